@@ -1,0 +1,50 @@
+# One static library per subsystem or platform area; programs and tests link
+# the same library, so the tests exercise the code the programs run.
+
+# Qt headers are the bulk of every translation unit; one shared precompiled
+# header keeps clean builds short on small machines.
+add_library(orvi_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
+target_link_libraries(orvi_pch PUBLIC Qt6::Core)
+target_precompile_headers(orvi_pch PUBLIC <QtCore/QString> <QtCore/QByteArray> <QtCore/QList>
+  <QtCore/QStringList> <QtCore/QFile> <QtCore/QDir> <vector> <string> <cstdint> <functional>)
+
+# orvi_library(name SOURCES ... [DEPS ...])
+function(orvi_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC Qt6::Core ${ARG_DEPS})
+  target_precompile_headers(${name} REUSE_FROM orvi_pch)
+endfunction()
+
+# orvi_test(name SOURCES ... [DEPS ...]): a GoogleTest executable run by ctest.
+function(orvi_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} orvi_testsupport GTest::gtest GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM orvi_pch)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# orvi_folder(name [DEPS ...] [TEST_DEPS ...]): the folder's *.cpp files make
+# the library `name`, its *_test.cpp files the test executable `name_tests`.
+function(orvi_folder name)
+  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  if(NOT sources)
+    # A folder whose first files are still being written.
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${CMAKE_SOURCE_DIR})
+    target_link_libraries(${name} INTERFACE Qt6::Core ${ARG_DEPS})
+    return()
+  endif()
+  orvi_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
+  if(tests)
+    orvi_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS})
+  endif()
+endfunction()

@@ -1,0 +1,28 @@
+#pragma once
+// Reading whole files and byte ranges through the path resolver.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace platform {
+
+// The whole file, or nothing when it is missing or unreadable.
+std::optional<QByteArray> readWholeFile(const QString& programPath);
+std::int64_t fileSize(const QString& programPath);  // -1 when missing
+
+// A byte range into out, with the original's failure codes:
+// 0 ok, -4 cannot open, -5 cannot seek, -6 cannot allocate, -8 short read,
+// -9 cannot close. On -5..-8 out holds what was allocated (zero-filled
+// beyond the bytes read).
+enum ReadRangeResult : int { ReadOk = 0, CannotOpen = -4, CannotSeek = -5, CannotAllocate = -6,
+                             ShortRead = -8, CannotClose = -9 };
+int readFileRange(const QString& programPath, std::int64_t offset, std::int64_t length, QByteArray& out);
+
+// Writes beside the target, then renames over it, so that a failed or
+// interrupted save leaves the old file whole. False on any failure.
+bool saveFileAtomically(const QString& programPath, const QByteArray& bytes);
+
+bool removeFile(const QString& programPath);
+
+}  // namespace platform

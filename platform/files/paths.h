@@ -1,0 +1,35 @@
+#pragma once
+// One resolver for every file access. Settings and data write paths with "\"
+// and in any letter case; here they map to this file system:
+//  - "\" and "/" both separate components;
+//  - a drive "X:" maps to a root set with setDriveRoot (none is set by
+//    default, so an unknown drive simply does not exist);
+//  - each component is found regardless of letter case when the exact name
+//    is not there (the first match in name order wins).
+// Paths without a drive are taken as they stand (absolute, or relative to the
+// current folder).
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The local path for a program path. Components that do not exist keep the
+// spelling given, so the result also serves for creating files.
+QString resolvePath(const QString& programPath);
+
+// Map drive letter (A-Z) to a local folder; an empty root removes the drive.
+void setDriveRoot(QChar drive, const QString& localRoot);
+void clearDriveRoots();
+
+bool fileExists(const QString& programPath);    // a regular file
+bool folderExists(const QString& programPath);  // a folder
+// Names (not paths) of the entries in a folder matching a pattern with '*'
+// and '?' (case-insensitive), files only or folders too, sorted by name.
+QStringList listFolder(const QString& programFolder, const QString& pattern, bool includeFolders = false);
+
+// Folder of the running program, with the trailing separator "\".
+QString programFolder();
+// Tests and tools set it explicitly (default: the executable's folder).
+void setProgramFolder(const QString& localFolder);
+
+}  // namespace platform

@@ -1,0 +1,46 @@
+#pragma once
+// Message boxes in tests take scripted answers instead of waiting. A box
+// that no test expected fails the running test.
+#include "platform/runtime/messagebox.h"
+
+#include <QString>
+#include <deque>
+#include <vector>
+
+namespace testsupport {
+
+struct ShownBox {
+  platform::MessageBoxRequest request;
+  int answer = 0;
+};
+
+class ScriptedMessageBoxes : public platform::MessageBoxService {
+public:
+  // The next box gets this answer; titleOrText, when given, must occur in
+  // the box's title or prompt.
+  void expect(int answer, const QString& titleOrText = {});
+  void expectInput(const QString& answer);
+  // Boxes shown since the last reset, in order.
+  const std::vector<ShownBox>& shown() const { return shown_; }
+  QString lastPrompt() const { return shown_.empty() ? QString() : shown_.back().request.prompt; }
+  bool allAnswered() const { return answers_.empty() && inputs_.empty(); }
+  void reset();
+
+  int showMessage(const platform::MessageBoxRequest& request) override;
+  QString showInput(const platform::InputBoxRequest& request) override;
+
+private:
+  struct Answer {
+    int answer;
+    QString match;
+  };
+  std::deque<Answer> answers_;
+  std::deque<QString> inputs_;
+  std::vector<ShownBox> shown_;
+};
+
+// The instance the test main installs; reset before every test, and a test
+// whose scripted answers were not all used fails.
+ScriptedMessageBoxes& boxes();
+
+}  // namespace testsupport

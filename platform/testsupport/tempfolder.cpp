@@ -1,0 +1,36 @@
+#include "platform/testsupport/tempfolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+namespace testsupport {
+
+TempFolder::TempFolder() {
+  if (!dir_.isValid()) throw std::runtime_error("cannot create a temporary folder");
+}
+
+QString TempFolder::programPath() const { return path() + QLatin1Char('\\'); }
+
+QString TempFolder::file(const QString& relative) const {
+  QString p = path() + QLatin1Char('/') + QString(relative).replace(QLatin1Char('\\'), QLatin1Char('/'));
+  QDir().mkpath(QFileInfo(p).path());
+  return p;
+}
+
+void TempFolder::write(const QString& relative, const QByteArray& bytes) const {
+  QFile f(file(relative));
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write test file");
+}
+
+QByteArray TempFolder::read(const QString& relative) const {
+  QFile f(file(relative));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return f.readAll();
+}
+
+bool TempFolder::exists(const QString& relative) const { return QFileInfo::exists(file(relative)); }
+
+}  // namespace testsupport
