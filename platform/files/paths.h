@@ -7,14 +7,18 @@
 //  - each component is found regardless of letter case when the exact name
 //    is not there (the first match in name order wins).
 // Paths without a drive are taken as they stand (absolute, or relative to the
-// current folder).
+// current folder). "." and ".." are taken by name and never climb above a
+// drive's root. Folder listings are cached by folder and its change times, so
+// that many look-ups in one folder list it once.
 #include <QString>
 #include <QStringList>
 
 namespace platform {
 
 // The local path for a program path. Components that do not exist keep the
-// spelling given, so the result also serves for creating files.
+// spelling given, so the result also serves for creating files. An unknown
+// drive or a network path ("\\server\share") gives an empty text, which
+// names nothing.
 QString resolvePath(const QString& programPath);
 
 // Map drive letter (A-Z) to a local folder; an empty root removes the drive.
@@ -24,12 +28,16 @@ void clearDriveRoots();
 bool fileExists(const QString& programPath);    // a regular file
 bool folderExists(const QString& programPath);  // a folder
 // Names (not paths) of the entries in a folder matching a pattern with '*'
-// and '?' (case-insensitive), files only or folders too, sorted by name.
+// and '?' (case-insensitive; "*.*" and an empty pattern take every name),
+// files only or folders too, sorted by name ignoring case. Hidden names
+// (starting with '.') and "." / ".." are left out, as a directory search
+// without attributes leaves them.
 QStringList listFolder(const QString& programFolder, const QString& pattern, bool includeFolders = false);
 
 // Folder of the running program, with the trailing separator "\".
 QString programFolder();
-// Tests and tools set it explicitly (default: the executable's folder).
+// Tests and tools set it explicitly (default: the executable's folder; an
+// empty text returns to it).
 void setProgramFolder(const QString& localFolder);
 
 }  // namespace platform

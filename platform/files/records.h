@@ -43,8 +43,12 @@ public:
   // Exactly `length` bytes, cp1252 (padding kept; callers trim as they need).
   QString readFixedString(int length);
   QByteArray readBytes(int count);
-  // Header of a dynamic array. Each dimension's count must be >= 0 and the
-  // product of counts times minElementSize must fit in the remaining bytes.
+  // Header of a dynamic array. A dimension count of 0 is an array that was
+  // never dimensioned: nothing follows and the result is empty. Otherwise the
+  // count must equal expectedDimensions, each element count must be >= 0,
+  // the upper bound (lower bound + count - 1) must fit 32 bits, and each count
+  // and the product of counts times minElementSize (taken as at least 1) must
+  // fit in the bytes after the header.
   std::vector<ArrayDimension> readArrayHeader(int expectedDimensions, int minElementSize);
 
   int position() const { return pos_; }
@@ -70,9 +74,10 @@ public:
   void writeDouble(double v);
   // Throws RecordFormatError when the cp1252 text is longer than 65535 bytes.
   void writeString(const QString& s);
-  // Cut or blank-padded to exactly `length` bytes.
+  // Cut or blank-padded to exactly `length` bytes (a negative length throws).
   void writeFixedString(const QString& s, int length);
   void writeBytes(const QByteArray& b);
+  // An empty vector writes the never-dimensioned array (dimension count 0).
   void writeArrayHeader(const std::vector<ArrayDimension>& dims);
 
   const QByteArray& bytes() const { return bytes_; }

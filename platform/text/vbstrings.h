@@ -7,9 +7,11 @@
 namespace platform::vb {
 
 int Len(const QString& s);
-// Mid(s, start[, length]): start >= 1, length >= 0 (negative length = to the end).
+// Mid(s, start[, length]): start >= 1; length -1 (omitted) = to the end,
+// below -1 RuntimeError 5.
 QString Mid(const QString& s, int start, int length = -1);
-// Mid statement: overwrites characters of s from start with those of replacement.
+// Mid statement: overwrites characters of s from start (1..Len(s), else
+// RuntimeError 5) with those of replacement; the length of s never changes.
 void MidAssign(QString& s, int start, const QString& replacement, int length = -1);
 QString Left(const QString& s, int length);
 QString Right(const QString& s, int length);
