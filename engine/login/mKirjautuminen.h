@@ -1,0 +1,148 @@
+#pragma once
+// The pupil record and the random names of the pupil's files.
+//
+// One record file per pupil in the users folder, named by the pupil's name
+// code + ".usr". Pelvio3, Lindro and Tarmelo4 read and write it in this one
+// form (see mKirjautuminen_tietue.cpp for the bytes).
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct Tiedostopari {
+  QString Tiedosto;  // file name; empty: the entry has no file yet
+  QString Kansio;    // folder under the users folder, with a trailing "\"
+
+  bool operator==(const Tiedostopari&) const = default;
+};
+
+// Language columns of the workbook table, in the order of Kieli_indeksi.
+namespace Kielisarake {
+constexpr int Englanti = 0, Ruotsi = 1, Saksa = 2, Ranska = 3;
+}
+
+struct KäyttäjäTietue {
+  QString Käyttäjänimi;  // scrambled after the first save
+  QString Salasana;      // the one-way form after the first save
+  // Tarmelo4's per-language entries: 0 englanti, 1 ranska, 2 ruotsi, 3 saksa.
+  std::array<Tiedostopari, 4> Kirjatiedostot;
+  // The workbooks' entries; (language column c, book b) is element 4 * b + c.
+  // Book 0 of a column is the language's look file.
+  std::array<Tiedostopari, 16> Vihkotiedostot;
+  std::int16_t Tiedostoparit_salattu = 0;  // 0 False, -1 True
+  std::int16_t Tunnukset_sotkettu = 0;
+
+  Tiedostopari& Vihkotiedosto(int sarake, int kirja) { return Vihkotiedostot.at(4 * kirja + sarake); }
+  const Tiedostopari& Vihkotiedosto(int sarake, int kirja) const { return Vihkotiedostot.at(4 * kirja + sarake); }
+
+  bool operator==(const KäyttäjäTietue&) const = default;
+};
+
+namespace mKirjautuminen {
+
+// The current pupil's record, for the whole run.
+inline KäyttäjäTietue Käyttäjä;
+// Path of the current pupil data file: relative (Kansio + Tiedosto) after
+// Valitse_käyttäjätiedosto, full after the writer or loader set it.
+inline QString Oppilastiedosto;
+// The pupil's level choice for the run, index 1 A, 2 K, 3 E (0 unused);
+// True is -1.
+inline std::array<std::int16_t, 4> Valitut_tasot{};
+
+// A random name of `kirjaimet` capital letters, a dot and `tarkenne` letters
+// ("USR" when tarkenne <= 0) that no file in the users folder has yet.
+// Draws again while the name is taken: without limit when yritykset <= 0,
+// else at most yritykset more times, and then gives "".
+QString Arvo_tiedostonimi(std::int16_t kirjaimet, std::int16_t tarkenne, std::int16_t yritykset);
+
+// --- Name code, name scramble and password form -------------------------
+// The same tables and constants in every program that shares the users
+// folder; changing one makes every existing pupil unreachable.
+
+// The 50-character lower-case code that names the pupil's record file.
+// Depends only on the trimmed, upper-cased name. Throws
+// platform::RuntimeError 5 when the trimmed name is longer than 50
+// characters or holds a character outside the name alphabet at a position
+// that the code cannot shift past. The code only ever holds characters of
+// the name alphabet (letters, blank, hyphen), never a path separator.
+QString Laske_Tunnusluku(const QString& nimi);
+// The stored scramble of a name: 20 characters (a longer text keeps its
+// length), letter case and surrounding blanks ignored.
+QString Sala_salasana(const QString& teksti);
+// The scramble's character shift alone, on the upper-cased text (which the
+// caller's variable receives).
+QString Salaa_Teksti(QString& teksti);
+// The one-way form of a password stored in the record: 20 printable
+// characters, letter case and surrounding blanks ignored.
+QString Salasanan_muoto(const QString& salasana);
+// True for a text of that form. Typed passwords have at most 15 characters,
+// so a password is never taken for a form.
+bool On_salasanan_muoto(const QString& teksti);
+// The login check: the typed name and password against the record.
+bool Tunnukset_täsmäävät(const QString& nimi, const QString& salasana, const KäyttäjäTietue& tietue);
+
+// --- The record and its file --------------------------------------------
+
+// The record in file form: 42 length-prefixed texts and two 16-bit flags.
+// Throws platform::RecordFormatError on a text longer than 65535 bytes.
+QByteArray Käyttäjätietueen_tavut(const KäyttäjäTietue& tietue);
+// Parses a record file; bytes after the record are ignored (older files
+// were written over without being shortened). Throws
+// platform::RecordFormatError when the bytes end inside the record.
+KäyttäjäTietue Lue_käyttäjätietue(const QByteArray& tavut);
+
+// Users folder + Laske_Tunnusluku(nimi) + ".usr"; throws as the code does.
+QString Käyttäjätiedoston_polku(const QString& nimi);
+
+// Reads the named pupil's record into Käyttäjä with its pairs deciphered.
+// False when the file is missing, short or the code cannot be formed;
+// Käyttäjä is then unchanged. The password is checked by the login itself.
+bool Lue_käyttäjä(const QString& nimi, const QString& salasana = {});
+// Writes Käyttäjä to the named pupil's record file atomically, enciphering
+// the pairs and, the first time, scrambling the name and replacing the
+// password by its one-way form. On failure Käyttäjä is unchanged.
+bool Tallenna_käyttäjä(const QString& nimi);
+// A new pupil: name and password plain, every entry empty, both flags False.
+bool Alusta_käyttäjä(const QString& nimi, const QString& salasana);
+
+// Result of moving a pupil's record to a new name and password.
+enum class Muutoksen_tulos {
+  Tehty,
+  Vanha_puuttuu,           // the old record file does not exist
+  Nimi_varattu,            // another pupil's record has the new name's code
+  Tallennus_epäonnistui,   // the new record could not be written; nothing changed
+  Poisto_epäonnistui,      // the old record could not be removed; the new one is taken back
+};
+// Changing a pupil's name and password: the record is written under the new
+// name first and the old file removed only after that succeeded, so a
+// failure never loses the pupil. The same code for both names (a change of
+// letter case or of the password only) rewrites the one file.
+Muutoksen_tulos Muuta_käyttäjätiedot(const QString& vanha_nimi, const QString& nimi, const QString& salasana);
+
+// Enciphers / deciphers the 40 pair texts unless they already are.
+void Salaa_tiedostoparit(KäyttäjäTietue& tietue);
+void Pura_tiedostoparit(KäyttäjäTietue& tietue);
+inline void Salaa_tiedostoparit() { Salaa_tiedostoparit(Käyttäjä); }
+inline void Pura_tiedostoparit() { Pura_tiedostoparit(Käyttäjä); }
+// Enciphers the text in place and returns it; pituus is its length.
+QString Salaa_merkkijono(QString& teksti, std::int32_t pituus);
+
+// Creates every missing folder of a path ("X:\a\b\", "\\server\share\a\" or
+// a path of this file system). False when a level cannot be created.
+bool Luo_kansiopolku(const QString& polku);
+
+// --- The data-file entries of the current language and book -------------
+
+// The column of a language word (any letter case): 0 englanti, 1 ruotsi,
+// 2 saksa, 3 ranska; -1 for any other.
+int Kielen_sarake(const QString& kieli);
+// Creates where missing the entries of Kohdekieli for Kirjanumero and for
+// book 0; existing entries are kept. Does not save the record.
+void Muodosta_käyttäjäindeksi();
+// Oppilastiedosto = Kansio + Tiedosto of the current book's entry.
+void Valitse_käyttäjätiedosto();
+
+// Program-wide state back to the values before start-up (tests).
+void Nollaa();
+
+}  // namespace mKirjautuminen

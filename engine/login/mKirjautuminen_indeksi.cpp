@@ -1,0 +1,60 @@
+// The data-file entries of the current language and book in the record.
+#include "engine/login/mKirjautuminen.h"
+
+#include "engine/shell/mAsetukset.h"
+#include "platform/text/vbnumbers.h"
+#include "platform/text/vbstrings.h"
+
+#include <optional>
+
+namespace mKirjautuminen {
+
+namespace {
+
+constexpr std::int16_t Nimen_kirjaimet = 25, Tarkenteen_kirjaimet = 3, Yrityksiä = 10;
+
+const QString Kielisanat[] = {QStringLiteral("Englanti"), QStringLiteral("Ruotsi"), QStringLiteral("Saksa"),
+                              QStringLiteral("Ranska")};
+
+// Kirjanumero as a book row 0..3; nothing for any other text.
+std::optional<int> Kirjarivi() {
+  const double luku = platform::vb::Val(mAsetukset::Tuotevakiot.Kirjanumero);
+  if (luku < 0 || luku > 3 || luku != static_cast<int>(luku)) return std::nullopt;
+  return static_cast<int>(luku);
+}
+
+void Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
+  if (!pari.Tiedosto.isEmpty()) return;
+  pari.Kansio = Kielisanat[sarake] + kirja + QStringLiteral("\\");
+  pari.Tiedosto = Arvo_tiedostonimi(Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
+}
+
+}  // namespace
+
+int Kielen_sarake(const QString& kieli) {
+  const QString k = platform::vb::LCase(kieli);
+  if (k == QStringLiteral("englanti")) return Kielisarake::Englanti;
+  if (k == QStringLiteral("ruotsi")) return Kielisarake::Ruotsi;
+  if (k == QStringLiteral("saksa")) return Kielisarake::Saksa;
+  if (k == QStringLiteral("ranska")) return Kielisarake::Ranska;
+  return -1;
+}
+
+// A book number outside 0..3 makes no entry, like an unknown language.
+void Muodosta_käyttäjäindeksi() {
+  const int sarake = Kielen_sarake(mAsetukset::Tuotevakiot.Kohdekieli);
+  const std::optional<int> kirja = Kirjarivi();
+  if (sarake < 0 || !kirja) return;
+  Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, *kirja), sarake, mAsetukset::Tuotevakiot.Kirjanumero);
+  Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, 0), sarake, QStringLiteral("0"));
+}
+
+void Valitse_käyttäjätiedosto() {
+  const int sarake = Kielen_sarake(mAsetukset::Tuotevakiot.Kohdekieli);
+  const std::optional<int> kirja = Kirjarivi();
+  if (sarake < 0 || !kirja) return;
+  const Tiedostopari& pari = Käyttäjä.Vihkotiedosto(sarake, *kirja);
+  Oppilastiedosto = pari.Kansio + pari.Tiedosto;
+}
+
+}  // namespace mKirjautuminen

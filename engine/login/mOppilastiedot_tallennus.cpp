@@ -1,0 +1,138 @@
+// Saving the pupil data: the results file of the current book, then the
+// look file of the language; three tries, each failure logged.
+#include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
+#include "engine/login/mOppilastiedot_raportti.h"
+
+#include "engine/scoring/mPisteytys.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mKäyttäjäasetukset.h"
+#include "platform/files/filereads.h"
+#include "platform/files/paths.h"
+#include "platform/files/records.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/vbnumbers.h"
+
+namespace mOppilastiedot {
+
+namespace {
+
+constexpr int Yrityksiä = 3;
+
+[[noreturn]] void Virhe(int numero, const QString& kuvaus) { throw platform::RuntimeError(numero, kuvaus); }
+
+// The entry (Kieli_indeksi, book) of the record; both must lie in 0..3.
+const Tiedostopari& Merkintä(int kirja) {
+  const int sarake = mAsetukset::Tuotevakiot.Kieli_indeksi;
+  if (sarake < 0 || sarake > 3 || kirja < 0 || kirja > 3)
+    Virhe(platform::SubscriptOutOfRange, QStringLiteral("Kieli tai kirja ei ole välillä 0-3"));
+  return mKirjautuminen::Käyttäjä.Vihkotiedosto(sarake, kirja);
+}
+
+int Kirja() {
+  const double kirja = platform::vb::Val(mAsetukset::Tuotevakiot.Kirjanumero);
+  if (kirja != static_cast<int>(kirja)) Virhe(platform::SubscriptOutOfRange, QStringLiteral("Virheellinen kirjanumero"));
+  return static_cast<int>(kirja);
+}
+
+void Varmista_kansio(const Tiedostopari& pari) {
+  const QString kansio = mAsetukset::Kansiot.Users + pari.Kansio;
+  if (platform::folderExists(kansio)) return;
+  if (!mKirjautuminen::Luo_kansiopolku(kansio))
+    Virhe(platform::PathNotFound, QStringLiteral("Kansiota ei voitu luoda: ") + kansio);
+}
+
+// Writes the bytes over the file of the entry; the steps are the numbers
+// the report gives for opening, writing and closing.
+void Kirjoita_tiedosto(const Tiedostopari& pari, const QByteArray& tavut, std::int16_t avaus,
+                       std::int16_t kirjoitus) {
+  Virhetarkennin = avaus;
+  if (pari.Tiedosto.isEmpty()) Virhe(platform::BadFileName, QStringLiteral("Tiedostolla ei ole nimeä"));
+  Virhetarkennin = kirjoitus;
+  if (!platform::saveFileAtomically(mKirjautuminen::Oppilastiedosto, tavut))
+    Virhe(platform::PathFileAccess, QStringLiteral("Tiedostoa ei voitu kirjoittaa: ") + mKirjautuminen::Oppilastiedosto);
+  ++Virhetarkennin;
+}
+
+std::int16_t Epäonnistui(const Tallennusvirhe& virhe, std::int32_t yläraja) {
+  Kirjaa_virheloki(QStringLiteral("Virhe oppilastietojen tallennuksessa. Virhe ") + QString::number(virhe.Numero) +
+                   u'/' + QString::number(Virhetarkennin) + QStringLiteral(" - ") + virhe.Kuvaus + u'.');
+  Kirjoita_virheraportti(virhe, yläraja);
+  return Virhetarkennin;
+}
+
+}  // namespace
+
+std::int16_t Kirjoita_oppilastiedot() {
+  OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
+  Virhetarkennin = 1;
+  const std::int32_t yläraja = static_cast<std::int32_t>(tulokset.Harjoitustulokset.size()) - 1;
+  try {
+    if (mAsetukset::IniAsetukset.Rekisteri != 1) {
+      Virhetarkennin = 51;
+      return 0;
+    }
+    mKirjautuminen::Pura_tiedostoparit();
+
+    Virhetarkennin = 10;
+    const Tiedostopari& tulospari = Merkintä(Kirja());
+    mKirjautuminen::Oppilastiedosto = mAsetukset::Kansiot.Users + tulospari.Kansio + tulospari.Tiedosto;
+
+    Virhetarkennin = 11;
+    tulokset.Tallennuspäivä = Nyt().date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (Istunto_laskematta != 0) {
+      ++tulokset.Istuntoja;
+      Istunto_laskematta = 0;
+    }
+
+    Virhetarkennin = 20;
+    mPisteytys::Istunnon_alkutikit = Lisää_käyttöaika(tulokset, mPisteytys::Istunnon_alkutikit, Tikit());
+
+    Virhetarkennin = 30;
+    tulokset.Asetukset = mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset;
+    // The password goes to disk in its one-way form only.
+    if (!mKirjautuminen::On_salasanan_muoto(tulokset.Salasana))
+      tulokset.Salasana = mKirjautuminen::Salasanan_muoto(tulokset.Salasana);
+    Varmista_kansio(tulospari);
+    Kirjoita_tiedosto(tulospari, Oppilastulostiedosto::Kirjoita(tulokset), 31, 32);
+
+    Virhetarkennin = 40;
+    const Tiedostopari& olemuspari = Merkintä(0);
+    mKirjautuminen::Oppilastiedosto = mAsetukset::Kansiot.Users + olemuspari.Kansio + olemuspari.Tiedosto;
+    const OlemusTietue olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
+    Varmista_kansio(olemuspari);
+    Kirjoita_tiedosto(olemuspari, Olemustiedosto::Kirjoita(olemus), 42, 43);
+
+    Virhetarkennin = 50;
+    Virhetarkennin = 51;
+    return 0;
+  } catch (const platform::RuntimeError& e) {
+    return Epäonnistui({e.number(), e.description()}, yläraja);
+  } catch (const platform::RecordFormatError& e) {
+    return Epäonnistui({platform::InvalidCall, QString::fromUtf8(e.what())}, yläraja);
+  }
+}
+
+void Tallenna_oppilastiedot() {
+  if (Tallennus_estetty != 0) return;
+  for (int yritys = 1;; ++yritys) {
+    if (Kirjoita_oppilastiedot() == 0) {
+      if (yritys > 1) Kirjaa_virheloki(QStringLiteral("Oppilastietojen uudelleentallennus onnistui."));
+      return;
+    }
+    if (yritys == Yrityksiä) {
+      Kirjaa_virheloki(QStringLiteral("Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen."));
+      return;
+    }
+  }
+}
+
+void Nollaa() {
+  Tallennus_estetty = 0;
+  Istunto_laskematta = 0;
+  Virhetarkennin = 0;
+  Aseta_tikkilähde(nullptr);
+  Aseta_kello(nullptr);
+}
+
+}  // namespace mOppilastiedot

@@ -1,0 +1,93 @@
+#pragma once
+// The course table and the exercise sets: record types and their file form.
+// Course-table texts are stored plain; every text of an exercise set is
+// stored enciphered, each as its own buffer.
+#include "engine/gapfill/Tietuetaulukko.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+struct HarjoitusKohtaTietue {
+  QString Ryhmäkoodi;
+  QString Teksti2;  // not used by the engine
+  QString Otsikko;
+  std::int16_t Numero = 0;
+  QString Tasokoodi;   // A, AK, KA, K, KE, EK or E
+  QString Tyyppinimi;  // turned into a Harjoitustyyppi name by the launcher
+  std::int16_t Alityyppi = 0;
+  std::int16_t Alityyppi_aukko = 0;
+  std::int16_t Alityyppi_cloze = 0;
+  std::int16_t Alityyppi_valinta = 0;
+  QString Merkki;
+};
+
+struct TekstipariTietue {
+  QString Teksti1;
+  QString Teksti2;
+};
+
+struct TehtäväriviTietue {
+  QString Teksti1, Teksti2, Teksti3, Teksti4, Teksti5;
+  std::int16_t Luku = 0;
+};
+
+struct TehtävätekstiTietue {
+  QString Teksti1, Teksti2, Teksti3, Teksti4;
+};
+
+struct TekstikoodiTietue {
+  QString Teksti;
+  std::int16_t Koodi = 0;
+};
+
+struct HarjoitusOtsikkoTietue {
+  std::int16_t Varalla1 = 0;
+  QString Teksti2;
+  QString Teksti3;
+  std::int16_t Luku4 = 0;
+  std::int16_t Luku5 = 0;
+  QByteArray Varalla6 = QByteArray(6, '\0');
+  QString Tyyppinimi;  // lower case, e.g. "yhdistely"
+  QString Tyyppiteksti;
+  Tietuetaulukko<TekstipariTietue> Aiheet;  // element 0 gives the default item title
+  QString Teksti10;
+  QString Teksti11;
+};
+
+struct TehtäväTietue {
+  Tietuetaulukko<TehtäväriviTietue> Rivit;
+  TehtävätekstiTietue Tehtäväteksti;
+  QString Teksti;
+  Tietuetaulukko<TekstikoodiTietue> Tekstikoodit;
+  std::int16_t Luku1 = 0;
+  std::int16_t Luku2 = 0;
+  std::int16_t Luku3 = 0;
+  std::int16_t Pisteytysmerkki = 0;  // 1: the item is not scored
+  Tietuetaulukko<TekstipariTietue> Parit;  // element 0's first text is the item's title
+};
+
+struct HarjoitusTiedostoTietue {
+  HarjoitusOtsikkoTietue Otsikko;
+  Tietuetaulukko<TehtäväTietue> Tehtävät;  // items 1 to the last; element 0 is ignored
+};
+
+namespace Kurssitaulutiedosto {
+// Entries 0..N of a ".KT" file (a 32-bit count N, then N + 1 entries).
+// Throws platform::RecordFormatError on a negative count, a short file or
+// bytes after the last entry.
+std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut);
+// Needs at least entry 0 (N = size - 1).
+QByteArray Kirjoita(const std::vector<HarjoitusKohtaTietue>& kohdat);
+}  // namespace Kurssitaulutiedosto
+
+namespace Harjoitustiedosto {
+// Parses an ".eat" file as stored (texts still enciphered). Throws
+// platform::RecordFormatError on a short, long or corrupt file.
+HarjoitusTiedostoTietue Lue(const QByteArray& tavut);
+QByteArray Kirjoita(const HarjoitusTiedostoTietue& harjoitus);
+// Deciphers, or enciphers for writing, every text at every level in place.
+void Pura(HarjoitusTiedostoTietue& harjoitus);
+void Salaa(HarjoitusTiedostoTietue& harjoitus);
+}  // namespace Harjoitustiedosto

@@ -1,0 +1,64 @@
+// The course table file: a 32-bit count N and entries 0..N, texts plain.
+#include "engine/scoring/Harjoitustiedostot.h"
+
+namespace Kurssitaulutiedosto {
+
+namespace {
+
+// Six texts and five 16-bit numbers.
+constexpr int Kohdan_vähimmäiskoko = 6 * 2 + 5 * 2;
+
+HarjoitusKohtaTietue Lue_kohta(platform::RecordReader& r) {
+  HarjoitusKohtaTietue k;
+  k.Ryhmäkoodi = r.readString();
+  k.Teksti2 = r.readString();
+  k.Otsikko = r.readString();
+  k.Numero = r.readInt16();
+  k.Tasokoodi = r.readString();
+  k.Tyyppinimi = r.readString();
+  k.Alityyppi = r.readInt16();
+  k.Alityyppi_aukko = r.readInt16();
+  k.Alityyppi_cloze = r.readInt16();
+  k.Alityyppi_valinta = r.readInt16();
+  k.Merkki = r.readString();
+  return k;
+}
+
+}  // namespace
+
+std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut) {
+  platform::RecordReader r(tavut);
+  const std::int32_t n = r.readInt32();
+  if (n < 0) throw platform::RecordFormatError(QStringLiteral("negative entry count %1").arg(n));
+  // N + 1 entries must fit in the bytes that follow before any is allocated.
+  if ((std::int64_t(n) + 1) * Kohdan_vähimmäiskoko > r.remaining())
+    throw platform::RecordFormatError(
+        QStringLiteral("%1 entries claimed with %2 bytes left").arg(std::int64_t(n) + 1).arg(r.remaining()));
+  std::vector<HarjoitusKohtaTietue> kohdat;
+  kohdat.reserve(static_cast<std::size_t>(n) + 1);
+  for (std::int64_t i = 0; i <= n; ++i) kohdat.push_back(Lue_kohta(r));
+  r.expectEnd();
+  return kohdat;
+}
+
+QByteArray Kirjoita(const std::vector<HarjoitusKohtaTietue>& kohdat) {
+  if (kohdat.empty()) throw platform::RecordFormatError(QStringLiteral("a course table needs entry 0"));
+  platform::RecordWriter w;
+  w.writeInt32(static_cast<std::int32_t>(kohdat.size()) - 1);
+  for (const HarjoitusKohtaTietue& k : kohdat) {
+    w.writeString(k.Ryhmäkoodi);
+    w.writeString(k.Teksti2);
+    w.writeString(k.Otsikko);
+    w.writeInt16(k.Numero);
+    w.writeString(k.Tasokoodi);
+    w.writeString(k.Tyyppinimi);
+    w.writeInt16(k.Alityyppi);
+    w.writeInt16(k.Alityyppi_aukko);
+    w.writeInt16(k.Alityyppi_cloze);
+    w.writeInt16(k.Alityyppi_valinta);
+    w.writeString(k.Merkki);
+  }
+  return w.bytes();
+}
+
+}  // namespace Kurssitaulutiedosto

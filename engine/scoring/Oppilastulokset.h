@@ -1,0 +1,76 @@
+#pragma once
+// The pupil's results for one book and language, and their file form.
+// The record is read and written whole, field after field; the results file
+// holds exactly this record (older files may carry trailing bytes from a
+// longer record they were written over; the reader stops at the record's end).
+#include "engine/shell/mKäyttäjäasetukset.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+class RecordReader;
+class RecordWriter;
+}  // namespace platform
+
+// Result groups and Lindro's course sections are numbered from 1; index 0 of
+// these arrays is never stored.
+constexpr int Ryhmien_määrä = 20;
+constexpr int Jaksojen_määrä = 24;
+
+struct OppilastuloksetTietue {
+  QString Nimi;
+  QString Tulokset_varalla;  // never set; kept as read
+  QString Salasana;
+  QString Luontipäivä;       // "DD.MM.YYYY"
+  QString Tallennuspäivä;    // "DD.MM.YYYY", empty when never saved
+  std::int32_t Istuntoja = 0;
+  std::int16_t Käyttöpäivät = 0;
+  std::int16_t Käyttötunnit = 0;
+  std::int16_t Käyttöminuutit = 0;
+  std::int32_t Apukerrat = 0;
+  std::int32_t Sanakirjakerrat = 0;
+  Asetuslohko Asetukset;
+  // By topic line number, within the size of the exercise lists.
+  std::vector<std::int32_t> Aiheen_tapahtumat;
+  std::vector<std::int32_t> Aiheen_virheet;
+  // By exercise number, 0..M.
+  std::vector<double> Harjoitustulokset;
+  std::vector<std::int32_t> Suorituskerrat;
+  std::array<float, Ryhmien_määrä + 1> Ryhmäkeskiarvot{};
+  std::array<std::int32_t, Ryhmien_määrä + 1> Ryhmän_suoritukset{};
+  std::array<std::int32_t, Ryhmien_määrä + 1> Ryhmän_virheet{};
+  std::array<std::int32_t, Ryhmien_määrä + 1> Ryhmän_tapahtumat{};
+  // Lindro only (stored after the fields above in its build): the pupil's
+  // course and, per running section number, the section's exercises done.
+  std::int32_t Luokka = 0;
+  std::array<std::int32_t, Jaksojen_määrä + 1> Jakson_tehdyt{};
+
+  bool operator==(const OppilastuloksetTietue&) const = default;
+};
+
+namespace mYleisetTolp {
+// The logged-in pupil's results, from login to log-out.
+inline OppilastuloksetTietue Oppilastulokset;
+}  // namespace mYleisetTolp
+
+namespace Oppilastulostiedosto {
+
+// The record in file form for the running product (Lindro's build adds its
+// own fields). Throws platform::RecordFormatError on a text that is too long.
+QByteArray Kirjoita(const OppilastuloksetTietue& tulokset);
+void Kirjoita(platform::RecordWriter& kirjoittaja, const OppilastuloksetTietue& tulokset);
+
+// Parses a results file. Throws platform::RecordFormatError when the bytes
+// end inside the record or a count or length does not fit; bytes after the
+// record are ignored. Nothing is changed on failure.
+OppilastuloksetTietue Lue(const QByteArray& tavut);
+OppilastuloksetTietue Lue(platform::RecordReader& lukija);
+
+// Atomic save to a program path; false on failure (the old file stays whole).
+bool Tallenna(const QString& polku, const OppilastuloksetTietue& tulokset);
+
+}  // namespace Oppilastulostiedosto

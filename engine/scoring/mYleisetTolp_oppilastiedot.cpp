@@ -1,0 +1,130 @@
+// The pupil's results at login: created empty for a new pupil, loaded for
+// the current book, rebuilt once when the file is damaged (the damaged file
+// is kept beside the new one).
+#include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/Pisteytyksen_palvelut.h"
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mPisteytys.h"
+#include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/tuote.h"
+#include "platform/files/filereads.h"
+#include "platform/files/records.h"
+#include "platform/runtime/messagebox.h"
+#include "platform/text/vbnumbers.h"
+
+#include <QDateTime>
+#include <optional>
+
+namespace mYleisetTolp {
+
+namespace {
+
+void Merkitse_istunnon_alku() {
+  mPisteytys::Istunnon_alku = platform::vb::FormatDateTime(QDateTime::currentDateTime(), QStringLiteral("hh:mm:ss"));
+  mPisteytys::Istunnon_alkutikit = Pisteytyksen_palvelut::Tikit();
+}
+
+void Tallenna() {
+  if (Pisteytyksen_palvelut::Tallenna_oppilastiedot) Pisteytyksen_palvelut::Tallenna_oppilastiedot();
+}
+
+std::pair<QString, QString> Kirjautumistunnukset() {
+  if (!Pisteytyksen_palvelut::Kirjautumistunnukset) return {};
+  return Pisteytyksen_palvelut::Kirjautumistunnukset();
+}
+
+// The results in the file, or nothing when it is missing, unreadable, cut
+// short or holds neither a name nor a creation date.
+std::optional<OppilastuloksetTietue> Lue_tulokset(const QString& polku) {
+  const std::optional<QByteArray> tavut = platform::readWholeFile(polku);
+  if (!tavut) return std::nullopt;
+  try {
+    OppilastuloksetTietue t = Oppilastulostiedosto::Lue(*tavut);
+    if (t.Luontipäivä.isEmpty() && t.Nimi.isEmpty()) return std::nullopt;
+    return t;
+  } catch (const platform::RecordFormatError&) {
+    return std::nullopt;
+  }
+}
+
+void Säilytä_vioittunut(const QString& polku) {
+  if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku))
+    platform::saveFileAtomically(polku + Vioittuneen_tarkenne, *tavut);
+}
+
+void Ota_käyttöön(OppilastuloksetTietue tulokset) {
+  Oppilastulokset = std::move(tulokset);
+  mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = Oppilastulokset.Asetukset;
+  Oppilaan_nimi = Oppilastulokset.Nimi;
+  Oppilaan_salasana = Oppilastulokset.Salasana;
+  if (mAsetukset::IniAsetukset.Ääni == 0) mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 0;
+  Merkitse_istunnon_alku();
+  if (Pisteytyksen_palvelut::Lue_olemus) Pisteytyksen_palvelut::Lue_olemus();
+}
+
+}  // namespace
+
+void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
+  std::int16_t m = 0;
+  for (const HarjoitusKohtaTietue& k : mHarjoitukset::Harjoituskohdat) m = std::max(m, k.Numero);
+  OppilastuloksetTietue t;
+  const auto koko = static_cast<std::size_t>(m) + 1;
+  t.Harjoitustulokset.assign(koko, 0.0);
+  t.Suorituskerrat.assign(koko, 0);
+  t.Aiheen_virheet.assign(koko, 0);
+  t.Aiheen_tapahtumat.assign(koko, 0);
+  t.Luontipäivä = platform::vb::FormatDateTime(QDateTime::currentDateTime(), QStringLiteral("dd.mm.yyyy"));
+  t.Nimi = nimi;
+  t.Salasana = salasana;
+  if (mTuote::On_lindro() && Pisteytyksen_palvelut::Nykyinen_luokka)
+    t.Luokka = Pisteytyksen_palvelut::Nykyinen_luokka();
+  Oppilastulokset = std::move(t);
+  Merkitse_istunnon_alku();
+  Tallenna();
+}
+
+void Korjaa_oppilastiedosto() {
+  bool korjattu = false;
+  for (;;) {
+    Merkitse_istunnon_alku();
+    if (mAsetukset::IniAsetukset.Rekisteri != 1) {
+      Alusta_oppilastiedot(Oletusoppilas, Oletussalasana_ilman_rekisteriä);
+      return;
+    }
+    const QString polku =
+        Pisteytyksen_palvelut::Tulostiedoston_polku ? Pisteytyksen_palvelut::Tulostiedoston_polku() : QString();
+    if (polku.isEmpty()) {
+      // No results for this book yet: the pupil gets a file for them.
+      if (Pisteytyksen_palvelut::Anna_tulostiedosto) Pisteytyksen_palvelut::Anna_tulostiedosto();
+      auto [nimi, salasana] = Kirjautumistunnukset();
+      if (nimi.isEmpty() && salasana.isEmpty()) {
+        nimi = Oletusoppilas;
+        salasana = Oletussalasana_tyhjin_tunnuksin;
+      }
+      Alusta_oppilastiedot(nimi, salasana);
+      if (Pisteytyksen_palvelut::Tallenna_käyttäjä) Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
+      return;
+    }
+    if (std::optional<OppilastuloksetTietue> tulokset = Lue_tulokset(polku)) {
+      Ota_käyttöön(std::move(*tulokset));
+      return;
+    }
+    if (korjattu) {
+      // The rebuilt file could not be read back either (the save failed):
+      // go on with the empty results in memory rather than repair again.
+      Oppilaan_nimi = Oppilastulokset.Nimi;
+      Oppilaan_salasana = Oppilastulokset.Salasana;
+      return;
+    }
+    Säilytä_vioittunut(polku);
+    const auto [nimi, salasana] = Kirjautumistunnukset();
+    Alusta_oppilastiedot(nimi, salasana);
+    platform::MsgBox(QStringLiteral("Korjattiin korruptoitunut oppilastiedosto."),
+                     platform::msgbox::OkOnly | platform::msgbox::Information, QStringLiteral("Ilmoitus"));
+    korjattu = true;
+  }
+}
+
+}  // namespace mYleisetTolp

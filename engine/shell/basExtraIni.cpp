@@ -1,0 +1,171 @@
+// "Extra.ini": silent start and the data store for the pupil register. Nothing
+// here shows a message; whatever fails leaves the register where the product
+// settings put it.
+#include "engine/shell/basExtraIni.h"
+
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mMain.h"
+#include "engine/shell/mYleinen.h"
+#include "platform/files/filereads.h"
+#include "platform/files/paths.h"
+#include "platform/files/profile.h"
+#include "platform/runtime/mousepointer.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/cp1252.h"
+#include "platform/text/vbstrings.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace basExtraIni {
+
+namespace {
+
+const QString Tuntematon = QStringLiteral("unknown");
+const QChar Kenoviiva = QLatin1Char('\\');
+
+// Windows hides the data store from casual browsing; this file system has
+// no such attribute, and a renamed ".folder" would break every stored path.
+void Piilota_kansio(const QString& /*kansio*/) {}
+
+QString Ilman_loppukenoviivaa(const QString& kansio) {
+  return kansio.endsWith(Kenoviiva) ? kansio.chopped(1) : kansio;
+}
+
+QString Lisää_loppukenoviiva(const QString& polku) {
+  return polku.endsWith(Kenoviiva) ? polku : polku + Kenoviiva;
+}
+
+bool On_päällä(const QString& arvo) {
+  static const QStringList päällä = {QStringLiteral("kyllä"), QStringLiteral("päällä"), QStringLiteral("yes"),
+                                     QStringLiteral("on"), QStringLiteral("1")};
+  return päällä.contains(platform::vb::LCase(arvo));
+}
+
+// Lower case, a trailing "\" and no leading one. A missing key keeps its
+// default as it stands.
+void Lue_alikansio(const QString& tiedosto, const QString& avain, QString& arvo) {
+  QString luettu = Lue_arvo(tiedosto, QStringLiteral("SubDirs"), avain);
+  if (luettu == Tuntematon) return;
+  luettu = Lisää_loppukenoviiva(platform::vb::LCase(luettu));
+  if (luettu.startsWith(Kenoviiva)) luettu.remove(0, 1);
+  arvo = luettu;
+}
+
+// The root of the path and its folder names: "X:\" through the drive table,
+// or "/" for a local absolute path. Nothing for any other form (a network
+// path, a relative one), which cannot be created here.
+bool Jaa_kansiotasoihin(const QString& polku, QString& juuri, QStringList& tasot) {
+  static const QRegularExpression erottimet(QStringLiteral("[\\\\/]"));
+  if (polku.size() >= 3 && polku.at(0).isLetter() && polku.at(1) == QLatin1Char(':') && polku.at(2) == Kenoviiva) {
+    juuri = polku.left(3);
+  } else if (polku.startsWith(QLatin1Char('/')) && !polku.startsWith(QStringLiteral("//"))) {
+    juuri = QStringLiteral("/");
+  } else {
+    return false;
+  }
+  tasot = polku.mid(juuri.size()).split(erottimet, Qt::SkipEmptyParts);
+  return true;
+}
+
+}  // namespace
+
+QString LueMinut_teksti() {
+  const QStringList rivit = {
+      QStringLiteral("Tämä kansio sisältää Orvi-ohjelmien oppilasrekisterin."),
+      QString(),
+      QStringLiteral("Älä poista tätä kansiota tai tämän kansion alikansioita."),
+      QStringLiteral("Kansiot sisältävät tietoja Orvi-ohjelmien käytöstä."),
+      QStringLiteral("Kansioiden tai tiedostojen poistaminen tai muuttaminen"),
+      QStringLiteral("hävittää tiedot ohjelmien käytöstä ja voi estää"),
+      QStringLiteral("tietojen tallentamisen jatkossa!"),
+      QString(),
+  };
+  QString teksti;
+  for (const QString& rivi : rivit) teksti += rivi + mMain::Rivinvaihto;
+  return teksti;
+}
+
+namespace {
+
+void Lue_kaikki() {
+  const QString tiedosto = Lisää_loppukenoviiva(platform::programFolder()) + QStringLiteral("Extra.ini");
+  QString tutkittava = tiedosto;
+  if (!mYleinen::Onko_olemassa(tutkittava, 1)) return;
+
+  OhitaKirjautuminen = On_päällä(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad"))) ? -1 : 0;
+
+  QString tietovarasto = platform::vb::LCase(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")));
+  if (tietovarasto == Tuntematon) return;
+  tietovarasto = Lisää_loppukenoviiva(tietovarasto);
+
+  if (!Kirjoita_LueMinut(tietovarasto)) {
+    Luo_kansio(tietovarasto);
+    Piilota_kansio(Ilman_loppukenoviivaa(tietovarasto));
+    if (!Kirjoita_LueMinut(tietovarasto)) return;
+  }
+  Piilota_kansio(Ilman_loppukenoviivaa(tietovarasto));
+
+  Lue_alikansio(tiedosto, QStringLiteral("SubDir16Bit"), Alikansiot.SubDir16Bit);
+  Lue_alikansio(tiedosto, QStringLiteral("SubDirQOR"), Alikansiot.SubDirQOR);
+  Lue_alikansio(tiedosto, QStringLiteral("SubDirVerkelo"), Alikansiot.SubDirVerkelo);
+  Lue_alikansio(tiedosto, QStringLiteral("SubDirKirjallisuus"), Alikansiot.SubDirKirjallisuus);
+
+  const QString rekisteri = tietovarasto + Alikansiot.SubDirVerkelo;
+  if (!Kirjoita_LueMinut(rekisteri)) {
+    Luo_kansio(rekisteri);
+    if (!Kirjoita_LueMinut(rekisteri)) return;
+  }
+  mAsetukset::Kansiot.Users = rekisteri;
+}
+
+}  // namespace
+
+// A run-time error on the way stops the reading and leaves the register
+// folder as the product settings gave it. The process's current folder is
+// never changed here, so nothing needs restoring on any path.
+void Lue_ExtraIni() {
+  try {
+    Lue_kaikki();
+  } catch (const platform::RuntimeError&) {
+  }
+}
+
+QString Lue_arvo(const QString& tiedosto, const QString& osio, const QString& avain) {
+  const QString arvo = platform::readProfileString(tiedosto, osio, avain);
+  return arvo.isEmpty() ? Tuntematon : arvo;
+}
+
+bool Luo_kansio(const QString& polku) {
+  struct Tiimalasi {
+    Tiimalasi() { platform::setMousePointer(11); }
+    ~Tiimalasi() { platform::setMousePointer(0); }
+  } tiimalasi;
+
+  QString juuri;
+  QStringList tasot;
+  if (!Jaa_kansiotasoihin(Lisää_loppukenoviiva(polku), juuri, tasot)) return false;
+  if (!platform::folderExists(juuri)) return false;
+  QString nykyinen = juuri;
+  for (const QString& taso : tasot) {
+    if (!nykyinen.endsWith(Kenoviiva) && !nykyinen.endsWith(QLatin1Char('/'))) nykyinen += Kenoviiva;
+    nykyinen += taso;
+    // A level that is already there (in any letter case) is simply entered.
+    if (platform::folderExists(nykyinen)) continue;
+    if (!QDir().mkdir(platform::resolvePath(nykyinen)) || !platform::folderExists(nykyinen)) return false;
+  }
+  return true;
+}
+
+bool Kirjoita_LueMinut(const QString& kansio) {
+  if (!platform::folderExists(kansio)) return false;
+  return platform::saveFileAtomically(kansio + QStringLiteral("LueMinut.txt"), platform::toCp1252(LueMinut_teksti()));
+}
+
+void Nollaa() {
+  OhitaKirjautuminen = 0;
+  Alikansiot = {};
+}
+
+}  // namespace basExtraIni

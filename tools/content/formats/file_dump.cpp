@@ -1,0 +1,121 @@
+#include "tools/content/formats/file_dump.h"
+
+#include "platform/files/filereads.h"
+#include "platform/files/profile.h"
+#include "tools/content/formats/lines_file.h"
+#include "tools/content/formats/picture_package.h"
+#include "tools/content/formats/text_encoding.h"
+
+#include <QFileInfo>
+#include <QSet>
+#include <map>
+
+namespace content {
+
+namespace {
+
+QString dumpPackage(const QString& path, const PackageContents& c) {
+  QString out;
+  out += QStringLiteral("P1 = %1\nP2 = %2\nfile size = %3\nslots = %4\n")
+             .arg(c.p1)
+             .arg(c.p2)
+             .arg(c.fileSize)
+             .arg(c.slotTable.size());
+  std::map<std::int32_t, QStringList> namesBySlot;
+  for (const DirectoryLine& line : c.lines) namesBySlot[line.slot] << line.storedPath;
+  out += QStringLiteral("directory:\n");
+  for (const QString& line : c.directory.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    out += QStringLiteral("  ") + line + QLatin1Char('\n');
+  out += QStringLiteral("entries:\n");
+  for (std::size_t k = 1; k <= c.slotTable.size(); ++k) {
+    const auto& extent = c.extents[k - 1];
+    const std::int32_t value = c.slotTable[k - 1];
+    const QString names = namesBySlot[static_cast<std::int32_t>(k)].join(QStringLiteral(", "));
+    if (value == 0)
+      out += QStringLiteral("  slot %1 = 0 (empty) %2\n").arg(k).arg(names);
+    else
+      out += QStringLiteral("  slot %1 = %2, %3 bytes at offset %4: %5\n")
+                 .arg(k)
+                 .arg(value)
+                 .arg(extent.length)
+                 .arg(extent.offset)
+                 .arg(names);
+  }
+  return out;
+}
+
+// Section names in file order, each once (the profile reader finds sections
+// regardless of letter case).
+QStringList sectionNames(const QString& text) {
+  QStringList names;
+  QSet<QString> seen;
+  for (const QString& raw : text.split(QLatin1Char('\n'))) {
+    const QString line = raw.trimmed();
+    if (!line.startsWith(QLatin1Char('[')) || !line.contains(QLatin1Char(']'))) continue;
+    const QString name = line.mid(1, line.indexOf(QLatin1Char(']')) - 1).trimmed();
+    if (seen.contains(name.toLower())) continue;
+    seen.insert(name.toLower());
+    names << name;
+  }
+  return names;
+}
+
+QString dumpIni(const QString& path, const QByteArray& bytes) {
+  QString out;
+  for (const QString& section : sectionNames(fromStoredText(bytes))) {
+    out += QLatin1Char('[') + section + QStringLiteral("]\n");
+    for (const QString& key : platform::readProfileKeys(path, section))
+      out += key + QStringLiteral(" = ") + platform::readProfileString(path, section, key) + QLatin1Char('\n');
+  }
+  return out;
+}
+
+}  // namespace
+
+std::optional<DumpKind> kindForName(const QString& name) {
+  const QString n = name.toLower();
+  if (n == QLatin1String("plain")) return DumpKind::Plain;
+  if (n == QLatin1String("lines")) return DumpKind::Lines;
+  if (n == QLatin1String("ini")) return DumpKind::Ini;
+  if (n == QLatin1String("package")) return DumpKind::Package;
+  return std::nullopt;
+}
+
+std::optional<DumpKind> kindForPath(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  static const QSet<QString> packages{QStringLiteral("kiz"), QStringLiteral("ptz"), QStringLiteral("ppz"),
+                                      QStringLiteral("ttz"), QStringLiteral("azz"), QStringLiteral("azp")};
+  static const QSet<QString> lineFiles{QStringLiteral("qvd"), QStringLiteral("pak"), QStringLiteral("asr"),
+                                       QStringLiteral("mtk"), QStringLiteral("ht"),  QStringLiteral("fll")};
+  if (suffix == QLatin1String("ini")) return DumpKind::Ini;
+  if (packages.contains(suffix)) return DumpKind::Package;
+  if (lineFiles.contains(suffix)) return DumpKind::Lines;
+  return std::nullopt;
+}
+
+std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  if (kind == DumpKind::Package) {
+    auto contents = readKuvapaketti(path, error);
+    if (!contents) return std::nullopt;
+    return dumpPackage(path, *contents);
+  }
+  auto bytes = platform::readWholeFile(path);
+  if (!bytes) {
+    *error = QStringLiteral("%1: cannot read").arg(path);
+    return std::nullopt;
+  }
+  switch (kind) {
+    case DumpKind::Lines:
+      return decodeLinesFile(*bytes);
+    case DumpKind::Ini:
+      return dumpIni(path, *bytes);
+    case DumpKind::Plain:
+    case DumpKind::Package:
+      break;
+  }
+  return QStringLiteral("plain file, %1 bytes\n").arg(bytes->size());
+}
+
+}  // namespace content

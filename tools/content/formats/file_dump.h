@@ -1,0 +1,21 @@
+#pragma once
+// `contenttool dump`: a file the build wrote, back in readable form. A line
+// file gives exactly its plain text (LF line ends), so the dump of a built
+// line file equals its source; a package lists its header, slots, directory
+// lines and entry sizes; a settings file lists what the profile reader sees,
+// section by section.
+#include <QString>
+#include <optional>
+
+namespace content {
+
+enum class DumpKind { Plain, Lines, Ini, Package };
+
+// By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
+// ".azp" packages; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files.
+std::optional<DumpKind> kindForPath(const QString& path);
+std::optional<DumpKind> kindForName(const QString& name);
+
+std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* error);
+
+}  // namespace content

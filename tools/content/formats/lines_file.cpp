@@ -1,0 +1,28 @@
+#include "tools/content/formats/lines_file.h"
+
+#include "platform/cipher/textcipher.h"
+#include "tools/content/formats/text_encoding.h"
+
+namespace content {
+
+std::optional<QByteArray> encodeLinesFile(const QString& text, QString* error) {
+  const qsizetype lines = text.count(QLatin1Char('\n')) + 1;
+  if (lines > largestLineCount) {
+    if (error) *error = QStringLiteral("%1 lines; the programs read at most %2").arg(lines).arg(largestLineCount);
+    return std::nullopt;
+  }
+  auto bytes = toStoredText(text, error);
+  if (!bytes) return std::nullopt;
+  platform::encipherInPlace(*bytes);
+  return bytes;
+}
+
+QString decodeLinesFile(const QByteArray& stored) {
+  QByteArray bytes = stored;
+  platform::decipherInPlace(bytes);
+  return fromStoredText(bytes);
+}
+
+std::optional<QByteArray> encodeIniFile(const QString& text, QString* error) { return toStoredText(text, error); }
+
+}  // namespace content

@@ -1,0 +1,22 @@
+#pragma once
+// Enciphered line files ("viestit.qvd", the ".Pak" list, ".asr", ".mtk" and
+// the other data texts): the plain text as cp1252 with CR LF line ends,
+// enciphered whole with the shared text cipher.
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace content {
+
+// The programs' line reader splits into at most 10001 lines (a final line
+// break counts one empty line more); a longer text is refused here rather than
+// failing at the program's start.
+constexpr int largestLineCount = 10001;
+std::optional<QByteArray> encodeLinesFile(const QString& text, QString* error);
+// The plain text of an enciphered line file, with LF line ends.
+QString decodeLinesFile(const QByteArray& stored);
+
+// Plain settings files: cp1252 with CR LF line ends, not enciphered.
+std::optional<QByteArray> encodeIniFile(const QString& text, QString* error);
+
+}  // namespace content

@@ -1,0 +1,27 @@
+#pragma once
+// The build manifest of a program's sources (manifest.txt): one output a
+// line, fields separated by "|":
+//   kind | output path | source path [| source path ...]
+// Kinds: plain (copy), lines (enciphered line file), ini (plain settings
+// file), package (picture package from folders or list files), folder (an
+// empty folder, no source). Paths are relative, "/" or "\" between
+// components; empty lines and lines starting with "#" are skipped.
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace content {
+
+enum class OutputKind { Plain, Lines, Ini, Package, Folder };
+
+struct ManifestEntry {
+  OutputKind kind = OutputKind::Plain;
+  QString output;       // relative, "/" between components
+  QStringList sources;  // relative, "/" between components
+  int line = 0;
+};
+
+std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QString* error);
+
+}  // namespace content

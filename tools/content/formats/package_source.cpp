@@ -1,0 +1,93 @@
+#include "tools/content/formats/package_source.h"
+
+#include "tools/content/formats/text_encoding.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+
+namespace content {
+
+namespace {
+
+std::optional<QByteArray> readLocal(const QString& path, QString* error) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    *error = QStringLiteral("%1: cannot read").arg(path);
+    return std::nullopt;
+  }
+  return file.readAll();
+}
+
+std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QString* error) {
+  QStringList relative;
+  QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  const QDir base(folder);
+  while (it.hasNext()) relative << base.relativeFilePath(it.next());
+  // Plain code-unit order, so the bytes do not depend on the locale.
+  std::sort(relative.begin(), relative.end());
+  std::vector<PackageEntry> entries;
+  for (const QString& name : relative) {
+    auto bytes = readLocal(base.filePath(name), error);
+    if (!bytes) return std::nullopt;
+    entries.push_back({QString(name).replace(QLatin1Char('/'), QLatin1Char('\\')), *bytes});
+  }
+  if (entries.empty()) {
+    *error = QStringLiteral("%1: the folder holds no files").arg(folder);
+    return std::nullopt;
+  }
+  return entries;
+}
+
+std::optional<std::vector<PackageEntry>> fromList(const QString& listPath, QString* error) {
+  auto raw = readLocal(listPath, error);
+  if (!raw) return std::nullopt;
+  QString why;
+  auto text = decodeUtf8Source(*raw, &why);
+  if (!text) {
+    *error = QStringLiteral("%1: %2").arg(listPath, why);
+    return std::nullopt;
+  }
+  const QDir base = QFileInfo(listPath).dir();
+  std::vector<PackageEntry> entries;
+  const QStringList lines = text->split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    if (line.trimmed().isEmpty() || line.trimmed().startsWith(QLatin1Char('#'))) continue;
+    const qsizetype semicolon = line.indexOf(QLatin1Char(';'));
+    if (semicolon <= 0 || semicolon == line.size() - 1) {
+      *error = QStringLiteral("%1 line %2: expected \"stored path;file\"").arg(listPath).arg(i + 1);
+      return std::nullopt;
+    }
+    const QString stored = line.left(semicolon).trimmed();
+    const QString file = line.mid(semicolon + 1).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
+    auto bytes = readLocal(base.filePath(file), error);
+    if (!bytes) {
+      *error = QStringLiteral("%1 line %2: %3").arg(listPath).arg(i + 1).arg(*error);
+      return std::nullopt;
+    }
+    entries.push_back({stored, *bytes});
+  }
+  if (entries.empty()) {
+    *error = QStringLiteral("%1: the list names no entries").arg(listPath);
+    return std::nullopt;
+  }
+  return entries;
+}
+
+}  // namespace
+
+std::optional<std::vector<PackageEntry>> collectPackageEntries(const QString& localSource, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  const QFileInfo info(localSource);
+  if (info.isDir()) return fromFolder(localSource, error);
+  if (info.isFile()) return fromList(localSource, error);
+  *error = QStringLiteral("%1: no such file or folder").arg(localSource);
+  return std::nullopt;
+}
+
+}  // namespace content

@@ -1,0 +1,31 @@
+#pragma once
+// `contenttool build`: compiles a program's readable sources into its install
+// tree by its manifest. Every output is made in memory first, so a fault in
+// any source leaves the tree untouched; then each file is saved atomically,
+// and a file whose bytes are already there is left alone (the outputs are
+// deterministic, so a repeated build changes nothing).
+#include "tools/content/formats/manifest.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+namespace content {
+
+struct BuildReport {
+  QStringList written;    // relative output paths
+  QStringList unchanged;
+  QStringList folders;
+};
+
+// The bytes one manifest entry compiles to (not for kind folder).
+std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestEntry& entry, QString* error);
+
+std::optional<BuildReport> buildProgram(const QString& sourceDir, const QString& outDir, QString* error);
+
+// The manifest's file name inside a source folder.
+inline const QString manifestName = QStringLiteral("manifest.txt");
+
+}  // namespace content
