@@ -9,6 +9,7 @@
 #include "platform/runtime/runtimeerror.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
+#include "platform/testsupport/testhelpers.h"
 #include "platform/text/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -19,25 +20,8 @@ using namespace Qt::StringLiterals;
 using mMain::Rivinvaihto;
 namespace msgbox = platform::msgbox;
 
-// Runs f and returns the exit code the program ended with.
-// gtest takes ASCII names only: "tyhjät" becomes "tyhjat".
-std::string Testinimi(const char* nimi) {
-  const QString hajotettu = QString::fromUtf8(nimi).normalized(QString::NormalizationForm_D);
-  std::string tulos;
-  for (const QChar c : hajotettu)
-    if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_')) tulos += static_cast<char>(c.unicode());
-  return tulos;
-}
-
-int Lopetuskoodi(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::ProgramEnded& e) {
-    return e.exitCode;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return -999;
-}
+using testsupport::asciiTestName;
+using testsupport::exitCodeOf;
 
 // ---------------------------------------------------------------- Jaa_osiin
 
@@ -71,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         Jakotapaus{"kirjainkoko_ratkaisee", u"aXbxc"_s, u"x"_s, {u"aXb"_s, u"c"_s}},
         Jakotapaus{"pelkkä_erotin", u";"_s, u";"_s, {{}, {}}},
         Jakotapaus{"tyhjä_erotin_antaa_koko_tekstin", u"a;b"_s, {}, {u"a;b"_s}}),
-    [](const testing::TestParamInfo<Jakotapaus>& i) { return Testinimi(i.param.nimi); });
+    [](const testing::TestParamInfo<Jakotapaus>& i) { return asciiTestName(i.param.nimi); });
 
 TEST(Jaa_osiin, enintään_10001_osaa) {
   QStringList osat;
@@ -152,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         Lukutapaus{"ansi_merkit", u"äö€\r\nÅ"_s, true, {u"äö€"_s, u"Å"_s}},
         Lukutapaus{"tyhjä_tiedosto", {}, false, {QString()}},
         Lukutapaus{"rivit_säilyvät_trimmaamatta", u"  a  \r\n\r\n"_s, true, {u"  a  "_s, {}, {}}}),
-    [](const testing::TestParamInfo<Lukutapaus>& i) { return Testinimi(i.param.nimi); });
+    [](const testing::TestParamInfo<Lukutapaus>& i) { return asciiTestName(i.param.nimi); });
 
 const QString Puuttuu_alku = u"Ohjelman avauksessa tapahtui virhe!"_s;
 const QString Lopetetaan = u"Ohjelman suoritus lopetetaan."_s;
@@ -160,7 +144,7 @@ const QString Lopetetaan = u"Ohjelman suoritus lopetetaan."_s;
 TEST_F(Rivinlukijat, puuttuva_tiedosto_nimen_kanssa) {
   testsupport::boxes().expect(msgbox::Ok);
   mYleinen::Rivit rivit{u"ennallaan"_s};
-  EXPECT_EQ(Lopetuskoodi([&] { mYleinen::Lue_tiedoston_rivit(rivit, 1, data.programPath(), u"puuttuu.qvd"_s); }),
+  EXPECT_EQ(exitCodeOf([&] { mYleinen::Lue_tiedoston_rivit(rivit, 1, data.programPath(), u"puuttuu.qvd"_s); }),
             0);
   const auto& laatikko = testsupport::boxes().shown().at(0).request;
   EXPECT_EQ(laatikko.prompt, Puuttuu_alku + Rivinvaihto + Rivinvaihto + u"Tietokoneesi kansiosta "_s +
@@ -176,7 +160,7 @@ TEST_F(Rivinlukijat, puuttuva_tiedosto_koko_polkuna) {
   testsupport::boxes().expect(msgbox::Ok);
   const QString polku = data.programPath() + u"puuttuu.qvd"_s;
   mYleinen::Rivit rivit;
-  Lopetuskoodi([&] { mYleinen::Lue_tiedoston_rivit(rivit, 0, polku, {}); });
+  exitCodeOf([&] { mYleinen::Lue_tiedoston_rivit(rivit, 0, polku, {}); });
   EXPECT_EQ(testsupport::boxes().lastPrompt(), Puuttuu_alku + Rivinvaihto + Rivinvaihto + u"Tiedosto: "_s + polku +
                                                    u" puuttuu."_s + Rivinvaihto + Rivinvaihto + Lopetetaan);
 }
@@ -185,7 +169,7 @@ TEST_F(Rivinlukijat, kansio_ei_ole_tiedosto) {
   data.write(u"kansio/x.txt"_s, "x");
   testsupport::boxes().expect(msgbox::Ok, u"puuttuu tiedosto: kansio"_s);
   mYleinen::Rivit rivit;
-  Lopetuskoodi([&] { mYleinen::Lue_tiedoston_rivit(rivit, 0, data.programPath(), u"kansio"_s); });
+  exitCodeOf([&] { mYleinen::Lue_tiedoston_rivit(rivit, 0, data.programPath(), u"kansio"_s); });
 }
 
 struct Ikkunatapaus {
@@ -207,7 +191,7 @@ TEST_P(Lukuvirhe_ikkunalle, lopettaa_harjoituksen_ikkunalla) {
 
   testsupport::boxes().expect(msgbox::Ok);
   mYleinen::Rivit rivit{u"ennallaan"_s};
-  EXPECT_EQ(Lopetuskoodi([&] { mYleinen::Lue_tiedoston_rivit(rivit, 1, data.programPath(), u"pitkä.qvd"_s); }), 0);
+  EXPECT_EQ(exitCodeOf([&] { mYleinen::Lue_tiedoston_rivit(rivit, 1, data.programPath(), u"pitkä.qvd"_s); }), 0);
   EXPECT_EQ(testsupport::boxes().lastPrompt(),
             u"Ohjelmatiedoston avauksessa tapahtui virhe!"_s + Rivinvaihto + Rivinvaihto +
                 u"Tiedosto pitkä.qvd voi olla varattu tai vioittunut. Jos tiedosto on vioittunut, kopioi se "
@@ -228,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(Tapaukset, Lukuvirhe_ikkunalle,
 TEST_F(Rivinlukijat, aloitustiedosto_puuttuu_päättää_heti_tallentamatta) {
   testsupport::boxes().expect(msgbox::Ok, u"puuttuu tiedosto: KumuPal.qvd"_s);
   mYleinen::Rivit rivit;
-  EXPECT_EQ(Lopetuskoodi([&] {
+  EXPECT_EQ(exitCodeOf([&] {
               mYleinen::Lue_aloitustiedoston_rivit(rivit, 1, data.programPath(), u"KumuPal.qvd"_s);
             }),
             1);
@@ -242,7 +226,7 @@ TEST_F(Rivinlukijat, aloitustiedoston_lukuvirhe_neuvoo_ohjelmakansion) {
   testsupport::boxes().expect(msgbox::Ok);
   const QString polku = data.programPath() + u"Pisteet.qvd"_s;
   mYleinen::Rivit rivit;
-  EXPECT_EQ(Lopetuskoodi([&] { mYleinen::Lue_aloitustiedoston_rivit(rivit, 0, polku, {}); }), 1);
+  EXPECT_EQ(exitCodeOf([&] { mYleinen::Lue_aloitustiedoston_rivit(rivit, 0, polku, {}); }), 1);
   // Given the whole path, the box names the file by that path.
   EXPECT_EQ(testsupport::boxes().lastPrompt(),
             u"Ohjelmatiedoston avauksessa tapahtui virhe!"_s + Rivinvaihto + Rivinvaihto + u"Tiedosto "_s + polku +

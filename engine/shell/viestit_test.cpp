@@ -7,6 +7,7 @@
 #include "platform/runtime/programend.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
+#include "platform/testsupport/testhelpers.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -17,24 +18,8 @@ using namespace Qt::StringLiterals;
 using mMain::Rivinvaihto;
 namespace msgbox = platform::msgbox;
 
-// gtest takes ASCII names only: "tyhjät" becomes "tyhjat".
-std::string Testinimi(const char* nimi) {
-  const QString hajotettu = QString::fromUtf8(nimi).normalized(QString::NormalizationForm_D);
-  std::string tulos;
-  for (const QChar c : hajotettu)
-    if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u'_')) tulos += static_cast<char>(c.unicode());
-  return tulos;
-}
-
-int Lopetuskoodi(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const platform::ProgramEnded& e) {
-    return e.exitCode;
-  }
-  ADD_FAILURE() << "the program did not end";
-  return -999;
-}
+using testsupport::asciiTestName;
+using testsupport::exitCodeOf;
 
 class Viestitaulu : public testing::Test {
 protected:
@@ -105,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{1, u"A"_s}, {2, u"B"_s}}},
         Viestitapaus{"risuaita_otsakkeena", u"# = x\r\nNolla\r\n"_s, 1, {{0, u"Nolla"_s}}},
         Viestitapaus{"tyhjä_tiedosto", {}, 1, {}}),
-    [](const testing::TestParamInfo<Viestitapaus>& i) { return Testinimi(i.param.nimi); });
+    [](const testing::TestParamInfo<Viestitapaus>& i) { return asciiTestName(i.param.nimi); });
 
 QString Muotovirheen_teksti(const QString& data) {
   return u"Virhe luettaessa ääniviestejä. Kopioi CD:ltä tiedosto: viestit.qvd paikkaan "_s + data +
@@ -132,7 +117,7 @@ TEST_P(Viestivirhe, näyttää_laatikon_ja_lopettaa_käynnistysikkunalla) {
   mViestit::Viestitaulu = {QString(), u"aiempi"_s};
   Kirjoita(t.tiedosto);
   testsupport::boxes().expect(msgbox::Ok);
-  EXPECT_EQ(Lopetuskoodi([] { mYleinen::Lataa_viestit(); }), 0);
+  EXPECT_EQ(exitCodeOf([] { mYleinen::Lataa_viestit(); }), 0);
   const auto& laatikko = testsupport::boxes().shown().at(0).request;
   EXPECT_EQ(laatikko.prompt, t.muotovirhe ? Muotovirheen_teksti(data.programPath())
                                           : Lukuvirheen_teksti(data.programPath()));
@@ -151,11 +136,11 @@ INSTANTIATE_TEST_SUITE_P(
                     Virhetapaus{"jatko_yli_lopun", u"1 = a\r\nA_"_s, false},
                     Virhetapaus{"numero_yli_16_bitin", u"40000 = a\r\nA\r\n"_s, false},
                     Virhetapaus{"negatiivinen_numero", u"-1 = a\r\nA\r\n"_s, false}),
-    [](const testing::TestParamInfo<Virhetapaus>& i) { return Testinimi(i.param.nimi); });
+    [](const testing::TestParamInfo<Virhetapaus>& i) { return asciiTestName(i.param.nimi); });
 
 TEST_F(Viestitaulu, puuttuva_tiedosto_on_lukijan_virhe) {
   testsupport::boxes().expect(msgbox::Ok, u"puuttuu tiedosto: viestit.qvd"_s);
-  EXPECT_EQ(Lopetuskoodi([] { mYleinen::Lataa_viestit(); }), 1);
+  EXPECT_EQ(exitCodeOf([] { mYleinen::Lataa_viestit(); }), 1);
   EXPECT_EQ(vaiheet, QStringList{u"siivous"_s});
 }
 
