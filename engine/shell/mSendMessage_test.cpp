@@ -9,6 +9,7 @@
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/text/cp1252.h"
 
 #include <QFile>
 #include <QThread>
@@ -73,10 +74,9 @@ protected:
   }
 
   void registry(const QString& kieli, const QString& rivit) {
-    runtime.folder().write(QStringLiteral("Asennus.ini"),
-                           (QStringLiteral("[SOFTWARE\\Norvale\\Verkelo\\") + kieli + QStringLiteral("]\n") + rivit +
-                            QStringLiteral("\n"))
-                               .toUtf8());
+    // Settings files are cp1252.
+    const QString teksti = QStringLiteral("[SOFTWARE\\Norvale\\Verkelo\\") + kieli + QStringLiteral("]\n") + rivit;
+    runtime.folder().write(QStringLiteral("Asennus.ini"), platform::toCp1252(teksti + QStringLiteral("\n")));
     platform::installregistry::setRegistryFile(runtime.folder().programPath() + QStringLiteral("Asennus.ini"));
   }
 
@@ -169,8 +169,10 @@ TEST_F(TextbookLinkTest, EachCommandArrivesDecipheredWithItsFollowUps) {
     EXPECT_EQ(mSendMessage::Kirjaikkuna, Ruotsi);
     EXPECT_EQ(textsOf(kirja).mid(ennen), c.saapuu);
     EXPECT_EQ(kirja.frontRequests() - eteenEnnen, c.eteen);
+    if (c.eteen) {
+      EXPECT_EQ(mSendMessage::Kirjaikkunan_otsikko, Kohdeteksti);
+    }
   }
-  EXPECT_EQ(mSendMessage::Kirjaikkunan_otsikko, Kohdeteksti);
   EXPECT_TRUE(notStarted());
 }
 
@@ -278,22 +280,22 @@ TEST_F(TextbookLinkTest, NotInstalledNoticeUntilThePupilDeclinesIt) {
 TEST_F(TextbookLinkTest, EveryNotInstalledPathShowsTheNotice) {
   struct Case {
     const char* what;
-    QString kieli;
+    QString avain;  // the language whose key the registry holds
     QString rivit;
+    QString kieli;  // the language started
   };
   const QString polku = QStringLiteral("Polku=") + install.programPath();
-  for (const Case& c : {Case{"no value", QStringLiteral("ruotsi"), QStringLiteral("Muu=1")},
-                        Case{"no key", QStringLiteral("saksa"), polku},
-                        Case{"no such folder", QStringLiteral("ruotsi"), polku + QStringLiteral("ei\\")},
-                        Case{"no such file", QStringLiteral("englanti"), polku},
-                        Case{"language without a program", QStringLiteral("viro"), polku}}) {
+  const QString ruotsi = QStringLiteral("ruotsi");
+  for (const Case& c : {Case{"no value", ruotsi, QStringLiteral("Muu=1"), ruotsi},
+                        Case{"no key", QStringLiteral("saksa"), polku, ruotsi},
+                        Case{"no such folder", ruotsi, polku + QStringLiteral("ei\\"), ruotsi},
+                        Case{"no such file", QStringLiteral("englanti"), polku, QStringLiteral("englanti")},
+                        Case{"language without a program", QStringLiteral("viro"), polku, QStringLiteral("viro")}}) {
     SCOPED_TRACE(c.what);
-    registry(c.kieli, c.rivit);
+    registry(c.avain, c.rivit);
     boxes().expect(msgbox::Yes, QStringLiteral("Tarmelon käynnistäminen epäonnistui"));
-    mSendMessage::Käynnistä_kirjaohjelma(c.kieli == u"saksa" ? QStringLiteral("ruotsi") : c.kieli, {}, {}, false,
-                                         false, false);
-    mSendMessage::Käynnistä_kirjaohjelma(QStringLiteral("ruotsi") == c.kieli ? c.kieli : c.kieli, {}, {}, false,
-                                         false, true);  // quiet: no notice
+    mSendMessage::Käynnistä_kirjaohjelma(c.kieli, {}, {}, false, false, false);
+    mSendMessage::Käynnistä_kirjaohjelma(c.kieli, {}, {}, false, false, true);  // quiet: no notice
   }
   EXPECT_EQ(boxes().shown().size(), 5u);
   EXPECT_TRUE(notStarted());
