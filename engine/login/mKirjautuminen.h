@@ -141,6 +141,22 @@ int Kielen_sarake(const QString& kieli);
 void Muodosta_käyttäjäindeksi();
 // Oppilastiedosto = Kansio + Tiedosto of the current book's entry.
 void Valitse_käyttäjätiedosto();
+// An entry read from a record file may name only one folder directly under
+// the users folder ("Ruotsi3\") and a plain file name: no drive, no "..",
+// no further separators.
+bool Merkintä_kelpaa(const Tiedostopari& pari);
+
+// --- After a login: the pupil's look ------------------------------------
+// (The rest of Aseta_käyttäjän_olemus, loading the data and choosing the
+// skins, comes with the login window and the skin catalogue.)
+
+// The settings file's skin values that are not "oletus" (any case) replace
+// the pupil's: Painikepalkki the button bar, Taustamalli the theme,
+// Valikkokuva the menu background of the look part and of the block.
+void Sovella_asetustiedoston_olemukset();
+// What the login window's chkVaalennetut_taustat shows after the login:
+// the pupil's Vaalennus when the pupil may choose, else the settings file's.
+std::int16_t Vaalennettujen_taustojen_valinta();
 
 // Program-wide state back to the values before start-up (tests).
 void Nollaa();

@@ -5,6 +5,7 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
+#include <QRegularExpression>
 #include <optional>
 
 namespace mKirjautuminen {
@@ -47,6 +48,16 @@ void Muodosta_käyttäjäindeksi() {
   if (sarake < 0 || !kirja) return;
   Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, *kirja), sarake, mAsetukset::Tuotevakiot.Kirjanumero);
   Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, 0), sarake, QStringLiteral("0"));
+}
+
+bool Merkintä_kelpaa(const Tiedostopari& pari) {
+  static const QRegularExpression kansio(QStringLiteral("^([^\\\\/:]+\\\\)?$"));
+  static const QRegularExpression tiedosto(QStringLiteral("^[^\\\\/:]*$"));
+  const auto pelkkiä_pisteitä = [](const QString& s) {
+    return !s.isEmpty() && s.count(u'.') == s.size();
+  };
+  return kansio.match(pari.Kansio).hasMatch() && tiedosto.match(pari.Tiedosto).hasMatch() &&
+         !pelkkiä_pisteitä(pari.Tiedosto) && !pelkkiä_pisteitä(pari.Kansio.chopped(pari.Kansio.isEmpty() ? 0 : 1));
 }
 
 void Valitse_käyttäjätiedosto() {

@@ -22,11 +22,16 @@ constexpr int Yrityksiä = 3;
 [[noreturn]] void Virhe(int numero, const QString& kuvaus) { throw platform::RuntimeError(numero, kuvaus); }
 
 // The entry (Kieli_indeksi, book) of the record; both must lie in 0..3.
+// The record file is not trusted: an entry must name one folder directly
+// under the users folder and a plain file name in it.
 const Tiedostopari& Merkintä(int kirja) {
   const int sarake = mAsetukset::Tuotevakiot.Kieli_indeksi;
   if (sarake < 0 || sarake > 3 || kirja < 0 || kirja > 3)
     Virhe(platform::SubscriptOutOfRange, QStringLiteral("Kieli tai kirja ei ole välillä 0-3"));
-  return mKirjautuminen::Käyttäjä.Vihkotiedosto(sarake, kirja);
+  const Tiedostopari& pari = mKirjautuminen::Käyttäjä.Vihkotiedosto(sarake, kirja);
+  if (!mKirjautuminen::Merkintä_kelpaa(pari))
+    Virhe(platform::BadFileName, QStringLiteral("Virheellinen tiedostomerkintä"));
+  return pari;
 }
 
 int Kirja() {
