@@ -16,16 +16,19 @@ struct TyyppiasetusTietue {
   std::int16_t Numerointi_2 = 0;
   std::int16_t Numerointi_3 = 0;
   QString Tyyppiteksti;  // enciphered on disk
+  bool operator==(const TyyppiasetusTietue&) const = default;
 };
 
 struct PykälälinkkiTietue {
   QString Teksti1;  // both enciphered on disk
   QString Teksti2;
+  bool operator==(const PykälälinkkiTietue&) const = default;
 };
 
 struct HarhasanaTietue {
   QString Sana;  // both enciphered on disk
   QString Lisäteksti;
+  bool operator==(const HarhasanaTietue&) const = default;
 };
 
 struct Kuva2Tietue {
@@ -35,6 +38,7 @@ struct Kuva2Tietue {
   QString Teksti3;
   QString Teksti4;
   QByteArray Varalla = QByteArray(10, '\0');
+  bool operator==(const Kuva2Tietue&) const = default;
 };
 
 struct Kuva1Tietue {
@@ -45,6 +49,7 @@ struct Kuva1Tietue {
   QString Teksti4;
   QByteArray Varalla2 = QByteArray(12, '\0');
   QByteArray Varalla3 = QByteArray(8, '\0');
+  bool operator==(const Kuva1Tietue&) const = default;
 };
 
 struct UpotusTietue {
@@ -56,6 +61,7 @@ struct UpotusTietue {
   QByteArray Varalla2 = QByteArray(4, '\0');
   std::int16_t Objekti = 0;
   std::int32_t Syöttörivi = 0;
+  bool operator==(const UpotusTietue&) const = default;
 };
 
 struct TehtävätiedotTietue {
@@ -74,6 +80,7 @@ struct TehtävätiedotTietue {
   Tietuetaulukko<Kuva2Tietue> Kuvat2;
   Tietuetaulukko<Kuva1Tietue> Kuvat1;
   Tietuetaulukko<UpotusTietue> Upotukset;
+  bool operator==(const TehtävätiedotTietue&) const = default;
 };
 
 struct VaihtoehtoTietue {
@@ -81,11 +88,13 @@ struct VaihtoehtoTietue {
   std::int16_t Tila = 0;
   std::int32_t Leike_vastaus = 0;
   std::int32_t Leike_konteksti = 0;
+  bool operator==(const VaihtoehtoTietue&) const = default;
 };
 
 struct ValintaTietue {
   QString Teksti;  // enciphered
   std::int32_t Leike = 0;
+  bool operator==(const ValintaTietue&) const = default;
 };
 
 struct AukkokohtaTietue {
@@ -110,6 +119,7 @@ struct AukkokohtaTietue {
   std::int32_t Kontekstimerkit_jälkeen = 0;
   std::int32_t Vihjeen_siirto = 0;
   std::int32_t Varalla21 = 0;
+  bool operator==(const AukkokohtaTietue&) const = default;
 };
 
 struct RajaTietue {
@@ -117,6 +127,7 @@ struct RajaTietue {
   std::int16_t Loppu = 0;
   std::int16_t Edellisen_leike = 0;
   std::int16_t Jatka_taaksepäin = 0;
+  bool operator==(const RajaTietue&) const = default;
 };
 
 struct LaatikkoTietue {
@@ -124,6 +135,7 @@ struct LaatikkoTietue {
   std::int16_t Loppu = 0;
   std::int16_t Varalla = 0;
   QString Pykälä;  // plain
+  bool operator==(const LaatikkoTietue&) const = default;
 };
 
 struct TekstirakenneTietue {
@@ -133,6 +145,7 @@ struct TekstirakenneTietue {
   Tietuetaulukko<RajaTietue> Virkkeet;
   Tietuetaulukko<RajaTietue> Kappaleet;
   Tietuetaulukko<LaatikkoTietue> Laatikot;
+  bool operator==(const TekstirakenneTietue&) const = default;
 };
 
 struct AukkotehtäväTietue {
@@ -140,6 +153,7 @@ struct AukkotehtäväTietue {
   TehtävätiedotTietue Tiedot;
   Tietuetaulukko<AukkokohtaTietue> Kohdat;
   TekstirakenneTietue Rakenne;
+  bool operator==(const AukkotehtäväTietue&) const = default;
 };
 
 namespace Aukkotehtävätiedosto {

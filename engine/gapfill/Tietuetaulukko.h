@@ -21,6 +21,8 @@ struct Tietuetaulukko {
   T& operator[](int i) { return Alkiot.at(static_cast<std::size_t>(tarkista(i))); }
   const T& operator[](int i) const { return Alkiot.at(static_cast<std::size_t>(tarkista(i))); }
 
+  bool operator==(const Tietuetaulukko&) const = default;
+
   // Dimensions the array to alaraja..yläraja with default elements.
   void Mitoita(int alaraja, int yläraja) {
     Mitoitettu = true;

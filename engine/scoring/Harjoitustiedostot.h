@@ -21,25 +21,30 @@ struct HarjoitusKohtaTietue {
   std::int16_t Alityyppi_cloze = 0;
   std::int16_t Alityyppi_valinta = 0;
   QString Merkki;
+  bool operator==(const HarjoitusKohtaTietue&) const = default;
 };
 
 struct TekstipariTietue {
   QString Teksti1;
   QString Teksti2;
+  bool operator==(const TekstipariTietue&) const = default;
 };
 
 struct TehtäväriviTietue {
   QString Teksti1, Teksti2, Teksti3, Teksti4, Teksti5;
   std::int16_t Luku = 0;
+  bool operator==(const TehtäväriviTietue&) const = default;
 };
 
 struct TehtävätekstiTietue {
   QString Teksti1, Teksti2, Teksti3, Teksti4;
+  bool operator==(const TehtävätekstiTietue&) const = default;
 };
 
 struct TekstikoodiTietue {
   QString Teksti;
   std::int16_t Koodi = 0;
+  bool operator==(const TekstikoodiTietue&) const = default;
 };
 
 struct HarjoitusOtsikkoTietue {
@@ -54,6 +59,7 @@ struct HarjoitusOtsikkoTietue {
   Tietuetaulukko<TekstipariTietue> Aiheet;  // element 0 gives the default item title
   QString Teksti10;
   QString Teksti11;
+  bool operator==(const HarjoitusOtsikkoTietue&) const = default;
 };
 
 struct TehtäväTietue {
@@ -66,11 +72,13 @@ struct TehtäväTietue {
   std::int16_t Luku3 = 0;
   std::int16_t Pisteytysmerkki = 0;  // 1: the item is not scored
   Tietuetaulukko<TekstipariTietue> Parit;  // element 0's first text is the item's title
+  bool operator==(const TehtäväTietue&) const = default;
 };
 
 struct HarjoitusTiedostoTietue {
   HarjoitusOtsikkoTietue Otsikko;
   Tietuetaulukko<TehtäväTietue> Tehtävät;  // items 1 to the last; element 0 is ignored
+  bool operator==(const HarjoitusTiedostoTietue&) const = default;
 };
 
 namespace Kurssitaulutiedosto {

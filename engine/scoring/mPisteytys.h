@@ -27,6 +27,8 @@ struct PalauteTietue {
   std::int16_t Luku2 = 0;  // field 3
   std::int16_t Luku3 = 0;  // field 4
   std::int16_t Luku4 = 0;
+
+  bool operator==(const PalauteTietue&) const = default;
 };
 
 struct PalauteryhmätTietue {

@@ -1,6 +1,7 @@
 // Feedback texts, the cumulative feedback groups and the topic-knowledge
 // lines of the end feedback.
 #include "engine/scoring/Aloitusvirhe.h"
+#include "engine/scoring/Tekstitaulut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -16,13 +17,6 @@
 namespace mPisteytys {
 
 namespace {
-
-std::optional<std::int16_t> Kokonaisluku16(const QString& kenttä) {
-  bool ok = false;
-  const int arvo = platform::vb::Trim(kenttä).toInt(&ok);
-  if (!ok || arvo < INT16_MIN || arvo > INT16_MAX) return std::nullopt;
-  return static_cast<std::int16_t>(arvo);
-}
 
 // Group 1..6 of a percentage, 0 outside 0..100.
 int Prosentin_ryhmä(int p) {
@@ -50,7 +44,7 @@ void Lue_palautetekstit() {
       Aloitusvirhe::Vioittunut(polku, QStringLiteral("Rivillä %1 on alle viisi kenttää.").arg(i + 1));
     std::array<std::int16_t, 3> luvut{};
     for (int c = 0; c < 3; ++c) {
-      const std::optional<std::int16_t> arvo = Kokonaisluku16(kentät[2 + c]);
+      const std::optional<std::int16_t> arvo = Tekstitaulut::Kokonaisluku16(kentät[2 + c]);
       if (!arvo)
         Aloitusvirhe::Vioittunut(polku,
                                  QStringLiteral("Rivin %1 kenttä %2 ei ole kokonaisluku.").arg(i + 1).arg(3 + c));

@@ -1,6 +1,7 @@
 // Score events of a run and the set-up of its score slots.
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/scoring/Pisteytyksen_palvelut.h"
+#include "engine/scoring/Rajattu_alkio.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -9,7 +10,6 @@
 #include "engine/shell/tuote.h"
 
 #include <algorithm>
-#include <chrono>
 #include <limits>
 
 namespace mYleisetTolp {
@@ -74,11 +74,6 @@ void Aseta_pistepaikan_otsikko(std::int16_t k, const QString& otsikko) {
 
 namespace {
 
-template <class T>
-T* Alkio(std::vector<T>& lista, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < lista.size() ? &lista[static_cast<std::size_t>(i)] : nullptr;
-}
-
 // The topic line number of a slot's title, or -1.
 int Aiheen_numero(const PistePaikkaTietue& paikka) {
   const QVariant numero = mYleinen::Hae_kielioppiaihe(paikka.Otsikko, 1);
@@ -87,13 +82,13 @@ int Aiheen_numero(const PistePaikkaTietue& paikka) {
 
 void Laske_aiheelle(int aihe, bool virhe) {
   OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
-  if (PalauteTietue* a = Alkio(Aiheosaaminen, aihe)) {
+  if (PalauteTietue* a = Rajattu_alkio(Aiheosaaminen, aihe)) {
     Lisää_arvoon(virhe ? a->Luku2 : a->Luku1, 1);
     Lisää_arvoon(virhe ? a->Luku4 : a->Luku3, 1);
   }
   if (virhe)
-    if (std::int32_t* v = Alkio(tulokset.Aiheen_virheet, aihe)) Lisää_arvoon(*v, 1);
-  if (std::int32_t* t = Alkio(tulokset.Aiheen_tapahtumat, aihe)) Lisää_arvoon(*t, 1);
+    if (std::int32_t* v = Rajattu_alkio(tulokset.Aiheen_virheet, aihe)) Lisää_arvoon(*v, 1);
+  if (std::int32_t* t = Rajattu_alkio(tulokset.Aiheen_tapahtumat, aihe)) Lisää_arvoon(*t, 1);
 }
 
 void Laske_ryhmälle(bool virhe) {
@@ -107,8 +102,8 @@ void Laske_ryhmälle(bool virhe) {
 }  // namespace
 
 void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotetaan, float& paino) {
-  PistePaikkaTietue* s = Alkio(Pistepaikat, kohta);
-  PistePaikkaTietue* s0 = Alkio(Pistepaikat, 0);
+  PistePaikkaTietue* s = Rajattu_alkio(Pistepaikat, kohta);
+  PistePaikkaTietue* s0 = Rajattu_alkio(Pistepaikat, 0);
   const bool lindro = mTuote::On_lindro();
   OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
 
@@ -185,15 +180,3 @@ void Nollaa() {
 }
 
 }  // namespace mPisteytys
-
-namespace Pisteytyksen_palvelut {
-
-std::int32_t Tikit() {
-  if (Tikkilaskuri) return Tikkilaskuri();
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
-                      std::chrono::steady_clock::now().time_since_epoch())
-                      .count();
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(ms));
-}
-
-}  // namespace Pisteytyksen_palvelut

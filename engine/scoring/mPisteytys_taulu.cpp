@@ -2,6 +2,7 @@
 #include "engine/scoring/mPisteytys.h"
 
 #include "engine/scoring/Aloitusvirhe.h"
+#include "engine/scoring/Tekstitaulut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/text/vbstrings.h"
@@ -9,17 +10,6 @@
 #include <optional>
 
 namespace mPisteytys {
-
-namespace {
-
-std::optional<std::int16_t> Kokonaisluku16(const QString& kenttä) {
-  bool ok = false;
-  const int arvo = platform::vb::Trim(kenttä).toInt(&ok);
-  if (!ok || arvo < INT16_MIN || arvo > INT16_MAX) return std::nullopt;
-  return static_cast<std::int16_t>(arvo);
-}
-
-}  // namespace
 
 void Lue_pisteytystaulu(const QString& polku) {
   mYleinen::Rivit rivit;
@@ -32,7 +22,7 @@ void Lue_pisteytystaulu(const QString& polku) {
     const QStringList kentät = rivit[r].split(u';');
     if (kentät.size() < 7) Aloitusvirhe::Vioittunut(polku, QStringLiteral("Rivillä %1 on alle seitsemän kenttää.").arg(r + 1));
     for (int c = 0; c < 7; ++c) {
-      const std::optional<std::int16_t> arvo = Kokonaisluku16(kentät[c]);
+      const std::optional<std::int16_t> arvo = Tekstitaulut::Kokonaisluku16(kentät[c]);
       if (!arvo) Aloitusvirhe::Vioittunut(polku, QStringLiteral("Rivin %1 kenttä %2 ei ole kokonaisluku.").arg(r + 1).arg(c + 1));
       taulu[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *arvo;
     }

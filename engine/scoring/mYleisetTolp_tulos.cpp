@@ -4,6 +4,7 @@
 // code).
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/scoring/Pisteytyksen_palvelut.h"
+#include "engine/scoring/Rajattu_alkio.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -20,13 +21,8 @@ namespace {
 
 const QString Tekematön = QStringLiteral("0.0000000001");
 
-template <class T>
-T* Alkio(std::vector<T>& lista, int i) {
-  return i >= 0 && static_cast<std::size_t>(i) < lista.size() ? &lista[static_cast<std::size_t>(i)] : nullptr;
-}
-
 double Tallennettu_tulos(int numero) {
-  const double* arvo = Alkio(Oppilastulokset.Harjoitustulokset, numero);
+  const double* arvo = Rajattu_alkio(Oppilastulokset.Harjoitustulokset, numero);
   return arvo ? *arvo : 0.0;
 }
 
@@ -139,7 +135,7 @@ void Laske_jakson_tehdyt() {
   if (jakso < 1 || jakso > Jaksojen_määrä) return;
   std::int32_t tehdyt = 0;
   for (std::int16_t k = 1; k <= 20; ++k) {
-    const std::int32_t* kerrat = Alkio(Oppilastulokset.Suorituskerrat, Jakson_harjoitus(k));
+    const std::int32_t* kerrat = Rajattu_alkio(Oppilastulokset.Suorituskerrat, Jakson_harjoitus(k));
     if (kerrat && *kerrat > 0) ++tehdyt;
   }
   Oppilastulokset.Jakson_tehdyt[static_cast<std::size_t>(jakso)] = tehdyt;
@@ -160,8 +156,8 @@ void Harjoitus_päättyi() {
       Pisteytyksen_palvelut::Näytä_loppupalaute(true);
     const std::int16_t n = mHarjoitukset::Nykyinen_harjoitus;
     const float kokonais = mPisteytys::Pistepaikat.at(0).Ansaitut;
-    if (std::int32_t* kerrat = Alkio(Oppilastulokset.Suorituskerrat, n)) Lisää_arvoon(*kerrat, 1);
-    if (double* tulos = Alkio(Oppilastulokset.Harjoitustulokset, n)) {
+    if (std::int32_t* kerrat = Rajattu_alkio(Oppilastulokset.Suorituskerrat, n)) Lisää_arvoon(*kerrat, 1);
+    if (double* tulos = Rajattu_alkio(Oppilastulokset.Harjoitustulokset, n)) {
       if (mHarjoitukset::Tripla_osa != 0) {
         *tulos = Pakkaa_tulos(kokonais);
       } else if (static_cast<float>(*tulos) < kokonais) {

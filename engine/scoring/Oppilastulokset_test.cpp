@@ -1,0 +1,276 @@
+#include "engine/scoring/Pisteytystesti.h"
+
+#include "platform/files/records.h"
+#include "platform/testsupport/scriptedboxes.h"
+
+#include <QtEndian>
+#include <cstring>
+
+namespace {
+
+using platform::RecordFormatError;
+
+// Little-endian bytes written by hand, independent of the record writer.
+struct Tavut {
+  QByteArray b;
+  template <class T>
+  Tavut& luku(T v) {
+    char buf[sizeof(T)];
+    qToLittleEndian(v, buf);
+    b.append(buf, sizeof(T));
+    return *this;
+  }
+  Tavut& liukuluku(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    return luku(bits);
+  }
+  Tavut& kaksois(double v) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, 8);
+    return luku(bits);
+  }
+  Tavut& teksti(const char* latin1) {
+    luku(static_cast<std::uint16_t>(std::strlen(latin1)));
+    b.append(latin1);
+    return *this;
+  }
+};
+
+QByteArray Lohko(const Asetuslohko& lohko) {
+  platform::RecordWriter w;
+  mKäyttäjäasetukset::Kirjoita_asetuslohko(w, lohko);
+  return w.bytes();
+}
+
+OppilastuloksetTietue Esimerkki() {
+  OppilastuloksetTietue t;
+  t.Nimi = QStringLiteral("Anna");
+  t.Salasana = QStringLiteral("kissa");
+  t.Luontipäivä = QStringLiteral("01.09.2026");
+  t.Tallennuspäivä = QStringLiteral("16.12.2026");
+  t.Istuntoja = 12;
+  t.Käyttöpäivät = 1;
+  t.Käyttötunnit = 2;
+  t.Käyttöminuutit = 3;
+  t.Apukerrat = 4;
+  t.Sanakirjakerrat = 5;
+  t.Asetukset = mKäyttäjäasetukset::Oletusasetukset();
+  t.Aiheen_tapahtumat = {0, 6};
+  t.Aiheen_virheet = {0, 7};
+  t.Harjoitustulokset = {0, 93.8530001001};
+  t.Suorituskerrat = {0, 2};
+  t.Ryhmäkeskiarvot[1] = 50.5f;
+  t.Ryhmän_suoritukset[20] = 8;
+  t.Ryhmän_virheet[1] = 9;
+  t.Ryhmän_tapahtumat[1] = 10;
+  return t;
+}
+
+class Tulostiedosto : public Pisteytystesti {};
+
+TEST_F(Tulostiedosto, RecordIsStoredFieldByField) {
+  Tavut odotettu;
+  odotettu.teksti("Anna").teksti("").teksti("kissa").teksti("01.09.2026").teksti("16.12.2026");
+  odotettu.luku<std::int32_t>(12).luku<std::int16_t>(1).luku<std::int16_t>(2).luku<std::int16_t>(3);
+  odotettu.luku<std::int32_t>(4).luku<std::int32_t>(5);
+  odotettu.b.append(Lohko(mKäyttäjäasetukset::Oletusasetukset()));
+  for (std::int32_t v : {6, 7}) odotettu.luku<std::int16_t>(1).luku<std::int32_t>(2).luku<std::int32_t>(0).luku<std::int32_t>(0).luku(v);
+  odotettu.luku<std::int16_t>(1).luku<std::int32_t>(2).luku<std::int32_t>(0).kaksois(0).kaksois(93.8530001001);
+  odotettu.luku<std::int16_t>(1).luku<std::int32_t>(2).luku<std::int32_t>(0).luku<std::int32_t>(0).luku<std::int32_t>(2);
+  odotettu.liukuluku(50.5f);
+  for (int g = 2; g <= 20; ++g) odotettu.liukuluku(0);
+  for (int g = 1; g <= 19; ++g) odotettu.luku<std::int32_t>(0);
+  odotettu.luku<std::int32_t>(8);
+  odotettu.luku<std::int32_t>(9);
+  for (int g = 2; g <= 20; ++g) odotettu.luku<std::int32_t>(0);
+  odotettu.luku<std::int32_t>(10);
+  for (int g = 2; g <= 20; ++g) odotettu.luku<std::int32_t>(0);
+  EXPECT_EQ(Oppilastulostiedosto::Kirjoita(Esimerkki()), odotettu.b);
+}
+
+TEST_F(Tulostiedosto, EmptyResultsAreTextsNumbersBlockEmptyListsAndGroupValues) {
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(OppilastuloksetTietue{});
+  EXPECT_EQ(tiedosto.size(), 10 + 18 + Lohko(Asetuslohko{}).size() + 8 + 320);
+}
+
+TEST_F(Tulostiedosto, WrittenAndReadBackIsIdentical) {
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
+  const OppilastuloksetTietue luettu = Oppilastulostiedosto::Lue(tiedosto);
+  EXPECT_EQ(luettu, Esimerkki());
+  EXPECT_EQ(Oppilastulostiedosto::Kirjoita(luettu), tiedosto);
+}
+
+TEST_F(Tulostiedosto, BytesAfterTheRecordAreLeftFromALongerOldFile) {
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
+  EXPECT_EQ(Oppilastulostiedosto::Lue(tiedosto + QByteArray(40, '\x55')), Esimerkki());
+}
+
+TEST_F(Tulostiedosto, ShortOrCorruptFilesAreRejected) {
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
+  for (qsizetype n = 0; n < tiedosto.size(); ++n)
+    EXPECT_THROW(Oppilastulostiedosto::Lue(tiedosto.left(n)), RecordFormatError) << "length " << n;
+  QByteArray alaraja = tiedosto;
+  // Four lists of two elements (18, 18, 26 and 18 bytes) before the group
+  // values; the first one's lower bound follows its dimension count and
+  // element count.
+  const int lista = static_cast<int>(tiedosto.size()) - 320 - 80 + 6;
+  alaraja.replace(lista, 4, Tavut{}.luku<std::int32_t>(-1).b);
+  EXPECT_THROW(Oppilastulostiedosto::Lue(alaraja), RecordFormatError);
+}
+
+TEST_F(Tulostiedosto, ListDimensionedFromOneKeepsItsNumbering) {
+  OppilastuloksetTietue t;
+  QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(t);
+  // The third list (results) becomes 1 element from index 1.
+  const int kohta = 10 + 18 + static_cast<int>(Lohko(Asetuslohko{}).size()) + 4;
+  tiedosto.replace(kohta, 2, Tavut{}.luku<std::int16_t>(1).luku<std::int32_t>(1).luku<std::int32_t>(1).kaksois(55).b);
+  const OppilastuloksetTietue luettu = Oppilastulostiedosto::Lue(tiedosto);
+  ASSERT_EQ(luettu.Harjoitustulokset.size(), 2u);
+  EXPECT_DOUBLE_EQ(luettu.Harjoitustulokset[1], 55);
+}
+
+TEST_F(Tulostiedosto, LindrosRecordAddsTheCourseAndSectionCounts) {
+  mTuote::Nykyinen = Tuote::Lindro;
+  OppilastuloksetTietue t = Esimerkki();
+  t.Luokka = 4;
+  t.Jakson_tehdyt[24] = 20;
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(t);
+  mTuote::Nykyinen = Tuote::Pelvio3;
+  EXPECT_EQ(tiedosto.size(), Oppilastulostiedosto::Kirjoita(t).size() + 4 + 24 * 4);
+  mTuote::Nykyinen = Tuote::Lindro;
+  EXPECT_EQ(Oppilastulostiedosto::Lue(tiedosto), t);
+}
+
+TEST_F(Tulostiedosto, SaveIsAtomicAndReadable) {
+  const QString polku = mAsetukset::Kansiot.Users + QStringLiteral("tulokset.dat");
+  kansio.write(QStringLiteral("Users/tulokset.dat"), "vanha");
+  ASSERT_TRUE(Oppilastulostiedosto::Tallenna(polku, Esimerkki()));
+  EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/tulokset.dat"))), Esimerkki());
+}
+
+// ---- creating and loading at login --------------------------------------
+
+class Tulosten_lataus : public Pisteytystesti {
+protected:
+  void SetUp() override {
+    Pisteytystesti::SetUp();
+    HarjoitusKohtaTietue a, b;
+    a.Numero = 12;
+    b.Numero = 5;
+    mHarjoitukset::Harjoituskohdat = {HarjoitusKohtaTietue{}, a, b};
+    polku = mAsetukset::Kansiot.Users + QStringLiteral("AB\\TULOS.DAT");
+    Pisteytyksen_palvelut::Tulostiedoston_polku = [this] { return polku; };
+    Pisteytyksen_palvelut::Kirjautumistunnukset = [] {
+      return std::pair<QString, QString>{QStringLiteral("Anna"), QStringLiteral("kissa")};
+    };
+    // Saving writes the results where the pupil record points.
+    Pisteytyksen_palvelut::Tallenna_oppilastiedot = [this] {
+      ++tallennuksia;
+      if (!polku.isEmpty()) Oppilastulostiedosto::Tallenna(polku, mYleisetTolp::Oppilastulokset);
+    };
+    Pisteytyksen_palvelut::Lue_olemus = [this] { ++olemuksia; };
+  }
+
+  QString polku;
+  int tallennuksia = 0;
+  int olemuksia = 0;
+};
+
+TEST_F(Tulosten_lataus, EmptyResultsAreSizedToTheHighestExerciseNumber) {
+  Pisteytyksen_palvelut::Tikkilaskuri = [] { return 1234; };
+  mYleisetTolp::Oppilastulokset.Apukerrat = 99;
+  mYleisetTolp::Alusta_oppilastiedot(QStringLiteral("Anna"), QStringLiteral("kissa"));
+  const OppilastuloksetTietue& t = mYleisetTolp::Oppilastulokset;
+  EXPECT_EQ(t.Harjoitustulokset.size(), 13u);
+  EXPECT_EQ(t.Suorituskerrat.size(), 13u);
+  EXPECT_EQ(t.Aiheen_virheet.size(), 13u);
+  EXPECT_EQ(t.Aiheen_tapahtumat.size(), 13u);
+  EXPECT_EQ(t.Apukerrat, 0);
+  EXPECT_EQ(t.Nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(t.Salasana, QStringLiteral("kissa"));
+  EXPECT_EQ(t.Luontipäivä, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+  EXPECT_EQ(mPisteytys::Istunnon_alkutikit, 1234);
+  EXPECT_EQ(tallennuksia, 1);
+}
+
+TEST_F(Tulosten_lataus, StoredResultsAreTakenIntoUse) {
+  mAsetukset::IniAsetukset.Ääni = 0;
+  OppilastuloksetTietue t = Esimerkki();
+  t.Asetukset.Äänet_käytössä = 1;
+  t.Asetukset.Tilarivi = 0;
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(t));
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset, t);
+  EXPECT_EQ(mYleisetTolp::Oppilaan_nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(mYleisetTolp::Oppilaan_salasana, QStringLiteral("kissa"));
+  EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tilarivi, 0);
+  // Sound is off in the settings file, whatever the pupil chose.
+  EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä, 0);
+  EXPECT_EQ(olemuksia, 1);
+  EXPECT_EQ(tallennuksia, 0);
+}
+
+struct Vaurio {
+  const char* kuvaus;
+  std::function<QByteArray()> sisältö;
+};
+
+class Vaurioitunut_tulostiedosto : public Tulosten_lataus, public testing::WithParamInterface<Vaurio> {};
+
+TEST_P(Vaurioitunut_tulostiedosto, IsRebuiltOnceAndKeptBeside) {
+  const QByteArray vaurioitunut = GetParam().sisältö();
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), vaurioitunut);
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Korjattiin korruptoitunut oppilastiedosto."));
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(testsupport::boxes().shown().at(0).request.title, QStringLiteral("Ilmoitus"));
+  EXPECT_EQ(kansio.read(QStringLiteral("Users/AB/TULOS.DAT.vioittunut")), vaurioitunut);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Harjoitustulokset.size(), 13u);
+  EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/AB/TULOS.DAT"))).Nimi, QStringLiteral("Anna"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Vauriot, Vaurioitunut_tulostiedosto,
+    testing::Values(Vaurio{"no name and no date", [] { return Oppilastulostiedosto::Kirjoita(OppilastuloksetTietue{}); }},
+                    Vaurio{"cut short", [] { return Oppilastulostiedosto::Kirjoita(Esimerkki()).left(30); }},
+                    Vaurio{"empty", [] { return QByteArray(); }}),
+    [](const testing::TestParamInfo<Vaurio>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(Tulosten_lataus, RebuildThatCannotBeSavedIsNotRepeated) {
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), QByteArray("roskaa"));
+  Pisteytyksen_palvelut::Tallenna_oppilastiedot = [this] { ++tallennuksia; };
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Korjattiin"));
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(tallennuksia, 1);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(mYleisetTolp::Oppilaan_nimi, QStringLiteral("Anna"));
+}
+
+TEST_F(Tulosten_lataus, PupilWithoutAResultsFileGetsOne) {
+  polku.clear();
+  int annettu = 0;
+  QString tallennettu_käyttäjä;
+  Pisteytyksen_palvelut::Anna_tulostiedosto = [&] { ++annettu; };
+  Pisteytyksen_palvelut::Tallenna_käyttäjä = [&](const QString& nimi) { tallennettu_käyttäjä = nimi; };
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(annettu, 1);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(tallennettu_käyttäjä, QStringLiteral("Anna"));
+  EXPECT_EQ(tallennuksia, 1);
+
+  Pisteytyksen_palvelut::Kirjautumistunnukset = [] { return std::pair<QString, QString>{}; };
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Oletus"));
+  EXPECT_EQ(tallennettu_käyttäjä, QStringLiteral("Oletus"));
+}
+
+TEST_F(Tulosten_lataus, WithTheRegisterOffTheDefaultPupilGetsEmptyResults) {
+  mAsetukset::IniAsetukset.Rekisteri = 0;
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(Esimerkki()));
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Oletus"));
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Suorituskerrat.size(), 13u);
+}
+
+}  // namespace
