@@ -17,20 +17,27 @@ function(orvi_library name)
   target_precompile_headers(${name} REUSE_FROM orvi_pch)
 endfunction()
 
-# orvi_test(name SOURCES ... [DEPS ...]): a GoogleTest executable run by ctest.
+# orvi_test(name [GUI] SOURCES ... [DEPS ...]): a GoogleTest executable run by
+# ctest; GUI tests get a QApplication (offscreen) instead of a QCoreApplication.
 function(orvi_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;DEPS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} orvi_testsupport GTest::gtest GTest::gmock)
+  if(ARG_GUI)
+    set(test_main orvi_guitestmain)
+  else()
+    set(test_main orvi_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} orvi_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM orvi_pch)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 
-# orvi_folder(name [DEPS ...] [TEST_DEPS ...]): the folder's *.cpp files make
-# the library `name`, its *_test.cpp files the test executable `name_tests`.
+# orvi_folder(name [GUI_TESTS] [DEPS ...] [TEST_DEPS ...]): the folder's *.cpp
+# files make the library `name`, its *_test.cpp files the test executable
+# `name_tests` (with a QApplication when GUI_TESTS is given).
 function(orvi_folder name)
-  cmake_parse_arguments(ARG "" "" "DEPS;TEST_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI_TESTS" "" "DEPS;TEST_DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
   if(tests)
@@ -45,6 +52,10 @@ function(orvi_folder name)
   endif()
   orvi_library(${name} SOURCES ${sources} DEPS ${ARG_DEPS})
   if(tests)
-    orvi_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS})
+    if(ARG_GUI_TESTS)
+      orvi_test(${name}_tests GUI SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS})
+    else()
+      orvi_test(${name}_tests SOURCES ${tests} DEPS ${name} ${ARG_TEST_DEPS})
+    endif()
   endif()
 endfunction()

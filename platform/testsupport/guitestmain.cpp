@@ -1,0 +1,13 @@
+// Test main for tests that drive windows (offscreen unless told otherwise).
+#include "platform/testsupport/testservices.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  testing::InitGoogleTest(&argc, argv);
+  testsupport::installTestServices();
+  return RUN_ALL_TESTS();
+}
