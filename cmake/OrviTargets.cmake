@@ -29,7 +29,7 @@ function(orvi_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} orvi_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM orvi_pch)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
 

@@ -93,6 +93,9 @@ KäyttäjäTietue Lue_käyttäjätietue(const QByteArray& tavut);
 
 // Users folder + Laske_Tunnusluku(nimi) + ".usr"; throws as the code does.
 QString Käyttäjätiedoston_polku(const QString& nimi);
+// The record as it goes to disk: pairs enciphered and, once in the record's
+// life, name scrambled and password turned into its one-way form.
+KäyttäjäTietue Tallennettava_tietue(KäyttäjäTietue tietue);
 
 // Reads the named pupil's record into Käyttäjä with its pairs deciphered.
 // False when the file is missing, short or the code cannot be formed;
@@ -136,6 +139,9 @@ bool Luo_kansiopolku(const QString& polku);
 // The column of a language word (any letter case): 0 englanti, 1 ruotsi,
 // 2 saksa, 3 ranska; -1 for any other.
 int Kielen_sarake(const QString& kieli);
+// The folder of a data-file entry: the language word of the column (0..3)
+// and the book, ending with "\".
+QString Merkinnän_kansio(int sarake, const QString& kirja);
 // Creates where missing the entries of Kohdekieli for Kirjanumero and for
 // book 0; existing entries are kept. Does not save the record.
 void Muodosta_käyttäjäindeksi();

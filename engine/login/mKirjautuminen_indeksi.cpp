@@ -14,8 +14,6 @@ namespace {
 
 constexpr std::int16_t Nimen_kirjaimet = 25, Tarkenteen_kirjaimet = 3, Yrityksiä = 10;
 
-const QString Kielisanat[] = {QStringLiteral("Englanti"), QStringLiteral("Ruotsi"), QStringLiteral("Saksa"),
-                              QStringLiteral("Ranska")};
 
 // Kirjanumero as a book row 0..3; nothing for any other text.
 std::optional<int> Kirjarivi() {
@@ -26,11 +24,17 @@ std::optional<int> Kirjarivi() {
 
 void Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
   if (!pari.Tiedosto.isEmpty()) return;
-  pari.Kansio = Kielisanat[sarake] + kirja + QStringLiteral("\\");
+  pari.Kansio = Merkinnän_kansio(sarake, kirja);
   pari.Tiedosto = Arvo_tiedostonimi(Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
 }
 
 }  // namespace
+
+QString Merkinnän_kansio(int sarake, const QString& kirja) {
+  static const QString Kielisanat[] = {QStringLiteral("Englanti"), QStringLiteral("Ruotsi"), QStringLiteral("Saksa"),
+                                       QStringLiteral("Ranska")};
+  return Kielisanat[sarake] + kirja + QStringLiteral("\\");
+}
 
 int Kielen_sarake(const QString& kieli) {
   const QString k = platform::vb::LCase(kieli);

@@ -11,11 +11,7 @@
 
 namespace mKirjautuminen {
 
-namespace {
-
-// The record as it goes to disk: pairs enciphered and, once in the record's
-// life, name scrambled and password turned into its one-way form.
-KäyttäjäTietue Tallennettava(KäyttäjäTietue t) {
+KäyttäjäTietue Tallennettava_tietue(KäyttäjäTietue t) {
   Salaa_tiedostoparit(t);
   if (t.Tunnukset_sotkettu == 0) {
     t.Salasana = Salasanan_muoto(t.Salasana);
@@ -25,11 +21,13 @@ KäyttäjäTietue Tallennettava(KäyttäjäTietue t) {
   return t;
 }
 
+namespace {
+
 // Writes the record under the name; the record written, or nothing.
 std::optional<KäyttäjäTietue> Kirjoita(const QString& nimi, const KäyttäjäTietue& tietue) {
   try {
     const QString polku = Käyttäjätiedoston_polku(nimi);
-    KäyttäjäTietue t = Tallennettava(tietue);
+    KäyttäjäTietue t = Tallennettava_tietue(tietue);
     if (!platform::saveFileAtomically(polku, Käyttäjätietueen_tavut(t))) return std::nullopt;
     return t;
   } catch (const platform::RuntimeError&) {

@@ -56,6 +56,9 @@ TEST_F(DemoContent, EveryOutputDumpsBackToItsSource) {
       case content::OutputKind::Folder:
         EXPECT_TRUE(QFileInfo(target).isDir()) << name;
         break;
+      case content::OutputKind::Pupil:
+        ADD_FAILURE() << name << ": the demo's users folder starts empty; pupils belong to the tests";
+        break;
       case content::OutputKind::Plain: {
         QFile a(target), b(QDir(demoSource).filePath(entry.sources.first()));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;

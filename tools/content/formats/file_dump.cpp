@@ -4,6 +4,7 @@
 #include "platform/files/profile.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/picture_package.h"
+#include "tools/content/formats/pupil_dump.h"
 #include "tools/content/formats/text_encoding.h"
 
 #include <QFileInfo>
@@ -78,6 +79,9 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("lines")) return DumpKind::Lines;
   if (n == QLatin1String("ini")) return DumpKind::Ini;
   if (n == QLatin1String("package")) return DumpKind::Package;
+  if (n == QLatin1String("usr")) return DumpKind::Usr;
+  if (n == QLatin1String("results")) return DumpKind::Results;
+  if (n == QLatin1String("look")) return DumpKind::Look;
   return std::nullopt;
 }
 
@@ -88,6 +92,7 @@ std::optional<DumpKind> kindForPath(const QString& path) {
   static const QSet<QString> lineFiles{QStringLiteral("qvd"), QStringLiteral("pak"), QStringLiteral("asr"),
                                        QStringLiteral("mtk"), QStringLiteral("ht"),  QStringLiteral("fll")};
   if (suffix == QLatin1String("ini")) return DumpKind::Ini;
+  if (suffix == QLatin1String("usr")) return DumpKind::Usr;
   if (packages.contains(suffix)) return DumpKind::Package;
   if (lineFiles.contains(suffix)) return DumpKind::Lines;
   return std::nullopt;
@@ -111,6 +116,16 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
       return decodeLinesFile(*bytes);
     case DumpKind::Ini:
       return dumpIni(path, *bytes);
+    case DumpKind::Usr:
+    case DumpKind::Results:
+    case DumpKind::Look: {
+      QString why;
+      auto text = kind == DumpKind::Usr       ? dumpPupilRecord(*bytes, &why)
+                  : kind == DumpKind::Results ? dumpResultsFile(*bytes, &why)
+                                              : dumpLookFile(*bytes, &why);
+      if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
+      return text;
+    }
     case DumpKind::Plain:
     case DumpKind::Package:
       break;

@@ -3,16 +3,18 @@
 // file gives exactly its plain text (LF line ends), so the dump of a built
 // line file equals its source; a package lists its header, slots, directory
 // lines and entry sizes; a settings file lists what the profile reader sees,
-// section by section.
+// section by section; the pupil's files (record, results, look) list their
+// fields by name, never a password.
 #include <QString>
 #include <optional>
 
 namespace content {
 
-enum class DumpKind { Plain, Lines, Ini, Package };
+enum class DumpKind { Plain, Lines, Ini, Package, Usr, Results, Look };
 
 // By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
-// ".azp" packages; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files.
+// ".azp" packages; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files;
+// ".usr" pupil records. Results and look files have random names: --kind.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);
 

@@ -14,7 +14,8 @@ constexpr KindName kindNames[] = {{"plain", OutputKind::Plain},
                                   {"lines", OutputKind::Lines},
                                   {"ini", OutputKind::Ini},
                                   {"package", OutputKind::Package},
-                                  {"folder", OutputKind::Folder}};
+                                  {"folder", OutputKind::Folder},
+                                  {"pupil", OutputKind::Pupil}};
 
 // A relative path inside the tree: no root, no drive, no "." or ".." parts.
 std::optional<QString> relativePath(QString path) {
@@ -70,7 +71,9 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
     const qsizetype count = entry.sources.size();
     if (entry.kind == OutputKind::Folder && count != 0) return fail(QStringLiteral("a folder takes no source"));
     if (entry.kind == OutputKind::Package && count == 0) return fail(QStringLiteral("a package needs a source"));
-    if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && count != 1)
+    if (entry.kind == OutputKind::Pupil && count == 0) return fail(QStringLiteral("a pupil entry needs a source"));
+    if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && entry.kind != OutputKind::Pupil &&
+        count != 1)
       return fail(QStringLiteral("this kind takes exactly one source"));
     entries.push_back(entry);
   }

@@ -4,7 +4,9 @@
 //   kind | output path | source path [| source path ...]
 // Kinds: plain (copy), lines (enciphered line file), ini (plain settings
 // file), package (picture package from folders or list files), folder (an
-// empty folder, no source). Paths are relative, "/" or "\" between
+// empty folder, no source), pupil (the output is a users folder, each source
+// one pupil's text, see pupil_source.h; it gives the pupil's record and data
+// files inside the folder). Paths are relative, "/" or "\" between
 // components; empty lines and lines starting with "#" are skipped.
 #include <QString>
 #include <QStringList>
@@ -13,7 +15,7 @@
 
 namespace content {
 
-enum class OutputKind { Plain, Lines, Ini, Package, Folder };
+enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

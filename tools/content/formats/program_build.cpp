@@ -3,11 +3,13 @@
 #include "platform/files/filereads.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/package_source.h"
+#include "tools/content/formats/pupil_files.h"
 #include "tools/content/formats/text_encoding.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <utility>
 
 namespace content {
@@ -30,6 +32,61 @@ std::optional<QString> readSourceText(const QString& path, QString* error) {
   auto text = decodeUtf8Source(*bytes, &why);
   if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
   return text;
+}
+
+std::optional<std::vector<CompiledFile>> compilePupils(const QString& sourceDir, const ManifestEntry& entry,
+                                                       QString* error) {
+  std::vector<CompiledFile> out;
+  QHash<QString, QString> sourceOf;  // lower-case output -> the source that gave it
+  for (const QString& source : entry.sources) {
+    const QString path = QDir(sourceDir).filePath(source);
+    auto text = readSourceText(path, error);
+    if (!text) return std::nullopt;
+    QString why;
+    auto pupil = parsePupilSource(*text, &why);
+    auto files = pupil ? writePupilFiles(*pupil, &why) : std::nullopt;
+    if (!files) {
+      *error = QStringLiteral("%1: %2").arg(path, why);
+      return std::nullopt;
+    }
+    for (PupilFile& file : *files) {
+      const QString output = entry.output + QLatin1Char('/') + file.path;
+      // The programs find a pupil by the name code, regardless of case.
+      if (sourceOf.contains(output.toLower())) {
+        *error = QStringLiteral("%1: the same name code as %2").arg(path, sourceOf.value(output.toLower()));
+        return std::nullopt;
+      }
+      sourceOf.insert(output.toLower(), path);
+      out.push_back({output, std::move(file.bytes)});
+    }
+  }
+  return out;
+}
+
+// A file where another output needs a folder would fail only half-way
+// through the saving; the reason, or empty when there is none.
+QString fileWhereAFolderGoes(const std::vector<CompiledFile>& files, const QStringList& folders,
+                             const QHash<QString, int>& lineOf) {
+  const auto fileAbove = [&](const QString& path) -> QString {
+    for (qsizetype at = path.indexOf(QLatin1Char('/')); at >= 0; at = path.indexOf(QLatin1Char('/'), at + 1))
+      if (lineOf.contains(path.left(at).toLower())) return path.left(at);
+    return {};
+  };
+  const auto lineOfFile = [&](const QString& path) { return lineOf.value(path.toLower()); };
+  for (const CompiledFile& file : files) {
+    const QString above = fileAbove(file.output);
+    if (!above.isEmpty())
+      return QStringLiteral("%1 is a file of manifest line %2 and the folder of %3")
+          .arg(above)
+          .arg(lineOfFile(above))
+          .arg(file.output);
+  }
+  for (const QString& folder : folders) {
+    const QString above = lineOf.contains(folder.toLower()) ? folder : fileAbove(folder);
+    if (!above.isEmpty())
+      return QStringLiteral("%1 is a file of manifest line %2 and a folder").arg(above).arg(lineOfFile(above));
+  }
+  return {};
 }
 
 }  // namespace
@@ -69,10 +126,21 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       return out;
     }
     case OutputKind::Folder:
+    case OutputKind::Pupil:
       break;
   }
   *error = QStringLiteral("%1: nothing to compile").arg(entry.output);
   return std::nullopt;
+}
+
+std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir, const ManifestEntry& entry,
+                                                        QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  if (entry.kind == OutputKind::Pupil) return compilePupils(sourceDir, entry, error);
+  auto bytes = compileEntry(sourceDir, entry, error);
+  if (!bytes) return std::nullopt;
+  return std::vector<CompiledFile>{{entry.output, std::move(*bytes)}};
 }
 
 std::optional<BuildReport> buildProgram(const QString& sourceDir, const QString& outDir, QString* error) {
@@ -83,19 +151,37 @@ std::optional<BuildReport> buildProgram(const QString& sourceDir, const QString&
   auto manifest = parseManifest(*manifestText, error);
   if (!manifest) return std::nullopt;
 
-  std::vector<std::pair<QString, QByteArray>> files;
+  std::vector<CompiledFile> files;
+  QHash<QString, int> lineOf;  // lower-case output -> the manifest line that gave it
   QStringList folders;
   for (const ManifestEntry& entry : *manifest) {
     if (entry.kind == OutputKind::Folder) {
       folders << entry.output;
       continue;
     }
-    auto bytes = compileEntry(sourceDir, entry, error);
-    if (!bytes) {
+    auto compiled = compileOutputs(sourceDir, entry, error);
+    if (!compiled) {
       *error = QStringLiteral("manifest line %1: %2").arg(entry.line).arg(*error);
       return std::nullopt;
     }
-    files.emplace_back(entry.output, std::move(*bytes));
+    for (CompiledFile& file : *compiled) {
+      // A pupil's file can meet an output named by another line.
+      const QString key = file.output.toLower();
+      if (lineOf.contains(key)) {
+        *error = QStringLiteral("manifest line %1: %2 is also written by line %3")
+                     .arg(entry.line)
+                     .arg(file.output)
+                     .arg(lineOf.value(key));
+        return std::nullopt;
+      }
+      lineOf.insert(key, entry.line);
+      files.push_back(std::move(file));
+    }
+  }
+
+  if (const QString clash = fileWhereAFolderGoes(files, folders, lineOf); !clash.isEmpty()) {
+    *error = clash;
+    return std::nullopt;
   }
 
   BuildReport report;

@@ -20,8 +20,17 @@ struct BuildReport {
   QStringList folders;
 };
 
-// The bytes one manifest entry compiles to (not for kind folder).
+// The bytes one manifest entry compiles to (not for kinds folder and pupil).
 std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestEntry& entry, QString* error);
+
+struct CompiledFile {
+  QString output;  // relative to the tree, "/" between components
+  QByteArray bytes;
+};
+// Every file one manifest entry compiles to (not for kind folder): the one
+// output of most kinds, the files of every pupil of a users folder.
+std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir, const ManifestEntry& entry,
+                                                        QString* error);
 
 std::optional<BuildReport> buildProgram(const QString& sourceDir, const QString& outDir, QString* error);
 

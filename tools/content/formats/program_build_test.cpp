@@ -42,6 +42,7 @@ TEST(Manifest, RefusesUnclearLines) {
       {"two sources for a copy", "plain | x | a | b", "exactly one"},
       {"source for a folder", "folder | x | a", "no source"},
       {"package without source", "package | x.KIZ", "needs a source"},
+      {"pupils without source", "pupil | Users", "needs a source"},
       {"same output twice in other case", "plain | Data/a | a\nplain | data/A | b", "twice"},
   };
   for (const Case& c : cases) {

@@ -1,0 +1,96 @@
+#include "tools/content/formats/pupil_files.h"
+
+#include <QCryptographicHash>
+
+#include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
+#include "engine/scoring/Oppilastulokset.h"
+#include "platform/files/records.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/cp1252.h"
+
+namespace content {
+
+namespace {
+
+constexpr int nameLetters = 25, extensionLetters = 3;
+
+// 25 capital letters, a dot and 3 more, as the login draws them, but taken
+// from a hash of the name code and the folder.
+QString dataFileName(const QString& code, const QString& folder) {
+  const QByteArray hash =
+      QCryptographicHash::hash(platform::toCp1252(code + QLatin1Char('|') + folder), QCryptographicHash::Sha256);
+  QString name;
+  for (int i = 0; i < nameLetters + extensionLetters; ++i) {
+    if (i == nameLetters) name += QLatin1Char('.');
+    name += QChar(u'A' + static_cast<std::uint8_t>(hash.at(i)) % 26);
+  }
+  return name;
+}
+
+void makeEntry(Tiedostopari& pair, const QString& code, int column, int book) {
+  if (!pair.Tiedosto.isEmpty()) return;
+  pair.Kansio = mKirjautuminen::Merkinnän_kansio(column, QString::number(book));
+  pair.Tiedosto = dataFileName(code, pair.Kansio);
+}
+
+QString localPath(const Tiedostopari& pair) {
+  QString folder = pair.Kansio;
+  folder.chop(1);  // the trailing "\"
+  return folder + QLatin1Char('/') + pair.Tiedosto;
+}
+
+// The new pupil's results as the first save writes them: the settings block
+// of the defaults with the look's two shared fields.
+OppilastuloksetTietue newResults(const PupilSource& pupil) {
+  OppilastuloksetTietue t;
+  t.Nimi = pupil.nimi;
+  t.Salasana = mKirjautuminen::Salasanan_muoto(pupil.salasana);
+  t.Luontipäivä = pupil.luotu;
+  const auto size = static_cast<std::size_t>(pupil.harjoituksia) + 1;
+  t.Aiheen_tapahtumat.assign(size, 0);
+  t.Aiheen_virheet.assign(size, 0);
+  t.Harjoitustulokset.assign(size, 0.0);
+  t.Suorituskerrat.assign(size, 0);
+  t.Asetukset = mKäyttäjäasetukset::Oletusasetukset();
+  t.Asetukset.Vaalennetut_taustat = pupil.olemus.Vaalennus;
+  if (!pupil.olemus.Valikkotausta.isEmpty()) t.Asetukset.Valikkotausta = pupil.olemus.Valikkotausta;
+  return t;
+}
+
+}  // namespace
+
+std::optional<std::vector<PupilFile>> writePupilFiles(const PupilSource& pupil, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  try {
+    const QString code = mKirjautuminen::Laske_Tunnusluku(pupil.nimi);
+    KäyttäjäTietue record;
+    std::vector<PupilFile> files;
+    const QByteArray results = Oppilastulostiedosto::Kirjoita(newResults(pupil));
+    const QByteArray look = Olemustiedosto::Kirjoita(pupil.olemus);
+    for (const PupilBook& b : pupil.books) {
+      Tiedostopari& lookEntry = record.Vihkotiedosto(b.column, 0);
+      if (lookEntry.Tiedosto.isEmpty()) {
+        makeEntry(lookEntry, code, b.column, 0);
+        files.push_back({localPath(lookEntry), look});
+      }
+      Tiedostopari& bookEntry = record.Vihkotiedosto(b.column, b.book);
+      makeEntry(bookEntry, code, b.column, b.book);
+      files.push_back({localPath(bookEntry), results});
+    }
+    // As the login's first save stores it.
+    record.Käyttäjänimi = pupil.nimi;
+    record.Salasana = pupil.salasana;
+    files.insert(files.begin(), {code + QStringLiteral(".usr"),
+                                 mKirjautuminen::Käyttäjätietueen_tavut(mKirjautuminen::Tallennettava_tietue(record))});
+    return files;
+  } catch (const platform::RuntimeError& e) {
+    *error = e.description();
+  } catch (const platform::RecordFormatError& e) {
+    *error = QString::fromUtf8(e.what());
+  }
+  return std::nullopt;
+}
+
+}  // namespace content
