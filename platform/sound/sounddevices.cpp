@@ -1,0 +1,62 @@
+#include "platform/sound/sounddevices.h"
+
+#include <QAudioDevice>
+#include <QFile>
+#include <QMediaDevices>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace platform::sound {
+
+namespace {
+
+std::optional<DeviceCounts>& overridden() {
+  static std::optional<DeviceCounts> counts;
+  return counts;
+}
+
+}  // namespace
+
+int countMidiOutPorts(const QString& clientsText) {
+  static const QRegularExpression client(QStringLiteral(R"re(^Client\s+(\d+)\s*:\s*"([^"]*)")re"));
+  static const QRegularExpression port(QStringLiteral(R"re(^\s+Port\s+\d+\s*:\s*"[^"]*"\s*\(([^)]*)\))re"));
+  int count = 0;
+  bool counting = false;
+  for (const QString& line : clientsText.split(QLatin1Char('\n'))) {
+    if (const auto m = client.match(line); m.hasMatch()) {
+      const int id = m.captured(1).toInt();
+      counting = id != 0 && !m.captured(2).startsWith(QStringLiteral("Midi Through"));
+      continue;
+    }
+    // Capabilities: R read, W write, e/r/w exports; a writable port takes MIDI.
+    if (const auto m = port.match(line); m.hasMatch() && counting && m.captured(1).size() >= 2 &&
+                                         m.captured(1).at(1) == QLatin1Char('W'))
+      ++count;
+  }
+  return count;
+}
+
+int waveOutDeviceCount() {
+  if (overridden()) return overridden()->waveOut;
+  return int(QMediaDevices::audioOutputs().size());
+}
+
+int waveInDeviceCount() {
+  if (overridden()) return overridden()->waveIn;
+  return int(QMediaDevices::audioInputs().size());
+}
+
+int midiOutDeviceCount() {
+  if (overridden()) return overridden()->midiOut;
+  if (!QFile::exists(QStringLiteral("/dev/snd/seq"))) return 0;
+  QFile clients(QStringLiteral("/proc/asound/seq/clients"));
+  if (!clients.open(QIODevice::ReadOnly)) return 0;
+  // A proc file reports no size; read it to its end, a bounded amount.
+  return countMidiOutPorts(QString::fromUtf8(clients.read(1 << 20)));
+}
+
+DeviceCounts countSoundDevices() { return {waveOutDeviceCount(), waveInDeviceCount(), midiOutDeviceCount()}; }
+
+void overrideSoundDeviceCounts(std::optional<DeviceCounts> counts) { overridden() = counts; }
+
+}  // namespace platform::sound
