@@ -1,11 +1,18 @@
 // The demo sources of Pelvio3: built into a temporary install tree, every
 // output dumped back to its source, and the data read by the engine's own
 // readers as the program will read it.
+#include "engine/dictionary/mSanakirja.h"
+#include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mPisteytys.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/profile.h"
 #include "platform/testsupport/tempfolder.h"
+#include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/file_dump.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/program_build.h"
@@ -13,6 +20,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +33,16 @@ QString sourceText(const QString& relative) {
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
   return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
+
+// The lines a source stores: comments ("#") and empty lines are not kept.
+QStringList storedLines(const QString& text) {
+  QStringList out;
+  for (const QString& line : text.split(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#'))) out << line;
+  return out;
+}
+
+QJsonDocument json(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()); }
 
 class DemoContent : public ::testing::Test {
 protected:
@@ -38,6 +57,16 @@ protected:
     mAsetukset::Nollaa();
     mYleinen::Nollaa();
     mViestit::Nollaa();
+    mHarjoitukset::Nollaa();
+    mPisteytys::Nollaa();
+    mYleisetTolp::Nollaa();
+    mSanakirja::Nollaa();
+  }
+  // The start-up's folders and product constants for the built tree.
+  void useTree() const {
+    mAsetukset::Aseta_tuotevakiot();
+    mAsetukset::Kansiot.Data = dataFolder();
+    mAsetukset::Kansiot.Tehtavat = tree.programPath() + QStringLiteral("Tehtavat\\");
   }
   QString out(const QString& relative) const { return QDir(tree.path()).filePath(relative); }
   QString dataFolder() const { return tree.programPath() + QStringLiteral("Data\\"); }
@@ -69,6 +98,44 @@ TEST_F(DemoContent, EveryOutputDumpsBackToItsSource) {
         EXPECT_EQ(content::dumpFile(target, content::DumpKind::Lines, &error), sourceText(entry.sources.first()))
             << name;
         break;
+      case content::OutputKind::Course:
+        EXPECT_EQ(content::dumpFile(target, content::DumpKind::Course, &error), sourceText(entry.sources.first()))
+            << name << error.toStdString();
+        break;
+      case content::OutputKind::Exercise:
+      case content::OutputKind::GapFill: {
+        // The same JSON as the source (the tool writes the sources in the
+        // dump's own layout, but the check does not depend on it).
+        const auto kind =
+            entry.kind == content::OutputKind::Exercise ? content::DumpKind::Exercise : content::DumpKind::GapFill;
+        auto dumped = content::dumpFile(target, kind, &error);
+        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+        EXPECT_FALSE(json(sourceText(entry.sources.first())).isNull()) << name;
+        EXPECT_EQ(json(*dumped), json(sourceText(entry.sources.first()))) << name;
+        break;
+      }
+      case content::OutputKind::Alphabet:
+      case content::OutputKind::Exclusion: {
+        const auto kind =
+            entry.kind == content::OutputKind::Alphabet ? content::DumpKind::Alphabet : content::DumpKind::Exclusion;
+        auto dumped = content::dumpFile(target, kind, &error);
+        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+        EXPECT_EQ(storedLines(*dumped), storedLines(sourceText(entry.sources.first()))) << name;
+        break;
+      }
+      case content::OutputKind::Dictionary: {
+        // The entries come back in the stored (Swedish) order.
+        auto dumped = content::dumpFile(target + content::foreignTableSuffix, content::DumpKind::Words, &error);
+        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+        QStringList got = storedLines(*dumped), expected = storedLines(sourceText(entry.sources.first()));
+        got.sort();
+        expected.sort();
+        EXPECT_EQ(got, expected) << name;
+        auto places = content::dumpFile(target + content::finnishIndexSuffix, content::DumpKind::WordIndex, &error);
+        ASSERT_TRUE(places) << name << ": " << error.toStdString();
+        EXPECT_EQ(storedLines(*places).size(), expected.size()) << name;
+        break;
+      }
       case content::OutputKind::Ini: {
         // Every "key = value" of the source reads back through the profile
         // reader under its section.
@@ -211,6 +278,148 @@ TEST_F(DemoContent, SplashPictureIsInItsPackage) {
   auto jpeg = content::readPackageEntry(package, *read, read->lines[0].slot, &error);
   ASSERT_TRUE(jpeg);
   EXPECT_TRUE(jpeg->startsWith("\xff\xd8\xff")) << "a JPEG file";
+}
+
+TEST_F(DemoContent, CourseTableHoldsExercisesOfEveryKindAndEachLoads) {
+  useTree();
+  mSounds::Alusta_harjoitustyypit();
+  mHarjoitukset::Lue_KT_tiedosto();
+  ASSERT_GE(mHarjoitukset::Harjoituskohtien_määrä, 10);
+  QSet<int> types;
+  for (int r = 1; r <= mHarjoitukset::Harjoituskohtien_määrä; ++r) {
+    const HarjoitusKohtaTietue& entry = mHarjoitukset::Harjoituskohdat[static_cast<std::size_t>(r)];
+    SCOPED_TRACE(entry.Otsikko.toStdString());
+    const std::int16_t type = mYleinen::Harjoitustyypin_numero(entry.Tyyppinimi);
+    ASSERT_GE(type, 1) << entry.Tyyppinimi.toStdString();
+    types.insert(type);
+    const QString number = QStringLiteral("%1").arg(entry.Numero, 3, 10, QLatin1Char('0'));
+    if (type <= Harjoitustyyppi::Yhdistely) {
+      ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(number + QStringLiteral(".eat")));
+      const HarjoitusTiedostoTietue& set = mHarjoitukset::Ladattu_harjoitus;
+      EXPECT_EQ(set.Otsikko.Tyyppinimi, entry.Tyyppinimi.toLower());
+      int scored = 0;
+      for (std::size_t j = 1; j < set.Tehtävät.Alkiot.size(); ++j) scored += set.Tehtävät.Alkiot[j].Pisteytysmerkki != 1;
+      ASSERT_GT(scored, 0);
+      ASSERT_EQ(mPisteytys::Pistepaikat.size(), static_cast<std::size_t>(scored) + 1);
+      for (int k = 1; k <= scored; ++k) EXPECT_FALSE(mPisteytys::Pistepaikat[static_cast<std::size_t>(k)].Otsikko.isEmpty());
+    } else {
+      ASSERT_TRUE(mHarjoitukset::Lue_tht_tietue(entry.Numero));
+      const AukkotehtäväTietue& record = mHarjoitukset::Aukkotehtävä;
+      EXPECT_EQ(record.Tiedot.Numero, entry.Numero);
+      EXPECT_FALSE(record.Teksti.Alkiot.empty());
+      ASSERT_GE(record.Kohdat.Alkiot.size(), 2u);
+      for (std::size_t k = 1; k < record.Kohdat.Alkiot.size(); ++k) {
+        const AukkokohtaTietue& item = record.Kohdat.Alkiot[k];
+        ASSERT_FALSE(item.Vastaukset.Alkiot.empty());
+        EXPECT_FALSE(item.Vastaukset.Alkiot[0].Teksti.isEmpty());
+        EXPECT_TRUE(std::any_of(item.Tilat.begin(), item.Tilat.end(), [](std::int16_t m) { return m != 0; }));
+      }
+    }
+  }
+  // Gap-fill, cloze, choice, transformation, matching, dictation, word hit,
+  // crossword, ordering and the three-part exercise.
+  EXPECT_EQ(types.size(), 10);
+}
+
+TEST_F(DemoContent, ScoringTableHasPenaltiesForEveryExerciseOfTheCourse) {
+  useTree();
+  mSounds::Alusta_harjoitustyypit();
+  mHarjoitukset::Lue_KT_tiedosto();
+  mPisteytys::Lue_pisteytystaulu(dataFolder() + QStringLiteral("Pisteet.qvd"));
+  for (int r = 1; r <= mHarjoitukset::Harjoituskohtien_määrä; ++r) {
+    const HarjoitusKohtaTietue& entry = mHarjoitukset::Harjoituskohdat[static_cast<std::size_t>(r)];
+    mHarjoitukset::Nykyinen_tyyppi = mYleinen::Harjoitustyypin_numero(entry.Tyyppinimi);
+    mHarjoitukset::Nykyinen_alityyppi = std::max<std::int16_t>(entry.Alityyppi, 1);
+    mHarjoitukset::Nykyinen_taso = entry.Tasokoodi.startsWith(QLatin1Char('A'))   ? 1
+                                   : entry.Tasokoodi.startsWith(QLatin1Char('K')) ? 2
+                                                                                   : 3;
+    for (std::int16_t event : {Pistetapahtuma::Virhe, Pistetapahtuma::Apu, Pistetapahtuma::Sanakirja,
+                               Pistetapahtuma::Kuuntelu}) {
+      const float p = mPisteytys::Hae_sakkoprosentti(event);
+      EXPECT_GT(p, 0.0f) << entry.Otsikko.toStdString() << " event " << event;
+      EXPECT_LT(p, 1.0f);
+    }
+  }
+}
+
+TEST_F(DemoContent, FeedbackTablesCoverEveryScoreAndEveryGroup) {
+  useTree();
+  mPisteytys::Lue_palautetekstit();
+  ASSERT_FALSE(mPisteytys::Palautetekstit.empty());
+  int next = 0;  // the score bands follow each other from 0 to 100
+  for (const PalauteTietue& row : mPisteytys::Palautetekstit) {
+    EXPECT_EQ(row.Luku2, next) << row.Teksti.toStdString();
+    EXPECT_GE(row.Luku3, row.Luku2);
+    EXPECT_FALSE(row.Teksti.isEmpty());
+    EXPECT_TRUE(row.Lisäteksti.contains(QLatin1Char('.')) || row.Lisäteksti.contains(QLatin1Char('!')));
+    next = row.Luku3 + 1;
+  }
+  EXPECT_EQ(next, 101);
+
+  mYleinen::Rivit lines;
+  mYleinen::Lue_aloitustiedoston_rivit(lines, 1, dataFolder(), QStringLiteral("KumuPal.qvd"));
+  mPisteytys::Kumupalaute = lines;
+  mPisteytys::Laske_palauteryhmät();
+  for (int g = 1; g <= 6; ++g) EXPECT_GE(mPisteytys::Palauteryhmät.Määrät[static_cast<std::size_t>(g)], 1) << g;
+  EXPECT_EQ(mPisteytys::Palauteryhmät.Yhteensä, storedLines(sourceText(QStringLiteral("Data/KumuPal.txt"))).size());
+}
+
+TEST_F(DemoContent, TopicIndexNamesEveryTopicThatTheExercisesScore) {
+  useTree();
+  mYleisetTolp::Lue_aihehakemisto(dataFolder() + QStringLiteral("index.SWE"));
+  ASSERT_GE(mHarjoitukset::Aiheet.size(), 5u + 1u);
+  ASSERT_GE(mHarjoitukset::Aiheavaimet.size(), 15u);
+  EXPECT_EQ(mYleinen::Hae_kielioppiaihe(QStringLiteral("4.1"), 0).toString(), QStringLiteral("Preesens"));
+
+  mSounds::Alusta_harjoitustyypit();
+  mHarjoitukset::Lue_KT_tiedosto();
+  const auto known = [](const QString& key) { return mYleinen::Kielioppiaiheen_numero(key) >= 1; };
+  for (int r = 1; r <= mHarjoitukset::Harjoituskohtien_määrä; ++r) {
+    const HarjoitusKohtaTietue& entry = mHarjoitukset::Harjoituskohdat[static_cast<std::size_t>(r)];
+    SCOPED_TRACE(entry.Otsikko.toStdString());
+    if (mYleinen::Harjoitustyypin_numero(entry.Tyyppinimi) <= Harjoitustyyppi::Yhdistely) {
+      ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("%1.eat").arg(entry.Numero, 3, 10, QLatin1Char('0'))));
+      for (std::size_t k = 1; k < mPisteytys::Pistepaikat.size(); ++k)
+        EXPECT_TRUE(known(mPisteytys::Pistepaikat[k].Otsikko)) << mPisteytys::Pistepaikat[k].Otsikko.toStdString();
+    } else {
+      ASSERT_TRUE(mHarjoitukset::Lue_tht_tietue(entry.Numero));
+      const AukkotehtäväTietue& record = mHarjoitukset::Aukkotehtävä;
+      for (const PykälälinkkiTietue& link : record.Tiedot.Tehtäväpykälät.Alkiot)
+        EXPECT_TRUE(known(link.Teksti1)) << link.Teksti1.toStdString();
+      for (std::size_t k = 1; k < record.Kohdat.Alkiot.size(); ++k)
+        for (const PykälälinkkiTietue& link : record.Kohdat.Alkiot[k].Aukkopykälät.Alkiot)
+          EXPECT_TRUE(known(link.Teksti1)) << link.Teksti1.toStdString();
+    }
+  }
+}
+
+TEST_F(DemoContent, DictionaryLooksUpBothWays) {
+  useTree();
+  mSanakirja::Lataa_sanakirja([](const QString&) {});
+  ASSERT_EQ(mSanakirja::SanakirjaKäytössä, -1);
+  ASSERT_GE(mSanakirja::Vierassanojen_määrä, 300);
+  EXPECT_EQ(mYleisetTolp::Poikkeuslista, (QStringList{QStringLiteral("en"), QStringLiteral("ett"), QStringLiteral("att")}));
+  // Swedish to Finnish, the article not counting for the order.
+  EXPECT_EQ(mSanakirja::Hae_sanan_tieto(QStringLiteral("en hund"), 0), QStringLiteral("koira"));
+  EXPECT_EQ(mSanakirja::Hae_sanan_tieto(QStringLiteral("Bodde"), 0), QStringLiteral("asui"));
+  const auto place = [](const char* word) { return mSanakirja::Hae_sanan_tieto(QString::fromUtf8(word), 3).toInt(); };
+  EXPECT_LT(place("en bil"), place("bilen"));
+  EXPECT_LT(place("vit"), place("att åka"));
+  EXPECT_LT(place("att åka"), place("en älg"));
+  EXPECT_LT(place("en älg"), place("en ö"));
+  // Finnish to Swedish through the index, which is in Finnish order.
+  const auto finnish = [](int p) {
+    return mSanakirja::Vierassanat[static_cast<std::size_t>(mSanakirja::Indeksin_sana(p))].Suomennos.trimmed().toLower();
+  };
+  const int n = mSanakirja::Vierassanojen_määrä;
+  for (int p = 2; p <= n; ++p) ASSERT_LE(finnish(p - 1), finnish(p)) << p;
+  int low = 1, high = n;
+  while (low < high) {
+    const int mid = (low + high) / 2;
+    if (finnish(mid) < QStringLiteral("koira")) low = mid + 1; else high = mid;
+  }
+  ASSERT_EQ(finnish(low), QStringLiteral("koira"));
+  EXPECT_EQ(mSanakirja::Vierassanat[static_cast<std::size_t>(mSanakirja::Indeksin_sana(low))].Sana, QStringLiteral("en hund"));
 }
 
 }  // namespace

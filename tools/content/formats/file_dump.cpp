@@ -2,6 +2,8 @@
 
 #include "platform/files/filereads.h"
 #include "platform/files/profile.h"
+#include "tools/content/formats/dictionary_files.h"
+#include "tools/content/formats/exercise_files.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/picture_package.h"
 #include "tools/content/formats/pupil_dump.h"
@@ -71,6 +73,14 @@ QString dumpIni(const QString& path, const QByteArray& bytes) {
   return out;
 }
 
+// The foreign table of the same dictionary, whose words the index dump
+// shows; empty when there is none.
+QByteArray foreignTableBeside(const QString& indexPath) {
+  QString path = indexPath;
+  path.chop(finnishIndexSuffix.size());
+  return platform::readWholeFile(path + foreignTableSuffix).value_or(QByteArray());
+}
+
 }  // namespace
 
 std::optional<DumpKind> kindForName(const QString& name) {
@@ -82,6 +92,13 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("usr")) return DumpKind::Usr;
   if (n == QLatin1String("results")) return DumpKind::Results;
   if (n == QLatin1String("look")) return DumpKind::Look;
+  if (n == QLatin1String("course")) return DumpKind::Course;
+  if (n == QLatin1String("exercise")) return DumpKind::Exercise;
+  if (n == QLatin1String("gapfill")) return DumpKind::GapFill;
+  if (n == QLatin1String("alphabet")) return DumpKind::Alphabet;
+  if (n == QLatin1String("exclusion")) return DumpKind::Exclusion;
+  if (n == QLatin1String("words")) return DumpKind::Words;
+  if (n == QLatin1String("index")) return DumpKind::WordIndex;
   return std::nullopt;
 }
 
@@ -91,7 +108,16 @@ std::optional<DumpKind> kindForPath(const QString& path) {
                                       QStringLiteral("ttz"), QStringLiteral("azz"), QStringLiteral("azp")};
   static const QSet<QString> lineFiles{QStringLiteral("qvd"), QStringLiteral("pak"), QStringLiteral("asr"),
                                        QStringLiteral("mtk"), QStringLiteral("ht"),  QStringLiteral("fll")};
+  const QString name = QFileInfo(path).fileName().toLower();
   if (suffix == QLatin1String("ini")) return DumpKind::Ini;
+  if (suffix == QLatin1String("kt")) return DumpKind::Course;
+  if (suffix == QLatin1String("eat")) return DumpKind::Exercise;
+  if (suffix == QLatin1String("tht")) return DumpKind::GapFill;
+  if (suffix == QLatin1String("qor")) return DumpKind::Alphabet;
+  if (suffix == QLatin1String("qvd") && name.startsWith(QLatin1String("excl"))) return DumpKind::Exclusion;
+  if (name.endsWith(foreignTableSuffix.toLower())) return DumpKind::Words;
+  if (name.endsWith(finnishIndexSuffix.toLower())) return DumpKind::WordIndex;
+  if (name.startsWith(QLatin1String("index."))) return DumpKind::Lines;
   if (suffix == QLatin1String("usr")) return DumpKind::Usr;
   if (packages.contains(suffix)) return DumpKind::Package;
   if (lineFiles.contains(suffix)) return DumpKind::Lines;
@@ -123,6 +149,25 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
       auto text = kind == DumpKind::Usr       ? dumpPupilRecord(*bytes, &why)
                   : kind == DumpKind::Results ? dumpResultsFile(*bytes, &why)
                                               : dumpLookFile(*bytes, &why);
+      if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
+      return text;
+    }
+    case DumpKind::Course:
+    case DumpKind::Exercise:
+    case DumpKind::GapFill:
+    case DumpKind::Alphabet:
+    case DumpKind::Exclusion:
+    case DumpKind::Words:
+    case DumpKind::WordIndex: {
+      QString why;
+      std::optional<QString> text;
+      if (kind == DumpKind::Course) text = dumpCourseTable(*bytes, &why);
+      if (kind == DumpKind::Exercise) text = dumpExerciseSet(*bytes, &why);
+      if (kind == DumpKind::GapFill) text = dumpGapFill(*bytes, &why);
+      if (kind == DumpKind::Alphabet) text = dumpAlphabet(*bytes, &why);
+      if (kind == DumpKind::Exclusion) text = dumpExclusions(*bytes, &why);
+      if (kind == DumpKind::Words) text = dumpForeignTable(*bytes, &why);
+      if (kind == DumpKind::WordIndex) text = dumpFinnishIndex(*bytes, foreignTableBeside(path), &why);
       if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
       return text;
     }

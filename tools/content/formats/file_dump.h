@@ -4,17 +4,25 @@
 // line file equals its source; a package lists its header, slots, directory
 // lines and entry sizes; a settings file lists what the profile reader sees,
 // section by section; the pupil's files (record, results, look) list their
-// fields by name, never a password.
+// fields by name, never a password; the exercise and dictionary files give
+// their sources back (exercise_files.h, dictionary_files.h).
 #include <QString>
 #include <optional>
 
 namespace content {
 
-enum class DumpKind { Plain, Lines, Ini, Package, Usr, Results, Look };
+enum class DumpKind {
+  Plain, Lines, Ini, Package, Usr, Results, Look,
+  Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex
+};
 
 // By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
 // ".azp" packages; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files;
-// ".usr" pupil records. Results and look files have random names: --kind.
+// ".usr" pupil records; ".kt" course tables, ".eat" exercise sets, ".tht"
+// gap-fill records; ".qor" alphabet tables, "excl*.qvd" exclusion lists,
+// "*Vieras.tolp" foreign tables, "*INDEX.tolp" Finnish indexes, "index.*"
+// topic indexes (line files). Results and look files have random names:
+// --kind.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);
 

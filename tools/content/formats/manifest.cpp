@@ -15,7 +15,13 @@ constexpr KindName kindNames[] = {{"plain", OutputKind::Plain},
                                   {"ini", OutputKind::Ini},
                                   {"package", OutputKind::Package},
                                   {"folder", OutputKind::Folder},
-                                  {"pupil", OutputKind::Pupil}};
+                                  {"pupil", OutputKind::Pupil},
+                                  {"course", OutputKind::Course},
+                                  {"exercise", OutputKind::Exercise},
+                                  {"gapfill", OutputKind::GapFill},
+                                  {"alphabet", OutputKind::Alphabet},
+                                  {"exclusion", OutputKind::Exclusion},
+                                  {"dictionary", OutputKind::Dictionary}};
 
 // A relative path inside the tree: no root, no drive, no "." or ".." parts.
 std::optional<QString> relativePath(QString path) {
@@ -72,8 +78,10 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
     if (entry.kind == OutputKind::Folder && count != 0) return fail(QStringLiteral("a folder takes no source"));
     if (entry.kind == OutputKind::Package && count == 0) return fail(QStringLiteral("a package needs a source"));
     if (entry.kind == OutputKind::Pupil && count == 0) return fail(QStringLiteral("a pupil entry needs a source"));
+    if (entry.kind == OutputKind::Dictionary && (count < 1 || count > 3))
+      return fail(QStringLiteral("a dictionary takes its word list and at most an alphabet table and an exclusion list"));
     if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && entry.kind != OutputKind::Pupil &&
-        count != 1)
+        entry.kind != OutputKind::Dictionary && count != 1)
       return fail(QStringLiteral("this kind takes exactly one source"));
     entries.push_back(entry);
   }

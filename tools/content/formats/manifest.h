@@ -6,7 +6,13 @@
 // file), package (picture package from folders or list files), folder (an
 // empty folder, no source), pupil (the output is a users folder, each source
 // one pupil's text, see pupil_source.h; it gives the pupil's record and data
-// files inside the folder). Paths are relative, "/" or "\" between
+// files inside the folder), course (course table from its line source),
+// exercise (".eat" exercise set from JSON), gapfill (".tht" gap-fill record
+// from JSON), alphabet (enciphered alphabet table), exclusion (shifted
+// exclusion list), dictionary (the output is a name prefix: the word list,
+// then optionally the alphabet table and exclusion list sources it is
+// sorted by, give prefix + "Vieras.tolp" and prefix + "INDEX.tolp"; see
+// exercise_files.h and dictionary_files.h). Paths are relative, "/" or "\" between
 // components; empty lines and lines starting with "#" are skipped.
 #include <QString>
 #include <QStringList>
@@ -15,7 +21,7 @@
 
 namespace content {
 
-enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil };
+enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

@@ -23,8 +23,9 @@ std::optional<QByteArray> readLocal(const QString& path, QString* error) {
 
 std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QString* error) {
   QStringList relative;
-  QDirIterator it(folder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-  const QDir base(folder);
+  // Absolute, since relativeFilePath of a relative folder gives the path back.
+  const QDir base(QFileInfo(folder).absoluteFilePath());
+  QDirIterator it(base.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
   while (it.hasNext()) relative << base.relativeFilePath(it.next());
   // Plain code-unit order, so the bytes do not depend on the locale.
   std::sort(relative.begin(), relative.end());

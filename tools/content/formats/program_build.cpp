@@ -1,6 +1,8 @@
 #include "tools/content/formats/program_build.h"
 
 #include "platform/files/filereads.h"
+#include "tools/content/formats/dictionary_files.h"
+#include "tools/content/formats/exercise_files.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
@@ -61,6 +63,26 @@ std::optional<std::vector<CompiledFile>> compilePupils(const QString& sourceDir,
     }
   }
   return out;
+}
+
+// The word list, and the alphabet table and exclusion list when given.
+std::optional<std::vector<CompiledFile>> compileDictionaryFiles(const QString& sourceDir, const ManifestEntry& entry,
+                                                                QString* error) {
+  QStringList texts;
+  for (const QString& source : entry.sources) {
+    auto text = readSourceText(QDir(sourceDir).filePath(source), error);
+    if (!text) return std::nullopt;
+    texts << *text;
+  }
+  while (texts.size() < 3) texts << QString();
+  QString why;
+  auto files = compileDictionary(texts[0], texts[1], texts[2], &why);
+  if (!files) {
+    *error = QStringLiteral("%1: %2").arg(QDir(sourceDir).filePath(entry.sources.first()), why);
+    return std::nullopt;
+  }
+  return std::vector<CompiledFile>{{entry.output + foreignTableSuffix, std::move(files->foreignTable)},
+                                   {entry.output + finnishIndexSuffix, std::move(files->finnishIndex)}};
 }
 
 // A file where another output needs a folder would fail only half-way
@@ -125,8 +147,24 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);
       return out;
     }
+    case OutputKind::Course:
+    case OutputKind::Exercise:
+    case OutputKind::GapFill:
+    case OutputKind::Alphabet:
+    case OutputKind::Exclusion: {
+      auto text = readSourceText(first, error);
+      if (!text) return std::nullopt;
+      using Compile = std::optional<QByteArray> (*)(const QString&, QString*);
+      const Compile compile = entry.kind == OutputKind::Course     ? compileCourseTable
+                              : entry.kind == OutputKind::Exercise ? compileExerciseSet
+                              : entry.kind == OutputKind::GapFill  ? compileGapFill
+                              : entry.kind == OutputKind::Alphabet ? compileAlphabet
+                                                                   : compileExclusions;
+      return withSource(compile(*text, &why));
+    }
     case OutputKind::Folder:
     case OutputKind::Pupil:
+    case OutputKind::Dictionary:
       break;
   }
   *error = QStringLiteral("%1: nothing to compile").arg(entry.output);
@@ -138,6 +176,7 @@ std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir
   QString ignored;
   if (!error) error = &ignored;
   if (entry.kind == OutputKind::Pupil) return compilePupils(sourceDir, entry, error);
+  if (entry.kind == OutputKind::Dictionary) return compileDictionaryFiles(sourceDir, entry, error);
   auto bytes = compileEntry(sourceDir, entry, error);
   if (!bytes) return std::nullopt;
   return std::vector<CompiledFile>{{entry.output, std::move(*bytes)}};

@@ -20,7 +20,8 @@ struct BuildReport {
   QStringList folders;
 };
 
-// The bytes one manifest entry compiles to (not for kinds folder and pupil).
+// The bytes one manifest entry compiles to (not for kinds folder, pupil and
+// dictionary).
 std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestEntry& entry, QString* error);
 
 struct CompiledFile {
@@ -28,7 +29,8 @@ struct CompiledFile {
   QByteArray bytes;
 };
 // Every file one manifest entry compiles to (not for kind folder): the one
-// output of most kinds, the files of every pupil of a users folder.
+// output of most kinds, the files of every pupil of a users folder, the two
+// tables of a dictionary.
 std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir, const ManifestEntry& entry,
                                                         QString* error);
 

@@ -44,6 +44,10 @@ TEST(Manifest, RefusesUnclearLines) {
       {"package without source", "package | x.KIZ", "needs a source"},
       {"pupils without source", "pupil | Users", "needs a source"},
       {"same output twice in other case", "plain | Data/a | a\nplain | data/A | b", "twice"},
+      {"two sources for a course table", "course | Data/SWE.KT | a | b", "exactly one"},
+      {"gap-fill record without source", "gapfill | Tehtavat/SWE001.tht", "exactly one"},
+      {"dictionary without source", "dictionary | Data/SWEsanasto", "a dictionary takes"},
+      {"dictionary with four sources", "dictionary | Data/SWEsanasto | a | b | c | d", "a dictionary takes"},
   };
   for (const Case& c : cases) {
     QString error;

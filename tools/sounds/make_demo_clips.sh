@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Speaks the demo clips listed in content/pelvio3/Aanet/clips.txt into small
+# MP3s beside it (clips/<paketti>_<numero>.mp3). Needs espeak-ng and lame,
+# which the build does not: the MP3s it made are kept in the tree.
+#
+# Mono, 16 kHz, about 20 kbit/s average: small, and still with the encoder's
+# info tag in the first frame, which carries the delay and padding that
+# gapless decoding removes (constant low bitrates leave the tag out).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+aanet="$root/content/pelvio3/Aanet"
+list="$aanet/clips.txt"
+out="$aanet/clips"
+for tool in espeak-ng lame; do
+  command -v "$tool" >/dev/null || { echo "$tool puuttuu (apt-get install $tool)" >&2; exit 1; }
+done
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+mkdir -p "$out"
+rm -f "$out"/*.mp3
+count=0
+while IFS=$'\t' read -r paketti numero kieli teksti; do
+  [[ -z "$paketti" || "$paketti" == \#* ]] && continue
+  case "$kieli" in
+    sv) voice=sv; speed=135 ;;
+    fi) voice=fi; speed=145 ;;
+    *) echo "tuntematon kieli: $kieli" >&2; exit 1 ;;
+  esac
+  name=$(printf '%s_%03d.mp3' "$paketti" "$numero")
+  espeak-ng -v "$voice" -s "$speed" -w "$tmp/clip.wav" "$teksti"
+  lame --quiet -m m --resample 16 --abr 20 --lowpass 6 "$tmp/clip.wav" "$out/$name"
+  count=$((count + 1))
+done <"$list"
+echo "$count clips, $(du -cb "$out"/*.mp3 | tail -1 | cut -f1) bytes in $out"
