@@ -1,0 +1,108 @@
+// The engine's sound devices on the platform's players and recorder.
+#include "engine/shell/mSounds_alusta.h"
+
+#include "engine/shell/mSounds.h"
+#include "platform/sound/mcierrors.h"
+#include "platform/sound/sounddevices.h"
+
+#include <QEventLoop>
+
+namespace mSounds {
+
+class Alustan_äänet::Soitin : public Leikesoitin {
+public:
+  explicit Soitin(platform::sound::ClipPlayer& p) : p_(p) {}
+  QString Tiedostonimi() const override { return p_.fileName(); }
+  void Aseta_tiedostonimi(const QString& polku) override {
+    if (polku.isEmpty() || !p_.openFile(polku)) p_.close();
+  }
+  void Komento(const QString& komento) override { p_.sendCommand(komento); }
+  QString Tila() const override { return p_.modeText(); }
+
+private:
+  platform::sound::ClipPlayer& p_;
+};
+
+class Alustan_äänet::Mp3 : public Mp3_soitin {
+public:
+  explicit Mp3(platform::sound::ClipPlayer& p) : p_(p) {}
+  void Soita(const QByteArray& leike, std::int32_t) override {
+    if (p_.openClip(leike, QStringLiteral("Äänipaketti"))) p_.play();
+  }
+  void Pysäytä() override { p_.stop(); }
+
+private:
+  platform::sound::ClipPlayer& p_;
+};
+
+class Alustan_äänet::Laitteet : public Äänilaitteet {
+public:
+  int Toistolaitteita() const override { return platform::sound::waveOutDeviceCount(); }
+  int Äänityslaitteita() const override { return platform::sound::waveInDeviceCount(); }
+};
+
+// One recording device at a time; every open gets a new id, so a stale id
+// names nothing.
+class Alustan_äänet::Nauhuri : public Äänitin {
+public:
+  explicit Nauhuri(platform::sound::VoiceRecorder& n) : n_(n) {}
+  std::int32_t Avaa(std::int32_t& laite) override {
+    laite = 0;
+    const int tulos = n_.open();
+    if (tulos == 0) laite = auki_ = ++viimeisin_;
+    return tulos;
+  }
+  std::int32_t Aseta_formaatti(std::int32_t laite, std::int32_t bitit, std::int32_t taajuus) override {
+    return oma(laite) ? n_.setFormat(bitit, taajuus) : platform::sound::mci::InvalidDeviceId;
+  }
+  std::int32_t Äänitä(std::int32_t laite) override {
+    return oma(laite) ? n_.record() : platform::sound::mci::InvalidDeviceId;
+  }
+  std::int32_t Pysäytä(std::int32_t laite) override {
+    return oma(laite) ? n_.stop() : platform::sound::mci::InvalidDeviceId;
+  }
+  std::int32_t Soita(std::int32_t laite) override {
+    if (!oma(laite)) return platform::sound::mci::InvalidDeviceId;
+    QEventLoop odotus;
+    QObject::connect(&n_, &platform::sound::VoiceRecorder::playbackDone, &odotus, &QEventLoop::quit);
+    const int tulos = n_.play();
+    // Play-back returns only at its end, as the recorder's "wait" did.
+    if (tulos == 0 && n_.isPlaying()) odotus.exec(QEventLoop::ExcludeUserInputEvents);
+    return tulos;
+  }
+  std::int32_t Sulje(std::int32_t laite) override {
+    if (!oma(laite)) return platform::sound::mci::InvalidDeviceId;
+    auki_ = 0;
+    return n_.close();
+  }
+
+private:
+  bool oma(std::int32_t laite) const { return laite != 0 && laite == auki_; }
+  platform::sound::VoiceRecorder& n_;
+  std::int32_t auki_ = 0;
+  std::int32_t viimeisin_ = 0;
+};
+
+Alustan_äänet::Alustan_äänet(platform::sound::OutputBackend& ulostulo, platform::sound::AudioInputs& sisääntulot)
+    : Leikkeet_(QStringLiteral("clips"), ulostulo),
+      Mp3_(QStringLiteral("mp3"), ulostulo),
+      Nauhuri_(sisääntulot, ulostulo),
+      Soitin_(std::make_unique<Soitin>(Leikkeet_)),
+      Mp3_liitin_(std::make_unique<Mp3>(Mp3_)),
+      Laitteet_(std::make_unique<Laitteet>()),
+      Nauhuri_liitin_(std::make_unique<Nauhuri>(Nauhuri_)) {}
+
+Alustan_äänet::~Alustan_äänet() = default;
+
+Äänipalvelut Alustan_äänet::Palvelut(platform::sound::SoundClock* kello) {
+  return {Soitin_.get(), Mp3_liitin_.get(), Laitteet_.get(), Nauhuri_liitin_.get(), kello};
+}
+
+void Ota_äänilaitteet_käyttöön() {
+  // Lives for the run: the helper window's players are never unloaded.
+  static Alustan_äänet* äänet = new Alustan_äänet();
+  Aseta_äänipalvelut(äänet->Palvelut());
+  Lisää_äänten_siivous();
+}
+
+}  // namespace mSounds

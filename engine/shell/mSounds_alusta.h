@@ -1,0 +1,51 @@
+#pragma once
+// The engine's sound devices on the platform's sound layer: the helper
+// window's clip player, the MP3 player of package clips, the device counts
+// and the voice recorder. The program makes one at start-up and installs it
+// with Aseta_äänipalvelut(Palvelut()).
+#include "engine/shell/mSounds_laitteet.h"
+#include "platform/sound/audioinput.h"
+#include "platform/sound/clipplayer.h"
+#include "platform/sound/outputchoice.h"
+#include "platform/sound/voicerecorder.h"
+
+#include <memory>
+
+namespace mSounds {
+
+class Alustan_äänet {
+public:
+  explicit Alustan_äänet(platform::sound::OutputBackend& ulostulo = platform::sound::defaultOutput(),
+                         platform::sound::AudioInputs& sisääntulot = platform::sound::deviceAudioInputs());
+  ~Alustan_äänet();
+  Alustan_äänet(const Alustan_äänet&) = delete;
+  Alustan_äänet& operator=(const Alustan_äänet&) = delete;
+
+  // The services, the timers counting on `kello` (null: the steady clock).
+  Äänipalvelut Palvelut(platform::sound::SoundClock* kello = nullptr);
+
+  platform::sound::ClipPlayer& Leikkeiden_soitin() { return Leikkeet_; }
+  platform::sound::ClipPlayer& Mp3_leikkeiden_soitin() { return Mp3_; }
+  platform::sound::VoiceRecorder& Äänitys() { return Nauhuri_; }
+
+private:
+  class Soitin;
+  class Mp3;
+  class Laitteet;
+  class Nauhuri;
+
+  platform::sound::ClipPlayer Leikkeet_;
+  platform::sound::ClipPlayer Mp3_;
+  platform::sound::VoiceRecorder Nauhuri_;
+  std::unique_ptr<Soitin> Soitin_;
+  std::unique_ptr<Mp3> Mp3_liitin_;
+  std::unique_ptr<Laitteet> Laitteet_;
+  std::unique_ptr<Nauhuri> Nauhuri_liitin_;
+};
+
+// The program's sound at start-up: the platform's devices (the default
+// output and input) installed for the whole run, and the sound step of the
+// clean-up registered. Call once, before the login window shows.
+void Ota_äänilaitteet_käyttöön();
+
+}  // namespace mSounds
