@@ -1,0 +1,385 @@
+#include "platform/forms/eventrouting.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/form.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
+#include "platform/forms/twips.h"
+#include "platform/text/cp1252.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QWidget>
+
+namespace platform {
+
+namespace {
+
+struct Owner {
+  Form* form = nullptr;
+  Control* control = nullptr;
+};
+
+QHash<QWidget*, Owner>& owners() {
+  static QHash<QWidget*, Owner> table;
+  return table;
+}
+
+// Events this routing sends itself after a rewrite pass straight through.
+const QEvent* resent = nullptr;
+
+struct DragState {
+  Control* source = nullptr;
+  QPointer<QWidget> sourceWidget;
+  Control* overControl = nullptr;
+  Form* overForm = nullptr;
+};
+DragState drag;
+
+Owner ownerOf(QWidget* widget) {
+  for (QWidget* w = widget; w; w = w->parentWidget()) {
+    auto it = owners().constFind(w);
+    if (it != owners().constEnd()) return *it;
+  }
+  return {};
+}
+
+Form* formFor(const Owner& owner) { return owner.form ? owner.form : owner.control ? owner.control->form() : nullptr; }
+
+bool previewing(const Owner& owner) {
+  Form* form = formFor(owner);
+  return owner.control && form && form->KeyPreview();
+}
+
+void raiseKeyDown(const Owner& owner, int& code, int shift) {
+  Form* form = formFor(owner);
+  if (previewing(owner)) form->Form_KeyDown(code, shift);
+  if (code == 0) return;
+  if (owner.control) {
+    if (owner.control->KeyDown) owner.control->KeyDown(code, shift);
+  } else if (form) {
+    form->Form_KeyDown(code, shift);
+  }
+}
+
+void raiseKeyUp(const Owner& owner, int& code, int shift) {
+  Form* form = formFor(owner);
+  if (previewing(owner)) form->Form_KeyUp(code, shift);
+  if (code == 0) return;
+  if (owner.control) {
+    if (owner.control->KeyUp) owner.control->KeyUp(code, shift);
+  } else if (form) {
+    form->Form_KeyUp(code, shift);
+  }
+}
+
+void raiseKeyPress(const Owner& owner, int& ascii) {
+  Form* form = formFor(owner);
+  if (previewing(owner)) form->Form_KeyPress(ascii);
+  if (ascii == 0) return;
+  if (owner.control) {
+    if (owner.control->KeyPress) owner.control->KeyPress(ascii);
+  } else if (form) {
+    form->Form_KeyPress(ascii);
+  }
+}
+
+// The widget of the owner that positions are reported against.
+QWidget* baseWidget(const Owner& owner) {
+  if (owner.control) return owner.control->widget();
+  return owner.form ? owner.form->widget() : nullptr;
+}
+
+int scaleOf(const Owner& owner);
+
+QPointF unitsAt(const Owner& owner, QWidget* from, QPointF pos) {
+  QWidget* base = baseWidget(owner);
+  const QPointF local = (base && from && base != from) ? QPointF(from->mapTo(base, pos.toPoint())) : pos;
+  const int mode = scaleOf(owner);
+  return {fromPixels(local.x(), mode, true), fromPixels(local.y(), mode, false)};
+}
+
+// Which control or form lies under a screen point, among the loaded forms.
+Owner ownerAtGlobal(QPoint global, QPoint* local) {
+  const auto loaded = forms::all();
+  for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
+    QWidget* window = (*it)->widget();
+    if (!window || !window->isVisible()) continue;
+    const QPoint inside = window->mapFromGlobal(global);
+    if (!window->rect().contains(inside)) continue;
+    QWidget* child = window->childAt(inside);
+    Owner owner = child ? ownerOf(child) : Owner{*it, nullptr};
+    if (!owner.form && !owner.control) owner = Owner{*it, nullptr};
+    if (local) *local = baseWidget(owner)->mapFromGlobal(global);
+    return owner;
+  }
+  return {};
+}
+
+int pressedButtons = 0;
+bool afterDoubleClick = false;
+
+}  // namespace
+
+namespace {
+// Controls report positions in their own units; forms in their ScaleMode.
+int scaleOf(const Owner& owner) {
+  if (owner.control) return owner.control->eventScaleMode();
+  return owner.form ? owner.form->ScaleMode() : scale::Twips;
+}
+}  // namespace
+
+EventRouting& EventRouting::instance() {
+  static EventRouting* routing = new EventRouting;
+  return *routing;
+}
+
+namespace {
+void watch(QWidget* widget, Owner owner, QObject* filter) {
+  owners().insert(widget, owner);
+  widget->setMouseTracking(true);
+  widget->installEventFilter(filter);
+  // A destroyed widget's address may come back for another widget.
+  QObject::connect(widget, &QObject::destroyed, filter, [widget] { owners().remove(widget); });
+}
+}  // namespace
+
+void EventRouting::attach(QWidget* widget, Form* form) { watch(widget, {form, nullptr}, &instance()); }
+void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nullptr, control}, &instance()); }
+
+void EventRouting::detach(QWidget* widget) {
+  owners().remove(widget);
+  if (drag.sourceWidget == widget) drag = {};
+}
+
+Control* EventRouting::controlOf(QWidget* widget) { return ownerOf(widget).control; }
+Form* EventRouting::formOf(QWidget* widget) { return formFor(ownerOf(widget)); }
+
+bool EventRouting::eventFilter(QObject* watched, QEvent* event) {
+  if (event == resent) return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget) return false;
+  switch (event->type()) {
+    case QEvent::KeyPress: return keyPress(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyRelease: return keyRelease(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod: return inputMethod(widget, static_cast<QInputMethodEvent*>(event));
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: return mouse(widget, static_cast<QMouseEvent*>(event));
+    case QEvent::FocusIn: {
+      const Owner owner = ownerOf(widget);
+      if (owner.control && owner.control->widget() == widget && owner.control->GotFocus) owner.control->GotFocus();
+      return false;
+    }
+    case QEvent::FocusOut: {
+      const auto reason = static_cast<QFocusEvent*>(event)->reason();
+      if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
+      const Owner owner = ownerOf(widget);
+      if (owner.control && owner.control->widget() == widget && owner.control->LostFocus) owner.control->LostFocus();
+      return false;
+    }
+    default: return false;
+  }
+}
+
+bool EventRouting::keyPress(QWidget* widget, QKeyEvent* event) {
+  const Owner owner = ownerOf(widget);
+  if (!owner.form && !owner.control) return false;
+  const int original = virtualKeyOf(*event);
+  int code = original;
+  const int shift = shiftStateOf(event->modifiers());
+  if (code != 0) raiseKeyDown(owner, code, shift);
+
+  const QString text = event->text();
+  bool ok = false;
+  const int ascii = text.size() == 1 ? charToCp1252(text.at(0), &ok) : 0;
+  if (ok && ascii != 0 && ascii != 9) {
+    int typed = ascii;
+    raiseKeyPress(owner, typed);
+    if (typed == ascii && code == original) return false;
+    // Rewritten or swallowed: the widget gets the key as the handlers left it.
+    if (typed == 0 && code == 0) return true;
+    const int key = code == 0 ? Qt::Key_unknown : event->key();
+    QKeyEvent again(QEvent::KeyPress, key, event->modifiers(),
+                    typed == 0 ? QString() : QString(cp1252ToChar(static_cast<std::uint8_t>(typed))),
+                    event->isAutoRepeat());
+    resent = &again;
+    QApplication::sendEvent(widget, &again);
+    resent = nullptr;
+    return true;
+  }
+  return original != 0 && code == 0;
+}
+
+bool EventRouting::keyRelease(QWidget* widget, QKeyEvent* event) {
+  if (event->isAutoRepeat()) return false;
+  const Owner owner = ownerOf(widget);
+  if (!owner.form && !owner.control) return false;
+  const int original = virtualKeyOf(*event);
+  int code = original;
+  if (code != 0) raiseKeyUp(owner, code, shiftStateOf(event->modifiers()));
+  return original != 0 && code == 0;
+}
+
+bool EventRouting::inputMethod(QWidget* widget, QInputMethodEvent* event) {
+  const QString commit = event->commitString();
+  if (commit.isEmpty()) return false;
+  const Owner owner = ownerOf(widget);
+  if (!owner.form && !owner.control) return false;
+  QString result;
+  for (const QChar c : commit) {
+    bool ok = false;
+    const int ascii = charToCp1252(c, &ok);
+    if (!ok) {  // no cp1252 code: no handler can take it
+      result += c;
+      continue;
+    }
+    int typed = ascii;
+    raiseKeyPress(owner, typed);
+    if (typed != 0) result += cp1252ToChar(static_cast<std::uint8_t>(typed));
+  }
+  if (result == commit) return false;
+  QInputMethodEvent again(event->preeditString(), event->attributes());
+  again.setCommitString(result, event->replacementStart(), event->replacementLength());
+  resent = &again;
+  QApplication::sendEvent(widget, &again);
+  resent = nullptr;
+  return true;
+}
+
+bool EventRouting::mouse(QWidget* widget, QMouseEvent* event) {
+  const Owner owner = ownerOf(widget);
+  if (!owner.form && !owner.control) return false;
+  const QPoint global = event->globalPosition().toPoint();
+  if (drag.source) {
+    if (event->type() == QEvent::MouseMove) dragMove(global);
+    else if (event->type() == QEvent::MouseButtonRelease) dropAt(global);
+    return true;
+  }
+  Form* form = formFor(owner);
+  const QPointF at = unitsAt(owner, widget, event->position());
+  const float x = static_cast<float>(at.x()), y = static_cast<float>(at.y());
+  const int shift = shiftStateOf(event->modifiers());
+  const int button = mouseButtonOf(event->button());
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+      if (form && form != forms::activeForm() && !form->unloading()) form->raiseActivate();
+      afterDoubleClick = false;
+      pressedButtons |= button;
+      if (owner.control) {
+        if (owner.control->MouseDown) owner.control->MouseDown(button, shift, x, y);
+        if (owner.control->DragMode() == 1 && button == 1) {
+          beginDrag(*owner.control);
+          return true;
+        }
+      } else {
+        form->Form_MouseDown(button, shift, x, y);
+      }
+      return false;
+    case QEvent::MouseButtonDblClick:
+      afterDoubleClick = true;
+      pressedButtons |= button;
+      if (owner.control) {
+        if (owner.control->DblClick) owner.control->DblClick();
+      } else {
+        form->Form_DblClick();
+      }
+      return false;
+    case QEvent::MouseButtonRelease: {
+      const bool wasPressed = pressedButtons & button;
+      pressedButtons &= ~button;
+      QPointer<QWidget> alive(widget);
+      if (owner.control) {
+        if (owner.control->MouseUp) owner.control->MouseUp(button, shift, x, y);
+      } else {
+        form->Form_MouseUp(button, shift, x, y);
+      }
+      const bool inside = alive && baseWidget(owner) && baseWidget(owner)->rect().contains(
+                                                            widget->mapTo(baseWidget(owner), event->position().toPoint()));
+      if (button == 1 && wasPressed && inside && !afterDoubleClick) {
+        if (owner.control) {
+          if (owner.control->clicksFromMouse()) owner.control->raiseClick();
+        } else {
+          form->Form_Click();
+        }
+      }
+      afterDoubleClick = false;
+      return false;
+    }
+    default: {
+      const int buttons = mouseButtonsOf(event->buttons());
+      if (owner.control) {
+        if (owner.control->MouseMove) owner.control->MouseMove(buttons, shift, x, y);
+      } else {
+        form->Form_MouseMove(buttons, shift, x, y);
+      }
+      return false;
+    }
+  }
+}
+
+void EventRouting::beginDrag(Control& source) {
+  drag = {};
+  drag.source = &source;
+  drag.sourceWidget = source.widget();
+  if (source.widget()) source.widget()->grabMouse();
+}
+
+Control* EventRouting::dragSource() { return drag.source; }
+
+void EventRouting::dragMove(QPoint global) {
+  QPoint local;
+  const Owner over = ownerAtGlobal(global, &local);
+  Control& source = *drag.source;
+  const auto raise = [&source](const Owner& owner, QPoint pixels, int state) {
+    const int mode = scaleOf(owner);
+    const float x = static_cast<float>(fromPixels(pixels.x(), mode, true));
+    const float y = static_cast<float>(fromPixels(pixels.y(), mode, false));
+    if (owner.control) {
+      if (owner.control->DragOver) owner.control->DragOver(source, x, y, state);
+    } else if (owner.form) {
+      owner.form->Form_DragOver(source, x, y, state);
+    }
+  };
+  const bool same = over.control == drag.overControl && over.form == drag.overForm;
+  if (!same && (drag.overControl || drag.overForm)) {
+    const Owner left{drag.overForm, drag.overControl};
+    raise(left, baseWidget(left)->mapFromGlobal(global), 1);  // leave
+  }
+  drag.overControl = over.control;
+  drag.overForm = over.form;
+  if (over.control || over.form) raise(over, local, same ? 2 : 0);
+}
+
+void EventRouting::dropAt(QPoint global) {
+  QPoint local;
+  const Owner over = ownerAtGlobal(global, &local);
+  Control* source = drag.source;
+  endDrag(false);
+  if (!source) return;
+  const int mode = scaleOf(over);
+  const float x = static_cast<float>(fromPixels(local.x(), mode, true));
+  const float y = static_cast<float>(fromPixels(local.y(), mode, false));
+  if (over.control) {
+    if (over.control->DragDrop) over.control->DragDrop(*source, x, y);
+  } else if (over.form) {
+    over.form->Form_DragDrop(*source, x, y);
+  }
+}
+
+void EventRouting::endDrag(bool drop) {
+  if (drop && drag.source) {
+    instance().dropAt(QCursor::pos());
+    return;
+  }
+  if (drag.sourceWidget) drag.sourceWidget->releaseMouse();
+  drag = {};
+  pressedButtons = 0;
+}
+
+}  // namespace platform

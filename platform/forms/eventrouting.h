@@ -1,0 +1,45 @@
+#pragma once
+// Turns the widgets' Qt events into the forms' and controls' events: keys
+// (key-down as virtual-key numbers, key-press as cp1252 characters, both
+// rewritable or swallowed, the form first when it previews keys), text from
+// the input method one character at a time through the same key-press
+// handlers, mouse events in the control's units, focus, and manual drags.
+#include <QObject>
+
+class QWidget;
+class QKeyEvent;
+class QMouseEvent;
+class QInputMethodEvent;
+
+namespace platform {
+
+class Control;
+class Form;
+
+class EventRouting : public QObject {
+public:
+  static void attach(QWidget* widget, Form* form);
+  static void attach(QWidget* widget, Control* control);
+  static void detach(QWidget* widget);
+  static Control* controlOf(QWidget* widget);
+  static Form* formOf(QWidget* widget);
+
+  // Manual drag and drop.
+  static void beginDrag(Control& source);
+  static void endDrag(bool drop);
+  static Control* dragSource();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  static EventRouting& instance();
+  bool keyPress(QWidget* widget, QKeyEvent* event);
+  bool keyRelease(QWidget* widget, QKeyEvent* event);
+  bool inputMethod(QWidget* widget, QInputMethodEvent* event);
+  bool mouse(QWidget* widget, QMouseEvent* event);
+  void dragMove(QPoint global);
+  void dropAt(QPoint global);
+};
+
+}  // namespace platform

@@ -1,0 +1,262 @@
+#include "platform/forms/form.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/eventrouting.h"
+#include "platform/forms/formwidget.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/vbcolor.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Form::Form(const QString& name)
+    : Visual(nullptr),
+      name_(name),
+      window_(new FormWidget(*this)),
+      surface_([this] { return scaleMode_; }) {
+  setWidgetOnly(window_);
+  window_->setObjectName(name);
+  backColor_ = vbcolor::ButtonFace;
+  paintedBackColor_ = backColor_;
+  window_->setFont(toQFont(font_));
+  surface_.changed = [this] {
+    if (!inPaint_) window_->update();
+  };
+  EventRouting::attach(window_, this);
+  applyWindowFlags();
+}
+
+Form::~Form() {
+  // Controls are members of the derived class and are gone by now; the
+  // window goes with the form.
+  EventRouting::detach(window_);
+  if (forms::activeForm() == this) forms::setActiveForm(nullptr);
+  delete window_;
+}
+
+
+QWidget* Form::clientWidget() const { return window_; }
+
+void Form::applyWindowFlags() {
+  Qt::WindowFlags flags = Qt::Window;
+  switch (borderStyle_) {
+    case border::None: flags |= Qt::FramelessWindowHint; break;
+    case border::FixedSingle:
+    case border::FixedDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
+    case border::FixedToolWindow: flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint; break;
+    default: break;
+  }
+  if (borderStyle_ != border::None) {
+    flags |= Qt::WindowTitleHint;
+    if (controlBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (controlBox_ && borderStyle_ == border::Sizable)
+      flags |= Qt::WindowMinMaxButtonsHint;
+  }
+  if (!showInTaskbar_ && !(flags & Qt::Tool)) flags |= Qt::Tool;
+  if (topMost_) flags |= Qt::WindowStaysOnTopHint;
+  const bool wasVisible = window_->isVisible();
+  window_->setWindowFlags(flags);
+  if (fixedSize()) window_->setFixedSize(pixelGeometry().size());
+  else window_->setMinimumSize(0, 0), window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  if (wasVisible) window_->show();
+}
+
+void Form::setBorderStyle(int style) {
+  borderStyle_ = style;
+  applyWindowFlags();
+}
+void Form::setShowInTaskbar(bool show) {
+  showInTaskbar_ = show;
+  applyWindowFlags();
+}
+void Form::setControlBox(bool box) {
+  controlBox_ = box;
+  applyWindowFlags();
+}
+void Form::setTopMost(bool top) {
+  topMost_ = top;
+  applyWindowFlags();
+}
+
+void Form::setCaption(const QString& caption) {
+  caption_ = caption;
+  window_->setWindowTitle(caption);
+}
+
+bool Form::fixedSize() const { return borderStyle_ != border::Sizable && borderStyle_ != border::None; }
+
+void Form::applyGeometry(const QRect& pixels) {
+  // A fixed dialog's size is fixed by code only: first the new limits.
+  if (fixedSize()) window_->setFixedSize(pixels.size());
+  window_->setGeometry(pixels);
+}
+
+void Form::placed(bool sizeChanged) {
+  if (sizeChanged) raiseResizeIfChanged();
+}
+
+void Form::appearanceChanged() {
+  // A new back colour clears the drawing, as the runtime does.
+  if (backColor_ != paintedBackColor_) {
+    paintedBackColor_ = backColor_;
+    surface_.Cls(backColor_);
+  }
+  window_->update();
+}
+
+void Form::setWindowState(int state) {
+  windowState_ = state;
+  if (state == windowstate::Maximized) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    Move(twipsFromPixelsX(screen.x()), twipsFromPixelsY(screen.y()), twipsFromPixelsX(screen.width()),
+         twipsFromPixelsY(screen.height()));
+  } else if (state == windowstate::Minimized) {
+    window_->showMinimized();
+  }
+}
+
+void Form::centreOnScreen() { Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2); }
+
+void Form::makeFullScreen() {
+  setBorderStyle(border::None);
+  Move(0, 0, Screen::Width(), Screen::Height());
+}
+
+double Form::ScaleWidth() const { return fromPixels(pixelGeometry().width(), scaleMode_, true); }
+double Form::ScaleHeight() const { return fromPixels(pixelGeometry().height(), scaleMode_, false); }
+
+bool Form::Visible() const { return window_->isVisible(); }
+
+void Form::setVisible(bool visible) {
+  if (visible) Show();
+  else Hide();
+}
+
+void Form::raiseLoad() {
+  applyGeometry(pixelGeometry());
+  lastResize_ = window_->size();
+  loading_ = true;
+  Form_Load();
+}
+
+void Form::raiseActivate() {
+  if (forms::activeForm() == this) return;
+  if (Form* previous = forms::activeForm()) previous->Form_Deactivate();
+  forms::setActiveForm(this);
+  Form_Activate();
+}
+
+void Form::raiseResizeIfChanged() {
+  const QSize now = pixelGeometry().size();
+  surface_.resizeTo(now, backColor_);
+  if (!loading_ || (now == lastResize_ && shownOnce_)) return;
+  lastResize_ = now;
+  if (!unloading_) Form_Resize();
+}
+
+void Form::windowPlaced(QRect pixels) {
+  if (pixels.topLeft() != pixelGeometry().topLeft()) adoptPixelPosition(pixels.topLeft());
+  if (pixels.size() != pixelGeometry().size()) adoptPixelSize(pixels.size());
+  raiseResizeIfChanged();
+}
+
+void Form::Show(int modal) {
+  if (unloading_) return;
+  const bool firstShow = !shownOnce_;
+  Form* owner = forms::activeForm();
+  if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
+  applyTabOrder();
+  applyGeometry(pixelGeometry());
+  if (firstShow) {
+    // The first showing raises Resize once, before Activate.
+    shownOnce_ = true;
+    lastResize_ = QSize();
+    raiseResizeIfChanged();
+    if (unloading_) return;
+  }
+  window_->show();
+  // The offscreen platform of the tests cannot raise windows and says so.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
+  window_->activateWindow();
+  if (!window_->isVisible()) return;  // a handler hid or unloaded it again
+  raiseActivate();
+  if (!modal || modalLoop_) return;
+  QEventLoop loop;
+  modalLoop_ = &loop;
+  loop.exec(QEventLoop::DialogExec);
+  modalLoop_ = nullptr;
+  window_->setWindowModality(Qt::NonModal);
+  if (unloading_) forms::detail::collectLater();
+  // The window that opened this one is active again.
+  const auto loaded = forms::all();
+  if (owner && owner != this && std::find(loaded.begin(), loaded.end(), owner) != loaded.end() &&
+      owner->Visible()) {
+    forms::setActiveForm(nullptr);
+    owner->raiseActivate();
+  }
+}
+
+void Form::ZOrder(int position) {
+  if (position == 0) window_->raise();
+  else window_->lower();
+}
+
+void Form::Hide() {
+  window_->hide();
+  if (modalLoop_) modalLoop_->quit();
+  if (forms::activeForm() == this) forms::setActiveForm(nullptr);
+}
+
+void Form::closeWindow() {
+  for (TimerControl* timer : timers_) timer->setEnabled(false);
+  Hide();
+}
+
+void Form::Cls() {
+  surface_.resizeTo(pixelGeometry().size(), backColor_);
+  surface_.Cls(backColor_);
+}
+
+void Form::setPicture(const QImage& picture) {
+  surface_.resizeTo(pixelGeometry().size(), backColor_);
+  surface_.setPicture(picture, backColor_);
+  window_->update();
+}
+
+QImage Form::Image() const { return surface_.bitmap().image(); }
+
+void Form::paintClient(QPainter& painter) {
+  painter.fillRect(window_->rect(), colorFromRgbValue(backColor_));
+  if (!autoRedraw_) {
+    inPaint_ = true;
+    Form_Paint();
+    inPaint_ = false;
+  }
+  surface_.paintOnto(painter);
+}
+
+Control* Form::ActiveControl() const { return Control::of(QApplication::focusWidget()); }
+
+void Form::registerControl(Control* control) { controls_.push_back(control); }
+void Form::unregisterControl(Control* control) { std::erase(controls_, control); }
+void Form::registerTimer(TimerControl* timer) { timers_.push_back(timer); }
+void Form::unregisterTimer(TimerControl* timer) { std::erase(timers_, timer); }
+
+void Form::applyTabOrder() {
+  std::vector<Control*> order;
+  for (Control* c : controls_)
+    if (c->widget() && c->widget()->focusPolicy() != Qt::NoFocus) order.push_back(c);
+  std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->TabIndex() < b->TabIndex(); });
+  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->widget(), order[i]->widget());
+}
+
+}  // namespace platform

@@ -1,0 +1,175 @@
+#pragma once
+// A window of the programs. A form is a single program-wide instance (see
+// forms.h) whose handlers are the virtual Form_* members; its controls are
+// members created in the constructor or in Form_Load. Events come in the
+// runtime's order: Load, then at the first Show Resize and Activate; Activate
+// again each time a modal window shown from it closes; QueryUnload and Unload
+// (either may cancel) when it is unloaded.
+#include "platform/forms/surface.h"
+#include "platform/forms/visual.h"
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+class QEventLoop;
+
+namespace platform {
+
+class Control;
+class TimerControl;
+class FormWidget;
+
+namespace border {
+constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4;
+}  // namespace border
+
+namespace windowstate {
+constexpr int Normal = 0, Minimized = 1, Maximized = 2;
+}  // namespace windowstate
+
+class Form : public Visual {
+public:
+  explicit Form(const QString& name);
+  ~Form() override;
+
+  QString Name() const { return name_; }
+  Form* form() const override { return const_cast<Form*>(this); }
+
+  // Shows the window; modal 1 returns only when the window is hidden or
+  // unloaded (other windows take no input meanwhile).
+  void Show(int modal = 0);
+  void Hide();
+  // 0 brings the window to the front, 1 sends it to the back.
+  void ZOrder(int position = 0);
+  bool Visible() const override;
+  void setVisible(bool visible) override;
+  bool isModalRunning() const { return modalLoop_ != nullptr; }
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& caption);
+  // Before the first Show: 0 none (borderless), 1 fixed single, 2 sizable,
+  // 3 fixed dialog, 4 fixed tool window.
+  int BorderStyle() const { return borderStyle_; }
+  void setBorderStyle(int style);
+  int WindowState() const { return windowState_; }
+  void setWindowState(int state);
+  bool KeyPreview() const { return keyPreview_; }
+  void setKeyPreview(bool preview) { keyPreview_ = preview; }
+  bool ShowInTaskbar() const { return showInTaskbar_; }
+  void setShowInTaskbar(bool show);
+  bool ControlBox() const { return controlBox_; }
+  void setControlBox(bool box);
+  bool TopMost() const { return topMost_; }
+  void setTopMost(bool top);
+  // Puts the window in the middle of the screen.
+  void centreOnScreen();
+  // Covers the whole screen without a border.
+  void makeFullScreen();
+
+  // The client area in ScaleMode units.
+  int ScaleMode() const { return scaleMode_; }
+  void setScaleMode(int mode) { scaleMode_ = mode; }
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  int childScaleMode() const override { return scaleMode_; }
+  QWidget* clientWidget() const override;
+
+  // Drawing on the form itself.
+  bool AutoRedraw() const { return autoRedraw_; }
+  void setAutoRedraw(bool on) { autoRedraw_ = on; }
+  Surface& surface() { return surface_; }
+  void Cls();
+  void Line(double x1, double y1, double x2, double y2, std::int32_t color, int box = 0) {
+    surface_.Line(x1, y1, x2, y2, color, box);
+  }
+  double CurrentX() const { return surface_.CurrentX(); }
+  double CurrentY() const { return surface_.CurrentY(); }
+  void setCurrentX(double x) { surface_.setCurrentX(x); }
+  void setCurrentY(double y) { surface_.setCurrentY(y); }
+  void Print(const QString& text) { surface_.Print(text, font_, foreColor_); }
+  double TextWidth(const QString& text) const { return surface_.TextWidth(text, font_); }
+  double TextHeight(const QString& text) const { return surface_.TextHeight(text, font_); }
+  void PaintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1,
+                    QRect sourcePixels = {}) {
+    surface_.PaintPicture(picture, x, y, width, height, sourcePixels);
+  }
+  void PSet(double x, double y, std::int32_t color) { surface_.PSet(x, y, color); }
+  QImage Picture() const { return surface_.Picture(); }
+  void setPicture(const QImage& picture);
+  QImage Image() const;
+
+  // The controls on the form, in creation order (the Controls collection).
+  const std::vector<Control*>& Controls() const { return controls_; }
+  Control* ActiveControl() const;
+
+  // Handlers, named as the programs name them.
+  virtual void Form_Load() {}
+  virtual void Form_Activate() {}
+  virtual void Form_Deactivate() {}
+  virtual void Form_Resize() {}
+  virtual void Form_Paint() {}
+  virtual void Form_QueryUnload(int& Cancel, int UnloadMode) {}
+  virtual void Form_Unload(int& Cancel) {}
+  virtual void Form_KeyDown(int& KeyCode, int Shift) {}
+  virtual void Form_KeyUp(int& KeyCode, int Shift) {}
+  virtual void Form_KeyPress(int& KeyAscii) {}
+  virtual void Form_MouseDown(int Button, int Shift, float X, float Y) {}
+  virtual void Form_MouseMove(int Button, int Shift, float X, float Y) {}
+  virtual void Form_MouseUp(int Button, int Shift, float X, float Y) {}
+  virtual void Form_Click() {}
+  virtual void Form_DblClick() {}
+  virtual void Form_DragDrop(Control& Source, float X, float Y) {}
+  virtual void Form_DragOver(Control& Source, float X, float Y, int State) {}
+
+  // Used by the form registry and the event routing.
+  void raiseLoad();
+  void raiseActivate();
+  void raiseResizeIfChanged();
+  // The window system moved or sized the window (the pupil dragged it).
+  void windowPlaced(QRect pixels);
+  void paintClient(QPainter& painter);
+  void registerControl(Control* control);
+  void unregisterControl(Control* control);
+  void registerTimer(TimerControl* timer);
+  void unregisterTimer(TimerControl* timer);
+  // Unload's work on the window: stops timers, closes a modal loop, hides.
+  void closeWindow();
+  bool unloading() const { return unloading_; }
+  void setUnloading(bool on) { unloading_ = on; }
+  void applyTabOrder();
+
+protected:
+  int placementScaleMode() const override { return 1; }  // twips on the screen
+  void placed(bool sizeChanged) override;
+  void applyGeometry(const QRect& pixels) override;
+  void appearanceChanged() override;
+
+private:
+  void applyWindowFlags();
+  bool fixedSize() const;
+
+  QString name_;
+  FormWidget* window_;
+  QString caption_;
+  int borderStyle_ = border::Sizable;
+  int windowState_ = windowstate::Normal;
+  bool keyPreview_ = false;
+  bool showInTaskbar_ = true;
+  bool controlBox_ = true;
+  bool topMost_ = false;
+  int scaleMode_ = 1;
+  bool autoRedraw_ = false;
+  bool shownOnce_ = false;
+  bool loading_ = false;  // design properties set before Load raise no events
+  bool unloading_ = false;
+  bool inPaint_ = false;
+  QSize lastResize_;
+  std::int32_t paintedBackColor_;
+  Surface surface_;
+  QEventLoop* modalLoop_ = nullptr;
+  std::vector<Control*> controls_;
+  std::vector<TimerControl*> timers_;
+};
+
+}  // namespace platform

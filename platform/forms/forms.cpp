@@ -1,0 +1,143 @@
+#include "platform/forms/forms.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPointer>
+#include <algorithm>
+#include <map>
+
+namespace platform::forms {
+
+namespace {
+
+struct Entry {
+  std::type_index type;
+  std::unique_ptr<Form> form;
+};
+
+std::vector<Entry>& registry() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+std::vector<std::unique_ptr<Form>>& graveyard() {
+  static std::vector<std::unique_ptr<Form>> forms;
+  return forms;
+}
+
+Form* active = nullptr;
+
+// Destroys the unloaded forms when the event loop that was running at the
+// unload takes it back (QObject::deleteLater semantics).
+class Reaper : public QObject {
+public:
+  ~Reaper() override { collectUnloaded(); }
+};
+
+}  // namespace
+
+namespace detail {
+
+void collectLater() {
+  if (QCoreApplication::instance()) (new Reaper)->deleteLater();
+}
+
+Form* find(std::type_index type) {
+  for (Entry& e : registry())
+    if (e.type == type) return e.form.get();
+  return nullptr;
+}
+
+Form& adopt(std::type_index type, std::unique_ptr<Form> form) {
+  Form& ref = *form;
+  registry().push_back({type, std::move(form)});
+  ref.raiseLoad();
+  return ref;
+}
+
+}  // namespace detail
+
+bool Unload(Form& form, int unloadMode) {
+  if (form.unloading()) return true;
+  auto& entries = registry();
+  auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == &form; });
+  if (it == entries.end()) return true;
+  form.setUnloading(true);
+  int cancel = 0;
+  form.Form_QueryUnload(cancel, unloadMode);
+  if (cancel == 0) form.Form_Unload(cancel);
+  if (cancel != 0) {
+    form.setUnloading(false);
+    return false;
+  }
+  form.closeWindow();
+  if (active == &form) active = nullptr;
+  // The entry may have moved while the handlers ran.
+  it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == &form; });
+  graveyard().push_back(std::move(it->form));
+  entries.erase(it);
+  detail::collectLater();
+  return true;
+}
+
+Form* find(const QString& name) {
+  for (Entry& e : registry())
+    if (e.form->Name().compare(name, Qt::CaseInsensitive) == 0) return e.form.get();
+  return nullptr;
+}
+
+bool Unload(const QString& name) {
+  Form* form = find(name);
+  return form ? Unload(*form) : true;
+}
+
+std::vector<Form*> all() {
+  std::vector<Form*> out;
+  for (Entry& e : registry()) out.push_back(e.form.get());
+  return out;
+}
+
+Form* activeForm() { return active; }
+void setActiveForm(Form* form) { active = form; }
+
+void collectUnloaded() {
+  std::vector<std::unique_ptr<Form>> dead;
+  std::vector<std::unique_ptr<Form>> waiting;
+  for (auto& form : graveyard()) {
+    // A modal Show still running for it goes on touching the form; it asks
+    // again when its loop has returned.
+    if (form->isModalRunning()) waiting.push_back(std::move(form));
+    else dead.push_back(std::move(form));
+  }
+  graveyard() = std::move(waiting);
+  dead.clear();
+}
+
+void unloadAll() {
+  for (Form* form : all()) {
+    if (!Unload(*form)) {
+      // Cancelled: close it anyway.
+      form->setUnloading(true);
+      form->closeWindow();
+      auto& entries = registry();
+      auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == form; });
+      if (it != entries.end()) {
+        graveyard().push_back(std::move(it->form));
+        entries.erase(it);
+      }
+    }
+  }
+  active = nullptr;
+}
+
+}  // namespace platform::forms
+
+namespace platform {
+
+int DoEvents() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  return static_cast<int>(forms::all().size());
+}
+
+}  // namespace platform

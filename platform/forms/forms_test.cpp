@@ -1,0 +1,280 @@
+// Form life cycle: the order of Load, Resize, Activate and Unload, modal
+// windows, cancelled unloads and forms that unload themselves.
+#include "platform/forms/formtesting.h"
+#include "platform/forms/timer.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/vbcolor.h"
+
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using formtesting::log;
+
+class LoggingForm : public Form {
+public:
+  explicit LoggingForm(const QString& name) : Form(name) {}
+  void Form_Load() override { log() << Name() + QStringLiteral(".Load"); }
+  void Form_Resize() override { log() << Name() + QStringLiteral(".Resize"); }
+  void Form_Activate() override { log() << Name() + QStringLiteral(".Activate"); }
+  void Form_Unload(int& Cancel) override {
+    log() << Name() + QStringLiteral(".Unload");
+    Cancel = refuseUnload ? 1 : 0;
+  }
+  bool refuseUnload = false;
+};
+
+class frmPää : public LoggingForm {
+public:
+  frmPää() : LoggingForm(QStringLiteral("frmPää")) { Move(0, 0, 6000, 4500); }
+};
+
+class frmModaali : public LoggingForm {
+public:
+  frmModaali() : LoggingForm(QStringLiteral("frmModaali")) { Move(0, 0, 3000, 2000); }
+  ~frmModaali() override { log() << QStringLiteral("frmModaali.destroyed"); }
+};
+
+class FormsTest : public testing::Test {
+protected:
+  void SetUp() override { formtesting::reset(); }
+  void TearDown() override { formtesting::reset(); }
+};
+
+TEST_F(FormsTest, LoadComesBeforeResizeAndActivate) {
+  auto& form = forms::Load<frmPää>();
+  EXPECT_EQ(log(), QStringList{QStringLiteral("frmPää.Load")});
+  form.Show();
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("frmPää.Load"), QStringLiteral("frmPää.Resize"),
+                                QStringLiteral("frmPää.Activate")}));
+  EXPECT_EQ(forms::activeForm(), &form);
+  EXPECT_TRUE(form.Visible());
+}
+
+TEST_F(FormsTest, LoadReturnsTheOneInstance) {
+  auto& first = forms::Load<frmPää>();
+  auto& again = forms::Load<frmPää>();
+  EXPECT_EQ(&first, &again);
+  EXPECT_EQ(forms::find(QStringLiteral("frmpää")), &first);
+  EXPECT_EQ(log().count(QStringLiteral("frmPää.Load")), 1);
+}
+
+struct ModalCase {
+  const char* name;
+  bool unloadInsteadOfHide;
+};
+
+class ModalTest : public FormsTest, public testing::WithParamInterface<ModalCase> {};
+
+TEST_P(ModalTest, ReturnsWhenClosedAndTheOwnerIsActivatedAgain) {
+  auto& owner = forms::Load<frmPää>();
+  owner.Show();
+  log().clear();
+  auto& child = forms::Load<frmModaali>();
+  const bool unload = GetParam().unloadInsteadOfHide;
+  QTimer::singleShot(0, [&child, unload] {
+    log() << QStringLiteral("close");
+    if (unload) forms::Unload(child);
+    else child.Hide();
+  });
+  child.Show(1);
+  log() << QStringLiteral("returned");
+  QStringList expected{QStringLiteral("frmModaali.Load"), QStringLiteral("frmModaali.Resize"),
+                       QStringLiteral("frmModaali.Activate"), QStringLiteral("close")};
+  if (unload) expected << QStringLiteral("frmModaali.Unload");
+  expected << QStringLiteral("frmPää.Activate") << QStringLiteral("returned");
+  EXPECT_EQ(log(), expected);
+  EXPECT_EQ(forms::activeForm(), &owner);
+  EXPECT_EQ(forms::Loaded<frmModaali>() != nullptr, !unload);
+  // An unloaded modal window outlives its own Show call.
+  forms::collectUnloaded();
+  EXPECT_EQ(log().last(), unload ? QStringLiteral("frmModaali.destroyed") : QStringLiteral("returned"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, ModalTest,
+                         testing::Values(ModalCase{"hidden", false}, ModalCase{"unloaded", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormsTest, CancelledUnloadKeepsTheForm) {
+  auto& form = forms::Load<frmPää>();
+  form.Show();
+  form.refuseUnload = true;
+  EXPECT_FALSE(forms::Unload<frmPää>());
+  EXPECT_EQ(forms::Loaded<frmPää>(), &form);
+  EXPECT_TRUE(form.Visible());
+  form.refuseUnload = false;
+  EXPECT_TRUE(forms::Unload(QStringLiteral("frmPää")));
+  EXPECT_EQ(forms::Loaded<frmPää>(), nullptr);
+  EXPECT_EQ(log().count(QStringLiteral("frmPää.Unload")), 2);
+}
+
+// Unloads itself from its own timer and keeps using its members afterwards,
+// as handlers do after "Unload Me".
+class frmItsePurkava : public Form {
+public:
+  frmItsePurkava() : Form(QStringLiteral("frmItsePurkava")), ajastin(*this) {
+    ajastin.setInterval(10);
+    ajastin.Timer = [this] {
+      forms::Unload(*this);
+      log() << (QStringLiteral("after unload, enabled=") + (ajastin.Enabled() ? QStringLiteral("1") : QStringLiteral("0")));
+    };
+  }
+  ~frmItsePurkava() override { log() << QStringLiteral("destroyed"); }
+  TimerControl ajastin;
+};
+
+TEST_F(FormsTest, AFormUnloadingItselfIsDestroyedOnlyAfterItsHandler) {
+  auto& form = forms::Load<frmItsePurkava>();
+  form.Show();
+  form.ajastin.fire();
+  EXPECT_EQ(log(), QStringList{QStringLiteral("after unload, enabled=0")});
+  EXPECT_EQ(forms::Loaded<frmItsePurkava>(), nullptr);
+  forms::collectUnloaded();
+  EXPECT_EQ(log().last(), QStringLiteral("destroyed"));
+  // The next use loads a fresh instance.
+  auto& fresh = forms::Load<frmItsePurkava>();
+  EXPECT_TRUE(fresh.ajastin.Enabled());
+}
+
+TEST_F(FormsTest, ResizeRunsAtEverySizeChangeBeforeTheSetterReturns) {
+  auto& form = forms::Load<frmPää>();
+  log().clear();
+  form.setWidth(7500);
+  form.setHeight(7500);
+  form.setHeight(7500);  // no change, no event
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("frmPää.Resize"), QStringLiteral("frmPää.Resize")}));
+  EXPECT_DOUBLE_EQ(form.ScaleWidth(), 7500);
+}
+
+TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
+  auto& form = forms::Load<frmPää>();
+  form.makeFullScreen();
+  form.Show();
+  EXPECT_EQ(form.BorderStyle(), border::None);
+  EXPECT_TRUE(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+  EXPECT_DOUBLE_EQ(form.Width(), Screen::Width());
+  EXPECT_DOUBLE_EQ(form.Height(), Screen::Height());
+  EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
+}
+
+TEST_F(FormsTest, DoEventsLetsPendingTimersRun) {
+  auto& form = forms::Load<frmPää>();
+  bool ran = false;
+  QTimer::singleShot(0, [&ran] { ran = true; });
+  EXPECT_EQ(DoEvents(), 1);
+  EXPECT_TRUE(ran);
+  (void)form;
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+// Without AutoRedraw the form draws in its Paint handler at every repaint.
+class frmMaalattava : public Form {
+public:
+  frmMaalattava() : Form(QStringLiteral("frmMaalattava")) { Move(0, 0, 1500, 1500); }
+  void Form_Paint() override {
+    ++paints;
+    Line(0, 0, 750, 750, RGB(0, 128, 0), 2);
+  }
+  int paints = 0;
+};
+
+TEST(FormPaint, PaintRunsAtRepaintWithoutAutoRedraw) {
+  formtesting::reset();
+  auto& form = forms::Load<frmMaalattava>();
+  form.Show();
+  const QImage shot = form.widget()->grab().toImage();
+  EXPECT_GE(form.paints, 1);
+  EXPECT_EQ(shot.pixelColor(10, 10), QColor(0, 128, 0));
+  EXPECT_EQ(shot.pixelColor(80, 80), colorFromRgbValue(vbcolor::ButtonFace));
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmVenyvä : public Form {
+public:
+  frmVenyvä() : Form(QStringLiteral("frmVenyvä")) { Move(0, 0, 3000, 3000); }
+  void Form_Resize() override { formtesting::log() << QStringLiteral("Resize %1").arg(ScaleWidth()); }
+};
+
+TEST(FormResize, ASizeGivenByTheWindowSystemIsTakenAndRaisesResize) {
+  formtesting::reset();
+  auto& form = forms::Load<frmVenyvä>();
+  form.Show();
+  formtesting::log().clear();
+  form.widget()->resize(300, 200);  // as a pupil dragging the border
+  EXPECT_DOUBLE_EQ(form.Width(), 300 * TwipsPerPixelX());
+  EXPECT_DOUBLE_EQ(form.Height(), 200 * TwipsPerPixelY());
+  EXPECT_EQ(formtesting::log(), QStringList{QStringLiteral("Resize %1").arg(300 * TwipsPerPixelX())});
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmOdotus : public Form {
+public:
+  frmOdotus() : Form(QStringLiteral("frmOdotus")) {
+    setBorderStyle(border::FixedDialog);
+    Move(0, 0, 4980, 1995);
+  }
+};
+
+TEST(FixedDialog, CodeCanStillResizeAFixedDialog) {
+  formtesting::reset();
+  auto& form = forms::Load<frmOdotus>();
+  form.Show();
+  EXPECT_EQ(form.widget()->size(), QSize(332, 133));
+  form.Move(0, 0, 6000, 3000);
+  EXPECT_EQ(form.widget()->size(), QSize(400, 200));
+  EXPECT_DOUBLE_EQ(form.Width(), 6000);
+  EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmSuljettava : public Form {
+public:
+  frmSuljettava() : Form(QStringLiteral("frmSuljettava")) { Move(0, 0, 3000, 3000); }
+  void Form_QueryUnload(int& Cancel, int UnloadMode) override {
+    formtesting::log() << QStringLiteral("QueryUnload %1").arg(UnloadMode);
+    Cancel = refuse;
+  }
+  int refuse = 1;
+};
+
+TEST(FormClose, TheCloseButtonAsksQueryUnloadWhichMayRefuse) {
+  formtesting::reset();
+  auto& form = forms::Load<frmSuljettava>();
+  form.Show();
+  form.widget()->close();
+  EXPECT_EQ(forms::Loaded<frmSuljettava>(), &form);
+  EXPECT_TRUE(form.Visible());
+  form.refuse = 0;
+  form.widget()->close();
+  EXPECT_EQ(forms::Loaded<frmSuljettava>(), nullptr);
+  EXPECT_EQ(formtesting::log(), (QStringList{QStringLiteral("QueryUnload 0"), QStringLiteral("QueryUnload 0")}));
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform

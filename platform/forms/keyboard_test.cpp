@@ -1,0 +1,135 @@
+// Keys: virtual-key numbers (Finnish layout), cp1252 key-press codes, the
+// form's preview that rewrites or swallows them, and input-method text
+// through the same key-press handlers.
+#include "platform/forms/formtesting.h"
+#include "platform/forms/keycodes.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using formtesting::log;
+
+class frmNäppäimet : public Form {
+public:
+  frmNäppäimet() : Form(QStringLiteral("frmNäppäimet")), txtNimi(*this), picKenttä(*this) {
+    Move(0, 0, 6000, 3000);
+    txtNimi.Move(120, 120, 3000, 300);
+    picKenttä.Move(120, 600, 3000, 1500);
+    txtNimi.KeyDown = [](int& KeyCode, int Shift) { log() << QStringLiteral("txt.KeyDown %1 %2").arg(KeyCode).arg(Shift); };
+    txtNimi.KeyPress = [](int& KeyAscii) { log() << QStringLiteral("txt.KeyPress %1").arg(KeyAscii); };
+    picKenttä.KeyPress = [](int& KeyAscii) { log() << QStringLiteral("pic.KeyPress %1").arg(KeyAscii); };
+  }
+  void Form_KeyDown(int& KeyCode, int Shift) override {
+    log() << QStringLiteral("form.KeyDown %1").arg(KeyCode);
+    if (KeyCode == vk::Delete) KeyCode = 0;
+  }
+  void Form_KeyPress(int& KeyAscii) override {
+    log() << QStringLiteral("form.KeyPress %1").arg(KeyAscii);
+    if (KeyAscii == 27) KeyAscii = 0;                           // Esc swallowed
+    if (KeyAscii >= 'a' && KeyAscii <= 'z') KeyAscii -= 32;     // typed as capitals
+  }
+  TextBox txtNimi;
+  PictureBox picKenttä;
+};
+
+class KeyboardTest : public testing::Test {
+protected:
+  void SetUp() override {
+    formtesting::reset();
+    form = &forms::Load<frmNäppäimet>();
+    form->setKeyPreview(true);
+    form->Show();
+    log().clear();
+  }
+  void TearDown() override { formtesting::reset(); }
+  QLineEdit* edit() const { return static_cast<QLineEdit*>(form->txtNimi.widget()); }
+  frmNäppäimet* form = nullptr;
+};
+
+TEST_F(KeyboardTest, ThePreviewingFormSeesKeysFirstAndRewritesThem) {
+  formtesting::typeKey(edit(), Qt::Key_A, QStringLiteral("a"));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 65"), QStringLiteral("txt.KeyDown 65 0"),
+                                QStringLiteral("form.KeyPress 97"), QStringLiteral("txt.KeyPress 65")}));
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("A"));
+}
+
+TEST_F(KeyboardTest, ASwallowedKeyReachesNeitherTheControlNorItsText) {
+  formtesting::typeKey(edit(), Qt::Key_Escape, QStringLiteral("\x1b"));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 27"), QStringLiteral("txt.KeyDown 27 0"),
+                                QStringLiteral("form.KeyPress 27")}));
+  form->txtNimi.setText(QStringLiteral("abc"));
+  form->txtNimi.setSelStart(1);
+  log().clear();
+  formtesting::typeKey(edit(), Qt::Key_Delete);
+  EXPECT_EQ(log(), QStringList{QStringLiteral("form.KeyDown 46")});
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("abc"));
+}
+
+TEST_F(KeyboardTest, WithoutPreviewTheFormSeesNothing) {
+  form->setKeyPreview(false);
+  formtesting::typeKey(edit(), Qt::Key_B, QStringLiteral("b"));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("txt.KeyDown 66 0"), QStringLiteral("txt.KeyPress 98")}));
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("b"));
+}
+
+TEST_F(KeyboardTest, InputMethodTextReachesKeyPressOneCharacterAtATime) {
+  formtesting::commitText(edit(), QStringLiteral("äö"));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 228"), QStringLiteral("txt.KeyPress 228"),
+                                QStringLiteral("form.KeyPress 246"), QStringLiteral("txt.KeyPress 246")}));
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("äö"));
+  log().clear();
+  // Rewritten on the way: the preview makes capitals of a-z.
+  formtesting::commitText(edit(), QStringLiteral("é"));
+  formtesting::commitText(edit(), QStringLiteral("x"));
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("äöéX"));
+}
+
+TEST_F(KeyboardTest, InputMethodTextReachesAPictureBox) {
+  formtesting::commitText(form->picKenttä.widget(), QStringLiteral("å"));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 229"), QStringLiteral("pic.KeyPress 229")}));
+}
+
+struct KeyRow {
+  int qtKey;
+  Qt::KeyboardModifiers modifiers;
+  int virtualKey;
+};
+
+TEST(KeyCodes, FinnishLayoutKeysGiveTheirWindowsNumbers) {
+  const KeyRow rows[] = {
+      {Qt::Key_Odiaeresis, Qt::NoModifier, 192}, {Qt::Key_Adiaeresis, Qt::NoModifier, 222},
+      {Qt::Key_Aring, Qt::NoModifier, 221},      {Qt::Key_Dead_Diaeresis, Qt::NoModifier, 186},
+      {Qt::Key_Dead_Circumflex, Qt::ShiftModifier, 186}, {Qt::Key_Dead_Acute, Qt::NoModifier, 219},
+      {Qt::Key_Dead_Grave, Qt::ShiftModifier, 219}, {Qt::Key_Comma, Qt::NoModifier, 188},
+      {Qt::Key_Minus, Qt::NoModifier, 189},      {Qt::Key_Period, Qt::NoModifier, 190},
+      {Qt::Key_Apostrophe, Qt::NoModifier, 191}, {Qt::Key_Slash, Qt::ShiftModifier, 55},
+      {Qt::Key_Slash, Qt::KeypadModifier, 111},  {Qt::Key_5, Qt::KeypadModifier, 101},
+      {Qt::Key_F1, Qt::NoModifier, 112},         {Qt::Key_F12, Qt::NoModifier, 123},
+      {Qt::Key_S, Qt::ControlModifier, 83},      {Qt::Key_Return, Qt::NoModifier, 13},
+      {Qt::Key_CapsLock, Qt::NoModifier, 20},    {Qt::Key_Left, Qt::NoModifier, 37},
+  };
+  for (const KeyRow& row : rows) {
+    QKeyEvent event(QEvent::KeyPress, row.qtKey, row.modifiers);
+    EXPECT_EQ(virtualKeyOf(event), row.virtualKey) << "Qt key " << row.qtKey;
+  }
+  EXPECT_EQ(shiftStateOf(Qt::ShiftModifier | Qt::ControlModifier), 3);
+  EXPECT_EQ(shiftStateOf(Qt::AltModifier), 4);
+  EXPECT_EQ(shiftStateOf(Qt::GroupSwitchModifier), 6);
+}
+
+TEST(KeyCodes, CapsLockStateCanBeSetForTests) {
+  setCapsLockForTests(1);
+  EXPECT_TRUE(capsLockOn());
+  setCapsLockForTests(0);
+  EXPECT_FALSE(capsLockOn());
+  setCapsLockForTests(-1);
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/forms/menu.h"
+
+#include "platform/runtime/runtimeerror.h"
+
+#include <QCursor>
+#include <QMenu>
+
+namespace platform {
+
+namespace {
+std::function<Menu*(Menu&)>& chooser() {
+  static std::function<Menu*(Menu&)> instance;
+  return instance;
+}
+}  // namespace
+
+Menu& Menu::Add(const QString& caption) {
+  auto item = std::make_unique<Menu>(caption);
+  item->parent_ = this;
+  item->index_ = static_cast<int>(items_.size());
+  items_.push_back(std::move(item));
+  return *items_.back();
+}
+
+Menu& Menu::Load(int index) {
+  for (const auto& existing : items_)
+    if (existing->index_ == index) throw RuntimeError(360, QStringLiteral("Object already loaded"));
+  if (items_.empty()) throw RuntimeError(SubscriptOutOfRange);
+  const Menu& first = *items_.front();
+  auto item = std::make_unique<Menu>(first.caption_);
+  item->enabled_ = first.enabled_;
+  item->checked_ = first.checked_;
+  item->visible_ = first.visible_;
+  item->parent_ = this;
+  item->index_ = index;
+  items_.push_back(std::move(item));
+  return *items_.back();
+}
+
+void Menu::Unload(int index) {
+  std::erase_if(items_, [index](const auto& item) { return item->index_ == index && index != 0; });
+}
+
+Menu& Menu::item(int index) {
+  for (const auto& existing : items_)
+    if (existing->index_ == index) return *existing;
+  throw RuntimeError(SubscriptOutOfRange);
+}
+
+void Menu::raiseClick(Menu& item) {
+  if (item.Click) item.Click();
+  else if (ItemClick) ItemClick(item.index_);
+}
+
+void PopupMenu(Menu& menu) {
+  Menu* chosen = nullptr;
+  if (chooser()) {
+    chosen = chooser()(menu);
+  } else {
+    QMenu popup;
+    for (const auto& item : menu.items()) {
+      if (!item->Visible()) continue;
+      if (item->Caption() == QStringLiteral("-")) {
+        popup.addSeparator();
+        continue;
+      }
+      QAction* action = popup.addAction(item->Caption());
+      action->setEnabled(item->Enabled());
+      action->setCheckable(item->Checked());
+      action->setChecked(item->Checked());
+      action->setData(QVariant::fromValue(static_cast<void*>(item.get())));
+    }
+    if (QAction* picked = popup.exec(QCursor::pos())) chosen = static_cast<Menu*>(picked->data().value<void*>());
+  }
+  if (chosen && chosen->Enabled()) menu.raiseClick(*chosen);
+}
+
+void setPopupMenuChooser(std::function<Menu*(Menu&)> chooser_) { chooser() = std::move(chooser_); }
+
+}  // namespace platform

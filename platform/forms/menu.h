@@ -1,0 +1,61 @@
+#pragma once
+// Menus of a form, shown as popup menus at the pointer: PopupMenu returns
+// after the chosen item's Click has run. An item array grows at run time by
+// loading further items (Load copies item 0's caption and state).
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace platform {
+
+class Menu {
+public:
+  explicit Menu(const QString& caption = {}) : caption_(caption) {}
+
+  QString Caption() const { return caption_; }
+  void setCaption(const QString& caption) { caption_ = caption; }
+  bool Enabled() const { return enabled_; }
+  void setEnabled(bool on) { enabled_ = on; }
+  bool Checked() const { return checked_; }
+  void setChecked(bool on) { checked_ = on; }
+  bool Visible() const { return visible_; }
+  void setVisible(bool on) { visible_ = on; }
+  QString Tag;
+  // Index within its item array.
+  int Index() const { return index_; }
+
+  // Sub-items in order. Add appends a design item (a caption "-" is a
+  // separator); Load adds element index of the item array, copying item 0.
+  Menu& Add(const QString& caption);
+  Menu& Load(int index);
+  void Unload(int index);
+  Menu& item(int index);
+  const std::vector<std::unique_ptr<Menu>>& items() const { return items_; }
+
+  std::function<void()> Click;
+  // An item array's handler, with the index first (used when Click is not set).
+  std::function<void(int Index)> ItemClick;
+
+  void raiseClick(Menu& item);
+
+private:
+  QString caption_;
+  bool enabled_ = true;
+  bool checked_ = false;
+  bool visible_ = true;
+  int index_ = 0;
+  Menu* parent_ = nullptr;
+  std::vector<std::unique_ptr<Menu>> items_;
+};
+
+// Shows the menu's items at the pointer; returns when the menu closes, after
+// the chosen item's Click.
+void PopupMenu(Menu& menu);
+
+// Tests choose instead of a pupil: the chooser gets the menu and returns the
+// item to click (nullptr closes without a choice). nullptr restores the real
+// popup.
+void setPopupMenuChooser(std::function<Menu*(Menu&)> chooser);
+
+}  // namespace platform

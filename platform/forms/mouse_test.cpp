@@ -1,0 +1,96 @@
+// Mouse events in the control's own units, the order of down, up and click,
+// and manual drag and drop onto another control.
+#include "platform/forms/formtesting.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/twips.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+using formtesting::log;
+
+class frmHiiri : public Form {
+public:
+  frmHiiri() : Form(QStringLiteral("frmHiiri")), picPikselit(*this), picTwipit(*this), lblSana(*this) {
+    Move(0, 0, 9000, 6000);
+    picPikselit.setScaleMode(scale::Pixels);
+    picPikselit.Move(150, 150, 3000, 3000);
+    picTwipit.Move(4500, 150, 3000, 3000);
+    lblSana.Move(150, 3600, 1500, 300);
+    lblSana.setCaption(QStringLiteral("sana"));
+    const auto mouse = [](const char* name) {
+      return [name](int Button, int Shift, float X, float Y) {
+        log() << QStringLiteral("%1 %2 %3 %4 %5").arg(QLatin1String(name)).arg(Button).arg(Shift).arg(X).arg(Y);
+      };
+    };
+    picPikselit.MouseDown = mouse("pix.Down");
+    picPikselit.MouseUp = mouse("pix.Up");
+    picPikselit.Click = [] { log() << QStringLiteral("pix.Click"); };
+    picTwipit.MouseDown = mouse("twip.Down");
+    picTwipit.DragOver = [](Control& Source, float X, float Y, int State) {
+      log() << QStringLiteral("DragOver %1 %2 %3 %4").arg(Source.Name()).arg(X).arg(Y).arg(State);
+    };
+    picTwipit.DragDrop = [](Control& Source, float X, float Y) {
+      log() << QStringLiteral("DragDrop %1 %2 %3").arg(Source.Name()).arg(X).arg(Y);
+    };
+    lblSana.setName(QStringLiteral("lblSana"));
+  }
+  PictureBox picPikselit, picTwipit;
+  Label lblSana;
+};
+
+class MouseTest : public testing::Test {
+protected:
+  void SetUp() override {
+    formtesting::reset();
+    form = &forms::Load<frmHiiri>();
+    form->Show();
+    log().clear();
+  }
+  void TearDown() override { formtesting::reset(); }
+  frmHiiri* form = nullptr;
+};
+
+void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), button, buttons, modifiers);
+  QCoreApplication::sendEvent(widget, &event);
+}
+
+TEST_F(MouseTest, PositionsAreInTheControlsScaleAndClickFollowsUp) {
+  QWidget* pixels = form->picPikselit.widget();
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier);
+  send(form->picTwipit.widget(), QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 1 10 20"), QStringLiteral("pix.Up 1 1 10 20"),
+                                QStringLiteral("pix.Click"), QStringLiteral("twip.Down 2 0 150 300")}));
+}
+
+TEST_F(MouseTest, AReleaseOutsideTheControlIsNoClick) {
+  QWidget* pixels = form->picPikselit.widget();
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {500, 20}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 0 10 20"), QStringLiteral("pix.Up 1 0 500 20")}));
+}
+
+TEST_F(MouseTest, ManualDragDeliversSourceAndPointToTheTarget) {
+  form->lblSana.Drag(1);
+  QWidget* source = form->lblSana.widget();
+  QWidget* target = form->picTwipit.widget();
+  // The pointer moves over the target (positions relative to the source).
+  const QPoint over = source->mapFromGlobal(target->mapToGlobal(QPoint(4, 6)));
+  send(source, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
+  const QPoint further = source->mapFromGlobal(target->mapToGlobal(QPoint(8, 6)));
+  send(source, QEvent::MouseMove, further, Qt::NoButton, Qt::LeftButton);
+  send(source, QEvent::MouseButtonRelease, further, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("DragOver lblSana 60 90 0"), QStringLiteral("DragOver lblSana 120 90 2"),
+                                QStringLiteral("DragDrop lblSana 120 90")}));
+}
+
+}  // namespace
+}  // namespace platform

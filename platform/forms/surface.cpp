@@ -1,0 +1,106 @@
+#include "platform/forms/surface.h"
+
+#include "platform/forms/twips.h"
+#include "platform/forms/vbcolor.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+
+Surface::Surface(std::function<int()> scaleMode) : scaleMode_(std::move(scaleMode)) {}
+
+double Surface::px(double v, bool horizontal) const { return toPixels(v, scaleMode_(), horizontal); }
+double Surface::units(double pixels, bool horizontal) const { return fromPixels(pixels, scaleMode_(), horizontal); }
+
+void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
+  if (pixels == bitmap_.size() || pixels.isEmpty()) return;
+  const QColor back = colorFromRgbValue(backColor);
+  if (bitmap_.isEmpty()) {
+    bitmap_.resize(pixels.width(), pixels.height(), back);
+    if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+    return;
+  }
+  bitmap_.resizeKeeping(pixels.width(), pixels.height(), back);
+}
+
+void Surface::Cls(std::int32_t backColor) {
+  state_.backColor = colorFromRgbValue(backColor);
+  Canvas(bitmap_, state_).cls();
+  if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  notify();
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, std::int32_t color, int box) {
+  Canvas canvas(bitmap_, state_);
+  if (box == 0) canvas.line(at(x1, y1), at(x2, y2), colorFromRgbValue(color));
+  else canvas.box(at(x1, y1), at(x2, y2), colorFromRgbValue(color), box == 2);
+  notify();
+}
+
+void Surface::PSet(double x, double y, std::int32_t color) {
+  Canvas(bitmap_, state_).pset(at(x, y), colorFromRgbValue(color));
+  notify();
+}
+
+void Surface::Circle(double x, double y, double radius, std::int32_t color) {
+  Canvas(bitmap_, state_).circle(at(x, y), px(radius, true), colorFromRgbValue(color));
+  notify();
+}
+
+void Surface::Print(const QString& text, const Font& font, std::int32_t color) {
+  state_.font = toFontSpec(font);
+  state_.foreColor = colorFromRgbValue(color);
+  Canvas(bitmap_, state_).print(text);
+  notify();
+}
+
+double Surface::TextWidth(const QString& text, const Font& font) const {
+  DrawState probe = state_;
+  probe.font = toFontSpec(font);
+  Bitmap none;
+  return units(Canvas(none, probe).textWidth(text), true);
+}
+
+double Surface::TextHeight(const QString& text, const Font& font) const {
+  DrawState probe = state_;
+  probe.font = toFontSpec(font);
+  Bitmap none;
+  return units(Canvas(none, probe).textHeight(text), false);
+}
+
+void Surface::PaintPicture(const QImage& picture, double x, double y, double width, double height,
+                           QRect sourcePixels, std::uint32_t rasterOp) {
+  if (picture.isNull()) return;
+  const Bitmap source(picture);
+  const QRect part = sourcePixels.isNull() ? source.rect() : sourcePixels;
+  const QPointF topLeft = at(x, y);
+  const int w = width < 0 ? part.width() : static_cast<int>(std::lround(px(width, true)));
+  const int h = height < 0 ? part.height() : static_cast<int>(std::lround(px(height, false)));
+  bitmap_.stretchBlt(QRect(topLeft.toPoint(), QSize(w, h)), source, part, rasterOp);
+  notify();
+}
+
+void Surface::setPicture(const QImage& picture, std::int32_t backColor) {
+  picture_ = picture;
+  if (bitmap_.isEmpty()) return;
+  bitmap_.fill(colorFromRgbValue(backColor));
+  if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  notify();
+}
+
+double Surface::CurrentX() const { return units(state_.currentX, true); }
+double Surface::CurrentY() const { return units(state_.currentY, false); }
+void Surface::setCurrentX(double x) { state_.currentX = px(x, true); }
+void Surface::setCurrentY(double y) { state_.currentY = px(y, false); }
+
+void Surface::paintOnto(QPainter& painter) const {
+  if (!bitmap_.isEmpty()) painter.drawImage(0, 0, bitmap_.image());
+}
+
+void Surface::notify() {
+  if (changed) changed();
+}
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+#pragma once
+// The persistent image of a form or picture box (AutoRedraw) and its drawing
+// methods in the owner's scale units. The image is a platform::Bitmap drawn
+// through platform::Canvas; CurrentX/CurrentY, pen, fill and font live in the
+// DrawState between calls.
+#include "platform/drawing/bitmap.h"
+#include "platform/drawing/canvas.h"
+#include "platform/forms/vbfont.h"
+
+#include <QImage>
+#include <cstdint>
+#include <functional>
+
+class QPainter;
+
+namespace platform {
+
+class Surface {
+public:
+  // scaleMode() gives the owner's ScaleMode at each call.
+  explicit Surface(std::function<int()> scaleMode);
+
+  // The image follows the client area; growing keeps the drawing.
+  void resizeTo(QSize pixels, std::int32_t backColor);
+  // Cls: back colour, then the picture; CurrentX/Y to 0.
+  void Cls(std::int32_t backColor);
+  void Line(double x1, double y1, double x2, double y2, std::int32_t color, int box = 0);
+  void PSet(double x, double y, std::int32_t color);
+  void Circle(double x, double y, double radius, std::int32_t color);
+  void Print(const QString& text, const Font& font, std::int32_t color);
+  double TextWidth(const QString& text, const Font& font) const;
+  double TextHeight(const QString& text, const Font& font) const;
+  // PaintPicture: the picture (or its source part, in pixels) stretched into
+  // the destination (owner units; a negative width or height: own size).
+  void PaintPicture(const QImage& picture, double x, double y, double width = -1, double height = -1,
+                    QRect sourcePixels = {}, std::uint32_t rasterOp = rop::SrcCopy);
+  // Picture: replaces the image's content (drawn at the top left over the
+  // back colour) and is drawn again by every Cls.
+  void setPicture(const QImage& picture, std::int32_t backColor);
+  const QImage& Picture() const { return picture_; }
+
+  double CurrentX() const;
+  double CurrentY() const;
+  void setCurrentX(double x);
+  void setCurrentY(double y);
+  DrawState& state() { return state_; }
+  const DrawState& state() const { return state_; }
+  Bitmap& bitmap() { return bitmap_; }
+  const Bitmap& bitmap() const { return bitmap_; }
+  void paintOnto(QPainter& painter) const;
+
+  // Called after each drawing so the owner can repaint.
+  std::function<void()> changed;
+
+private:
+  double px(double v, bool horizontal) const;
+  double units(double pixels, bool horizontal) const;
+  QPointF at(double x, double y) const { return {px(x, true), px(y, false)}; }
+  void notify();
+
+  std::function<int()> scaleMode_;
+  Bitmap bitmap_;
+  DrawState state_;
+  QImage picture_;
+};
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+#include "platform/forms/treeview.h"
+
+#include "platform/forms/eventrouting.h"
+#include "platform/runtime/runtimeerror.h"
+
+#include <QTreeWidget>
+
+namespace platform {
+
+namespace {
+constexpr int KeyNotUnique = 35602, ElementNotFound = 35601;
+}
+
+QString Node::Text() const { return item_->text(0); }
+void Node::setText(const QString& text) { item_->setText(0, text); }
+bool Node::Expanded() const { return item_->isExpanded(); }
+void Node::setExpanded(bool expanded) { item_->setExpanded(expanded); }
+bool Node::Selected() const { return item_->isSelected(); }
+void Node::setSelected(bool selected) {
+  if (selected) tree_.setSelectedItem(this);
+  else item_->setSelected(false);
+}
+bool Node::Bold() const { return item_->font(0).bold(); }
+void Node::setBold(bool bold) {
+  QFont font = item_->font(0);
+  font.setBold(bold);
+  item_->setFont(0, font);
+}
+Node* Node::Parent() const { return tree_.nodeOf(item_->parent()); }
+int Node::Children() const { return item_->childCount(); }
+Node* Node::Child() const { return item_->childCount() ? tree_.nodeOf(item_->child(0)) : nullptr; }
+Node* Node::Next() const {
+  QTreeWidgetItem* parent = item_->parent();
+  if (parent) {
+    const int at = parent->indexOfChild(item_);
+    return at + 1 < parent->childCount() ? tree_.nodeOf(parent->child(at + 1)) : nullptr;
+  }
+  const int at = tree_.treeWidget()->indexOfTopLevelItem(item_);
+  return at + 1 < tree_.treeWidget()->topLevelItemCount() ? tree_.nodeOf(tree_.treeWidget()->topLevelItem(at + 1))
+                                                           : nullptr;
+}
+void Node::EnsureVisible() { tree_.treeWidget()->scrollToItem(item_); }
+
+TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(container.clientWidget())) {
+  tree_ = static_cast<QTreeWidget*>(widget());
+  tree_->setHeaderHidden(true);
+  tree_->setColumnCount(1);
+  tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  EventRouting::attach(tree_->viewport(), this);
+  QObject::connect(tree_, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
+    if (Node* n = nodeOf(item); n && Expand) Expand(*n);
+  });
+  QObject::connect(tree_, &QTreeWidget::itemCollapsed, [this](QTreeWidgetItem* item) {
+    if (Node* n = nodeOf(item); n && Collapse) Collapse(*n);
+  });
+  QObject::connect(tree_, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
+    if (Node* n = nodeOf(item); n && NodeClick) NodeClick(*n);
+  });
+  QObject::connect(tree_, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int) {
+    if (editing_ && editing_->item_ == item) commitLabelEdit(item->text(0));
+  });
+}
+
+TreeView::~TreeView() {
+  // Nodes refer to the widget's items; drop them first.
+  nodes_.clear();
+}
+
+Node* TreeView::nodeOf(QTreeWidgetItem* item) const {
+  if (!item) return nullptr;
+  for (const auto& n : nodes_)
+    if (n->item_ == item) return n.get();
+  return nullptr;
+}
+
+Node* TreeView::find(const QString& key) {
+  for (const auto& n : nodes_)
+    if (!key.isEmpty() && n->key_ == key) return n.get();
+  return nullptr;
+}
+
+Node& TreeView::node(const QString& key) {
+  Node* n = find(key);
+  if (!n) throw RuntimeError(ElementNotFound, QStringLiteral("Element not found"));
+  return *n;
+}
+
+Node& TreeView::node(int index) {
+  for (const auto& n : nodes_)
+    if (n->index_ == index) return *n;
+  throw RuntimeError(ElementNotFound, QStringLiteral("Element not found"));
+}
+
+Node& TreeView::Add(const QString& relative, int relationship, const QString& key, const QString& text) {
+  if (!key.isEmpty() && find(key)) throw RuntimeError(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  Node* rel = relative.isEmpty() ? nullptr : find(relative);
+  if (!relative.isEmpty() && !rel) throw RuntimeError(ElementNotFound, QStringLiteral("Element not found"));
+  auto* item = new QTreeWidgetItem(QStringList{text});
+  if (!rel) {
+    tree_->addTopLevelItem(item);
+  } else if (relationship == relation::Child) {
+    rel->item_->addChild(item);
+  } else {
+    QTreeWidgetItem* parent = rel->item_->parent();
+    const auto insertAt = [&](int at) {
+      if (parent) parent->insertChild(at, item);
+      else tree_->insertTopLevelItem(at, item);
+    };
+    const int at = parent ? parent->indexOfChild(rel->item_) : tree_->indexOfTopLevelItem(rel->item_);
+    const int count = parent ? parent->childCount() : tree_->topLevelItemCount();
+    switch (relationship) {
+      case relation::First: insertAt(0); break;
+      case relation::Previous: insertAt(at); break;
+      case relation::Next: insertAt(at + 1); break;
+      default: insertAt(count); break;
+    }
+  }
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
+  nodes_.push_back(std::unique_ptr<Node>(new Node(*this, item, key, nextIndex_++)));
+  return *nodes_.back();
+}
+
+void TreeView::removeItem(QTreeWidgetItem* item) {
+  while (item->childCount()) removeItem(item->child(0));
+  std::erase_if(nodes_, [item](const auto& n) { return n->item_ == item; });
+  delete item;
+}
+
+void TreeView::Remove(const QString& key) {
+  Node& n = node(key);
+  if (editing_ == &n) editing_ = nullptr;
+  removeItem(n.item_);
+}
+
+void TreeView::Clear() {
+  editing_ = nullptr;
+  nodes_.clear();
+  tree_->clear();
+}
+
+Node* TreeView::SelectedItem() const { return nodeOf(tree_->currentItem()); }
+
+void TreeView::setSelectedItem(Node* node) {
+  if (node) tree_->setCurrentItem(node->item_);
+  else tree_->setCurrentItem(nullptr);
+}
+
+void TreeView::StartLabelEdit() {
+  Node* n = SelectedItem();
+  if (!n) return;
+  int cancel = 0;
+  if (BeforeLabelEdit) BeforeLabelEdit(cancel);
+  if (cancel) return;
+  editing_ = n;
+  textBeforeEdit_ = n->Text();
+  tree_->editItem(n->item_, 0);
+}
+
+void TreeView::commitLabelEdit(const QString& text) {
+  Node* n = editing_;
+  if (!n) return;
+  editing_ = nullptr;  // the text set below must not commit again
+  int cancel = 0;
+  QString newText = text;
+  if (AfterLabelEdit) AfterLabelEdit(cancel, newText);
+  tree_->blockSignals(true);
+  n->item_->setText(0, cancel ? textBeforeEdit_ : newText);
+  tree_->blockSignals(false);
+  if (QWidget* editor = tree_->itemWidget(n->item_, 0)) editor->close();
+  tree_->closePersistentEditor(n->item_, 0);
+}
+
+}  // namespace platform
