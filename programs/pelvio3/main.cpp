@@ -11,6 +11,7 @@
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
+#include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
@@ -48,6 +49,7 @@ void Lataa_tiedot() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  platform::installWindowingServices();
   platform::setCommandLine(app.arguments().mid(1));
   // Relative folders in the settings are relative to the program, as when a
   // shortcut starts it in its own folder.
