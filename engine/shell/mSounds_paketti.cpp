@@ -53,23 +53,30 @@ std::optional<QByteArray> Lue_äänipaketin_leike(const QString& snd_polku, std:
   return leike;
 }
 
-bool Kirjoita_äänipaketti(const QString& snd_polku, const std::vector<QByteArray>& leikkeet) {
-  const QString indeksi = Äänipaketin_indeksi(snd_polku);
-  if (indeksi.isEmpty()) return false;
-  QByteArray snd;
+std::optional<Äänipaketin_tavut> Muodosta_äänipaketti(const std::vector<QByteArray>& leikkeet) {
+  Äänipaketin_tavut tulos;
   platform::RecordWriter ind;
   for (const QByteArray& leike : leikkeet) {
     if (leike.isEmpty()) {
       ind.writeInt32(0);
       continue;
     }
-    if (snd.size() + 1 > std::numeric_limits<std::int32_t>::max() ||
-        snd.size() + leike.size() > std::numeric_limits<std::int32_t>::max())
-      return false;
-    ind.writeInt32(static_cast<std::int32_t>(snd.size() + 1));
-    snd.append(leike);
+    if (tulos.snd.size() + 1 > std::numeric_limits<std::int32_t>::max() ||
+        tulos.snd.size() + leike.size() > std::numeric_limits<std::int32_t>::max())
+      return std::nullopt;
+    ind.writeInt32(static_cast<std::int32_t>(tulos.snd.size() + 1));
+    tulos.snd.append(leike);
   }
-  return platform::saveFileAtomically(snd_polku, snd) && ind.saveTo(indeksi);
+  tulos.ind = ind.bytes();
+  return tulos;
+}
+
+bool Kirjoita_äänipaketti(const QString& snd_polku, const std::vector<QByteArray>& leikkeet) {
+  const QString indeksi = Äänipaketin_indeksi(snd_polku);
+  if (indeksi.isEmpty()) return false;
+  const std::optional<Äänipaketin_tavut> tavut = Muodosta_äänipaketti(leikkeet);
+  return tavut && platform::saveFileAtomically(snd_polku, tavut->snd) &&
+         platform::saveFileAtomically(indeksi, tavut->ind);
 }
 
 }  // namespace mSounds

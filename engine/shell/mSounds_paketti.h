@@ -30,6 +30,13 @@ std::optional<QByteArray> Lue_äänipaketin_leike(const QString& snd_polku, std:
 // Writes a package: clip n (from 1) is leikkeet[n - 1]; an empty clip gets
 // the entry 0. Both files are saved atomically; false on any failure (a
 // package above 2 GiB included).
+// The ".snd" bytes and their ".IND" index for clips by number (an empty clip
+// leaves its entry 0); nothing when the package would pass 2 GB.
+struct Äänipaketin_tavut {
+  QByteArray snd;
+  QByteArray ind;
+};
+std::optional<Äänipaketin_tavut> Muodosta_äänipaketti(const std::vector<QByteArray>& leikkeet);
 bool Kirjoita_äänipaketti(const QString& snd_polku, const std::vector<QByteArray>& leikkeet);
 
 }  // namespace mSounds

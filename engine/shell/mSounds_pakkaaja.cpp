@@ -2,6 +2,7 @@
 #include "engine/shell/mSounds_pakkaaja.h"
 
 #include "engine/shell/mSounds_paketti.h"
+#include "platform/files/filereads.h"
 #include "platform/sound/mp3timeline.h"
 
 #include <algorithm>
@@ -53,13 +54,22 @@ std::optional<Leikehakemisto> Laske_leikehakemisto(const std::vector<Pakattava_l
   return h;
 }
 
-bool Kirjoita_leiketiedosto(const QString& polku, std::vector<Pakattava_leike> leikkeet) {
+std::optional<Leiketiedoston_tavut> Muodosta_leiketiedosto(std::vector<Pakattava_leike> leikkeet) {
   const std::optional<Leikehakemisto> hakemisto = Laske_leikehakemisto(leikkeet);
-  if (!hakemisto) return false;
+  if (!hakemisto) return std::nullopt;
   std::vector<QByteArray> paketti(std::size_t(hakemisto->Leikkeet.Yläraja()));
   for (Pakattava_leike& l : leikkeet) paketti[std::size_t(l.Numero) - 1] = std::move(l.Mp3);
-  return Kirjoita_äänipaketti(polku + QStringLiteral(".snd"), paketti) &&
-         basAukko::Kirjoita_in2_tiedosto(polku + QStringLiteral(".in2"), *hakemisto);
+  std::optional<Äänipaketin_tavut> tavut = Muodosta_äänipaketti(paketti);
+  if (!tavut) return std::nullopt;
+  return Leiketiedoston_tavut{std::move(tavut->snd), std::move(tavut->ind), basAukko::Muodosta_leikehakemisto(*hakemisto)};
+}
+
+bool Kirjoita_leiketiedosto(const QString& polku, std::vector<Pakattava_leike> leikkeet) {
+  const std::optional<Leiketiedoston_tavut> tavut = Muodosta_leiketiedosto(std::move(leikkeet));
+  const QString snd = polku + QStringLiteral(".snd");
+  return tavut && platform::saveFileAtomically(snd, tavut->Snd) &&
+         platform::saveFileAtomically(Äänipaketin_indeksi(snd), tavut->Ind) &&
+         platform::saveFileAtomically(polku + QStringLiteral(".in2"), tavut->In2);
 }
 
 }  // namespace mSounds

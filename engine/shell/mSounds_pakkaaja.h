@@ -27,6 +27,13 @@ struct Pakattava_leike {
 // not decode as one MP3 clip of its own.
 std::optional<Leikehakemisto> Laske_leikehakemisto(const std::vector<Pakattava_leike>& leikkeet);
 
+// The three files' bytes, for a caller that saves them with others as one
+// build; nothing under the same conditions as Laske_leikehakemisto.
+struct Leiketiedoston_tavut {
+  QByteArray Snd, Ind, In2;
+};
+std::optional<Leiketiedoston_tavut> Muodosta_leiketiedosto(std::vector<Pakattava_leike> leikkeet);
+
 // Writes <polku>.snd, <polku>.IND and <polku>.in2 (polku without extension).
 bool Kirjoita_leiketiedosto(const QString& polku, std::vector<Pakattava_leike> leikkeet);
 

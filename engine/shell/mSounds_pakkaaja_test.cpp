@@ -123,4 +123,18 @@ TEST(Demoleikkeet, PakkaajaHylkaaToistuvanNumeron) {
   EXPECT_FALSE(mSounds::Laske_leikehakemisto({{1, 1, 0, QByteArray("ei mp3")}}));
 }
 
+TEST(Demoleikkeet, MuistissaMuodostetutTavutOvatKirjoitetutTiedostot) {
+  const auto sanat = Paketin_leikkeet(Demoleikkeet(), QStringLiteral("SWE_pal1"), false);
+  ASSERT_EQ(sanat.size(), 3u);
+  testsupport::TempFolder f;
+  ASSERT_TRUE(mSounds::Kirjoita_leiketiedosto(f.programPath() + QStringLiteral("SWE_pal1"), sanat));
+  const auto tavut = mSounds::Muodosta_leiketiedosto(sanat);
+  ASSERT_TRUE(tavut);
+  EXPECT_EQ(tavut->Snd, f.read(QStringLiteral("SWE_pal1.snd")));
+  EXPECT_EQ(tavut->Ind, f.read(QStringLiteral("SWE_pal1.IND")));
+  EXPECT_EQ(tavut->In2, f.read(QStringLiteral("SWE_pal1.in2")));
+  EXPECT_FALSE(mSounds::Muodosta_leiketiedosto({{1, 1, 0, QByteArray("ei mp3")}}));
+  EXPECT_FALSE(mSounds::Muodosta_leiketiedosto({}));
+}
+
 }  // namespace

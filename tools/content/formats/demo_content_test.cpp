@@ -6,12 +6,20 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/basAukko_leikehakemisto.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/basAukko_media.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
+#include "engine/shell/mSounds_paketti.h"
 #include "engine/shell/mYleinen.h"
+#include "platform/files/filereads.h"
 #include "platform/files/profile.h"
+#include "platform/sound/mp3decoder.h"
+#include "platform/sound/mp3timeline.h"
 #include "platform/testsupport/tempfolder.h"
+#include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/file_dump.h"
 #include "tools/content/formats/package_source.h"
@@ -61,6 +69,8 @@ protected:
     mPisteytys::Nollaa();
     mYleisetTolp::Nollaa();
     mSanakirja::Nollaa();
+    basAukko::Nollaa_leikkeet();
+    basAukko::Nollaa_media();
   }
   // The start-up's folders and product constants for the built tree.
   void useTree() const {
@@ -152,6 +162,27 @@ TEST_F(DemoContent, EveryOutputDumpsBackToItsSource) {
         }
         EXPECT_GT(keys, 0) << name;
         EXPECT_TRUE(content::dumpFile(target, content::DumpKind::Ini, &error)) << name;
+        break;
+      }
+      case content::OutputKind::Clips: {
+        // One clip in the package and one segment in the index per row of
+        // the package in the list.
+        QString error2;
+        auto rows = content::parseClipList(sourceText(entry.sources.first()), &error2);
+        ASSERT_TRUE(rows) << name << ": " << error2.toStdString();
+        const QString package = entry.output.section(QLatin1Char('/'), -1);
+        const auto count = std::count_if(rows->begin(), rows->end(),
+                                         [&](const content::ClipRow& row) { return row.package == package; });
+        ASSERT_GT(count, 0) << name;
+        auto sounds = content::dumpFile(target + content::soundPackageSuffix, content::DumpKind::SoundPackage, &error);
+        ASSERT_TRUE(sounds) << name << ": " << error.toStdString();
+        EXPECT_TRUE(sounds->contains(QStringLiteral("\nclips = %1\n").arg(count))) << name;
+        EXPECT_FALSE(sounds->contains(QStringLiteral("does not decode"))) << name;
+        auto segments = content::dumpFile(target + content::clipIndexSuffix, content::DumpKind::ClipIndex, &error);
+        ASSERT_TRUE(segments) << name << ": " << error.toStdString();
+        EXPECT_TRUE(segments->contains(QStringLiteral("segment rows: ")) &&
+                    segments->contains(QStringLiteral(", %1 used\n  row ").arg(count)))
+            << name << segments->toStdString();
         break;
       }
       case content::OutputKind::Package: {
@@ -420,6 +451,58 @@ TEST_F(DemoContent, DictionaryLooksUpBothWays) {
   }
   ASSERT_EQ(finnish(low), QStringLiteral("koira"));
   EXPECT_EQ(mSanakirja::Vierassanat[static_cast<std::size_t>(mSanakirja::Indeksin_sana(low))].Sana, QStringLiteral("en hund"));
+}
+
+TEST_F(DemoContent, ClipFilesOfTheListAreFoundLoadedAndCut) {
+  useTree();
+  mAsetukset::Kansiot.Aanet = tree.programPath() + QStringLiteral("Aanet\\");
+  mAsetukset::Kansiot.Aanet2 = tree.programPath() + QStringLiteral("Aanet2\\");
+  // No disc drives: a file not in Aanet would end in the disc prompt, which
+  // no box is scripted for.
+  tree.write(QStringLiteral("mounts"), QByteArray());
+  basAukko::Aseta_liitostaulu(out(QStringLiteral("mounts")));
+
+  mYleinen::Rivit listed;
+  mYleinen::Lue_tiedoston_rivit(listed, 1, mAsetukset::Kansiot.Data, basAukko::Leiketiedostolistan_nimi());
+  QStringList names;
+  for (const QString& line : listed)
+    if (!line.isEmpty()) names << line;
+  ASSERT_EQ(names.size(), 8);
+  for (const QString& listedName : names) {
+    QString name = listedName;
+    std::int16_t rule = 0;
+    EXPECT_EQ(basAukko::Etsi_mediatiedosto(name, rule), mAsetukset::Kansiot.Aanet) << name.toStdString();
+  }
+  // A clip file that is not listed is not the product's.
+  QString unlisted = QStringLiteral("SWE_bg.snd");
+  std::int16_t rule = 0;
+  EXPECT_EQ(basAukko::Etsi_mediatiedosto(unlisted, rule), QStringLiteral("Ei!"));
+
+  // The clip player's reader finds the word file's index; word 12 ("en
+  // katt") cut from the package decodes as its source, and its index range
+  // on the whole file holds as many samples, give or take a frame.
+  basAukko::Nykyinen_äänikansio = mAsetukset::Kansiot.Aanet;
+  QString in2 = QStringLiteral("SWE_easy.in2");
+  Leikehakemisto index;
+  ASSERT_TRUE(basAukko::Lue_in2_tiedosto(in2, index));
+  ASSERT_GE(index.Leikkeet.Yläraja(), 12);
+  const LeikeTietue word = index.Leikkeet[12];
+  EXPECT_EQ(word.Tunnus, 12);
+  const QString snd = mAsetukset::Kansiot.Aanet + QStringLiteral("SWE_easy.snd");
+  auto clip = mSounds::Lue_äänipaketin_leike(snd, word.Leikenumero);
+  ASSERT_TRUE(clip);
+  QFile sourceClip(QDir(demoSource).filePath(QStringLiteral("Aanet/clips/SWE_easy_012.mp3")));
+  ASSERT_TRUE(sourceClip.open(QIODevice::ReadOnly));
+  auto expected = platform::sound::decodeMp3(sourceClip.readAll());
+  auto cut = platform::sound::decodeMp3(*clip);
+  ASSERT_TRUE(expected && cut);
+  EXPECT_FALSE(cut->samples.empty());
+  EXPECT_EQ(cut->samples, expected->samples);
+  auto timeline = platform::sound::Mp3Timeline::fromBytes(*platform::readWholeFile(snd));
+  ASSERT_TRUE(timeline);
+  auto range = timeline->decodeMs(word.Alku, word.Loppu);
+  ASSERT_TRUE(range);
+  EXPECT_NEAR(double(range->samples.size()), double(expected->samples.size()), timeline->format().sampleRate / 500.0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/files/filereads.h"
 #include "platform/files/profile.h"
+#include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/exercise_files.h"
 #include "tools/content/formats/lines_file.h"
@@ -99,6 +100,8 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("exclusion")) return DumpKind::Exclusion;
   if (n == QLatin1String("words")) return DumpKind::Words;
   if (n == QLatin1String("index")) return DumpKind::WordIndex;
+  if (n == QLatin1String("sounds")) return DumpKind::SoundPackage;
+  if (n == QLatin1String("clipindex")) return DumpKind::ClipIndex;
   return std::nullopt;
 }
 
@@ -119,6 +122,8 @@ std::optional<DumpKind> kindForPath(const QString& path) {
   if (name.endsWith(finnishIndexSuffix.toLower())) return DumpKind::WordIndex;
   if (name.startsWith(QLatin1String("index."))) return DumpKind::Lines;
   if (suffix == QLatin1String("usr")) return DumpKind::Usr;
+  if (suffix == QLatin1String("snd") || suffix == QLatin1String("ind")) return DumpKind::SoundPackage;
+  if (suffix == QLatin1String("in2")) return DumpKind::ClipIndex;
   if (packages.contains(suffix)) return DumpKind::Package;
   if (lineFiles.contains(suffix)) return DumpKind::Lines;
   return std::nullopt;
@@ -132,6 +137,7 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     if (!contents) return std::nullopt;
     return dumpPackage(path, *contents);
   }
+  if (kind == DumpKind::SoundPackage) return dumpSoundPackage(path, error);
   auto bytes = platform::readWholeFile(path);
   if (!bytes) {
     *error = QStringLiteral("%1: cannot read").arg(path);
@@ -158,7 +164,8 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     case DumpKind::Alphabet:
     case DumpKind::Exclusion:
     case DumpKind::Words:
-    case DumpKind::WordIndex: {
+    case DumpKind::WordIndex:
+    case DumpKind::ClipIndex: {
       QString why;
       std::optional<QString> text;
       if (kind == DumpKind::Course) text = dumpCourseTable(*bytes, &why);
@@ -168,11 +175,13 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
       if (kind == DumpKind::Exclusion) text = dumpExclusions(*bytes, &why);
       if (kind == DumpKind::Words) text = dumpForeignTable(*bytes, &why);
       if (kind == DumpKind::WordIndex) text = dumpFinnishIndex(*bytes, foreignTableBeside(path), &why);
+      if (kind == DumpKind::ClipIndex) text = dumpClipIndex(*bytes, &why);
       if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
       return text;
     }
     case DumpKind::Plain:
     case DumpKind::Package:
+    case DumpKind::SoundPackage:
       break;
   }
   return QStringLiteral("plain file, %1 bytes\n").arg(bytes->size());

@@ -5,7 +5,9 @@
 // lines and entry sizes; a settings file lists what the profile reader sees,
 // section by section; the pupil's files (record, results, look) list their
 // fields by name, never a password; the exercise and dictionary files give
-// their sources back (exercise_files.h, dictionary_files.h).
+// their sources back (exercise_files.h, dictionary_files.h); a sound
+// package lists its clips and a clip index its ranges and segments
+// (clip_files.h).
 #include <QString>
 #include <optional>
 
@@ -13,7 +15,8 @@ namespace content {
 
 enum class DumpKind {
   Plain, Lines, Ini, Package, Usr, Results, Look,
-  Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex
+  Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
+  SoundPackage, ClipIndex
 };
 
 // By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
@@ -21,7 +24,8 @@ enum class DumpKind {
 // ".usr" pupil records; ".kt" course tables, ".eat" exercise sets, ".tht"
 // gap-fill records; ".qor" alphabet tables, "excl*.qvd" exclusion lists,
 // "*Vieras.tolp" foreign tables, "*INDEX.tolp" Finnish indexes, "index.*"
-// topic indexes (line files). Results and look files have random names:
+// topic indexes (line files); ".snd" and ".ind" sound packages, ".in2" clip
+// indexes. Results and look files have random names:
 // --kind.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);

@@ -21,7 +21,8 @@ constexpr KindName kindNames[] = {{"plain", OutputKind::Plain},
                                   {"gapfill", OutputKind::GapFill},
                                   {"alphabet", OutputKind::Alphabet},
                                   {"exclusion", OutputKind::Exclusion},
-                                  {"dictionary", OutputKind::Dictionary}};
+                                  {"dictionary", OutputKind::Dictionary},
+                                  {"clips", OutputKind::Clips}};
 
 // A relative path inside the tree: no root, no drive, no "." or ".." parts.
 std::optional<QString> relativePath(QString path) {

@@ -12,7 +12,9 @@
 // exclusion list), dictionary (the output is a name prefix: the word list,
 // then optionally the alphabet table and exclusion list sources it is
 // sorted by, give prefix + "Vieras.tolp" and prefix + "INDEX.tolp"; see
-// exercise_files.h and dictionary_files.h). Paths are relative, "/" or "\" between
+// exercise_files.h and dictionary_files.h), clips (the output is a clip
+// file's path without extension, "Aanet\<package>"; from the clip list's rows
+// of that package it gives <package>.snd, .IND and .in2, see clip_files.h). Paths are relative, "/" or "\" between
 // components; empty lines and lines starting with "#" are skipped.
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@
 
 namespace content {
 
-enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary };
+enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

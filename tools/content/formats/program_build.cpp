@@ -1,6 +1,7 @@
 #include "tools/content/formats/program_build.h"
 
 #include "platform/files/filereads.h"
+#include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/exercise_files.h"
 #include "tools/content/formats/lines_file.h"
@@ -85,6 +86,17 @@ std::optional<std::vector<CompiledFile>> compileDictionaryFiles(const QString& s
                                    {entry.output + finnishIndexSuffix, std::move(files->finnishIndex)}};
 }
 
+// The clip file named by the output's last component, from the list.
+std::optional<std::vector<CompiledFile>> compileClipFiles(const QString& sourceDir, const ManifestEntry& entry,
+                                                          QString* error) {
+  const QString package = entry.output.section(QLatin1Char('/'), -1);
+  auto files = compileClipFile(QDir(sourceDir).filePath(entry.sources.first()), package, error);
+  if (!files) return std::nullopt;
+  return std::vector<CompiledFile>{{entry.output + soundPackageSuffix, std::move(files->Snd)},
+                                   {entry.output + soundIndexSuffix, std::move(files->Ind)},
+                                   {entry.output + clipIndexSuffix, std::move(files->In2)}};
+}
+
 // A file where another output needs a folder would fail only half-way
 // through the saving; the reason, or empty when there is none.
 QString fileWhereAFolderGoes(const std::vector<CompiledFile>& files, const QStringList& folders,
@@ -165,6 +177,7 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
     case OutputKind::Folder:
     case OutputKind::Pupil:
     case OutputKind::Dictionary:
+    case OutputKind::Clips:
       break;
   }
   *error = QStringLiteral("%1: nothing to compile").arg(entry.output);
@@ -177,6 +190,7 @@ std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir
   if (!error) error = &ignored;
   if (entry.kind == OutputKind::Pupil) return compilePupils(sourceDir, entry, error);
   if (entry.kind == OutputKind::Dictionary) return compileDictionaryFiles(sourceDir, entry, error);
+  if (entry.kind == OutputKind::Clips) return compileClipFiles(sourceDir, entry, error);
   auto bytes = compileEntry(sourceDir, entry, error);
   if (!bytes) return std::nullopt;
   return std::vector<CompiledFile>{{entry.output, std::move(*bytes)}};

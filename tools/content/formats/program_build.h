@@ -20,8 +20,8 @@ struct BuildReport {
   QStringList folders;
 };
 
-// The bytes one manifest entry compiles to (not for kinds folder, pupil and
-// dictionary).
+// The bytes one manifest entry compiles to (not for kinds folder, pupil,
+// dictionary and clips).
 std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestEntry& entry, QString* error);
 
 struct CompiledFile {
@@ -30,7 +30,7 @@ struct CompiledFile {
 };
 // Every file one manifest entry compiles to (not for kind folder): the one
 // output of most kinds, the files of every pupil of a users folder, the two
-// tables of a dictionary.
+// tables of a dictionary, the three files of a clip file.
 std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir, const ManifestEntry& entry,
                                                         QString* error);
 

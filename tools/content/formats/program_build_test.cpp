@@ -48,6 +48,8 @@ TEST(Manifest, RefusesUnclearLines) {
       {"gap-fill record without source", "gapfill | Tehtavat/SWE001.tht", "exactly one"},
       {"dictionary without source", "dictionary | Data/SWEsanasto", "a dictionary takes"},
       {"dictionary with four sources", "dictionary | Data/SWEsanasto | a | b | c | d", "a dictionary takes"},
+      {"clip file without its list", "clips | Aanet/SWE_easy", "exactly one"},
+      {"clip file from two lists", "clips | Aanet/SWE_easy | a.txt | b.txt", "exactly one"},
   };
   for (const Case& c : cases) {
     QString error;
