@@ -1,8 +1,9 @@
 #pragma once
 // Records as editable source text (JSON) for the content tool: one field
-// list per record type, `Kentät(v, tietue)`, serves both directions. Texts
-// are the plain texts; reserved byte blocks are hexadecimal; a dynamic array
-// is null when it was never dimensioned, else {"alaraja", "alkiot"}.
+// list per record type, `Kentät(v, tietue)` (engine/gapfill/Tietueen_kentät.h),
+// serves both directions. Texts are the plain texts; reserved byte blocks
+// are hexadecimal; a dynamic array is null when it was never dimensioned,
+// else {"alaraja", "alkiot"}.
 // Reading is strict: a wrong type, a number out of range, a block of the
 // wrong size or an unknown field throws platform::RecordFormatError naming
 // the field; a field left out keeps its default.
@@ -26,70 +27,79 @@ namespace Tietuelähde {
 
 using platform::RecordFormatError;
 
-struct Kokoaja;
-struct Purkaja;
-
 // ---- to source -----------------------------------------------------------
 
-inline QJsonValue Arvo(const QString& s) { return s; }
-inline QJsonValue Arvo(std::int16_t v) { return v; }
-inline QJsonValue Arvo(std::int32_t v) { return v; }
-inline QJsonValue Arvo(std::uint8_t v) { return v; }
-inline QJsonValue Arvo(float v) { return static_cast<double>(v); }
-inline QJsonValue Arvo(double v) { return v; }
-inline QJsonValue Arvo(const QByteArray& b) { return QString::fromLatin1(b.toHex()); }
-template <class T, std::size_t N>
-QJsonValue Arvo(const std::array<T, N>& a);
-template <class T>
-QJsonValue Arvo(const std::vector<T>& v);
-template <class T>
-QJsonValue Arvo(const Tietuetaulukko<T>& t);
-inline QJsonValue Arvo(const Tietuetaulukko<std::uint8_t>& t);
-template <class T>
-QJsonValue Arvo(const T& tietue);
+// Täysi writes every field, the form the engine reads back. Siisti (the
+// content tool's dumps) leaves out what the reader fills in again: a field
+// at its default, a lower bound 0, an empty element list.
+enum class Muoto { Täysi, Siisti };
 
-struct Kokoaja {
-  QJsonObject& olio;
+// Members, so that each overload sees all the others without declarations
+// ahead.
+template <Muoto M>
+struct Lähdemuoto {
+  static QJsonValue Arvo(const QString& s) { return s; }
+  static QJsonValue Arvo(std::int16_t v) { return v; }
+  static QJsonValue Arvo(std::int32_t v) { return v; }
+  static QJsonValue Arvo(std::uint8_t v) { return v; }
+  static QJsonValue Arvo(float v) { return static_cast<double>(v); }
+  static QJsonValue Arvo(double v) { return v; }
+  static QJsonValue Arvo(const QByteArray& b) { return QString::fromLatin1(b.toHex()); }
+
+  template <class T, std::size_t N>
+  static QJsonValue Arvo(const std::array<T, N>& a) {
+    return Lista(a);
+  }
   template <class T>
-  void operator()(const char* nimi, T& kenttä) {
-    olio.insert(QString::fromUtf8(nimi), Arvo(static_cast<const T&>(kenttä)));
+  static QJsonValue Arvo(const std::vector<T>& v) {
+    return Lista(v);
+  }
+
+  template <class T>
+  static QJsonValue Arvo(const Tietuetaulukko<T>& t) {
+    if (!t.Mitoitettu) return QJsonValue::Null;
+    QJsonObject o = Alarajalla(t.Alaraja);
+    if (M == Muoto::Täysi || !t.Alkiot.empty()) o.insert(QStringLiteral("alkiot"), Arvo(t.Alkiot));
+    return o;
+  }
+
+  // A byte array (a document) reads best as its cp1252 text.
+  static QJsonValue Arvo(const Tietuetaulukko<std::uint8_t>& t) {
+    if (!t.Mitoitettu) return QJsonValue::Null;
+    const QByteArray b(reinterpret_cast<const char*>(t.Alkiot.data()), static_cast<qsizetype>(t.Alkiot.size()));
+    QJsonObject o = Alarajalla(t.Alaraja);
+    o.insert(QStringLiteral("teksti"), platform::fromCp1252(b));
+    return o;
+  }
+
+  template <class T>
+  static QJsonValue Arvo(const T& tietue) {
+    QJsonObject olio;
+    QJsonObject oletukset;
+    if constexpr (M == Muoto::Siisti) oletukset = Lähdemuoto<Muoto::Täysi>::Arvo(T{}).toObject();
+    auto kokoa = [&](const char* nimi, const auto& kenttä) {
+      const QString avain = QString::fromUtf8(nimi);
+      if constexpr (M == Muoto::Siisti)
+        if (Lähdemuoto<Muoto::Täysi>::Arvo(kenttä) == oletukset.value(avain)) return;
+      olio.insert(avain, Arvo(kenttä));
+    };
+    Kentät(kokoa, const_cast<T&>(tietue));
+    return olio;
+  }
+
+ private:
+  template <class L>
+  static QJsonValue Lista(const L& alkiot) {
+    QJsonArray j;
+    for (const auto& x : alkiot) j.append(Arvo(x));
+    return j;
+  }
+  static QJsonObject Alarajalla(std::int32_t alaraja) {
+    QJsonObject o;
+    if (M == Muoto::Täysi || alaraja != 0) o.insert(QStringLiteral("alaraja"), alaraja);
+    return o;
   }
 };
-
-template <class T, std::size_t N>
-QJsonValue Arvo(const std::array<T, N>& a) {
-  QJsonArray j;
-  for (const T& x : a) j.append(Arvo(x));
-  return j;
-}
-
-template <class T>
-QJsonValue Arvo(const std::vector<T>& v) {
-  QJsonArray j;
-  for (const T& x : v) j.append(Arvo(x));
-  return j;
-}
-
-template <class T>
-QJsonValue Arvo(const Tietuetaulukko<T>& t) {
-  if (!t.Mitoitettu) return QJsonValue::Null;
-  return QJsonObject{{QStringLiteral("alaraja"), t.Alaraja}, {QStringLiteral("alkiot"), Arvo(t.Alkiot)}};
-}
-
-// A byte array (a document) reads best as its cp1252 text.
-inline QJsonValue Arvo(const Tietuetaulukko<std::uint8_t>& t) {
-  if (!t.Mitoitettu) return QJsonValue::Null;
-  const QByteArray b(reinterpret_cast<const char*>(t.Alkiot.data()), static_cast<qsizetype>(t.Alkiot.size()));
-  return QJsonObject{{QStringLiteral("alaraja"), t.Alaraja}, {QStringLiteral("teksti"), platform::fromCp1252(b)}};
-}
-
-template <class T>
-QJsonValue Arvo(const T& tietue) {
-  QJsonObject olio;
-  Kokoaja k{olio};
-  Kentät(k, const_cast<T&>(tietue));
-  return olio;
-}
 
 // ---- from source ---------------------------------------------------------
 
@@ -230,9 +240,7 @@ void Lue(const QJsonValue& v, T& tietue) {
   Purkaja p{o};
   Kentät(p, uusi);
   if (p.tunnettuja != o.size()) {
-    QJsonObject nimet;
-    Kokoaja k{nimet};
-    Kentät(k, uusi);
+    const QJsonObject nimet = Lähdemuoto<Muoto::Täysi>::Arvo(uusi).toObject();
     for (auto i = o.constBegin(); i != o.constEnd(); ++i)
       if (!nimet.contains(i.key())) Virhe(QStringLiteral("unknown field ") + i.key());
   }
@@ -241,9 +249,9 @@ void Lue(const QJsonValue& v, T& tietue) {
 
 // ---- whole documents -----------------------------------------------------
 
-template <class T>
+template <Muoto M = Muoto::Täysi, class T>
 QString Lähteeksi(const T& arvo) {
-  const QJsonValue v = Arvo(arvo);
+  const QJsonValue v = Lähdemuoto<M>::Arvo(arvo);
   const QJsonDocument d = v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
   return QString::fromUtf8(d.toJson(QJsonDocument::Indented));
 }

@@ -1,25 +1,15 @@
 #include "tools/content/formats/package_source.h"
 
-#include "tools/content/formats/text_encoding.h"
+#include "tools/content/formats/local_files.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 
 namespace content {
 
 namespace {
-
-std::optional<QByteArray> readLocal(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("%1: cannot read").arg(path);
-    return std::nullopt;
-  }
-  return file.readAll();
-}
 
 std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QString* error) {
   QStringList relative;
@@ -31,7 +21,7 @@ std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QStri
   std::sort(relative.begin(), relative.end());
   std::vector<PackageEntry> entries;
   for (const QString& name : relative) {
-    auto bytes = readLocal(base.filePath(name), error);
+    auto bytes = readLocalFile(base.filePath(name), error);
     if (!bytes) return std::nullopt;
     entries.push_back({QString(name).replace(QLatin1Char('/'), QLatin1Char('\\')), *bytes});
   }
@@ -43,14 +33,8 @@ std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QStri
 }
 
 std::optional<std::vector<PackageEntry>> fromList(const QString& listPath, QString* error) {
-  auto raw = readLocal(listPath, error);
-  if (!raw) return std::nullopt;
-  QString why;
-  auto text = decodeUtf8Source(*raw, &why);
-  if (!text) {
-    *error = QStringLiteral("%1: %2").arg(listPath, why);
-    return std::nullopt;
-  }
+  auto text = readSourceText(listPath, error);
+  if (!text) return std::nullopt;
   const QDir base = QFileInfo(listPath).dir();
   std::vector<PackageEntry> entries;
   const QStringList lines = text->split(QLatin1Char('\n'));
@@ -65,7 +49,7 @@ std::optional<std::vector<PackageEntry>> fromList(const QString& listPath, QStri
     }
     const QString stored = line.left(semicolon).trimmed();
     const QString file = line.mid(semicolon + 1).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
-    auto bytes = readLocal(base.filePath(file), error);
+    auto bytes = readLocalFile(base.filePath(file), error);
     if (!bytes) {
       *error = QStringLiteral("%1 line %2: %3").arg(listPath).arg(i + 1).arg(*error);
       return std::nullopt;

@@ -5,9 +5,9 @@
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/exercise_files.h"
 #include "tools/content/formats/lines_file.h"
+#include "tools/content/formats/local_files.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
-#include "tools/content/formats/text_encoding.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,24 +18,6 @@
 namespace content {
 
 namespace {
-
-std::optional<QByteArray> readLocal(const QString& path, QString* error) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *error = QStringLiteral("%1: cannot read").arg(path);
-    return std::nullopt;
-  }
-  return file.readAll();
-}
-
-std::optional<QString> readSourceText(const QString& path, QString* error) {
-  auto bytes = readLocal(path, error);
-  if (!bytes) return std::nullopt;
-  QString why;
-  auto text = decodeUtf8Source(*bytes, &why);
-  if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
-  return text;
-}
 
 std::optional<std::vector<CompiledFile>> compilePupils(const QString& sourceDir, const ManifestEntry& entry,
                                                        QString* error) {
@@ -137,7 +119,7 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
   };
   switch (entry.kind) {
     case OutputKind::Plain:
-      return readLocal(first, error);
+      return readLocalFile(first, error);
     case OutputKind::Lines: {
       auto text = readSourceText(first, error);
       if (!text) return std::nullopt;

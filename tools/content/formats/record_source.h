@@ -1,9 +1,9 @@
 #pragma once
 // The JSON sources of the engine's record files (course-table entries,
 // exercise sets, gap-fill records) in the tool's tidy form: the engine's own
-// field lists (`Kentät`) and value forms (engine/gapfill/Tietuelähde.h), but
-// a field that holds its default is left out, as the engine's source reader
-// fills it in again. So a dump shows what a source author wrote, not the
+// field lists and value forms (engine/gapfill/Tietuelähde.h, Muoto::Siisti),
+// where a field that holds its default is left out, as the engine's source
+// reader fills it in again. So a dump shows what a source author wrote, not the
 // dozens of empty fields of a gap-fill item; keys come in alphabetical order
 // (JSON objects are written sorted), indented by four spaces.
 #include "engine/gapfill/Tietuelähde.h"
@@ -21,82 +21,9 @@
 
 namespace content::recordsource {
 
-inline QJsonValue tidy(const QString& v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(std::int16_t v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(std::int32_t v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(std::uint8_t v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(float v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(double v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(const QByteArray& v) { return Tietuelähde::Arvo(v); }
-inline QJsonValue tidy(const Tietuetaulukko<std::uint8_t>& t);
-template <class T, std::size_t N>
-QJsonValue tidy(const std::array<T, N>& a);
-template <class T>
-QJsonValue tidy(const std::vector<T>& v);
-template <class T>
-QJsonValue tidy(const Tietuetaulukko<T>& t);
-template <class T>
-QJsonValue tidy(const T& record);
-
-// Each field of a record against the same field of a default record.
-struct TidyCollector {
-  QJsonObject& object;
-  const QJsonObject& defaults;
-  template <class T>
-  void operator()(const char* name, T& field) {
-    const QString key = QString::fromUtf8(name);
-    if (Tietuelähde::Arvo(static_cast<const T&>(field)) == defaults.value(key)) return;
-    object.insert(key, tidy(static_cast<const T&>(field)));
-  }
-};
-
-inline QJsonValue tidy(const Tietuetaulukko<std::uint8_t>& t) {
-  QJsonValue full = Tietuelähde::Arvo(t);
-  if (!full.isObject()) return full;
-  QJsonObject o = full.toObject();
-  if (t.Alaraja == 0) o.remove(QStringLiteral("alaraja"));
-  return o;
-}
-
-template <class T, std::size_t N>
-QJsonValue tidy(const std::array<T, N>& a) {
-  QJsonArray out;
-  for (const T& x : a) out.append(tidy(x));
-  return out;
-}
-
-template <class T>
-QJsonValue tidy(const std::vector<T>& v) {
-  QJsonArray out;
-  for (const T& x : v) out.append(tidy(x));
-  return out;
-}
-
-// Null when never dimensioned; a lower bound 0 and an empty element list
-// are the reader's defaults.
-template <class T>
-QJsonValue tidy(const Tietuetaulukko<T>& t) {
-  if (!t.Mitoitettu) return QJsonValue::Null;
-  QJsonObject o;
-  if (t.Alaraja != 0) o.insert(QStringLiteral("alaraja"), t.Alaraja);
-  if (!t.Alkiot.empty()) o.insert(QStringLiteral("alkiot"), tidy(t.Alkiot));
-  return o;
-}
-
-template <class T>
-QJsonValue tidy(const T& record) {
-  const QJsonObject defaults = Tietuelähde::Arvo(T{}).toObject();
-  QJsonObject object;
-  TidyCollector c{object, defaults};
-  Kentät(c, const_cast<T&>(record));
-  return object;
-}
-
 template <class T>
 QString tidySource(const T& value) {
-  const QJsonValue v = tidy(value);
-  const QJsonDocument d = v.isArray() ? QJsonDocument(v.toArray()) : QJsonDocument(v.toObject());
-  return QString::fromUtf8(d.toJson(QJsonDocument::Indented));
+  return Tietuelähde::Lähteeksi<Tietuelähde::Muoto::Siisti>(value);
 }
 
 // The line (from 1) of a JSON syntax error, or 0 when the text parses.
