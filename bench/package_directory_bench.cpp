@@ -4,41 +4,13 @@
 #include "engine/shell/mFileHandle.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/filereads.h"
-#include "tools/content/formats/picture_package.h"
+#include "bench/benchpackage.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-constexpr int entryCount = 5000;
-
-QString pictureName(int k) { return QStringLiteral("kuva %1.jpg").arg(k, 4, 10, QLatin1Char('0')); }
-
-// One package for all runs, written with the package writer.
-class Package {
-public:
-  Package() {
-    std::vector<content::PackageEntry> entries;
-    entries.reserve(entryCount);
-    for (int k = 1; k <= entryCount; ++k)
-      entries.push_back({QStringLiteral("kuvat\\aihe%1\\").arg(k % 40) + pictureName(k), QByteArray(64 + k % 200, 'x')});
-    path_ = QDir(dir_.path()).filePath(QStringLiteral("ISO.KIZ"));
-    platform::saveFileAtomically(path_, *content::writeKuvapaketti(entries, nullptr));
-  }
-  const QString& path() const { return path_; }
-
-private:
-  QTemporaryDir dir_;
-  QString path_;
-};
-
-const Package& package() {
-  static const auto instance = std::make_unique<Package>();
-  return *instance;
-}
+const QString& packagePath() { return bench::packagePath([](int k) { return QByteArray(64 + k % 200, 'x'); }); }
 
 // The slot of the first line whose last path component equals the name.
 int findByName(const QStringList& lines, const QString& name) {
@@ -53,13 +25,13 @@ int findByName(const QStringList& lines, const QString& name) {
 }
 
 void BM_DirectoryRead(benchmark::State& state) {
-  const QString& path = package().path();
+  const QString& path = packagePath();
   for (auto _ : state) benchmark::DoNotOptimize(mFileHandle::Lue_loppuhakemisto(path));
 }
 BENCHMARK(BM_DirectoryRead)->Unit(benchmark::kMicrosecond);
 
 void BM_DirectorySplit(benchmark::State& state) {
-  const QString directory = mFileHandle::Lue_loppuhakemisto(package().path());
+  const QString directory = mFileHandle::Lue_loppuhakemisto(packagePath());
   QStringList lines;
   for (auto _ : state) {
     mYleinen::Jaa_osiin(directory, lines, QStringLiteral("\n"));
@@ -70,16 +42,16 @@ BENCHMARK(BM_DirectorySplit)->Unit(benchmark::kMicrosecond);
 
 void BM_DirectoryLookupLast(benchmark::State& state) {
   QStringList lines;
-  mYleinen::Jaa_osiin(mFileHandle::Lue_loppuhakemisto(package().path()), lines, QStringLiteral("\n"));
-  const QString name = pictureName(entryCount).toUpper();
+  mYleinen::Jaa_osiin(mFileHandle::Lue_loppuhakemisto(packagePath()), lines, QStringLiteral("\n"));
+  const QString name = bench::pictureName(bench::packageEntryCount).toUpper();
   for (auto _ : state) benchmark::DoNotOptimize(findByName(lines, name));
 }
 BENCHMARK(BM_DirectoryLookupLast)->Unit(benchmark::kMicrosecond);
 
 // The whole step of one picture load before its bytes are read.
 void BM_DirectoryReadSplitLookup(benchmark::State& state) {
-  const QString& path = package().path();
-  const QString name = pictureName(entryCount / 2);
+  const QString& path = packagePath();
+  const QString name = bench::pictureName(bench::packageEntryCount / 2);
   QStringList lines;
   for (auto _ : state) {
     mYleinen::Jaa_osiin(mFileHandle::Lue_loppuhakemisto(path), lines, QStringLiteral("\n"));
