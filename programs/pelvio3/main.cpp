@@ -6,9 +6,11 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/basAukko_media.h"
 #include "engine/shell/basExtraIni.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_alusta.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/forms/qtmessageboxes.h"
@@ -68,9 +70,13 @@ int main(int argc, char** argv) {
     mAsetukset::IniAsetukset.Rekisteri = 0;
   }
   mYleinen::Lue_pakettilista();
+  basAukko::Levynumero = 1;
   mAsetukset::Tuotevakiot.Versioteksti = QStringLiteral("ver 1.25 NET");
   Lataa_tiedot();
   mYleinen::Aseta_osoitin(0);
+  // Sound and recording are switched off here when the machine has no device.
+  mSounds::Ota_äänilaitteet_käyttöön();
+  mSounds::Tutki_äänilaitteet();
 
   std::printf("%s %s: %d harjoitusta, %d viestiä, %d sanakirjan sanaa, %d kielioppiaihetta.\n",
               qPrintable(mAsetukset::Tuotevakiot.Ikkunaotsikko.trimmed()),
