@@ -7,7 +7,6 @@
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/cp1252.h"
 
-#include <QFileInfo>
 #include <limits>
 
 namespace mKuvaPaketti {
@@ -52,11 +51,11 @@ QStringView Viimeiset_osat(QStringView polku, int osia) {
 // un-shifted as a whole (slot k's shift starts at 4(k - 1), which is where
 // its bytes lie in the table).
 std::shared_ptr<Pakettihakemisto> Lue_hakemisto(const QString& paketti, const QString& tiedosto,
-                                                 const QFileInfo& tieto) {
+                                                 const platform::FileStamp& leima) {
   auto h = std::make_shared<Pakettihakemisto>();
   h->Tiedosto = tiedosto;
-  h->Muutettu = tieto.lastModified();
-  h->Koko = tieto.size();
+  h->Leima = leima;
+  h->Koko = leima.size;
   try {
     const std::int32_t datan_alku = mFileHandle::Hakemiston_loppu(paketti);
     if (datan_alku < 8) return nullptr;
@@ -93,17 +92,15 @@ std::shared_ptr<Pakettihakemisto> Lue_hakemisto(const QString& paketti, const QS
 std::shared_ptr<const Pakettihakemisto> Hae_hakemisto(const QString& paketti) {
   const QString tiedosto = platform::resolvePath(paketti);
   if (tiedosto.isEmpty()) return nullptr;
-  const QFileInfo tieto(tiedosto);
+  const platform::FileStamp leima = platform::fileStamp(paketti);
   auto& välimuisti = Välimuisti();
-  if (!tieto.isFile()) {
+  if (!leima.exists || leima.isFolder) {
     välimuisti.remove(tiedosto);
     return nullptr;
   }
   const auto löytyi = välimuisti.constFind(tiedosto);
-  if (löytyi != välimuisti.constEnd() && (*löytyi)->Muutettu == tieto.lastModified() &&
-      (*löytyi)->Koko == tieto.size())
-    return *löytyi;
-  std::shared_ptr<const Pakettihakemisto> uusi = Lue_hakemisto(paketti, tiedosto, tieto);
+  if (löytyi != välimuisti.constEnd() && (*löytyi)->Leima == leima) return *löytyi;
+  std::shared_ptr<const Pakettihakemisto> uusi = Lue_hakemisto(paketti, tiedosto, leima);
   if (uusi)
     välimuisti.insert(tiedosto, uusi);
   else

@@ -8,10 +8,11 @@
 // file's length, and an entry that would reach past the end of the file
 // cannot be read.
 #include <QByteArray>
-#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include "platform/files/filereads.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -21,7 +22,7 @@ namespace mKuvaPaketti {
 
 struct Pakettihakemisto {
   QString Tiedosto;  // local path
-  QDateTime Muutettu;
+  platform::FileStamp Leima;  // the file as it was read
   std::int64_t Koko = 0;
   std::int64_t Datan_alku = 0;       // offset of the data area (P2 - 1)
   std::vector<std::int32_t> Paikat;  // slot k (from 1) at index k - 1, 0 = empty

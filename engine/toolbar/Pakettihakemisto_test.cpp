@@ -7,6 +7,8 @@
 #include "platform/testsupport/testhelpers.h"
 
 #include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +58,7 @@ TEST_F(Hakemisto, luetaan_kerran_ja_uudelleen_kun_tiedosto_muuttuu) {
   kansio.write(u"a.kiz"_s, Kokoinen_paketti({4, 3}));
   QFile tiedosto(platform::resolvePath(polku));
   ASSERT_TRUE(tiedosto.open(QIODevice::ReadWrite));
-  tiedosto.setFileTime(eka->Muutettu.addSecs(5), QFileDevice::FileModificationTime);
+  tiedosto.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);
   tiedosto.close();
   const auto toka = Hae_hakemisto(polku);
   ASSERT_TRUE(toka);
@@ -64,9 +66,20 @@ TEST_F(Hakemisto, luetaan_kerran_ja_uudelleen_kun_tiedosto_muuttuu) {
   EXPECT_EQ(Hakemistolukuja() - alussa, 2);
   EXPECT_EQ(Lue_kohta(*toka, 1), QByteArray(4, '\1'));
 
+  // A rewrite that puts the old modification time back is still noticed.
+  const QDateTime vanha_aika = QFileInfo(tiedosto).lastModified();
+  kansio.write(u"a.kiz"_s, Kokoinen_paketti({3, 4}));
+  ASSERT_TRUE(tiedosto.open(QIODevice::ReadWrite));
+  tiedosto.setFileTime(vanha_aika, QFileDevice::FileModificationTime);
+  tiedosto.close();
+  const auto kolmas = Hae_hakemisto(polku);
+  ASSERT_TRUE(kolmas);
+  EXPECT_EQ(Lue_kohta(*kolmas, 1), QByteArray(3, '\1'));
+  EXPECT_EQ(Hakemistolukuja() - alussa, 3);
+
   Vapauta_hakemistot();
   Hae_hakemisto(polku);
-  EXPECT_EQ(Hakemistolukuja() - alussa, 3);
+  EXPECT_EQ(Hakemistolukuja() - alussa, 4);
 }
 
 TEST_F(Hakemisto, puuttuva_tai_vioittunut_paketti_ei_anna_hakemistoa) {

@@ -107,4 +107,6 @@ bool removeFile(const QString& programPath) {
   return QFile::remove(local);
 }
 
+FileStamp fileStamp(const QString& programPath) { return files_detail::stampOf(resolvePath(programPath)); }
+
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 // Reading whole files and byte ranges through the path resolver.
+#include "platform/files/filestamp.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -28,5 +30,10 @@ int readFileRange(const QString& programPath, std::int64_t offset, std::int64_t 
 bool saveFileAtomically(const QString& programPath, const QByteArray& bytes);
 
 bool removeFile(const QString& programPath);
+
+// What a cache keeps of a file to tell whether it changed since it was read
+// (size, change times, device, inode); exists is false for a missing file.
+using FileStamp = files_detail::FileStamp;
+FileStamp fileStamp(const QString& programPath);
 
 }  // namespace platform

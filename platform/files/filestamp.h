@@ -1,6 +1,7 @@
 #pragma once
 // What a cache needs to know about a file or folder to tell whether it
-// changed since it was last read. Private to the file layer.
+// changed since it was last read. Callers outside the file layer take it
+// through platform::fileStamp (filereads.h).
 #include <QString>
 #include <cstdint>
 
