@@ -3,7 +3,7 @@
 #include "tools/content/formats/file_dump.h"
 #include "tools/content/formats/program_build.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
@@ -59,7 +59,10 @@ int dump(QStringList args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
+  // SVG pictures with text need the font database of a GUI application; the
+  // tool draws off screen only, also where there is no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   QStringList args = app.arguments().mid(1);
   if (args.isEmpty()) return usage();
   const QString command = args.takeFirst();

@@ -8,6 +8,7 @@
 #include "tools/content/formats/local_files.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
+#include "tools/content/formats/svg_pictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,7 +120,7 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
   };
   switch (entry.kind) {
     case OutputKind::Plain:
-      return readLocalFile(first, error);
+      return readPictureSource(first, entry.output, error);
     case OutputKind::Lines: {
       auto text = readSourceText(first, error);
       if (!text) return std::nullopt;
