@@ -1,5 +1,7 @@
 #include "engine/shell/mMain.h"
 
+#include "engine/shell/Paketit.h"
+
 #include "platform/runtime/programend.h"
 
 #include <vector>
@@ -41,6 +43,12 @@ void Lopeta_ohjelma(const QString& lomake) {
 void Lisää_lopetusvaihe(std::function<void(const QString& lomake)> vaihe) {
   Lopetusvaiheet().push_back(std::move(vaihe));
 }
+
+// The flow between the windows comes with the start-up module.
+void Näytä_kirjautuminen() {}
+void Siirry_päävalikkoon() {}
+void Kirjaudu_ulos() {}
+void Muodosta_paketit() {}
 
 void Nollaa() {
   Lopetusvaiheet().clear();

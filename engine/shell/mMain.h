@@ -15,6 +15,12 @@ inline const QString Rivinvaihto = QStringLiteral("\r\n");
 [[noreturn]] void Lopeta_ohjelma(const QString& lomake = {});
 void Lisää_lopetusvaihe(std::function<void(const QString& lomake)> vaihe);
 
+// The login window after the splash; the main menu after a successful
+// log-in; back to the login window from the main menu.
+void Näytä_kirjautuminen();
+void Siirry_päävalikkoon();
+void Kirjaudu_ulos();
+
 void Nollaa();
 
 }  // namespace mMain
