@@ -1,0 +1,154 @@
+#include "platform/richtext/richtextcontrol.h"
+
+#include "platform/drawing/colorvalue.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/vbcolor.h"
+#include "platform/richtext/richtextview.h"
+#include "platform/runtime/messagebox.h"
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+RichTextView* makeView(Visual& container) { return new RichTextView(container.clientWidget()); }
+
+}  // namespace
+
+RichTextControl::RichTextControl(Visual& container)
+    : Control(container, makeView(container)), view_(static_cast<RichTextView*>(widget())) {
+  backColor_ = vbcolor::White;
+  foreColor_ = vbcolor::Black;
+  shownForeColor_ = foreColor_;
+  shownFont_ = font_;
+  document_.setDefaultFormat({.fontName = font_.Name, .fontSize = font_.Size, .bold = font_.Bold,
+                              .italic = font_.Italic, .underline = font_.Underline,
+                              .strikethrough = font_.Strikethrough, .color = 0});
+  view_->attach(this);
+  document_.textChanged = [this] {
+    if (Change) Change();
+  };
+  document_.selectionChanged = [this] {
+    if (SelChange) SelChange();
+  };
+  document_.changed = [this] {
+    // A shorter text may leave the view beyond its end.
+    if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+    redraw();
+  };
+  document_.pictureError = [this](const QString& description) {
+    int cancel = 0;
+    if (Error) Error(richerror::PictureNotShown, description, cancel);
+    if (cancel == 0) MsgBox(description, msgbox::Exclamation, QStringLiteral("Virhe"));
+  };
+}
+
+RichTextControl::~RichTextControl() {
+  document_.textChanged = nullptr;
+  document_.selectionChanged = nullptr;
+  document_.changed = nullptr;
+  document_.pictureError = nullptr;
+  if (view_) view_->attach(nullptr);
+}
+
+int RichTextControl::ownScaleMode() const { return scale::Twips; }
+
+void RichTextControl::appearanceChanged() {
+  // ForeColor colours the selection (or the text written next); Font is the
+  // look of text that has none of its own.
+  if (foreColor_ != shownForeColor_) {
+    shownForeColor_ = foreColor_;
+    document_.formatSelection({.color = rgbValueFromColor(colorFromRgbValue(foreColor_))});
+  }
+  if (!(font_ == shownFont_)) {
+    shownFont_ = font_;
+    document_.setDefaultFormat({.fontName = font_.Name, .fontSize = font_.Size, .bold = font_.Bold,
+                                .italic = font_.Italic, .underline = font_.Underline,
+                                .strikethrough = font_.Strikethrough});
+  }
+  redraw();
+}
+
+void RichTextControl::placed(bool) {
+  if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+}
+
+void RichTextControl::redraw() {
+  if (view_ && !hold_) view_->update();
+}
+
+void RichTextControl::setZoom(int percent) {
+  zoom_ = std::clamp(percent, 10, 400);
+  if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+  redraw();
+}
+
+double RichTextControl::viewHeight() const {
+  const int pixels = view_ ? view_->height() : 0;
+  return twipsFromPixelsY(pixels) * 100.0 / zoom_;
+}
+
+double RichTextControl::maxScrollPosition() const { return std::max(0.0, document_.textHeight() - viewHeight()); }
+
+void RichTextControl::setScrollPosition(double twips) {
+  const double position = std::clamp(twips, 0.0, maxScrollPosition());
+  if (position == scroll_) return;
+  scroll_ = position;
+  redraw();
+  if (VScroll) VScroll();
+}
+
+void RichTextControl::setEditMode(int mode) {
+  editMode_ = mode;
+  redraw();
+}
+
+void RichTextControl::setHold(bool hold) {
+  hold_ = hold;
+  if (view_) view_->setUpdatesEnabled(!hold);
+  redraw();
+}
+
+bool RichTextControl::ScrollToTarget(const QString& name) {
+  const int position = document_.targetPosition(name);
+  if (position < 0) return false;
+  setScrollPosition(document_.caretRect(position).top());
+  return true;
+}
+
+void RichTextControl::ScrollToCaret() {
+  const QRectF caret = document_.caretRect(document_.caretPosition());
+  if (caret.top() < scroll_) setScrollPosition(caret.top());
+  else if (caret.bottom() > scroll_ + viewHeight()) setScrollPosition(caret.bottom() - viewHeight());
+}
+
+QPointF RichTextControl::toDocument(QPointF p) const {
+  return {p.x() * 100.0 / zoom_, p.y() * 100.0 / zoom_ + scroll_};
+}
+
+QPointF RichTextControl::fromDocument(QPointF p) const {
+  return {p.x() * zoom_ / 100.0, (p.y() - scroll_) * zoom_ / 100.0};
+}
+
+int RichTextControl::PositionAt(float X, float Y) const { return document_.positionAt(toDocument({X, Y})); }
+
+int RichTextControl::CharacterAt(float X, float Y) const { return document_.characterUnder(toDocument({X, Y})); }
+
+QRectF RichTextControl::PlaceOf(int position) const {
+  const QRectF place = document_.caretRect(position);
+  return QRectF(fromDocument(place.topLeft()), fromDocument(place.bottomRight()));
+}
+
+QRectF RichTextControl::LineRect(int line) const {
+  const QRectF place = document_.lineRect(line);
+  if (place.isNull()) return {};
+  return QRectF(fromDocument(place.topLeft()), fromDocument(place.bottomRight()));
+}
+
+QPoint RichTextControl::CaretPixel() const {
+  const QRectF place = PlaceOf(document_.caretPosition());
+  return {pixelsFromTwipsX(place.left()), pixelsFromTwipsY(place.top())};
+}
+
+}  // namespace platform

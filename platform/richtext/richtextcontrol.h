@@ -1,0 +1,106 @@
+#pragma once
+// The text control of the forms: a RichDocument shown as its pages' text
+// column (no page gaps of its own, no scroll bars: the windows keep their
+// own), zoomed and scrolled by position, read-only or editable. Places,
+// sizes and mouse positions are in twips like every control's; the
+// document's measures are twips at 100 %.
+//
+// Events are raised synchronously, also for changes made by code: Change
+// after every change of the text, SelChange after every move of the caret
+// or the selection, VScroll after every change of the scroll position. A
+// click on a link field (a field of a kind other than 0) raises LinkClick
+// with its number, kind and data; the pointer over any field raises
+// FieldHover, whose handler may choose the pointer shape; a click on a
+// picture raises ObjectClick. A picture that cannot be shown raises Error
+// (richerror::PictureNotShown); unless its handler sets CancelDisplay the
+// control shows the description in a box.
+#include "platform/forms/control.h"
+#include "platform/richtext/richdocument.h"
+
+namespace platform {
+
+class RichTextView;
+
+namespace richerror {
+constexpr int PictureNotShown = 20057;
+}
+
+// Pointer shapes of the text control: 0 the text pointer, 1 the arrow, 2 and
+// 12 the pointing hand (links); other values as the forms' shapes.
+namespace richpointer {
+constexpr int Text = 0, Arrow = 1, SoundLink = 2, Link = 12;
+}
+
+class RichTextControl : public Control {
+public:
+  explicit RichTextControl(Visual& container);
+  ~RichTextControl() override;
+
+  RichDocument& document() { return document_; }
+  const RichDocument& document() const { return document_; }
+
+  // Zoom in percent, 10 to 400.
+  int Zoom() const { return zoom_; }
+  void setZoom(int percent);
+  // Twips of the document from its top to the top of the view.
+  double ScrollPosition() const { return scroll_; }
+  // Cut to 0 .. the last position that still fills the view.
+  void setScrollPosition(double twips);
+  double maxScrollPosition() const;
+  // 0: the pupil may edit; any other value: read-only (the caret and the
+  // selection still move).
+  int EditMode() const { return editMode_; }
+  void setEditMode(int mode);
+  // While held the control is not redrawn (filling a text in many steps).
+  bool Hold() const { return hold_; }
+  void setHold(bool hold);
+  // 3 fixed; 2 dragging with the mouse moves the control, 0 resizes it;
+  // FrameChanged follows the release.
+  int FrameMode() const { return frameMode_; }
+  void setFrameMode(int mode) { frameMode_ = mode; }
+  // Scrolls so that the named target stands at the top; false when it is not there.
+  bool ScrollToTarget(const QString& name);
+  // Scrolls as little as needed to show the caret.
+  void ScrollToCaret();
+
+  // Positions and places in the control's twips (mouse events give these).
+  int PositionAt(float X, float Y) const;   // nearest caret position, -1 beside or below the text
+  int CharacterAt(float X, float Y) const;  // -1 when no character is there
+  QRectF PlaceOf(int position) const;       // the caret's rectangle at a position
+  QRectF LineRect(int line) const;          // a line's rectangle (lines from 1)
+  // The caret's place in the control's pixels.
+  QPoint CaretPixel() const;
+
+  std::function<void()> Change;
+  std::function<void()> SelChange;
+  std::function<void()> VScroll;
+  std::function<void(int FieldId, int Kind, const QString& Data)> LinkClick;
+  std::function<void(int FieldId, int& Pointer)> FieldHover;
+  std::function<void(int ObjectId)> ObjectClick;
+  std::function<void(int Number, const QString& Description, int& CancelDisplay)> Error;
+  std::function<void()> FrameChanged;
+
+protected:
+  int ownScaleMode() const override;
+  void appearanceChanged() override;
+  void placed(bool sizeChanged) override;
+
+private:
+  friend class RichTextView;
+  QPointF toDocument(QPointF controlTwips) const;
+  QPointF fromDocument(QPointF documentTwips) const;
+  double viewHeight() const;  // document twips the view shows
+  void redraw();
+
+  RichDocument document_;
+  RichTextView* view_;
+  int zoom_ = 100;
+  double scroll_ = 0;
+  int editMode_ = 0;
+  bool hold_ = false;
+  int frameMode_ = 3;
+  std::int32_t shownForeColor_;
+  platform::Font shownFont_;
+};
+
+}  // namespace platform
