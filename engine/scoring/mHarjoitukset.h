@@ -39,6 +39,9 @@ inline std::int16_t Tripla_osa = 0;
 inline QString Nykyinen_otsikko;
 inline QString Nykyinen_paketti;
 inline QString Nykyinen_aihe;
+// Lindro: the current exercise was loaded from a book-series exercise file
+// (its word sounds are then the sentence sounds).
+inline bool Kirjasarjan_harjoitus = false;
 
 // The course table, entries 0..N, for the whole run.
 inline std::vector<HarjoitusKohtaTietue> Harjoituskohdat;
@@ -82,6 +85,7 @@ inline void Nollaa() {
   Nykyinen_otsikko.clear();
   Nykyinen_paketti.clear();
   Nykyinen_aihe.clear();
+  Kirjasarjan_harjoitus = false;
   Harjoituskohdat.clear();
   Harjoituskohtien_määrä = 0;
   Ladattu_harjoitus = {};

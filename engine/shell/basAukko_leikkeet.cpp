@@ -106,6 +106,19 @@ void Alusta_MCI_komennot() {
   MCI_tila_soi = QStringLiteral("playing");
   MCI_tila_pysäytetty = QStringLiteral("stopped");
   MCI_tila_tauko = QStringLiteral("paused");
+  if (mTuote::On_lindro()) {
+    // The multimedia control reports its mode as a number.
+    MCI_tila_soi = QStringLiteral("526");
+    MCI_tila_tauko = QStringLiteral("529");
+  }
+}
+
+QString Soittimen_tila(const mSounds::Leikesoitin& soitin) {
+  return mTuote::On_lindro() ? platform::vb::CStr(soitin.Tilanumero()) : soitin.Tila();
+}
+
+bool Soittaa_yhä(const mSounds::Leikesoitin& soitin) {
+  return Leiketiedosto_soittimessa == QStringLiteral("True") && soitin.Sijainti() < platform::vb::Val(Soiton_loppu);
 }
 
 QString Äänitiedoston_nimi(std::int32_t& rivi, std::int32_t laji) {
@@ -185,18 +198,44 @@ bool Avaa_äänitiedosto(std::int32_t laji) {
   mSounds::Leikesoitin& soitin = mSounds::MCISoitin();
   bool auki = true;
   if (soitin.Tiedostonimi() != polku) {
-    soitin.Aseta_tiedostonimi(polku);
+    if (mTuote::On_lindro()) {
+      soitin.Komento(QStringLiteral("Close"));
+      soitin.Aseta_tiedostonimi(polku);
+      soitin.Komento(QStringLiteral("Open"));
+      if (soitin.Tiedostonimi() != polku) soitin.Aseta_tiedostonimi(QString());
+    } else {
+      soitin.Aseta_tiedostonimi(polku);
+    }
     auki = soitin.Tiedostonimi() == polku;
   }
+  Leiketiedosto_soittimessa = auki ? QStringLiteral("True") : QStringLiteral("False");
   Lue_leikehakemisto(mHarjoitukset::Nykyinen_sarja);
   return auki;
 }
 
 QString Muodosta_soittokomento(std::int32_t alku, std::int32_t loppu) {
+  if (mTuote::On_lindro()) {
+    Soiton_alku = platform::vb::CStr(alku);
+    Soiton_loppu = platform::vb::CStr(loppu);
+    return {};
+  }
   QString komento = MCI_soita_väli;
   komento.replace(QStringLiteral("$(alku)"), platform::vb::CStr(alku), Qt::CaseSensitive);
   komento.replace(QStringLiteral("$(loppu)"), platform::vb::CStr(loppu), Qt::CaseSensitive);
   return komento;
+}
+
+void Soita_väli(mSounds::Leikesoitin& soitin, std::int32_t alku, std::int32_t loppu) {
+  const QString komento = Muodosta_soittokomento(alku, loppu);
+  if (!mTuote::On_lindro()) {
+    soitin.Komento(komento);
+    return;
+  }
+  soitin.Aseta_alku(platform::vb::CLng(platform::vb::Val(Soiton_alku)));
+  soitin.Aseta_loppu(platform::vb::CLng(platform::vb::Val(Soiton_loppu)));
+  soitin.Komento(QStringLiteral("Stop"));
+  soitin.Komento(QStringLiteral("Seek"));
+  soitin.Komento(QStringLiteral("Play"));
 }
 
 namespace {
@@ -308,7 +347,7 @@ std::int32_t Soita_leike(mSounds::Leikesoitin& soitin, QString& tunnus, std::int
 
       if (tapa == -2) {
         if (ok) {
-          soitin.Komento(Muodosta_soittokomento(leike.Alku, leike.Loppu));
+          Soita_väli(soitin, leike.Alku, leike.Loppu);
           return leike.Loppu - leike.Alku;
         }
         if (Jonota_rivi(n, leike, r, tunnus)) R = leike.Loppu - leike.Alku;
@@ -326,7 +365,7 @@ std::int32_t Soita_leike(mSounds::Leikesoitin& soitin, QString& tunnus, std::int
               loppurivi = j;
               break;
             }
-        soitin.Komento(Muodosta_soittokomento(leike.Alku, h.Leikkeet[loppurivi].Loppu));
+        Soita_väli(soitin, leike.Alku, h.Leikkeet[loppurivi].Loppu);
         return R;
       }
       break;
@@ -359,6 +398,9 @@ void Nollaa_leikkeet() {
   MCI_tila_tauko.clear();
   Nykyinen_äänikansio.clear();
   Leikehakemistot.clear();
+  Soiton_alku.clear();
+  Soiton_loppu.clear();
+  Leiketiedosto_soittimessa = QStringLiteral("False");
 }
 
 }  // namespace basAukko

@@ -42,7 +42,23 @@ bool Lue_in2_tiedosto(QString& nimi, Leikehakemisto& tietue);
 void Lue_leikehakemisto(std::int16_t sarja);
 // True when the player control holds the clip file of the kind.
 bool Avaa_äänitiedosto(std::int32_t laji);
+// Pelvio3: the segment command "play from alku to loppu". Lindro keeps the
+// two numbers in Soiton_alku and Soiton_loppu instead and gives no text.
 QString Muodosta_soittokomento(std::int32_t alku, std::int32_t loppu);
+// Plays a segment on the player: Pelvio3 sends the command text, Lindro sets
+// From and To from the stored texts and sends "Stop", "Seek" and "Play".
+void Soita_väli(mSounds::Leikesoitin& soitin, std::int32_t alku, std::int32_t loppu);
+
+// Lindro: the start and end of the last segment play (decimal texts), and
+// whether the player holds the clip file of the last request ("True" or
+// "False"); the stop and the queue timer look at both.
+inline QString Soiton_alku, Soiton_loppu;
+inline QString Leiketiedosto_soittimessa = QStringLiteral("False");
+// The player's status as MCI_tila_soi and MCI_tila_tauko name it: the mode
+// word, in Lindro the mode number as text.
+QString Soittimen_tila(const mSounds::Leikesoitin& soitin);
+// Lindro: the player holds the clip file and has not reached the stored end.
+bool Soittaa_yhä(const mSounds::Leikesoitin& soitin);
 
 // Plays a clip id in mode tapa (-2 one segment, -1 to the end of the
 // exercise's range, N up to the segment whose id is N). Returns the length of

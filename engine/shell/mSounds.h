@@ -86,6 +86,12 @@ void Lopetuskello_Timer();
 // The scoring side of the end of an exercise: the end feedback of the
 // current exercise shown and the word-hit game's end flag cleared.
 void Aseta_lopetuspalaute(std::function<void()> palaute);
+// Lindro: the end of an exercise unloads every exercise window; the windows'
+// side registers the step.
+void Aseta_harjoitusikkunoiden_sulkeminen(std::function<void()> sulkeminen);
+// What Lindro's end-of-exercise wait runs while the queue still plays
+// (tests step their clock here); nullptr: pending events let through.
+void Aseta_tapahtumien_läpäisy(std::function<void()> läpäisy);
 
 // Sound devices and voice recording.
 inline std::int32_t Äänityslaite = 0;

@@ -14,13 +14,33 @@ public:
   explicit Soitin(platform::sound::ClipPlayer& p) : p_(p) {}
   QString Tiedostonimi() const override { return p_.fileName(); }
   void Aseta_tiedostonimi(const QString& polku) override {
+    nimi_ = polku;
     if (polku.isEmpty() || !p_.openFile(polku)) p_.close();
   }
-  void Komento(const QString& komento) override { p_.sendCommand(komento); }
+  void Komento(const QString& komento) override {
+    const QString sana = komento.trimmed().toLower();
+    if (sana == QLatin1String("open")) {
+      // The file name set last; a file that does not open leaves none.
+      if (p_.fileName() != nimi_ && (nimi_.isEmpty() || !p_.openFile(nimi_))) p_.close();
+    } else if (sana == QLatin1String("seek")) {
+      p_.seek(alku_);
+    } else if (sana == QLatin1String("play") && loppu_ > alku_) {
+      p_.playRange(alku_, loppu_);
+    } else {
+      p_.sendCommand(komento);
+    }
+  }
   QString Tila() const override { return p_.modeText(); }
+  void Aseta_alku(std::int32_t ms) override { alku_ = ms; }
+  void Aseta_loppu(std::int32_t ms) override { loppu_ = ms; }
+  std::int32_t Tilanumero() const override { return p_.mode(); }
+  std::int32_t Sijainti() const override { return static_cast<std::int32_t>(p_.positionMs()); }
 
 private:
   platform::sound::ClipPlayer& p_;
+  QString nimi_;
+  std::int32_t alku_ = 0;
+  std::int32_t loppu_ = 0;
 };
 
 class Alustan_äänet::Mp3 : public Mp3_soitin {
@@ -97,6 +117,26 @@ Alustan_äänet::~Alustan_äänet() = default;
 Äänipalvelut Alustan_äänet::Palvelut(platform::sound::SoundClock* kello) {
   return {Soitin_.get(), Mp3_liitin_.get(), Laitteet_.get(), Nauhuri_liitin_.get(), kello};
 }
+
+namespace {
+
+// A player with its own clip player.
+class Oma_soitin : public Leikesoitin {
+public:
+  Oma_soitin() : soitin_(QStringLiteral("settings"), platform::sound::defaultOutput()), liitin_(soitin_) {}
+  QString Tiedostonimi() const override { return liitin_.Tiedostonimi(); }
+  void Aseta_tiedostonimi(const QString& polku) override { liitin_.Aseta_tiedostonimi(polku); }
+  void Komento(const QString& komento) override { liitin_.Komento(komento); }
+  QString Tila() const override { return liitin_.Tila(); }
+
+private:
+  platform::sound::ClipPlayer soitin_;
+  Alustan_äänet::Soitin liitin_;
+};
+
+}  // namespace
+
+std::unique_ptr<Leikesoitin> Uusi_leikesoitin() { return std::make_unique<Oma_soitin>(); }
 
 void Ota_äänilaitteet_käyttöön() {
   // Lives for the run: the helper window's players are never unloaded.

@@ -28,8 +28,10 @@ public:
   platform::sound::ClipPlayer& Mp3_leikkeiden_soitin() { return Mp3_; }
   platform::sound::VoiceRecorder& Äänitys() { return Nauhuri_; }
 
-private:
+  // The player control over a clip player.
   class Soitin;
+
+private:
   class Mp3;
   class Laitteet;
   class Nauhuri;
@@ -42,6 +44,10 @@ private:
   std::unique_ptr<Laitteet> Laitteet_;
   std::unique_ptr<Nauhuri> Nauhuri_liitin_;
 };
+
+// A player control of its own on the default output (the settings window's
+// hidden player for its playback tests).
+std::unique_ptr<Leikesoitin> Uusi_leikesoitin();
 
 // The program's sound at start-up: the platform's devices (the default
 // output and input) installed for the whole run, and the sound step of the

@@ -84,6 +84,8 @@ QVariant Soita_ääni(std::int32_t laji, std::int16_t tunnus, std::int32_t korva
   const bool lindro = mTuote::On_lindro();
   if (lindro && tunnus <= 0) return {};
   if (laji != 1 && laji != 2) return {};
+  // A book-series exercise speaks its words from the sentence clips.
+  if (lindro && laji == 1 && mHarjoitukset::Kirjasarjan_harjoitus) laji = 2;
   QString teksti = platform::vb::CStr(tunnus);
   const std::int32_t leikelaji = lindro ? (laji == 1 ? 4 : 5) : (laji == 1 ? 5 : 6);
   basAukko::Soita_leike(MCISoitin(), teksti, -2, leikelaji, korvattava);
@@ -97,7 +99,12 @@ bool Lopeta_äänet() {
   ajastin.Tag.clear();
   Äänijonon_kohta = 0;
   try {
-    if (!basAukko::MCI_pysäytä.isEmpty()) MCISoitin().Komento(basAukko::MCI_pysäytä);
+    // Lindro's control is stopped only while it holds the current clip file.
+    if (mTuote::On_lindro()) {
+      if (basAukko::Leiketiedosto_soittimessa == QStringLiteral("True")) MCISoitin().Komento(QStringLiteral("Stop"));
+    } else if (!basAukko::MCI_pysäytä.isEmpty()) {
+      MCISoitin().Komento(basAukko::MCI_pysäytä);
+    }
   } catch (const platform::ProgramEnded&) {
     // The program ends even from inside a silenced step.
     throw;
@@ -125,7 +132,9 @@ void Lisää_äänten_siivous() {
 void Timer_Äänisoitto_Timer() {
   Ajastin& ajastin = Timer_Äänisoitto();
   if (basAukko::MCI_soita_väli.isEmpty()) basAukko::Alusta_MCI_komennot();
-  if (MCISoitin().Tila() == basAukko::MCI_tila_soi) {
+  const bool soi = mTuote::On_lindro() ? basAukko::Soittaa_yhä(MCISoitin())
+                                       : MCISoitin().Tila() == basAukko::MCI_tila_soi;
+  if (soi) {
     ajastin.Aseta_Interval(500);
     return;
   }
@@ -144,7 +153,7 @@ void Timer_Äänisoitto_Timer() {
       const LeikeTietue& leike =
           basAukko::Leikehakemisto_kohta(merkintä.Tiedostolaji, 1).Leikkeet[merkintä.Leikenumero];
       const std::int32_t alku = std::max(leike.Alku - 3, 0);
-      MCISoitin().Komento(basAukko::Muodosta_soittokomento(alku, leike.Loppu));
+      basAukko::Soita_väli(MCISoitin(), alku, leike.Loppu);
     } else if (const std::optional<std::int32_t> laji = Rivin_laji(merkintä.Tiedostolaji)) {
       std::int32_t rivi = merkintä.Tiedostolaji;
       const QString nimi = basAukko::Äänitiedoston_nimi(rivi, *laji);

@@ -14,6 +14,9 @@ namespace mSounds {
 // opens the file, and reading it back tells whether that worked; commands
 // are the MCI texts ("play from 120 to 900", "stop", "pause", "play"); the
 // mode word is "playing", "paused" or "stopped".
+// Lindro's multimedia control is the same player driven by its properties:
+// the commands "Close", "Open", "Stop", "Seek" (to From) and "Play" (From to
+// To), the mode number (526 playing, 529 paused) and the position.
 class Leikesoitin {
 public:
   virtual ~Leikesoitin() = default;
@@ -21,6 +24,11 @@ public:
   virtual void Aseta_tiedostonimi(const QString& polku) = 0;
   virtual void Komento(const QString& komento) = 0;
   virtual QString Tila() const = 0;
+  // From and To in milliseconds.
+  virtual void Aseta_alku(std::int32_t) {}
+  virtual void Aseta_loppu(std::int32_t) {}
+  virtual std::int32_t Tilanumero() const { return 525; }
+  virtual std::int32_t Sijainti() const { return 0; }
 };
 
 // Plays one MP3 clip held in memory; a new clip replaces the old one.

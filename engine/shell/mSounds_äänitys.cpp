@@ -3,7 +3,12 @@
 #include "engine/shell/basAukko_media.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_laitteet.h"
+#include "engine/shell/tuote.h"
 #include "platform/runtime/messagebox.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
 
 #include <array>
 #include <utility>
@@ -14,6 +19,14 @@ namespace {
 
 std::function<void()> Äänityksen_päättyminen;
 std::function<void()> Lopetuspalaute;
+std::function<void()> Harjoitusikkunoiden_sulkeminen;
+std::function<void()> Tapahtumien_läpäisy;
+
+// Pending events through while a wait runs, without spinning the processor.
+void Päästä_tapahtumat() {
+  QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QThread::msleep(5);
+}
 
 std::int32_t Tulos(std::int32_t tulos) {
   Viimeisin_mci_tulos = tulos;
@@ -92,11 +105,22 @@ void TimerÄänitys_Timer() {
 
 void Lopetuskello_Timer() {
   Lopetuskello().Aseta_Enabled(false);
+  const bool lindro = mTuote::On_lindro();
+  // Lindro lets the queue's last clip be heard out before the feedback.
+  if (lindro)
+    while (Timer_Äänisoitto().Enabled()) Tapahtumien_läpäisy ? Tapahtumien_läpäisy() : Päästä_tapahtumat();
   Pysäytä_äänitys();
   if (Lopetuspalaute) Lopetuspalaute();
+  if (lindro && Harjoitusikkunoiden_sulkeminen) Harjoitusikkunoiden_sulkeminen();
 }
 
 void Aseta_lopetuspalaute(std::function<void()> palaute) { Lopetuspalaute = std::move(palaute); }
+
+void Aseta_harjoitusikkunoiden_sulkeminen(std::function<void()> sulkeminen) {
+  Harjoitusikkunoiden_sulkeminen = std::move(sulkeminen);
+}
+
+void Aseta_tapahtumien_läpäisy(std::function<void()> läpäisy) { Tapahtumien_läpäisy = std::move(läpäisy); }
 
 void Aseta_äänityksen_päättyminen(std::function<void()> toimenpide) {
   Äänityksen_päättyminen = std::move(toimenpide);
@@ -110,6 +134,8 @@ void Nollaa() {
   Lopetuskello().Aseta_Enabled(false);
   Lopetuskello().Aseta_Interval(3000);
   Lopetuspalaute = nullptr;
+  Harjoitusikkunoiden_sulkeminen = nullptr;
+  Tapahtumien_läpäisy = nullptr;
   Timer_Äänisoitto().Aseta_Interval(0);
   Äänityslaite = 0;
   Äänitys_käynnissä = 0;

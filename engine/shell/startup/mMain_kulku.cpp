@@ -1,0 +1,154 @@
+// Start-up, the way to the main menu, log-out, and the exit steps the shell
+// registers itself.
+#include "engine/shell/startup/mMain_kulku.h"
+
+#include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
+#include "engine/shell/Paketit.h"
+#include "engine/shell/basAukko_media.h"
+#include "engine/shell/basExtraIni.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/mSendMessage.h"
+#include "engine/shell/mSounds.h"
+#include "engine/shell/mYleinen.h"
+#include "engine/shell/startup/Edellinen_ilmentymä.h"
+#include "engine/shell/startup/frmKäynnistys.h"
+#include "engine/shell/windows/clOdotusDlg.h"
+#include "engine/shell/windows/mOdotusProgress.h"
+#include "engine/toolbar/mKuvaPaketti.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/programend.h"
+#include "platform/text/random.h"
+
+namespace mMain {
+
+namespace {
+
+void Aja(const std::function<void()>& vaihe) {
+  if (vaihe) vaihe();
+}
+
+QString Teksti(const std::function<QString()>& lähde) { return lähde ? lähde() : QString(); }
+
+// Exit: the pupil's data saved (unless the pupil left from the login
+// window), then Pelvio3 tells the textbook to quit.
+void Lisää_kuoren_lopetusvaiheet() {
+  Lisää_lopetusvaihe([](const QString&) { mOppilastiedot::Tallenna_oppilastiedot(); });
+  if (mTuote::On_lindro()) return;
+  Lisää_lopetusvaihe([](const QString& lomake) {
+    if (mSendMessage::Kirjaikkuna == 0)
+      mSendMessage::Kirjaikkuna =
+          mSendMessage::Etsi_kirjaikkuna(lomake, mAsetukset::Tuotevakiot.Kohdekieli);
+    if (mSendMessage::Kirjaikkuna != 0) mSendMessage::Lähetä_komento(4, lomake);
+  });
+}
+
+void Muodosta_tasot() {
+  const auto& tasot = mKirjautuminen::Valitut_tasot;
+  Tasokirjaimet.clear();
+  Tasokoodit.clear();
+  if (tasot[1] != 0) {
+    Tasokirjaimet += u'A';
+    Tasokoodit += QStringLiteral("A AK KA");
+  }
+  if (tasot[2] != 0) {
+    Tasokirjaimet += u'K';
+    Tasokoodit += QStringLiteral(" K AK KA EK KE");
+  }
+  if (tasot[3] != 0) {
+    Tasokirjaimet += u'E';
+    Tasokoodit += QStringLiteral(" E EK KE");
+  }
+}
+
+}  // namespace
+
+std::pair<QString, QString> Kirjaohjelman_tunnukset() {
+  const QString nimi = Teksti(Vaiheet.Kirjautumisnimi);
+  const QString salasana = Teksti(Vaiheet.Kirjautumissalasana);
+  if (!nimi.isEmpty() && !salasana.isEmpty()) return {nimi, salasana};
+  if (mAsetukset::IniAsetukset.Oletustietojentallennus == 1) return {QStringLiteral("Oletus"), Teksti(Vaiheet.Oletussalasana)};
+  return {};
+}
+
+QString Tekijänoikeusteksti() { return QStringLiteral("© Norvale Oy. Kaikki oikeudet pidätetään."); }
+
+void Main() {
+  const bool lindro = mTuote::On_lindro();
+  if (Edellinen_ilmentymä(lindro ? QStringLiteral("Lindro") : QStringLiteral("Pelvio3"))) platform::endProgram(0);
+  mYleinen::Aseta_osoitin(11);
+  platform::vb::Randomize();
+  mAsetukset::Aseta_tuotevakiot();
+  mAsetukset::Lue_asetukset();
+  basExtraIni::Lue_ExtraIni();
+  if (basExtraIni::OhitaKirjautuminen) {
+    mAsetukset::IniAsetukset.Kirjautuminen = 0;
+    mAsetukset::IniAsetukset.Rekisteri = 0;
+  }
+  Muodosta_paketit();
+  if (!lindro) mYleinen::Lue_pakettilista();
+  basAukko::Levynumero = 1;
+  if (!lindro) mAsetukset::Tuotevakiot.Versioteksti = QStringLiteral("ver 1.25 NET");
+  if (lindro) Aja(Vaiheet.Lataa_paitakuva);
+  Lisää_kuoren_lopetusvaiheet();
+  platform::forms::Load<frmKäynnistys>();
+  Näytä_kirjautuminen();
+}
+
+void Näytä_kirjautuminen() {
+  platform::forms::Unload<frmKäynnistys>();
+  mKuvaPaketti::Alusta_kuvapaketit();
+  mYleinen::Aseta_osoitin(0);
+  mAsetukset::Palauta_oletusasetukset();
+  mSounds::Tutki_äänilaitteet();
+  Aja(Vaiheet.Näytä_kirjautuminen);
+}
+
+void Siirry_päävalikkoon() {
+  const bool lindro = mTuote::On_lindro();
+  const QString data = mAsetukset::Kansiot.Data;
+  mYleinen::Aseta_osoitin(11);
+  clOdotusDlg& odotus = mOdotusProgress::Odotus();
+  odotus.Avaa(QStringLiteral("Siirrytään päävalikkoon"), QStringLiteral("-1"), -1, -1, QStringLiteral("-1"));
+  if (!lindro && mAsetukset::IniAsetukset.Tarmelo == 1) {
+    odotus.Lisää(5, QStringLiteral("Alustetaan tarmelo"));
+    const auto [nimi, salasana] = Kirjaohjelman_tunnukset();
+    mSendMessage::Käynnistä_kirjaohjelma(mAsetukset::Tuotevakiot.Kohdekieli, nimi, salasana, false, false, true);
+  }
+  mAsetukset::Valitse_värisarja(mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Vaalennus != 0);
+  if (!lindro) {
+    Muodosta_tasot();
+    odotus.Lisää(10, QStringLiteral("Ladataan tasotiedot"));
+    Aja(Vaiheet.Lue_tasotiedosto);
+  }
+  Tekijänoikeusrivi = Tekijänoikeusteksti();
+  odotus.Lisää(10, QStringLiteral("Ladataan painikepalkki"));
+  Aja(Vaiheet.Alusta_painikepalkki);
+  if (Vaiheet.Lue_valikkotyyli) Vaiheet.Lue_valikkotyyli(data, data + QStringLiteral("Oletus.mtk"));
+  odotus.Lisää(20, QStringLiteral("Ladataan harjoitustyyppitiedot"));
+  if (Vaiheet.Lue_harjoitustyypit) Vaiheet.Lue_harjoitustyypit(data + QStringLiteral("ht.ht"));
+  odotus.Lisää(5, QStringLiteral("Suljetaan kirjautusmisnäyttö"));
+  Aja(Vaiheet.Sulje_kirjautuminen);
+  odotus.Lisää(10, QStringLiteral("Näytetään päävalikko"));
+  // The main menu's load closes the dialog; without a menu nothing would.
+  if (Vaiheet.Näytä_päävalikko) Vaiheet.Näytä_päävalikko();
+  else odotus.Sulje(1);
+  mYleinen::Aseta_osoitin(0);
+}
+
+void Kirjaudu_ulos() {
+  mYleinen::Aseta_osoitin(11);
+  mOppilastiedot::Tallenna_oppilastiedot();
+  Aja(Vaiheet.Lataa_kirjautuminen);
+  Aja(Vaiheet.Näytä_kirjautuminen);
+  Aja(Vaiheet.Sulje_päävalikko);
+  mYleinen::Aseta_osoitin(0);
+}
+
+void Nollaa_kulku() {
+  Vaiheet = {};
+  Vapauta_ilmentymän_lukko();
+}
+
+}  // namespace mMain
