@@ -2,6 +2,7 @@
 // and what becomes of the drawing.
 #include "engine/toolbar/mKuvaPaketti.h"
 
+#include "engine/shell/Paketit.h"
 #include "engine/shell/mMain.h"
 #include "engine/toolbar/Pakettihakemisto.h"
 #include "engine/toolbar/mKuvaPaketti_lukijat.h"
@@ -97,7 +98,8 @@ void Alusta_kuvapaketit() {
 
 bool Lataa_kuva_paketista(Kuvakohde& kohde, const QString& paketti, std::int16_t paikka, const QString& nimi,
                           std::int16_t tila, bool venytä) {
-  if (tila == tila::Metatiedosto && !Erikoispaketit.PW.isEmpty() && paketti == Erikoispaketit.PW) tila = tila::Jpeg;
+  const QString& pw = mMain::Paketit.PW;
+  if (tila == tila::Metatiedosto && !pw.isEmpty() && paketti == pw) tila = tila::Jpeg;
   QString haettava = nimi;
   switch (kohde.Laji()) {
     case Kohdelaji::Kuvaruutu: return Kuvaruutuun(kohde, paketti, paikka, haettava, tila, venytä);
@@ -121,7 +123,7 @@ void Nollaa() {
   Oletuskuvakoko = {300, 300};
   Viimeisin_kuvakoko = {};
   Kuvapuskuri = {};
-  Erikoispaketit = {};
+  Valikkotaustan_nimi.clear();
   Vapauta_hakemistot();
 }
 

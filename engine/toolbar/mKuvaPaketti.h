@@ -39,24 +39,16 @@ struct KuvapuskuriTietue {
 };
 inline KuvapuskuriTietue Kuvapuskuri;
 
-// Packages with rules of their own when no name is given; full program
-// paths, compared exactly as texts.
-struct ErikoispaketitTietue {
-  QString Teema;                // the pupil's exercise theme: a random slot 1..10
-  QString Valikkotausta;        // the pupil's menu-background package
-  QString Valikkotaustan_nimi;  // the chosen background; its picture is this + ".jpg"
-  QString VJ;                   // the given slot; 0 is refused with a message
-  QString PW;                   // the given slot; vector requests are read as JPEG
-  QString Sovellus;             // vector pictures by number: "WS" + 00000 + ".WMF"
-  QString AukPin;               // random slot 1..5
-  QString PalPin;               // random slot 1..5
-  QString Pin;                  // Lindro's "pin.kiz": slot 0 becomes a random slot 1..70
-};
-inline ErikoispaketitTietue Erikoispaketit;
-// The fixed package names in the pictures folder: "VJ" + Kielitunnus +
-// ".KIZ", "PW.KIZ", "Sovellus.KIZ", "AukPin.KIZ", "PalPin.KIZ" and, for
-// Lindro, "pin.kiz". The skin packages are set by the pupil's skin choice.
-void Aseta_vakiopaketit();
+// Packages with rules of their own when no name is given are the entries of
+// mMain::Paketit (compared exactly as texts): the theme skin package (a
+// random slot 1..10), the menu-background skin package (the picture
+// Valikkotaustan_nimi + ".jpg"), VJ (the given slot; 0 is refused with a
+// message), PW (the given slot; vector requests are read as JPEG),
+// Sovellus (vector pictures by number: "WS" + 00000 + ".WMF"), AukPin and
+// PalPin (a random slot 1..5) and Lindro's pin (slot 0 becomes a random
+// slot 1..70).
+// The chosen menu background, set by the pupil's skin choice.
+inline QString Valikkotaustan_nimi;
 
 // Once after the splash.
 void Alusta_kuvapaketit();

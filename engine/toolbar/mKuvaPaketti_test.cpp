@@ -1,6 +1,7 @@
 #include "engine/toolbar/mKuvaPaketti.h"
 
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/Paketit.h"
 #include "engine/shell/mMain.h"
 #include "engine/toolbar/Pakettihakemisto.h"
 #include "platform/files/paths.h"
@@ -33,6 +34,7 @@ protected:
   void SetUp() override {
     mTuote::Nykyinen = Tuote::Pelvio3;
     mKuvaPaketti::Nollaa();
+    mMain::Paketit = {};
     mKuvaPaketti::Alusta_kuvapaketit();
     platform::vb::Randomize(7);
     // Three kinds, a JPEG behind a two-component name, a last entry.
@@ -48,6 +50,7 @@ protected:
   void TearDown() override {
     mTuote::Nykyinen = Tuote::Pelvio3;
     mKuvaPaketti::Nollaa();
+    mMain::Paketit = {};
   }
 
   // Slot k holds a JPEG k × 4 pixels wide, so a memory picture's width names the slot.
@@ -251,11 +254,11 @@ TEST_F(Kuvapaketit, kuvake_saa_jpegin_omassa_koossaan_ja_muut_omassa_koossaan) {
 
 
 TEST_F(Kuvapaketit, teemapaketti_arpoo_paikan_1_10_ja_ohittaa_annetun) {
-  mKuvaPaketti::Erikoispaketit.Teema = Numeroitu_paketti(u"teema.ttz"_s, 12);
+  mMain::Paketit.Teemapaketti = Numeroitu_paketti(u"teema.ttz"_s, 12);
   std::set<int> paikat;
   for (int i = 0; i < 300; ++i) {
     cMemoryPic kuva;
-    Lataa_kuva_paketista(kuva, mKuvaPaketti::Erikoispaketit.Teema, 12, QString(), tila::Jpeg);
+    Lataa_kuva_paketista(kuva, mMain::Paketit.Teemapaketti, 12, QString(), tila::Jpeg);
     paikat.insert(kuva.Width() / 4);
   }
   EXPECT_EQ(paikat, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -263,7 +266,7 @@ TEST_F(Kuvapaketit, teemapaketti_arpoo_paikan_1_10_ja_ohittaa_annetun) {
 
 TEST_F(Kuvapaketit, kuviopaketit_arpovat_paikan_1_5) {
   mAsetukset::Kansiot.Kuvat = kansio.programPath();
-  mKuvaPaketti::Aseta_vakiopaketit();
+  mMain::Muodosta_paketit();
   for (const QString& nimi : {u"PalPin.KIZ"_s, u"AukPin.KIZ"_s}) {
     const QString p = Numeroitu_paketti(nimi, 8);
     std::set<int> paikat;
@@ -282,38 +285,38 @@ TEST_F(Kuvapaketit, kuviopaketit_arpovat_paikan_1_5) {
 }
 
 TEST_F(Kuvapaketit, vj_paketti_käyttää_paikkaa_ja_torjuu_nollan) {
-  mKuvaPaketti::Erikoispaketit.VJ = Numeroitu_paketti(u"VJSWE.KIZ"_s, 3);
+  mMain::Paketit.VJ = Numeroitu_paketti(u"VJSWE.KIZ"_s, 3);
   cMemoryPic kuva;
-  Lataa_kuva_paketista(kuva, mKuvaPaketti::Erikoispaketit.VJ, 2, QString(), tila::Jpeg);
+  Lataa_kuva_paketista(kuva, mMain::Paketit.VJ, 2, QString(), tila::Jpeg);
   EXPECT_EQ(kuva.Width(), 8);
   testsupport::boxes().expect(msgbox::Ok, u"Kuvan lataaminen epäonnistui."_s);
   cMemoryPic toinen;
-  Lataa_kuva_paketista(toinen, mKuvaPaketti::Erikoispaketit.VJ, 0, QString(), tila::Jpeg);
+  Lataa_kuva_paketista(toinen, mMain::Paketit.VJ, 0, QString(), tila::Jpeg);
   EXPECT_EQ(toinen.Width(), 0);
 }
 
 TEST_F(Kuvapaketit, pw_paketin_vektoripyyntö_luetaan_jpegina) {
-  mKuvaPaketti::Erikoispaketit.PW = Numeroitu_paketti(u"PW.KIZ"_s, 4);
+  mMain::Paketit.PW = Numeroitu_paketti(u"PW.KIZ"_s, 4);
   cMemoryPic kuva;
-  Lataa_kuva_paketista(kuva, mKuvaPaketti::Erikoispaketit.PW, 3, QString(), tila::Metatiedosto);
+  Lataa_kuva_paketista(kuva, mMain::Paketit.PW, 3, QString(), tila::Metatiedosto);
   EXPECT_EQ(kuva.Width(), 12);
   EXPECT_EQ(kuva.Height(), 4);
   Testikuva kuvake(300, 300);
-  Lataa_kuva_paketista(kuvake, mKuvaPaketti::Erikoispaketit.PW, 2, QString(), tila::Metatiedosto);
+  Lataa_kuva_paketista(kuvake, mMain::Paketit.PW, 2, QString(), tila::Metatiedosto);
   EXPECT_EQ(kuvake.kuva.size(), QSize(8, 4));
 }
 
 TEST_F(Kuvapaketit, valikkotausta_nimestä_ja_sovelluksen_vektorit_numerosta) {
-  mKuvaPaketti::Erikoispaketit.Valikkotausta = polku;
-  mKuvaPaketti::Erikoispaketit.Valikkotaustan_nimi = u"Palkki"_s;
+  mMain::Paketit.Valikkotaustapaketti = polku;
+  mKuvaPaketti::Valikkotaustan_nimi = u"Palkki"_s;
   cMemoryPic kuva;
   Lataa_kuva_paketista(kuva, polku, 0, QString(), tila::Jpeg);
   EXPECT_EQ(kuva.Width(), 64);
 
-  mKuvaPaketti::Erikoispaketit.Sovellus =
+  mMain::Paketit.Sovellus =
       Kirjoita(kansio, u"Sovellus.KIZ"_s, Paketti({{u"x\\ws00000.wmf"_s, Svg(Vihreä)}}));
   cMemoryPic vektori;
-  Lataa_kuva_paketista(vektori, mKuvaPaketti::Erikoispaketit.Sovellus, 0, QString(), tila::Metatiedosto);
+  Lataa_kuva_paketista(vektori, mMain::Paketit.Sovellus, 0, QString(), tila::Metatiedosto);
   EXPECT_EQ(vektori.Width(), 300);
 }
 
@@ -321,18 +324,18 @@ TEST_F(Kuvapaketit, valikkotausta_nimestä_ja_sovelluksen_vektorit_numerosta) {
 
 TEST_F(Kuvapaketit, lindro_pin_arpoo_1_70_ja_käyttää_annettua) {
   mTuote::Nykyinen = Tuote::Lindro;
-  mKuvaPaketti::Erikoispaketit.Pin = Numeroitu_paketti(u"pin.kiz"_s, 75);
+  mMain::Paketit.pin = Numeroitu_paketti(u"pin.kiz"_s, 75);
   std::set<int> paikat;
   for (int i = 0; i < 2000; ++i) {
     cMemoryPic kuva;
-    Lataa_kuva_paketista(kuva, mKuvaPaketti::Erikoispaketit.Pin, 0, QString(), tila::Jpeg);
+    Lataa_kuva_paketista(kuva, mMain::Paketit.pin, 0, QString(), tila::Jpeg);
     paikat.insert(kuva.Width() / 4);
   }
   EXPECT_EQ(*paikat.begin(), 1);
   EXPECT_EQ(*paikat.rbegin(), 70);
   EXPECT_EQ(paikat.size(), 70u);
   cMemoryPic kuva;
-  Lataa_kuva_paketista(kuva, mKuvaPaketti::Erikoispaketit.Pin, 73, QString(), tila::Jpeg);
+  Lataa_kuva_paketista(kuva, mMain::Paketit.pin, 73, QString(), tila::Jpeg);
   EXPECT_EQ(kuva.Width(), 73 * 4);
   // Without a rule of its own a package gives the slot asked for.
   const QString muu = Numeroitu_paketti(u"muu.kiz"_s, 5);

@@ -1,6 +1,6 @@
 // Which slot a reader takes: the special packages' rules for an empty name,
 // the formed names of numbered vector pictures, and the search by name.
-#include "engine/shell/mAsetukset.h"
+#include "engine/shell/Paketit.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/mKuvaPaketti.h"
 #include "engine/toolbar/mKuvaPaketti_lukijat.h"
@@ -10,16 +10,6 @@
 #include <cmath>
 
 namespace mKuvaPaketti {
-
-void Aseta_vakiopaketit() {
-  const QString kuvat = mAsetukset::Kansiot.Kuvat;
-  Erikoispaketit.VJ = kuvat + QStringLiteral("VJ") + mAsetukset::Tuotevakiot.Kielitunnus + QStringLiteral(".KIZ");
-  Erikoispaketit.PW = kuvat + QStringLiteral("PW.KIZ");
-  Erikoispaketit.Sovellus = kuvat + QStringLiteral("Sovellus.KIZ");
-  Erikoispaketit.AukPin = kuvat + QStringLiteral("AukPin.KIZ");
-  Erikoispaketit.PalPin = kuvat + QStringLiteral("PalPin.KIZ");
-  Erikoispaketit.Pin = mTuote::On_lindro() ? kuvat + QStringLiteral("pin.kiz") : QString();
-}
 
 namespace sisäinen {
 
@@ -46,18 +36,18 @@ void Ilmoita_latausvirhe() {
 
 Valinta Valitse_jpg_paikka(const QString& paketti, std::int16_t paikka, const QString& nimi) {
   if (!nimi.isEmpty()) return Nimi(nimi);
-  const ErikoispaketitTietue& p = Erikoispaketit;
-  if (On(paketti, p.Teema)) return Paikka(Satunnainen_paikka(10));
+  const PaketitTietue& p = mMain::Paketit;
+  if (On(paketti, p.Teemapaketti)) return Paikka(Satunnainen_paikka(10));
   if (On(paketti, p.AukPin) || On(paketti, p.PalPin)) return Paikka(Satunnainen_paikka(5));
   if (On(paketti, p.VJ)) {
     if (paikka != 0) return Paikka(paikka);
     Ilmoita_latausvirhe();
     return Nimi(nimi);
   }
-  if (On(paketti, p.Valikkotausta)) return Nimi(p.Valikkotaustan_nimi + QStringLiteral(".jpg"));
+  if (On(paketti, p.Valikkotaustapaketti)) return Nimi(Valikkotaustan_nimi + QStringLiteral(".jpg"));
   if (On(paketti, p.PW)) return Paikka(paikka);
   if (mTuote::On_lindro()) {
-    if (On(paketti, p.Pin) && paikka == 0) return Paikka(Satunnainen_paikka(70));
+    if (On(paketti, p.pin) && paikka == 0) return Paikka(Satunnainen_paikka(70));
     return Paikka(paikka);
   }
   return Nimi(nimi);
@@ -67,8 +57,8 @@ Valinta Valitse_metatiedoston_paikka(const QString& paketti, std::int16_t paikka
   if (paikka > 0) return Paikka(paikka);
   if (nimi.isEmpty()) {
     const QString numero = QStringLiteral("%1").arg(paikka, 5, 10, QLatin1Char('0'));
-    if (On(paketti, Erikoispaketit.PW)) return Nimi(QStringLiteral("WP") + numero + QStringLiteral(".WMF"));
-    if (On(paketti, Erikoispaketit.Sovellus)) return Nimi(QStringLiteral("WS") + numero + QStringLiteral(".WMF"));
+    if (On(paketti, mMain::Paketit.PW)) return Nimi(QStringLiteral("WP") + numero + QStringLiteral(".WMF"));
+    if (On(paketti, mMain::Paketit.Sovellus)) return Nimi(QStringLiteral("WS") + numero + QStringLiteral(".WMF"));
   }
   return Nimi(nimi);
 }
