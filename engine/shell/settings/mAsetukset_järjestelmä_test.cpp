@@ -1,0 +1,150 @@
+// The system report: display values, memory in its own units, the version
+// lines, the settings switches and the two playback tests.
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/settings/mAsetukset_järjestelmä.h"
+#include "engine/shell/tuote.h"
+#include "platform/testsupport/tempfolder.h"
+#include "platform/text/vbnumbers.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A player that opens only the names it is told to.
+class Valikoiva_soitin : public mSounds::Leikesoitin {
+public:
+  QString Tiedostonimi() const override { return nimi; }
+  void Aseta_tiedostonimi(const QString& polku) override {
+    if (avautuvat.contains(polku)) nimi = polku;
+  }
+  void Komento(const QString&) override {}
+  QString Tila() const override { return {}; }
+  QStringList avautuvat;
+  QString nimi = u"-"_s;
+};
+
+class Järjestelmäraportti : public testing::Test {
+protected:
+  void SetUp() override {
+    Nollaa();
+    platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
+    auto& t = mAsetukset::Tuotevakiot;
+    t.Kielitunnus = u"SWE"_s;
+    t.Ohjelmakansio = u"C:\\Orvi\\"_s;
+    mAsetukset::Kansiot.Saanto = kansio(u"Saanto"_s);
+    mAsetukset::Kansiot.Saanto2 = kansio(u"Saanto2"_s);
+    mAsetukset::Kansiot.Aanet = kansio(u"Aanet"_s);
+    basAukko::Nykyinen_äänikansio = mAsetukset::Kansiot.Aanet;
+    puu.write(u"Aanet/SWE_sk.snd"_s, "x");
+    mitat.Näytön_leveys = 1024;
+    mitat.Näytön_korkeus = 768;
+    mitat.Bittejä_pikselille = 32;
+    mitat.Fyysinen_muisti = 256000000;
+    mAsetukset::Aseta_mittalähde([this] { return mitat; });
+  }
+  void TearDown() override { Nollaa(); }
+  static void Nollaa() {
+    mAsetukset::Nollaa();
+    basAukko::Nollaa_leikkeet();
+    mAsetukset::Aseta_mittalähde(nullptr);
+    mTuote::Nykyinen = Tuote::Pelvio3;
+  }
+  QString kansio(const QString& nimi) const {
+    QDir().mkpath(puu.file(nimi));
+    return puu.programPath() + nimi + u"\\"_s;
+  }
+  static QStringList Rivit(const QString& teksti) { return teksti.split(u"\r\n"_s); }
+
+  testsupport::TempFolder puu;
+  JärjestelmänMitatTietue mitat;
+  Valikoiva_soitin soitin;
+};
+
+TEST_F(Järjestelmäraportti, DpiTeksti) {
+  EXPECT_EQ(mAsetukset::DPI_teksti(96, 96), u"96x96 (pienet fontit)"_s);
+  EXPECT_EQ(mAsetukset::DPI_teksti(120, 120), u"120x120 (suuret fontit)"_s);
+  EXPECT_EQ(mAsetukset::DPI_teksti(96, 120), u"96x120"_s);
+}
+
+TEST_F(Järjestelmäraportti, MuistiOmissaYksiköissään) {
+  EXPECT_EQ(mAsetukset::Muistimäärä(256000000), u"250 Mt"_s);
+  EXPECT_EQ(mAsetukset::Muistimäärä(1536000), u"2 Mt"_s);
+  EXPECT_EQ(mAsetukset::Muistimäärä(0), u"0 Mt"_s);
+}
+
+TEST_F(Järjestelmäraportti, VersiorivitTaiEiVersiotietoja) {
+  JärjestelmänMitatTietue m;
+  m.Versiotiedot = JärjestelmänMitatTietue::Versio{u"Windows XP: "_s, 5, 1, 2600, QString(u"Service Pack 2\0roskaa"_s)};
+  QStringList r = Rivit(mAsetukset::Windows_rivit(m));
+  ASSERT_EQ(r.size(), 6);
+  EXPECT_EQ(r[0], u"\tWindows XP: \t5.1 - Service Pack 2"_s);
+  EXPECT_EQ(r[1], u"\tKoontikäännös: \t2600"_s);
+  EXPECT_EQ(r[5], u"\tVapaa virt. muisti:\t0 Mt"_s);
+  m.Versiotiedot->Huoltopaketti.clear();
+  EXPECT_EQ(Rivit(mAsetukset::Windows_rivit(m))[0], u"\tWindows XP: \t5.1"_s);
+  m.Versiotiedot.reset();
+  r = Rivit(mAsetukset::Windows_rivit(m));
+  ASSERT_EQ(r.size(), 5);
+  EXPECT_EQ(r[0], u"Ei versiotietoja"_s);
+  EXPECT_EQ(r[1], u"\tFyysinen muisti:\t0 Mt"_s);
+}
+
+TEST_F(Järjestelmäraportti, KokoRaporttiJärjestyksessään) {
+  mitat.Väritasoja = 4;
+  mAsetukset::IniAsetukset.Arvostelutiukkuus = 1;
+  mAsetukset::IniAsetukset.Tarmelo = 2;
+  mAsetukset::IniAsetukset.Tulostus = 0;
+  mAsetukset::IniAsetukset.Painikepalkki = u"Sininen"_s;
+  mAsetukset::IniAsetukset.Valikkokuva = u"OLETUS"_s;
+  soitin.avautuvat = {basAukko::Nykyinen_äänikansio + u"SWE_sk.snd"_s};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  const QStringList r = Rivit(mAsetukset::Järjestelmäraportin_teksti(mAsetukset::Järjestelmätiedot));
+  const QStringList odotettu = {
+      u"NÄYTTÖ"_s, u"\tNäytön resoluutio:\t1024x768x16"_s, u"\tNäytön DPI:\t96x96 (pienet fontit)"_s, {}, {},
+      u"ÄÄNITEKNIIKKA"_s, u"\tTekniikka:\tWindows (CODEC)"_s, {}, {},
+      // No rule video: the player refuses even the empty name here.
+      u"VIDEO"_s, u"\tVideoleikkeet:\tEi käytettävissä"_s, {}, {},
+      u"WINDOWS-JÄRJESTELMÄ"_s, u"Ei versiotietoja"_s, u"\tFyysinen muisti:\t250 Mt"_s,
+      u"\tVapaa fyys. muisti:\t0 Mt"_s, u"\tVirtuaalimuisti:\t0 Mt"_s, u"\tVapaa virt. muisti:\t0 Mt"_s, {},
+      u"ASENNUSKANSIO"_s, u"\tAsennuskansio:\tC:\\Orvi\\"_s, {}, {},
+      u"MÄÄRITTELYTIEDOSTO"_s, u"\tArvostelutiukkuus:\t1,00, käytössä"_s, u"\tApunäyttö:\tKäytettävissä"_s,
+      u"\tSanakirja:\t\tKäytettävissä"_s, u"\tTarmelo:\t\tKäytettävissä"_s, u"\tÄäni:\t\tKäytettävissä"_s,
+      u"\tTulostus:\t\tEi käytettävissä"_s, u"\tTulostusmoodi:\t\t2"_s, u"\tOppilasrekisteri:\tKäytettävissä"_s,
+      u"\tPainikeohjeet:\tKäytettävissä"_s, u"\tValikkokuva:\tOletus, oppilaan valittavissa"_s,
+      u"\tPainikepalkki:\tSininen, kiinteästi määrätty"_s, u"\tTaustamalli:\tOletus, oppilaan valittavissa"_s,
+      {}, {}, {}};
+  EXPECT_EQ(r, odotettu);
+}
+
+TEST_F(Järjestelmäraportti, ArvostelunJaVärisyvyydenMuunnelmat) {
+  mitat.Väritasoja = 3;
+  mAsetukset::IniAsetukset.Arvostelutiukkuus = 0;
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Värisyvyys, QString());
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Arvostelutiukkuus, u"Arvostelu ei käytössä"_s);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Äänitekniikka, u"Orvi"_s);
+  mitat.Väritasoja = 1;
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Värisyvyys, u"32"_s);
+}
+
+TEST_F(Järjestelmäraportti, VideotestiSäännönKansioista) {
+  // Neither rule folder holds a video: the candidate is empty, and a player
+  // that accepts the empty name reports the clips usable.
+  soitin.avautuvat = {QString()};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Käytettävissä"_s);
+  // The second folder's first video by name.
+  puu.write(u"Saanto2/b.MPG"_s, "x");
+  puu.write(u"Saanto2/a.mpg"_s, "x");
+  soitin.avautuvat = {mAsetukset::Kansiot.Saanto2 + u"a.mpg"_s};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Käytettävissä"_s);
+  EXPECT_EQ(soitin.nimi, mAsetukset::Kansiot.Saanto2 + u"a.mpg"_s);
+}
+
+}  // namespace
