@@ -1,0 +1,29 @@
+#include "engine/toolbar/bars/Palkkilomake.h"
+
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "platform/forms/twips.h"
+
+namespace {
+
+void Valmistele(platform::PictureBox& palkki, const QString& nimi, Palkki_ikkuna& ikkuna) {
+  palkki.setName(nimi);
+  palkki.setScaleMode(platform::scale::Pixels);
+  palkki.setAutoRedraw(true);
+  palkki.setBorderStyle(0);
+  palkki.MouseDown = [&ikkuna, nimi](int Button, int Shift, float X, float Y) {
+    mVxPalkkiKoodi::Palkki_MouseDown(nimi, ikkuna, Button, Shift, X, Y);
+  };
+  palkki.MouseUp = [&ikkuna, nimi](int Button, int Shift, float X, float Y) {
+    mVxPalkkiKoodi::Palkki_MouseUp(nimi, ikkuna, Button, Shift, X, Y);
+  };
+  palkki.MouseMove = [&ikkuna, nimi](int Button, int Shift, float X, float Y) {
+    mVxPalkkiKoodi::Palkki_MouseMove(nimi, ikkuna, Button, Shift, X, Y);
+  };
+}
+
+}  // namespace
+
+Palkkilomake::Palkkilomake(const QString& nimi) : Form(nimi), picPalkki(*this), picCaptionBar(*this) {
+  Valmistele(picPalkki, mVxPalkkiKoodi::Palkin_nimi, *this);
+  Valmistele(picCaptionBar, mVxPalkkiKoodi::Otsikkopalkin_nimi, *this);
+}

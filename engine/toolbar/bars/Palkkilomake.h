@@ -1,0 +1,21 @@
+#pragma once
+// A form with the two bars of the toolbar: picPalkki and picCaptionBar,
+// borderless picture boxes in pixels with a persistent image, whose mouse
+// events go to the bar entry points of mVxPalkkiKoodi. Windows derive from
+// it and implement the toolbar methods; their resize handler lays the bars
+// out (mVxPalkkiKoodi::Aseta_palkkien_paikat) and paints them.
+#include "engine/toolbar/bars/Palkki_ikkuna.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+
+class Palkkilomake : public platform::Form, public Palkki_ikkuna {
+public:
+  explicit Palkkilomake(const QString& nimi);
+
+  platform::Form& Lomake() override { return *this; }
+  platform::PictureBox& Painikepalkki() override { return picPalkki; }
+  platform::PictureBox& Otsikkopalkki() override { return picCaptionBar; }
+
+  platform::PictureBox picPalkki;
+  platform::PictureBox picCaptionBar;
+};
