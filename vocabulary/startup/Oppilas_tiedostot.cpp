@@ -1,0 +1,179 @@
+// The pupil file and the results file: names, record bytes, reading and
+// saving.
+#include "vocabulary/startup/Asetukset.h"
+#include "vocabulary/startup/GLOBAL.h"
+#include "vocabulary/startup/Oppilas.h"
+
+#include "engine/login/mKirjautuminen.h"
+#include "engine/shell/mYleinen.h"
+#include "platform/files/filereads.h"
+#include "platform/files/records.h"
+#include "platform/runtime/programend.h"
+#include "platform/text/vbstrings.h"
+
+namespace MODULE1 {
+
+namespace {
+
+void Kirjoita_tulokset(platform::RecordWriter& k, const TulosTietue& t) {
+  k.writeInt16(t.Keskiarvo);
+  k.writeInt16(t.Tehtäviä);
+  k.writeInt16(t.Apuja);
+  k.writeInt16(t.Varattu);
+  for (const AiheTulosTietue& aihe : t.Aiheet) {
+    k.writeString(aihe.Nimi);
+    k.writeInt16(aihe.Prosentti);
+    k.writeInt16(aihe.Oikein);
+    k.writeInt16(aihe.Yrityksiä);
+    for (const VirhesanaTietue& virhe : aihe.Virhesanat) {
+      k.writeString(virhe.Sana);
+      k.writeInt16(virhe.Taso);
+    }
+  }
+  for (const TyyppiTulosTietue& tyyppi : t.Tyypit) {
+    k.writeString(tyyppi.Nimi);
+    k.writeInt16(tyyppi.Keskiarvo);
+    k.writeInt16(tyyppi.Määrä);
+  }
+}
+
+// Saves only with saving on; atomic, and every fault is ignored: the pupil
+// goes on.
+template <class Polku, class Tavut>
+void Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut) {
+  if (!GLOBAL::Perusasetukset.PisteidenTallennus) return;
+  try {
+    platform::saveFileAtomically(polku(), tavut());
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (...) {
+  }
+}
+
+}  // namespace
+
+QString Kiinteä(const QString& teksti, int pituus) { return teksti.leftJustified(pituus, u' ', true); }
+
+OppilasTietue Oletusoppilas() {
+  return {QString(Nimen_pituus, u' '), QString(Salasanan_pituus, u' '), Oletusasetusjono(),
+          QString(Sanatilajonon_pituus, u' ')};
+}
+
+QString Muodosta_tiedostonimi(const QString& nimi) {
+  return mKirjautuminen::Laske_Tunnusluku(nimi) + GLOBAL::Tuotetaso;
+}
+
+QString Salaa_salasana(const QString& salasana) { return mKirjautuminen::Salasanan_muoto(salasana); }
+
+QString Oppilastiedoston_polku(const QString& nimi) {
+  return GLOBAL::Polut.Oppilastiedot + Muodosta_tiedostonimi(nimi) + QStringLiteral(".qor");
+}
+
+QString Tulostiedoston_polku(const QString& nimi) {
+  return GLOBAL::Polut.Oppilastiedot + Muodosta_tiedostonimi(nimi) + QStringLiteral(".rap");
+}
+
+QByteArray Oppilastietueen_tavut(const OppilasTietue& oppilas) {
+  platform::RecordWriter k;
+  k.writeFixedString(oppilas.Nimi, Nimen_pituus);
+  k.writeFixedString(oppilas.Salasana, Salasanan_pituus);
+  k.writeFixedString(oppilas.Asetusjono, Asetusjonon_pituus);
+  k.writeFixedString(oppilas.Sanatilajono, Sanatilajonon_pituus);
+  return k.bytes();
+}
+
+OppilasTietue Lue_oppilastietue(const QByteArray& tavut) {
+  platform::RecordReader l(tavut.left(Oppilastietueen_pituus));
+  OppilasTietue o;
+  o.Nimi = l.readFixedString(Nimen_pituus);
+  o.Salasana = l.readFixedString(Salasanan_pituus);
+  o.Asetusjono = l.readFixedString(Asetusjonon_pituus);
+  o.Sanatilajono = l.readFixedString(Sanatilajonon_pituus);
+  return o;
+}
+
+QByteArray Tulostietueen_tavut(const TulosTietue& tulokset) {
+  platform::RecordWriter k;
+  Kirjoita_tulokset(k, tulokset);
+  QByteArray tavut = k.bytes();
+  if (tavut.size() > Tulostietueen_pituus)
+    throw platform::RecordFormatError(QStringLiteral("Tulokset eivät mahdu tietueeseen."));
+  tavut.resize(Tulostietueen_pituus, '\0');
+  return tavut;
+}
+
+TulosTietue Lue_tulostietue(const QByteArray& tavut) {
+  platform::RecordReader l(tavut.left(Tulostietueen_pituus));
+  TulosTietue t;
+  t.Keskiarvo = l.readInt16();
+  t.Tehtäviä = l.readInt16();
+  t.Apuja = l.readInt16();
+  t.Varattu = l.readInt16();
+  for (AiheTulosTietue& aihe : t.Aiheet) {
+    aihe.Nimi = l.readString();
+    aihe.Prosentti = l.readInt16();
+    aihe.Oikein = l.readInt16();
+    aihe.Yrityksiä = l.readInt16();
+    for (VirhesanaTietue& virhe : aihe.Virhesanat) {
+      virhe.Sana = l.readString();
+      virhe.Taso = l.readInt16();
+    }
+  }
+  for (TyyppiTulosTietue& tyyppi : t.Tyypit) {
+    tyyppi.Nimi = l.readString();
+    tyyppi.Keskiarvo = l.readInt16();
+    tyyppi.Määrä = l.readInt16();
+  }
+  return t;
+}
+
+void Lue_oppilas(const QString& polku) {
+  try {
+    const std::optional<QByteArray> tavut = platform::readWholeFile(polku);
+    if (tavut) {
+      Nykyinen_oppilas = Lue_oppilastietue(*tavut);
+      return;
+    }
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (...) {
+  }
+  Nykyinen_oppilas = Oletusoppilas();
+}
+
+void Tallenna_oppilas() {
+  Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
+                        [] { return Oppilastietueen_tavut(Nykyinen_oppilas); });
+}
+
+void Tallenna_tulokset() {
+  Tallenna_sallittaessa([] { return Tulostiedoston_polku(Nykyinen_oppilas.Nimi); },
+                        [] { return Tulostietueen_tavut(Istunnon_tulokset); });
+}
+
+void Lue_tulokset() {
+  if (platform::vb::Trim(Nykyinen_oppilas.Nimi).isEmpty()) return;
+  try {
+    const std::optional<QByteArray> tavut = platform::readWholeFile(Tulostiedoston_polku(Nykyinen_oppilas.Nimi));
+    if (tavut) Istunnon_tulokset = Lue_tulostietue(*tavut);
+  } catch (const platform::ProgramEnded&) {
+    throw;
+  } catch (...) {
+  }
+}
+
+void Nollaa_oppilas() {
+  Nykyinen_oppilas = {};
+  Istunnon_tulokset = {};
+}
+
+}  // namespace MODULE1
+
+namespace YLEISET {
+
+bool Tiedosto_olemassa(const QString& polku) {
+  QString tutkittava = polku;
+  return mYleinen::Onko_olemassa(tutkittava, 1);
+}
+
+}  // namespace YLEISET
