@@ -97,6 +97,9 @@ QString Käyttäjätiedoston_polku(const QString& nimi);
 // life, name scrambled and password turned into its one-way form.
 KäyttäjäTietue Tallennettava_tietue(KäyttäjäTietue tietue);
 
+// The named pupil's record file exists; false also for a name that has no
+// code.
+bool Käyttäjä_olemassa(const QString& nimi);
 // Reads the named pupil's record into Käyttäjä with its pairs deciphered.
 // False when the file is missing, short or the code cannot be formed;
 // Käyttäjä is then unchanged. The password is checked by the login itself.
@@ -153,8 +156,8 @@ void Valitse_käyttäjätiedosto();
 bool Merkintä_kelpaa(const Tiedostopari& pari);
 
 // --- After a login: the pupil's look ------------------------------------
-// (The rest of Aseta_käyttäjän_olemus, loading the data and choosing the
-// skins, comes with the login window and the skin catalogue.)
+// Aseta_käyttäjän_olemus (the login window's library) loads the pupil's
+// data and makes the pupil's look current; these are its settings-file steps.
 
 // The settings file's skin values that are not "oletus" (any case) replace
 // the pupil's: Painikepalkki the button bar, Taustamalli the theme,

@@ -1,5 +1,7 @@
 // Reading and writing the pupil record file.
 #include "engine/login/mKirjautuminen.h"
+#include "engine/login/mKirjautuminen_lomake.h"
+#include "engine/login/mKirjautuminen_olemukset.h"
 
 #include "engine/shell/mAsetukset.h"
 #include "platform/files/filereads.h"
@@ -41,6 +43,14 @@ std::optional<KäyttäjäTietue> Kirjoita(const QString& nimi, const Käyttäjä
 
 QString Käyttäjätiedoston_polku(const QString& nimi) {
   return mAsetukset::Kansiot.Users + Laske_Tunnusluku(nimi) + QStringLiteral(".usr");
+}
+
+bool Käyttäjä_olemassa(const QString& nimi) {
+  try {
+    return platform::fileExists(Käyttäjätiedoston_polku(nimi));
+  } catch (const platform::RuntimeError&) {
+    return false;
+  }
 }
 
 bool Lue_käyttäjä(const QString& nimi, const QString& /*salasana*/) {
@@ -97,6 +107,13 @@ void Nollaa() {
   Käyttäjä = KäyttäjäTietue{};
   Oppilastiedosto.clear();
   Valitut_tasot = {};
+  Taustakuvalista.assign(1, SkiniTietue{});
+  Painikepalkkilista.assign(1, SkiniTietue{});
+  Teemalista.assign(1, SkiniTietue{});
+  Olemuspuut = {};
+  Valitut_olemukset = {};
+  Valittu_luokka = 1;
+  Rekisteri_alussa.reset();
 }
 
 }  // namespace mKirjautuminen

@@ -65,7 +65,8 @@ QString Raportin_nimi(const QDateTime& hetki, const QString& nimi, const QString
 
 // The results file of the current book and the look file of the language,
 // as full paths from the current record's entries; empty when the language
-// column or book number lies outside 0..3 or the entry is not a plain name.
+// column or book number lies outside 0..3, or the entry has no file yet or
+// is not a plain name.
 QString Tulostiedoston_polku();
 QString Olemustiedoston_polku();
 

@@ -46,7 +46,7 @@ QString Merkinnän_polku(bool kirjan_tiedosto) {
   const double kirja = kirjan_tiedosto ? platform::vb::Val(mAsetukset::Tuotevakiot.Kirjanumero) : 0;
   if (sarake < 0 || sarake > 3 || kirja < 0 || kirja > 3 || kirja != static_cast<int>(kirja)) return {};
   const Tiedostopari& pari = mKirjautuminen::Käyttäjä.Vihkotiedosto(sarake, static_cast<int>(kirja));
-  if (!mKirjautuminen::Merkintä_kelpaa(pari)) return {};
+  if (pari.Tiedosto.isEmpty() || !mKirjautuminen::Merkintä_kelpaa(pari)) return {};
   return mAsetukset::Kansiot.Users + pari.Kansio + pari.Tiedosto;
 }
 
