@@ -1,0 +1,31 @@
+#include "engine/login/windows/Kuvanappi.h"
+
+#include "engine/login/windows/Kirjautumiskuvat.h"
+#include "platform/forms/picturebox.h"
+
+namespace {
+constexpr int Välilyönti = 32, Enter = 13, Vasen = 1;
+}
+
+void Kytke_kuvanappi(platform::PictureBox& nappi, Vapautus vapautus) {
+  platform::PictureBox* b = &nappi;
+  nappi.GotFocus = [b] { b->setBorderStyle(1); };
+  nappi.LostFocus = [b] {
+    b->setBorderStyle(0);
+    mKirjautuminen::Piirrä_kuvanappi(*b, Napin_tila::Normaali);
+  };
+  nappi.MouseDown = [b](int Button, int, float, float) {
+    if (Button == Vasen) mKirjautuminen::Piirrä_kuvanappi(*b, Napin_tila::Painettu);
+  };
+  nappi.MouseUp = vapautus;
+  nappi.KeyDown = [b](int& KeyCode, int) {
+    if ((KeyCode == Välilyönti || KeyCode == Enter) && b->MouseDown) b->MouseDown(Vasen, 0, 0, 0);
+  };
+  nappi.KeyUp = [b](int& KeyCode, int) {
+    if ((KeyCode == Välilyönti || KeyCode == Enter) && b->MouseUp) b->MouseUp(Vasen, 0, 0, 0);
+  };
+}
+
+bool Osuu_nappiin(const platform::PictureBox& nappi, float x, float y) {
+  return x >= 0 && y >= 0 && x <= nappi.Width() && y <= nappi.Height();
+}

@@ -1,0 +1,216 @@
+// The login window's load, layout, pictures, timers, Esc and unload, and a
+// picture of the window for a reader to look at.
+#include "engine/login/windows/kirjautumistesti.h"
+
+#include "platform/forms/twips.h"
+
+#include <QPixmap>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+namespace kuva = Kirjautumiskuva;
+
+using Ikkunatesti = Kirjautumistesti;
+
+TEST_F(Ikkunatesti, LoadStartsFromTheSameState) {
+  for (int kerta = 0; kerta < 2; ++kerta) {
+    frmKirjautuminen& w = Avaa();
+    EXPECT_EQ(w.Tila, 3);
+    EXPECT_TRUE(w.Käyttäjähaku);
+    EXPECT_EQ(w.lblOtsikko.Caption(), u"Käyttäjätiedot"_s);
+    EXPECT_EQ(w.lblNimi.Caption(), u"Nimi:"_s);
+    EXPECT_EQ(w.btnOK.Tag(), u"ok"_s);
+    EXPECT_EQ(w.btnSkini.Tag(), u"skini"_s);
+    EXPECT_EQ(w.btnOKP(1).Tag(), u"peruuta"_s);
+    EXPECT_EQ(w.btnOlemusValinta(2).Tag(), u"valinta3"_s);
+    EXPECT_EQ(w.btnTaso(3).ToolTipText(), u"Edistynyt"_s);
+    EXPECT_EQ(w.TV_Skinit(0).ToolTipText(), u"Valitse valikon taustakuva"_s);
+    EXPECT_TRUE(w.btnLopeta.ToolTipText().isEmpty());
+    // OK and Exit enabled; Cancel (under Exit), New and Change disabled.
+    EXPECT_TRUE(w.btnOK.Enabled());
+    EXPECT_TRUE(Näyttää(w.btnOK, kuva::OK, 0));
+    EXPECT_TRUE(w.btnLopeta.Enabled());
+    EXPECT_TRUE(w.btnLopeta.Visible());
+    EXPECT_FALSE(w.btnPeruuta.Enabled());
+    EXPECT_TRUE(Näyttää(w.btnPeruuta, kuva::Peruuta, 2));
+    EXPECT_FALSE(w.btnUusi.Enabled());
+    EXPECT_FALSE(w.btnMuuta.Enabled());
+    EXPECT_TRUE(Näyttää(w.btnMuuta, kuva::Muuta, 2));
+    EXPECT_TRUE(w.btnSkini.Enabled());
+    // Book 3: every level chosen, drawn with its b picture.
+    for (int i = 1; i <= 3; ++i) {
+      EXPECT_TRUE(w.btnTaso(i).Enabled()) << i;
+      EXPECT_EQ(mKirjautuminen::Valitut_tasot[static_cast<std::size_t>(i)], -1) << i;
+    }
+    EXPECT_TRUE(Näyttää(w.btnTaso(2), kuva::TasoK, 1));
+    EXPECT_EQ(w.lblTaso.Caption(), u"Kaikki tasot valittuna."_s);
+    EXPECT_TRUE(w.lblTaso.Visible());
+    EXPECT_FALSE(w.PictureSkini.Visible());
+    EXPECT_FALSE(w.lblOdota.Visible());
+    EXPECT_EQ(w.TV_Skinit(0).Count(), 3);
+    // Full screen, the panel centred across, its bottom 0.3 panel heights up.
+    EXPECT_EQ(w.Width(), platform::Screen::Width());
+    EXPECT_EQ(w.Height(), platform::Screen::Height());
+    EXPECT_NEAR(w.PictureTiedot.Left(), w.Width() / 2 - w.PictureTiedot.Width() / 2, 1);
+    EXPECT_NEAR(w.PictureTiedot.Top(), w.Height() - 1.3 * w.PictureTiedot.Height(), 1);
+    // The border: four lines around the panel, 3 wide and black.
+    EXPECT_EQ(w.LineReunaviiva.Count(), 5);
+    const platform::LineControl& yläreuna = w.LineReunaviiva(1);
+    EXPECT_TRUE(yläreuna.Visible());
+    EXPECT_EQ(yläreuna.BorderWidth(), 3);
+    EXPECT_EQ(yläreuna.X1(), w.PictureTiedot.Left());
+    EXPECT_EQ(yläreuna.X2(), w.PictureTiedot.Left() + w.PictureTiedot.Width());
+    EXPECT_EQ(w.LineReunaviiva(4).Y2(), w.PictureTiedot.Top() + w.PictureTiedot.Height());
+    EXPECT_TRUE(w.txtNimi.widget()->hasFocus());
+    platform::forms::Unload(w);
+    platform::forms::collectUnloaded();
+    // The unload empties the stores; the Tags stay.
+    EXPECT_TRUE(Varastokuva(kuva::OK, 0).isNull());
+    EXPECT_EQ(mKirjautuminen::Kirjautumiskuvan_ruutu(kuva::OK, 0).Tag(), u"ok_a.jpg"_s);
+  }
+}
+
+TEST_F(Ikkunatesti, LevelButtonsFollowTheBook) {
+  struct Rivi {
+    const char* kirja;
+    bool taso2, taso3;
+  };
+  for (const Rivi& r : {Rivi{"3", false, true}, Rivi{"2", true, false}, Rivi{"1", false, false}}) {
+    mAsetukset::Tuotevakiot.Kirjanumero = QString::fromLatin1(r.kirja);
+    frmKirjautuminen& w = Avaa();
+    // Levels up to the book are chosen (b), the others disabled.
+    EXPECT_TRUE(w.btnTaso(1).Enabled()) << r.kirja;
+    EXPECT_EQ(w.btnTaso(2).Enabled(), std::string(r.kirja) >= "2") << r.kirja;
+    EXPECT_EQ(w.btnTaso(3).Enabled(), std::string(r.kirja) == "3") << r.kirja;
+    if (std::string(r.kirja) == "1") {
+      EXPECT_TRUE(Näyttää(w.btnTaso(2), kuva::TasoK, 2));
+      EXPECT_EQ(w.lblTaso.Caption(), u"Alkeet taso valittuna."_s);
+    }
+    platform::formtesting::reset();
+  }
+}
+
+TEST_F(Ikkunatesti, SkinKeysOfTheSettingsFileLockTheirTabs) {
+  mAsetukset::IniAsetukset.Valikkokuva = u"talvi"_s;
+  mAsetukset::IniAsetukset.Painikepalkki = u"meri - sininen"_s;
+  mAsetukset::IniAsetukset.Taustamalli = u"OLETUS"_s;  // any case counts as "oletus"
+  {
+    frmKirjautuminen& w = Avaa();
+    EXPECT_FALSE(w.btnOlemusValinta(0).Enabled());
+    EXPECT_TRUE(Näyttää(w.btnOlemusValinta(0), kuva::TabValikkokuva, 2));
+    EXPECT_FALSE(w.btnOlemusValinta(1).Enabled());
+    EXPECT_TRUE(w.btnOlemusValinta(2).Enabled());
+    EXPECT_TRUE(w.btnSkini.Enabled());
+    EXPECT_TRUE(Näyttää(w.btnSkini, kuva::Olemus, 0));
+    EXPECT_EQ(mKirjautuminen::Valitut_olemukset.Taustakuva.Nimi, u"talvi"_s);
+    EXPECT_EQ(mKirjautuminen::Valitut_olemukset.Painikepalkki.Nimi, u"meri - sininen"_s);
+    // The first enabled tab is the active one.
+    EXPECT_EQ(w.Valittu_olemuslaji, 2);
+  }
+  platform::formtesting::reset();
+  mAsetukset::IniAsetukset.Taustamalli = u"pohjoinen_luonto"_s;
+  frmKirjautuminen& w = Avaa();
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(w.btnOlemusValinta(i).Enabled()) << i;
+  EXPECT_FALSE(w.btnSkini.Enabled());
+  EXPECT_TRUE(Näyttää(w.btnSkini, kuva::Olemus, 2));
+}
+
+TEST_F(Ikkunatesti, WithoutTheRegisterTheFieldsCannotBeUsed) {
+  mAsetukset::IniAsetukset.Rekisteri = 0;
+  frmKirjautuminen& w = Avaa();
+  EXPECT_FALSE(w.txtNimi.Enabled());
+  EXPECT_FALSE(w.txtSalasana.Enabled());
+  EXPECT_FALSE(w.btnUusi.Visible());
+  EXPECT_FALSE(w.btnMuuta.Visible());
+}
+
+TEST_F(Ikkunatesti, WithoutLoginTheWindowStaysHiddenAndOkIsPressedByTheTimer) {
+  mAsetukset::IniAsetukset.Kirjautuminen = 0;
+  frmKirjautuminen& w = Avaa();
+  EXPECT_FALSE(w.Visible());
+  ASSERT_TRUE(w.timerOhitaKirjautuminen.Enabled());
+  EXPECT_EQ(w.timerOhitaKirjautuminen.Interval(), 500);
+  w.timerOhitaKirjautuminen.fire();
+  // Empty fields without the default pupil: the register goes off, the
+  // log-in goes on without a pupil.
+  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_EQ(mAsetukset::IniAsetukset.Rekisteri, 0);
+  w.timerOhitaKirjautuminen.fire();
+  EXPECT_EQ(päävalikkoon, 2);
+}
+
+TEST_F(Ikkunatesti, TheTitleComesBackAfterTwoSeconds) {
+  frmKirjautuminen& w = Avaa();
+  w.lblOtsikko.setCaption(u"Tiedot muutettu."_s);
+  w.timerOtsikko.setEnabled(true);
+  EXPECT_EQ(w.timerOtsikko.Interval(), 2000);
+  w.timerOtsikko.fire();
+  EXPECT_EQ(w.lblOtsikko.Caption(), u"Käyttäjätiedot"_s);
+  EXPECT_FALSE(w.timerOtsikko.Enabled());
+}
+
+TEST_F(Ikkunatesti, EscClosesTheSkinPanelThenCancelsThenAsksToExit) {
+  frmKirjautuminen& w = Avaa();
+  Napsauta(w.btnSkini);
+  ASSERT_TRUE(w.PictureSkini.Visible());
+  Näppäin(w.txtNimi, Qt::Key_Escape, u"\x1b"_s);
+  EXPECT_FALSE(w.PictureSkini.Visible());
+  EXPECT_TRUE(w.PictureTiedot.Visible());
+
+  // Cancel disabled: Exit asks.
+  testsupport::boxes().expect(platform::msgbox::No, u"Haluatko varmasti lopettaa?"_s);
+  Näppäin(w.txtNimi, Qt::Key_Escape, u"\x1b"_s);
+  EXPECT_EQ(testsupport::boxes().shown().back().request.title, u"Lopeta"_s);
+  EXPECT_TRUE(w.Visible());
+
+  // With a name typed Cancel is enabled and empties the window.
+  Kirjoita(w.txtNimi, u"uusi"_s);
+  ASSERT_TRUE(w.btnPeruuta.Enabled());
+  Näppäin(w.txtNimi, Qt::Key_Escape, u"\x1b"_s);
+  EXPECT_TRUE(w.txtNimi.Text().isEmpty());
+  EXPECT_EQ(w.Tila, 3);
+}
+
+TEST_F(Ikkunatesti, ExitYesEndsWithoutSaving) {
+  frmKirjautuminen& w = Avaa();
+  testsupport::boxes().expect(platform::msgbox::Yes, u"Haluatko varmasti lopettaa?"_s);
+  EXPECT_EQ(testsupport::exitCodeOf([&] { Napsauta(w.btnLopeta); }), 0);
+  EXPECT_NE(mOppilastiedot::Tallennus_estetty, 0);
+}
+
+TEST_F(Ikkunatesti, PanelBackgroundIsTiled) {
+  frmKirjautuminen& w = Avaa();
+  // A background smaller than the panel repeats across and down.
+  QImage laatta(40, 30, QImage::Format_RGB32);
+  laatta.fill(Qt::red);
+  laatta.setPixel(0, 0, qRgb(0, 0, 255));
+  w.ImageKirTausta.setStretch(false);
+  w.ImageKirTausta.setPicture(laatta);
+  w.PictureTiedot.setPicture(QImage());
+  const QImage kuva = w.PictureTiedot.widget()->grab().toImage();
+  EXPECT_EQ(kuva.pixelColor(0, 0), QColor(0, 0, 255));
+  EXPECT_EQ(kuva.pixelColor(40, 30), QColor(0, 0, 255));
+  EXPECT_EQ(kuva.pixelColor(80, 0), QColor(0, 0, 255));
+  EXPECT_EQ(kuva.pixelColor(41, 31), QColor(Qt::red));
+}
+
+TEST_F(Ikkunatesti, PictureOfTheLoginWindow) {
+  Luo_oppilas(u"Maija"_s, u"kissa"_s);
+  frmKirjautuminen& w = Avaa();
+  Kirjoita(w.txtNimi, u"maija"_s);
+  Kirjoita(w.txtSalasana, u"kissa"_s);
+  platform::DoEvents();
+  const QImage kuva = w.widget()->grab().toImage();
+  ASSERT_FALSE(kuva.isNull());
+  // The background picture fills the window; the panel shows its own.
+  EXPECT_NE(kuva.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xFF));
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
+  EXPECT_TRUE(kuva.save(QStringLiteral(ORVI_GALLERY_DIR "/login_window.png")));
+
+  Napsauta(w.btnSkini);
+  platform::DoEvents();
+  EXPECT_TRUE(w.widget()->grab().toImage().save(QStringLiteral(ORVI_GALLERY_DIR "/login_skin_panel.png")));
+}
+
+}  // namespace
