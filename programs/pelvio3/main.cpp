@@ -5,6 +5,7 @@
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
+#include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   // Sound and recording are switched off at start when the machine has no
   // device.
   mSounds::Ota_äänilaitteet_käyttöön();
+  mKirjautuminen::Kytke_kulkuun();
 
   mMain::Main();
   int tulos = 0;
