@@ -83,4 +83,19 @@ TEST_F(Alustus, kuvat_pakettien_kokoisina) {
   EXPECT_EQ(k.Palkki.Width(), 0);
 }
 
+TEST_F(Alustus, asetusikkuna_piirtää_infokentät_palkin_kautta) {
+  auto& valikko = Ikkuna<frmPäävalikko>();
+  const auto& palvelut = mAsetukset::Ikkunan_palvelut;
+  ASSERT_TRUE(palvelut.Harjoitus_käynnissä && palvelut.Piirrä_infokenttä);
+  EXPECT_FALSE(palvelut.Harjoitus_käynnissä());
+  mVxPalkkiKutsut::Harjoitus_käynnissä = true;
+  EXPECT_TRUE(palvelut.Harjoitus_käynnissä());
+  Painiketaulu.Infoteksti = u"#@000"_s;
+  palvelut.Piirrä_infokenttä(u"frmPäävalikko"_s);
+  EXPECT_EQ(QColor(Pikseli(valikko, Painiketaulu.Infokohteet[1].Vasen + 8, 20)),
+            Väri(Infokuva, Infopalkin_alueet::Merkkivalo_päällä));
+  // A window that is not loaded, or has no toolbar, is left alone.
+  palvelut.Piirrä_infokenttä(u"frmOsuma"_s);
+}
+
 }  // namespace

@@ -14,7 +14,8 @@ inline std::function<void()> Näytä_näytön_ohje;
 inline std::function<void()> Luo_raportti;
 // Lindro: the diploma window, modal.
 inline std::function<void()> Näytä_diplomi;
-// The settings window frmAsetukset, modal.
+// In place of the settings window frmAsetukset (tests); unset: that
+// window, modal.
 inline std::function<void()> Näytä_asetukset;
 // Lindro: the program-contents window frmOhjelmaInfo, modal.
 inline std::function<void()> Näytä_ohjelmainfo;

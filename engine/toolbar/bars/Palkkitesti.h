@@ -11,6 +11,7 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
+#include "engine/shell/settings/mAsetukset_ikkuna.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "engine/toolbar/bars/Palkkikuvat.h"
@@ -207,6 +208,7 @@ protected:
     mSounds::Ei_äänityslaitetta = 0;
     mSounds::Aseta_äänityksen_päättyminen(nullptr);
     Pisteytyksen_palvelut::Nollaa();
+    mAsetukset::Ikkunan_palvelut = {};
   }
 
   // A shown window of the class with its bars laid out and painted, after

@@ -7,6 +7,7 @@
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/shell/settings/mAsetukset_ikkuna.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkki_ikkuna.h"
 #include "engine/toolbar/bars/Palkkikuvat.h"
@@ -14,6 +15,7 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/toolbar/mKuvaPaketti.h"
+#include "platform/forms/forms.h"
 
 namespace mVxPalkkiKoodi {
 
@@ -155,6 +157,11 @@ void Kytke_palvelut() {
   Pisteytyksen_palvelut::Päivitä_pistemittari = [](float arvo, float täysi) {
     Painiketaulu.Pistemittarin_taso = Pistemittarin_taso(arvo, täysi);
     if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) Piirrä_painikepalkki(*ikkuna);
+  };
+  // The settings window repaints the info fields it changed.
+  mAsetukset::Ikkunan_palvelut.Harjoitus_käynnissä = [] { return mVxPalkkiKutsut::Harjoitus_käynnissä; };
+  mAsetukset::Ikkunan_palvelut.Piirrä_infokenttä = [](const QString& lomake) {
+    if (auto* ikkuna = dynamic_cast<Palkki_ikkuna*>(platform::forms::find(lomake))) Piirrä_infokenttä(*ikkuna);
   };
   static bool vapautus_kytketty = false;
   if (!vapautus_kytketty) {

@@ -3,10 +3,12 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSounds.h"
+#include "engine/shell/settings/frmAsetukset.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "platform/files/paths.h"
+#include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
 
 #include <QDesktopServices>
@@ -65,7 +67,14 @@ void Näytä_raportti() {
 }
 
 void Avaa_asetukset() {
-  Modaalisena(mTuote::On_lindro() ? Palkin_palvelut::Näytä_ohjelmainfo : Palkin_palvelut::Näytä_asetukset);
+  if (mTuote::On_lindro()) {
+    Modaalisena(Palkin_palvelut::Näytä_ohjelmainfo);
+    return;
+  }
+  Modaalisena([] {
+    if (Palkin_palvelut::Näytä_asetukset) Palkin_palvelut::Näytä_asetukset();
+    else platform::forms::Load<frmAsetukset>().Show(1);
+  });
 }
 
 void Avaa_ohjekirja() {
