@@ -9,6 +9,7 @@
 #include "tools/content/formats/picture_package.h"
 #include "tools/content/formats/pupil_dump.h"
 #include "tools/content/formats/text_encoding.h"
+#include "tools/content/formats/vocabulary_build.h"
 
 #include <QFileInfo>
 #include <QSet>
@@ -102,6 +103,7 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("index")) return DumpKind::WordIndex;
   if (n == QLatin1String("sounds")) return DumpKind::SoundPackage;
   if (n == QLatin1String("clipindex")) return DumpKind::ClipIndex;
+  if (auto vocabulary = vocabularyKindForName(n)) return vocabulary;
   return std::nullopt;
 }
 
@@ -116,6 +118,7 @@ std::optional<DumpKind> kindForPath(const QString& path) {
   if (suffix == QLatin1String("kt")) return DumpKind::Course;
   if (suffix == QLatin1String("eat")) return DumpKind::Exercise;
   if (suffix == QLatin1String("tht")) return DumpKind::GapFill;
+  if (auto vocabulary = vocabularyKindForPath(path)) return vocabulary;
   if (suffix == QLatin1String("qor")) return DumpKind::Alphabet;
   if (suffix == QLatin1String("qvd") && name.startsWith(QLatin1String("excl"))) return DumpKind::Exclusion;
   if (name.endsWith(foreignTableSuffix.toLower())) return DumpKind::Words;
@@ -138,6 +141,7 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     return dumpPackage(path, *contents);
   }
   if (kind == DumpKind::SoundPackage) return dumpSoundPackage(path, error);
+  if (isVocabularyDump(kind)) return dumpVocabularyFile(path, kind, error);
   auto bytes = platform::readWholeFile(path);
   if (!bytes) {
     *error = QStringLiteral("%1: cannot read").arg(path);
@@ -182,6 +186,12 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     case DumpKind::Plain:
     case DumpKind::Package:
     case DumpKind::SoundPackage:
+    case DumpKind::VocabularyWords:
+    case DumpKind::ShiftedText:
+    case DumpKind::WordOrder:
+    case DumpKind::VocabularyPictures:
+    case DumpKind::VocabularyPupil:
+    case DumpKind::VocabularyResults:
       break;
   }
   return QStringLiteral("plain file, %1 bytes\n").arg(bytes->size());

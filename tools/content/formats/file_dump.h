@@ -16,7 +16,8 @@ namespace content {
 enum class DumpKind {
   Plain, Lines, Ini, Package, Usr, Results, Look,
   Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
-  SoundPackage, ClipIndex
+  SoundPackage, ClipIndex, VocabularyWords, ShiftedText, WordOrder, VocabularyPictures,
+  VocabularyPupil, VocabularyResults
 };
 
 // By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
@@ -27,6 +28,7 @@ enum class DumpKind {
 // topic indexes (line files); ".snd" and ".ind" sound packages, ".in2" clip
 // indexes. Results and look files have random names:
 // --kind.
+// Sorvanta3's files: vocabulary_build.h.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);
 

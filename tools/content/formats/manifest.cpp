@@ -22,7 +22,13 @@ constexpr KindName kindNames[] = {{"plain", OutputKind::Plain},
                                   {"alphabet", OutputKind::Alphabet},
                                   {"exclusion", OutputKind::Exclusion},
                                   {"dictionary", OutputKind::Dictionary},
-                                  {"clips", OutputKind::Clips}};
+                                  {"clips", OutputKind::Clips},
+                                  {"vocabulary", OutputKind::Vocabulary},
+                                  {"shifted", OutputKind::ShiftedText},
+                                  {"finnishorder", OutputKind::FinnishOrder},
+                                  {"foreignorder", OutputKind::ForeignOrder},
+                                  {"vocpictures", OutputKind::VocabularyPictures},
+                                  {"vocsounds", OutputKind::VocabularySounds}};
 
 // A relative path inside the tree: no root, no drive, no "." or ".." parts.
 std::optional<QString> relativePath(QString path) {
@@ -82,7 +88,8 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
     if (entry.kind == OutputKind::Dictionary && (count < 1 || count > 3))
       return fail(QStringLiteral("a dictionary takes its word list and at most an alphabet table and an exclusion list"));
     if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && entry.kind != OutputKind::Pupil &&
-        entry.kind != OutputKind::Dictionary && count != 1)
+        entry.kind != OutputKind::Dictionary && count != 1 &&
+        !((entry.kind == OutputKind::FinnishOrder || entry.kind == OutputKind::ForeignOrder) && count == 2))
       return fail(QStringLiteral("this kind takes exactly one source"));
     entries.push_back(entry);
   }

@@ -16,6 +16,8 @@
 // file's path without extension, "Aanet\<package>"; from the clip list's rows
 // of that package it gives <package>.snd, .IND and .in2, see clip_files.h). Paths are relative, "/" or "\" between
 // components; empty lines and lines starting with "#" are skipped.
+// Sorvanta3's kinds vocabulary, shifted, finnishorder, foreignorder,
+// vocpictures and vocsounds: see vocabulary_build.h.
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,7 +25,8 @@
 
 namespace content {
 
-enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips };
+enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips, Vocabulary, ShiftedText, FinnishOrder, ForeignOrder,
+                        VocabularyPictures, VocabularySounds };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

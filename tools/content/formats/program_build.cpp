@@ -9,6 +9,7 @@
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
 #include "tools/content/formats/svg_pictures.h"
+#include "tools/content/formats/vocabulary_build.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,6 +162,12 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
     case OutputKind::Pupil:
     case OutputKind::Dictionary:
     case OutputKind::Clips:
+    case OutputKind::Vocabulary:
+    case OutputKind::ShiftedText:
+    case OutputKind::FinnishOrder:
+    case OutputKind::ForeignOrder:
+    case OutputKind::VocabularyPictures:
+    case OutputKind::VocabularySounds:
       break;
   }
   *error = QStringLiteral("%1: nothing to compile").arg(entry.output);
@@ -174,6 +181,7 @@ std::optional<std::vector<CompiledFile>> compileOutputs(const QString& sourceDir
   if (entry.kind == OutputKind::Pupil) return compilePupils(sourceDir, entry, error);
   if (entry.kind == OutputKind::Dictionary) return compileDictionaryFiles(sourceDir, entry, error);
   if (entry.kind == OutputKind::Clips) return compileClipFiles(sourceDir, entry, error);
+  if (isVocabularyKind(entry.kind)) return compileVocabularyOutputs(sourceDir, entry, error);
   auto bytes = compileEntry(sourceDir, entry, error);
   if (!bytes) return std::nullopt;
   return std::vector<CompiledFile>{{entry.output, std::move(*bytes)}};
