@@ -9,6 +9,7 @@
 #include "tools/content/formats/picture_package.h"
 #include "tools/content/formats/pupil_dump.h"
 #include "tools/content/formats/text_encoding.h"
+#include "tools/content/formats/textbook_package.h"
 #include "tools/content/formats/vocabulary_build.h"
 
 #include <QFileInfo>
@@ -104,17 +105,31 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("sounds")) return DumpKind::SoundPackage;
   if (n == QLatin1String("clipindex")) return DumpKind::ClipIndex;
   if (auto vocabulary = vocabularyKindForName(n)) return vocabulary;
+  if (n == QLatin1String("bookpackage")) return DumpKind::BookPackage;
+  if (n == QLatin1String("booktexts")) return DumpKind::BookTexts;
+  if (n == QLatin1String("bookindex")) return DumpKind::BookIndex;
   return std::nullopt;
 }
 
 std::optional<DumpKind> kindForPath(const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   static const QSet<QString> packages{QStringLiteral("kiz"), QStringLiteral("ptz"), QStringLiteral("ppz"),
-                                      QStringLiteral("ttz"), QStringLiteral("azz"), QStringLiteral("azp")};
+                                      QStringLiteral("ttz")};
+  static const QSet<QString> editionEndings{QStringLiteral("swe"), QStringLiteral("eng"), QStringLiteral("fra"),
+                                            QStringLiteral("ger"), QStringLiteral("fin"), QStringLiteral("fik")};
+  static const QSet<QString> bookPackages{QStringLiteral("bjv"),    QStringLiteral("bwp"),    QStringLiteral("bsound"),
+                                          QStringLiteral("blogin"), QStringLiteral("search"), QStringLiteral("info")};
   static const QSet<QString> lineFiles{QStringLiteral("qvd"), QStringLiteral("pak"), QStringLiteral("asr"),
                                        QStringLiteral("mtk"), QStringLiteral("ht"),  QStringLiteral("fll")};
   const QString name = QFileInfo(path).fileName().toLower();
   if (suffix == QLatin1String("ini")) return DumpKind::Ini;
+  if (suffix == QLatin1String("azz") || suffix == QLatin1String("azp")) return DumpKind::BookPackage;
+  if (editionEndings.contains(suffix)) {
+    const QString base = QFileInfo(path).completeBaseName().toLower();
+    if (bookPackages.contains(base)) return DumpKind::BookPackage;
+    if (base == QLatin1String("text")) return DumpKind::BookTexts;
+    if (base == QLatin1String("target")) return DumpKind::Lines;
+  }
   if (suffix == QLatin1String("kt")) return DumpKind::Course;
   if (suffix == QLatin1String("eat")) return DumpKind::Exercise;
   if (suffix == QLatin1String("tht")) return DumpKind::GapFill;
@@ -142,6 +157,9 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
   }
   if (kind == DumpKind::SoundPackage) return dumpSoundPackage(path, error);
   if (isVocabularyDump(kind)) return dumpVocabularyFile(path, kind, error);
+  if (kind == DumpKind::BookPackage) return dumpKirjapaketti(path, error);
+  if (kind == DumpKind::BookTexts) return dumpBookTexts(path, error);
+  if (kind == DumpKind::BookIndex) return dumpBookIndex(path, error);
   auto bytes = platform::readWholeFile(path);
   if (!bytes) {
     *error = QStringLiteral("%1: cannot read").arg(path);
@@ -192,6 +210,9 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     case DumpKind::VocabularyPictures:
     case DumpKind::VocabularyPupil:
     case DumpKind::VocabularyResults:
+    case DumpKind::BookPackage:
+    case DumpKind::BookTexts:
+    case DumpKind::BookIndex:
       break;
   }
   return QStringLiteral("plain file, %1 bytes\n").arg(bytes->size());

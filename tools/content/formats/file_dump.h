@@ -17,11 +17,13 @@ enum class DumpKind {
   Plain, Lines, Ini, Package, Usr, Results, Look,
   Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
   SoundPackage, ClipIndex, VocabularyWords, ShiftedText, WordOrder, VocabularyPictures,
-  VocabularyPupil, VocabularyResults
+  VocabularyPupil, VocabularyResults, BookPackage, BookTexts, BookIndex
 };
 
-// By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz", ".azz",
-// ".azp" packages; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files;
+// By extension: ".ini" settings; ".kiz", ".ptz", ".ppz", ".ttz" packages;
+// the textbook's packages ".azz", ".azp" and, with an edition's ending
+// (".swe" ...), "bjv.*", "bwp.*", "bsound.*", "blogin.*", "search.*",
+// "info.*"; its text package "text.*" and target file "target.*"; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files;
 // ".usr" pupil records; ".kt" course tables, ".eat" exercise sets, ".tht"
 // gap-fill records; ".qor" alphabet tables, "excl*.qvd" exclusion lists,
 // "*Vieras.tolp" foreign tables, "*INDEX.tolp" Finnish indexes, "index.*"

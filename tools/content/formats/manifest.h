@@ -14,7 +14,10 @@
 // sorted by, give prefix + "Vieras.tolp" and prefix + "INDEX.tolp"; see
 // exercise_files.h and dictionary_files.h), clips (the output is a clip
 // file's path without extension, "Aanet\<package>"; from the clip list's rows
-// of that package it gives <package>.snd, .IND and .in2, see clip_files.h). Paths are relative, "/" or "\" between
+// of that package it gives <package>.snd, .IND and .in2, see clip_files.h), bookpackage (a textbook package from folders or list
+// files), booktexts (the textbook's text package from its index source and
+// a folder of "<key>.rtf" section texts), bookindex (the textbook's index
+// file; see textbook_package.h). Paths are relative, "/" or "\" between
 // components; empty lines and lines starting with "#" are skipped.
 // Sorvanta3's kinds vocabulary, shifted, finnishorder, foreignorder,
 // vocpictures and vocsounds: see vocabulary_build.h.
@@ -26,7 +29,8 @@
 namespace content {
 
 enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips, Vocabulary, ShiftedText, FinnishOrder, ForeignOrder,
-                        VocabularyPictures, VocabularySounds };
+                        VocabularyPictures, VocabularySounds,
+                        BookPackage, BookTexts, BookIndex };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

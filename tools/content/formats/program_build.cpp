@@ -9,6 +9,7 @@
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
 #include "tools/content/formats/svg_pictures.h"
+#include "tools/content/formats/textbook_package.h"
 #include "tools/content/formats/vocabulary_build.h"
 
 #include <QDir>
@@ -132,14 +133,25 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       if (!text) return std::nullopt;
       return withSource(encodeIniFile(*text, &why));
     }
-    case OutputKind::Package: {
+    case OutputKind::Package:
+    case OutputKind::BookPackage: {
       std::vector<PackageEntry> entries;
       for (const QString& source : entry.sources) {
         auto more = collectPackageEntries(base.filePath(source), error);
         if (!more) return std::nullopt;
         entries.insert(entries.end(), more->begin(), more->end());
       }
-      auto out = writeKuvapaketti(entries, &why);
+      auto out = entry.kind == OutputKind::Package ? writeKuvapaketti(entries, &why)
+                                                   : writeKirjapaketti(entries, true, &why);
+      if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);
+      return out;
+    }
+    case OutputKind::BookIndex:
+    case OutputKind::BookTexts: {
+      auto text = readSourceText(first, error);
+      if (!text) return std::nullopt;
+      if (entry.kind == OutputKind::BookIndex) return withSource(compileBookIndex(*text, &why));
+      auto out = compileBookTexts(*text, base.filePath(entry.sources.at(1)), &why);
       if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);
       return out;
     }

@@ -1,0 +1,117 @@
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+
+#include "platform/files/records.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+
+#include <QtEndian>
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace tiedosto = LukijaTiedot_tiedosto;
+
+// A record with something in every field and list.
+LukijaTiedotTietue Täysi_tietue() {
+  LukijaTiedotTietue t = Module2::Nollattu_lukijatieto();
+  t.Varattu1 = 7;
+  t.Olemus = QStringLiteral("Suomi kirjallisuus");
+  t.Olemustiedosto = QStringLiteral("bsuomikir.azp");
+  t.Ikkunaväri = 0x00C0FFEE;
+  t.Palauta_tila = -1;
+  t.Varattu2 = -5;
+  t.Tallennusaika = 45123.5;
+  t.Merkinnät.Mitoita(0, 3);
+  t.Merkinnät[2].Muistilaput.Mitoita(0, 1);
+  t.Merkinnät[2].Muistilaput[1] = {
+      2, QStringLiteral("Muista\n"), QStringLiteral("Muista\nävrebärare"), -1, 10, 20, 600, 900, 0};
+  t.Merkinnät[2].Väritykset.Mitoita(0, 2);
+  t.Merkinnät[2].Väritykset[1] = {0, 10, 0x00C0FFFF};
+  t.Merkinnät[2].Väritykset[2] = {12, 30, 0x000000FF};
+  t.Merkinnät[3].Väritykset.Mitoita(0, 0);
+  t.Kokoelma.Mitoita(0, 2);
+  t.Kokoelma[1] = {QStringLiteral("Verbit"), 0, QStringLiteral("otsikko:Verbit"), QString()};
+  t.Kokoelma[2] = {QStringLiteral("2.1 Preesens"), -1, QStringLiteral("key2.1"), QStringLiteral("otsikko:Verbit")};
+  t.Varattu3 = 3;
+  t.Lapun_leveys = 3840;
+  t.Lapun_korkeus = 2560;
+  t.Sisällyspuun_tila.Mitoita(0, 2);
+  t.Sisällyspuun_tila[0].Valittu = 2;
+  t.Sisällyspuun_tila[1].Avattu = -1;
+  t.Kokoelmapuun_tila.Mitoita(0, 0);
+  t.Historiat[1].Avaimet.Mitoita(0, 1);
+  t.Historiat[1].Avaimet[0] = QStringLiteral("1.1");
+  t.Historiat[1].Avaimet[1] = QStringLiteral("2#kohta");
+  t.Historiat[1].Kohta = 1;
+  return t;
+}
+
+TEST(Lukijatiedosto, ResetRecordIsItsSixtySixBytes) {
+  const QByteArray tavut = tiedosto::Tavut(Module2::Nollattu_lukijatieto());
+  QByteArray odotettu;
+  odotettu += QByteArray("\xFF\xFF\xFF\xFF\x00\x00", 6);  // numbering, targets, Varattu1
+  odotettu += QByteArray(4, '\0');                        // skin name and file: empty texts
+  odotettu += QByteArray("\x01\x00", 2);                  // Versio
+  odotettu += QByteArray(4 + 2, '\0');                    // window colour, Palauta_tila
+  odotettu += QByteArray("\xFF\xFF\xFF\xFF", 4);          // Vihjelippu, Alkulippu
+  odotettu += QByteArray(4 + 8, '\0');                    // Varattu2, the date
+  odotettu += QByteArray(2 + 2, '\0');                    // marks and own collection never dimensioned
+  odotettu += QByteArray(2 + 4 + 4, '\0');                // Varattu3, the new note's size
+  odotettu += QByteArray(3 * 2, '\0');                    // three tree states
+  odotettu += QByteArray(3 * (2 + 2), '\0');              // three histories
+  EXPECT_EQ(tavut, odotettu);
+  EXPECT_EQ(tavut.size(), 66);
+}
+
+TEST(Lukijatiedosto, ListsAreStoredWithCountAndLowerBound) {
+  LukijaTiedotTietue t;
+  t.Kokoelma.Mitoita(0, 1);
+  t.Kokoelma[1].Yläavain = QStringLiteral("ä");
+  const QByteArray tavut = tiedosto::Tavut(t);
+  const QByteArray lista = tavut.mid(34 + 2);  // after the date and the marks' dimension count
+  EXPECT_EQ(lista.left(2 + 4 + 4), QByteArray("\x01\x00\x02\x00\x00\x00\x00\x00\x00\x00", 10));
+  // Element 0: three empty texts and a false flag; element 1 ends with "ä" in cp1252.
+  EXPECT_EQ(lista.mid(10, 8), QByteArray(8, '\0'));
+  EXPECT_EQ(lista.mid(18, 9), QByteArray("\x00\x00\x00\x00\x00\x00\x01\x00\xE4", 9));
+}
+
+TEST(Lukijatiedosto, RecordReadBackIsTheRecord) {
+  const LukijaTiedotTietue t = Täysi_tietue();
+  const LukijaTiedotTietue luettu = tiedosto::Lue(tiedosto::Tavut(t));
+  EXPECT_EQ(luettu, t);
+  // Lists never dimensioned come back never dimensioned, an empty one empty.
+  EXPECT_FALSE(luettu.Merkinnät[1].Muistilaput.Mitoitettu);
+  EXPECT_TRUE(luettu.Merkinnät[3].Väritykset.Mitoitettu);
+  EXPECT_FALSE(luettu.Lappupuun_tila.Mitoitettu);
+}
+
+TEST(Lukijatiedosto, EveryShortFileIsRefusedAndATailIsIgnored) {
+  const QByteArray tavut = tiedosto::Tavut(Täysi_tietue());
+  for (int n = 0; n < tavut.size(); ++n) EXPECT_THROW(tiedosto::Lue(tavut.left(n)), platform::RecordFormatError) << n;
+  EXPECT_EQ(tiedosto::Lue(tavut + QByteArray("vanha häntä")), Täysi_tietue());
+}
+
+TEST(Lukijatiedosto, ListDescriptorsThatDoNotFitAreRefused) {
+  const QByteArray hyvä = tiedosto::Tavut(LukijaTiedotTietue{});
+  struct Tapaus {
+    const char* nimi;
+    QByteArray lista;  // in place of the marks' dimension count
+  };
+  const auto luku = [](std::int32_t n) {
+    QByteArray b(4, '\0');
+    qToLittleEndian(n, b.data());
+    return b;
+  };
+  const std::vector<Tapaus> tapaukset{
+      {"two dimensions", QByteArray("\x02\x00", 2) + luku(1) + luku(0) + luku(1) + luku(0)},
+      {"a count beyond the bytes", QByteArray("\x01\x00", 2) + luku(1000000) + luku(0)},
+      {"a negative count", QByteArray("\x01\x00", 2) + luku(-1) + luku(0)},
+      {"an upper bound beyond 32 bits", QByteArray("\x01\x00", 2) + luku(2) + luku(0x7FFFFFFF)},
+  };
+  for (const Tapaus& c : tapaukset) {
+    QByteArray tavut = hyvä;
+    tavut.replace(34, 2, c.lista);
+    EXPECT_THROW(tiedosto::Lue(tavut), platform::RecordFormatError) << c.nimi;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+#include "textbook/services/Module1_asetukset.h"
+
+#include "platform/files/profile.h"
+#include "platform/runtime/runtimeerror.h"
+#include "platform/text/cp1252.h"
+#include "textbook/services/Tarmelo4testi.h"
+#include "textbook/services/basYleiset.h"
+
+#include <QDir>
+
+namespace {
+
+using tarmelo4testi::Testi;
+using testsupport::boxes;
+namespace mb = platform::msgbox;
+
+class Asetukset : public Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    Module1::Käyttäjäpolku.clear();
+    Module1::Kieli.clear();
+  }
+  void Kirjoita_asetukset(const QString& teksti) {
+    kansio.write(QStringLiteral("OrviXj.ini"), platform::toCp1252(teksti));
+  }
+};
+
+TEST_F(Asetukset, WithoutASettingsFileEverythingLiesBesideTheProgram) {
+  Module1::Lue_asetukset(false);
+  const QString ohjelma = platform::programFolder();
+  EXPECT_EQ(Module1::Kieli, QStringLiteral("Ruotsi"));
+  EXPECT_EQ(Module1::Olemuspolku, ohjelma + QStringLiteral("kuvat\\"));
+  EXPECT_EQ(Module1::Käyttäjäpolku, ohjelma + QStringLiteral("users\\"));
+  EXPECT_TRUE(Module1::TallennusSallittu);
+  EXPECT_TRUE(QDir(kansio.file(QStringLiteral("users"))).exists());
+  EXPECT_FALSE(Module1::OhitaKirjautuminen);
+  const KieliTiedostotTietue& ruotsi = Module1::KieliTiedostot[0];
+  EXPECT_EQ(ruotsi.Koppitiedosto, ohjelma + QStringLiteral("tekstit\\index.swe"));
+  EXPECT_EQ(ruotsi.Äänikansio, ohjelma + QStringLiteral("äänet\\"));
+  EXPECT_EQ(ruotsi.Äänipakettinimi, QStringLiteral("bsound.swe"));
+  EXPECT_EQ(Module1::KieliTiedostot[5].Kohdetiedosto, ohjelma + QStringLiteral("tekstit\\target.fik"));
+  EXPECT_EQ(Module1::KieliTiedostot[2].WPpaketti, QStringLiteral("bwp.ger"));
+}
+
+TEST_F(Asetukset, FoldersOfTheFileAreExpanded) {
+  Kirjoita_asetukset(
+      QStringLiteral("[Polut]\r\nOlemukset=$(APPPATH)\\skinit\r\nKäyttäjätiedot=$(APPPATH)\\oppilaat\\\r\n"
+                     "[Ruotsi]\r\nTekstit=$(CDPATH)\\tekstit\\\r\nÄänet=$(APPPATH)\\ruotsi\\aanet\r\n"));
+  Module1::CDpolku = QStringLiteral("E:\\");
+  Module1::Lue_asetukset(true);
+  const QString ohjelma = platform::programFolder();
+  EXPECT_EQ(Module1::Olemuspolku, ohjelma + QStringLiteral("skinit\\"));
+  EXPECT_EQ(Module1::Käyttäjäpolku, ohjelma + QStringLiteral("oppilaat\\"));
+  EXPECT_EQ(Module1::KieliTiedostot[0].Tekstikansio, QStringLiteral("E:\\tekstit\\"));
+  EXPECT_EQ(Module1::KieliTiedostot[0].Äänikansio, ohjelma + QStringLiteral("ruotsi\\aanet\\"));
+}
+
+TEST_F(Asetukset, AZeroUsersFolderSwitchesSavingOffWithoutAFolder) {
+  Kirjoita_asetukset(QStringLiteral("[Polut]\r\nKäyttäjätiedot=0\r\n"));
+  Module1::Lue_asetukset(false);
+  EXPECT_FALSE(Module1::TallennusSallittu);
+  EXPECT_FALSE(QDir(kansio.file(QStringLiteral("users"))).exists());
+}
+
+TEST_F(Asetukset, AUsersFolderThatCannotBeMadeIsAskedAboutUnlessQuiet) {
+  kansio.write(QStringLiteral("este"), "a file where the folder should be");
+  Kirjoita_asetukset(QStringLiteral("[Polut]\r\nKäyttäjätiedot=$(APPPATH)\\este\\users\\\r\n"));
+  Module1::Lue_asetukset(true);
+  EXPECT_FALSE(Module1::TallennusSallittu);
+  boxes().expect(mb::Yes, QStringLiteral(" -kansion luominen epäonnistui!\r\nOhjelmaan ei voida kirjautua nimellä."));
+  boxes().expect(mb::No, QStringLiteral("Yritetäänkö uudestaan?"));
+  Module1::Lue_asetukset(false);
+  EXPECT_FALSE(Module1::TallennusSallittu);
+  EXPECT_EQ(boxes().shown().at(0).request.title, QStringLiteral("Virhe!"));
+}
+
+TEST_F(Asetukset, TheLoginSwitchTakesItsWords) {
+  struct Tapaus {
+    const char* arvo;
+    bool ennen;
+    bool jälkeen;
+  };
+  const std::vector<Tapaus> tapaukset{{"ei", false, true},    {"FALSE", false, true}, {"0", false, true},
+                                      {"kylla", true, false}, {"Kyllä", true, false}, {"yes", true, false},
+                                      {"ehkä", true, true},   {"ehkä", false, false}};
+  for (const Tapaus& t : tapaukset) {
+    Kirjoita_asetukset(QStringLiteral("[Asetukset]\r\nKirjautuminen=") + QString::fromUtf8(t.arvo) +
+                       QStringLiteral("\r\n"));
+    Module1::OhitaKirjautuminen = t.ennen;
+    Module1::Lue_asetukset(true);
+    EXPECT_EQ(Module1::OhitaKirjautuminen, t.jälkeen) << t.arvo;
+  }
+}
+
+TEST_F(Asetukset, FromTheCdEverythingIsOnTheCd) {
+  Module1::AjetaanCDltä = true;
+  Module1::CDpolku = QStringLiteral("D:\\");
+  Module1::Lue_asetukset(false);
+  EXPECT_FALSE(Module1::TallennusSallittu);
+  EXPECT_EQ(Module1::Olemuspolku, QStringLiteral("D:\\kuvat\\"));
+  EXPECT_TRUE(Module1::Käyttäjäpolku.isEmpty());
+  EXPECT_EQ(Module1::KieliTiedostot[3].Äänikansio, QStringLiteral("D:\\aanet\\"));
+  EXPECT_EQ(Module1::KieliTiedostot[3].Koppitiedosto, QStringLiteral("D:\\tekstit\\index.fra"));
+}
+
+TEST(Polut, MacrosAndEndings) {
+  Module1::Ohjelmapolku = QStringLiteral("C:\\Orvi\\");
+  Module1::CDpolku = QStringLiteral("D:\\");
+  struct Tapaus {
+    const char* polku;
+    bool tiedosto;
+    const char* tulos;
+  };
+  const std::vector<Tapaus> tapaukset{
+      {"$(APPPATH)\\users\\", false, "C:\\Orvi\\users\\"},
+      {"$(APPATH)users", false, "C:\\Orviusers\\"},
+      {"$(CD_ROM)\\kuvat", false, "D:\\kuvat\\"},
+      {"$(MUU)\\kuvat", false, "\\kuvat\\"},
+      {"  $(APPPATH)\\a.ini\\ ", true, "C:\\Orvi\\a.ini"},
+      {"$(APPPATH", false, "$(APPPATH\\"},
+      {"", false, "\\"},
+  };
+  for (const Tapaus& t : tapaukset)
+    EXPECT_EQ(basYleiset::Laajenna_polku(QString::fromUtf8(t.polku), t.tiedosto), QString::fromUtf8(t.tulos))
+        << t.polku;
+  Module1::Nollaa();
+}
+
+TEST(Pilkkominen, PartsBetweenSeparators) {
+  EXPECT_EQ(basYleiset::Pilko(QStringLiteral("a|b"), QStringLiteral("|")),
+            (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+  EXPECT_EQ(basYleiset::Pilko(QStringLiteral("ab"), QStringLiteral("|")), QStringList{QStringLiteral("ab")});
+  EXPECT_EQ(basYleiset::Pilko(QStringLiteral("a|"), QStringLiteral("|")),
+            (QStringList{QStringLiteral("a"), QString()}));
+  EXPECT_EQ(basYleiset::Pilko(QString(), QStringLiteral("|")).size(), basYleiset::Osien_enimmäismäärä);
+  EXPECT_EQ(basYleiset::Pilko(QStringLiteral("   "), QStringLiteral("|")).size(), basYleiset::Osien_enimmäismäärä);
+  QString erotin;
+  EXPECT_EQ(basYleiset::Pilko(QStringLiteral("a;b"), erotin).size(), 2);
+  EXPECT_EQ(erotin, QStringLiteral(";"));
+  EXPECT_THROW(basYleiset::Pilko(QString(10001, u'|'), QStringLiteral("|")), platform::RuntimeError);
+}
+
+TEST_F(Asetukset, ExistenceOfFilesAndFolders) {
+  kansio.write(QStringLiteral("a/b.txt"), "x");
+  QString tiedosto = QStringLiteral("  ") + Polku(QStringLiteral("a\\b.txt")) + QStringLiteral(" ");
+  EXPECT_TRUE(basYleiset::Onko_olemassa(tiedosto, 1));
+  EXPECT_EQ(tiedosto, Polku(QStringLiteral("a\\b.txt")));
+  QString kansiona = Polku(QStringLiteral("a"));
+  EXPECT_TRUE(basYleiset::Onko_olemassa(kansiona, 0));
+  EXPECT_EQ(kansiona, Polku(QStringLiteral("a\\")));
+  QString kenoviivalla = Polku(QStringLiteral("a\\b.txt\\"));
+  EXPECT_FALSE(basYleiset::Onko_olemassa(kenoviivalla, 1));
+  QString tyhjä;
+  EXPECT_FALSE(basYleiset::Onko_olemassa(tyhjä, 1));
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// Saving and loading the current user's reader data.
+#include "textbook/services/Module2_käyttäjätiedot.h"
+
+#include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
+#include "platform/files/filereads.h"
+#include "platform/files/records.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module2_puut.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
+#include "textbook/services/basYleiset.h"
+
+namespace Module2 {
+
+namespace {
+
+const QString Rivinvaihto = QStringLiteral("\r\n");
+
+// A relative path of the reader data may name only a plain file in one
+// folder directly under the users folder.
+bool Kelpaa(const QString& suhteellinen) {
+  const qsizetype kenoviiva = suhteellinen.lastIndexOf(u'\\');
+  const Tiedostopari pari{suhteellinen.mid(kenoviiva + 1), suhteellinen.left(kenoviiva + 1)};
+  return !pari.Tiedosto.isEmpty() && mKirjautuminen::Merkintä_kelpaa(pari);
+}
+
+bool Kirjoita(const QString& polku) {
+  LukijaTiedot.Versio = 1;
+  LukijaTiedotTietue tallennettava = LukijaTiedot;
+  Salaa_käyttäjätiedot(tallennettava);
+  try {
+    return platform::saveFileAtomically(polku, LukijaTiedot_tiedosto::Tavut(tallennettava));
+  } catch (const platform::RecordFormatError&) {
+    return false;
+  }
+}
+
+bool Yritetäänkö_uudestaan() {
+  const QString teksti = basRES::Hae_teksti(704) + Rivinvaihto + Rivinvaihto + QStringLiteral("Yritetäänkö uudestaan?");
+  return basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 2) == 1;
+}
+
+}  // namespace
+
+// The record in memory is never enciphered: a copy is, and is written.
+bool Tallenna_käyttäjätiedot() {
+  if (!Module1::TallennusSallittu || Module1::AjetaanCDltä) return false;
+  for (;;) {
+    Tallenna_omakokoelma();
+    Tallenna_puiden_tila();
+    LukijaTiedot.Tallennusaika = Päiväysarvo(mOppilastiedot::Nyt());
+    mKirjautuminen::Pura_tiedostoparit();
+    if (const QString tiedosto = Anna_käyttäjätiedosto(); !tiedosto.isEmpty()) Käyttäjätiedosto = tiedosto;
+    const QString kansio = Module1::Käyttäjäpolku + Käyttäjätiedosto.left(Käyttäjätiedosto.lastIndexOf(u'\\') + 1);
+    QString olemassa = kansio;
+    if (Kelpaa(Käyttäjätiedosto) && !basYleiset::Onko_olemassa(olemassa, 0) && !Luo_kansio(kansio)) {
+      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), basRES::Hae_teksti(708) + u'\r' + kansio, 1, 4);
+      return false;
+    }
+    if (Kelpaa(Käyttäjätiedosto) && Kirjoita(Module1::Käyttäjäpolku + Käyttäjätiedosto)) return true;
+    if (!Yritetäänkö_uudestaan()) return false;
+  }
+}
+
+bool Lue_käyttäjätiedot() {
+  if (Module1::AjetaanCDltä) return false;
+  if (Käyttäjätiedosto.isEmpty()) Käyttäjätiedosto = Anna_käyttäjätiedosto();
+  if (!Kelpaa(Käyttäjätiedosto)) return false;
+  QString polku = Module1::Käyttäjäpolku + Käyttäjätiedosto;
+  if (!basYleiset::Onko_olemassa(polku, 1)) return false;
+  QString syy;
+  if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku)) {
+    try {
+      LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
+      Pura_käyttäjätiedot(luettu);
+      LukijaTiedot = std::move(luettu);
+      return true;
+    } catch (const platform::RecordFormatError& virhe) {
+      syy = QString::fromUtf8(virhe.what());
+    }
+  } else {
+    syy = QStringLiteral("Tiedostoa ei voi lukea.");
+  }
+  const QString teksti = basRES::Hae_teksti(706) + Rivinvaihto + Rivinvaihto +
+                         QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
+                         Rivinvaihto + syy;
+  basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 4);
+  return false;
+}
+
+}  // namespace Module2

@@ -1,0 +1,53 @@
+#include "textbook/services/Module2_äänet.h"
+
+#include "platform/files/filereads.h"
+#include "platform/runtime/programend.h"
+#include "textbook/services/Kirjapaketti.h"
+#include "textbook/services/basYleiset.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+namespace Module2 {
+
+namespace {
+
+// A folder of its own, readable by this user only, instead of fixed names in
+// the shared temporary folder, where another user could have put a file or a
+// link under the same name first.
+std::unique_ptr<QTemporaryDir>& Väliaikaiskansio() {
+  static std::unique_ptr<QTemporaryDir> kansio;
+  return kansio;
+}
+
+}  // namespace
+
+void Etsi_temppipolku() {
+  auto& kansio = Väliaikaiskansio();
+  if (!kansio) kansio = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarmelo4-XXXXXX"));
+  if (!kansio->isValid()) platform::endProgram(1);
+  Temppipolku = kansio->path() + QStringLiteral("\\");
+}
+
+void Soita_paketista(const QString& paketti, std::int16_t numero) {
+  QString polku = paketti;
+  if (!basYleiset::Onko_olemassa(polku, 1)) return;
+  const std::optional<QByteArray> leike = Kirjapaketti::Lue_kohta(paketti, numero);
+  if (!leike) return;
+  if (Temppipolku.isEmpty()) Etsi_temppipolku();
+  const QString tiedosto = Temppipolku + QStringLiteral("snd.dat");
+  if (!platform::saveFileAtomically(tiedosto, *leike)) return;
+  Vapauta_mp3soitin();
+  Mp3soitin = std::make_unique<ZLTC251>();
+  Mp3soitin->setup_mixer_class();
+  Mp3soitin->set_mp3(tiedosto);
+  Mp3soitin->play_it();
+}
+
+void Vapauta_mp3soitin() {
+  if (!Mp3soitin) return;
+  Mp3soitin->stop_it();
+  Mp3soitin.reset();
+}
+
+}  // namespace Module2

@@ -1,0 +1,27 @@
+#pragma once
+// The textbook's message boxes. The skinned box is the dialogs' window; it
+// installs itself here when it exists. Until then, and for the messages that
+// must not wait for the skin's pictures, the plain box stands in with the
+// same buttons, icons and answers.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace basOrviMB_IB {
+
+// Icons: 1 exclamation, 2 question, 3 information, 4 critical.
+// Button sets: 1 "ok" and "peruuta", 2 "kyllä" and "ei", 3 "kyllä", "ei" and
+// "peruuta", 4 "ok" alone.
+// Answers: 1 "ok" or "kyllä", 2 "ei", 3 "peruuta", 0 anything else.
+using Viestiikkuna = std::function<std::int16_t(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
+                                                std::int32_t painikkeet)>;
+
+// The skinned box; an empty function leaves the plain one.
+void Aseta_viestiikkuna(Viestiikkuna ikkuna);
+
+std::int16_t Näytä_viesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake, std::int32_t painikkeet);
+// The plain box with the same numbering.
+std::int16_t Näytä_tavallinen_viesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
+                                     std::int32_t painikkeet);
+
+}  // namespace basOrviMB_IB

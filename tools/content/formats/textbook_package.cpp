@@ -1,0 +1,175 @@
+#include "tools/content/formats/textbook_package.h"
+
+#include "engine/shell/mFileHandle.h"
+#include "platform/cipher/textcipher.h"
+#include "platform/files/filereads.h"
+#include "platform/files/paths.h"
+#include "platform/text/cp1252.h"
+#include "textbook/services/Kirjapaketti.h"
+#include "textbook/services/basTiedot_kirja.h"
+#include "tools/content/formats/lines_file.h"
+#include "tools/content/formats/local_files.h"
+#include "tools/content/formats/text_encoding.h"
+
+#include <QDir>
+
+namespace content {
+
+namespace {
+
+std::int32_t int32At(const QByteArray& bytes, qsizetype at) {
+  std::uint32_t u = 0;
+  for (int i = 3; i >= 0; --i) u = (u << 8) | static_cast<std::uint8_t>(bytes.at(at + i));
+  return static_cast<std::int32_t>(u);
+}
+
+void setInt32At(QByteArray& bytes, qsizetype at, std::int32_t value) {
+  const auto u = static_cast<std::uint32_t>(value);
+  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>((u >> (8 * i)) & 0xff);
+}
+
+std::optional<basTiedot::Kirjahakemisto> parseIndex(const QString& indexText, QString* error) {
+  auto index = basTiedot::Jäsennä_koppiteksti(indexText);
+  if (!index) {
+    *error = QStringLiteral("the index has more than %1 lines or a chapter with more than %2 sections")
+                 .arg(basTiedot::Rivejä_enintään)
+                 .arg(basTiedot::Luvun_pykäliä_enintään);
+    return std::nullopt;
+  }
+  if (index->Pykälät.size() < 2) {
+    *error = QStringLiteral("the index names no chapter");
+    return std::nullopt;
+  }
+  return index;
+}
+
+}  // namespace
+
+// The engine's container with the one difference of the textbook: the table
+// of contents goes under the character shift instead of the text cipher.
+std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& entries, bool withDirectory,
+                                            QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  std::optional<QByteArray> out = writeKuvapaketti(entries, error);
+  if (!out) return std::nullopt;
+  const std::int32_t h1 = int32At(*out, 0);
+  const std::int32_t h2 = int32At(*out, 4);
+  QByteArray directory = out->mid(h1 - 1, h2 - h1);
+  platform::decipherInPlace(directory);
+  if (!withDirectory) {
+    out->remove(h1 - 1, h2 - h1);
+    setInt32At(*out, 4, h1);
+    return out;
+  }
+  const QString shifted = mFileHandle::Sekoita_merkit(mFileHandle::Tavut_tekstiksi(directory), 0);
+  out->replace(h1 - 1, h2 - h1, platform::toCp1252(shifted));
+  return out;
+}
+
+std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  if (!parseIndex(indexText, error)) return std::nullopt;
+  return encodeLinesFile(indexText, error);
+}
+
+std::optional<QByteArray> compileBookTexts(const QString& indexText, const QString& sectionFolder, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  auto index = parseIndex(indexText, error);
+  if (!index) return std::nullopt;
+  std::vector<PackageEntry> entries;
+  for (std::size_t n = 1; n < index->Pykälät.size(); ++n) {
+    const QString key = index->Pykälät[n].Avain;
+    const QString source = QDir(sectionFolder).filePath(key + QStringLiteral(".rtf"));
+    auto text = readSourceText(source, error);
+    if (!text) return std::nullopt;
+    if (!text->startsWith(QStringLiteral("{\\rtf"))) {
+      *error = QStringLiteral("%1: the text does not begin with {\\rtf").arg(source);
+      return std::nullopt;
+    }
+    QString why;
+    auto stored = toStoredText(*text, &why);
+    if (!stored) {
+      *error = QStringLiteral("%1: %2").arg(source, why);
+      return std::nullopt;
+    }
+    platform::encipherInPlace(*stored);
+    entries.push_back({key + QStringLiteral(".rtf"), *stored});
+  }
+  return writeKirjapaketti(entries, false, error);
+}
+
+std::optional<QString> dumpKirjapaketti(const QString& path, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  if (!platform::fileExists(path)) {
+    *error = QStringLiteral("%1: no such file").arg(path);
+    return std::nullopt;
+  }
+  const int count = Kirjapaketti::Kohtia(path);
+  if (count == 0) {
+    *error = QStringLiteral("%1: the header does not fit the file").arg(path);
+    return std::nullopt;
+  }
+  QString out = QStringLiteral("file size = %1\nentries = %2\ndirectory:\n").arg(platform::fileSize(path)).arg(count);
+  for (const QString& line : Kirjapaketti::Lue_loppuhakemisto(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    out += QStringLiteral("  ") + line + QLatin1Char('\n');
+  out += QStringLiteral("entries (each but the last read with the next one's first byte):\n");
+  for (int n = 1; n <= count; ++n) {
+    const auto area = Kirjapaketti::Kohdan_alue(path, n);
+    if (area)
+      out += QStringLiteral("  entry %1: %2 bytes at offset %3\n").arg(n).arg(area->Pituus).arg(area->Siirtymä);
+    else
+      out += QStringLiteral("  entry %1: cannot be read\n").arg(n);
+  }
+  return out;
+}
+
+std::optional<QString> dumpBookTexts(const QString& path, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  const int count = platform::fileExists(path) ? Kirjapaketti::Kohtia(path) : 0;
+  if (count == 0) {
+    *error = QStringLiteral("%1: no text package").arg(path);
+    return std::nullopt;
+  }
+  QString out;
+  for (int n = 1; n <= count; ++n) {
+    auto bytes = Kirjapaketti::Lue_kohta(path, n);
+    if (!bytes) {
+      out += QStringLiteral("entry %1: cannot be read\n").arg(n);
+      continue;
+    }
+    platform::decipherInPlace(*bytes);
+    // What follows the document's closing brace is the next entry's byte.
+    const QString text = platform::fromCp1252(bytes->left(bytes->lastIndexOf('}') + 1));
+    out += QStringLiteral("entry %1:\n%2\n")
+               .arg(n)
+               .arg(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  }
+  return out;
+}
+
+std::optional<QString> dumpBookIndex(const QString& path, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  const auto text = platform::decipherFile(path);
+  if (!text) {
+    *error = QStringLiteral("%1: cannot read").arg(path);
+    return std::nullopt;
+  }
+  auto index = parseIndex(*text, error);
+  if (!index) {
+    *error = QStringLiteral("%1: %2").arg(path, *error);
+    return std::nullopt;
+  }
+  QString out =
+      QStringLiteral("chapters = %1\nentries = %2\n").arg(index->Luvut.size() - 1).arg(index->Pykälät.size() - 1);
+  for (std::size_t n = 1; n < index->Pykälät.size(); ++n)
+    out += QStringLiteral("§%1 %2 %3\n").arg(n).arg(index->Pykälät[n].Avain, index->Pykälät[n].Otsikko);
+  return out;
+}
+
+}  // namespace content

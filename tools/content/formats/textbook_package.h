@@ -1,0 +1,42 @@
+#pragma once
+// The textbook's packages as the tool builds and dumps them, through the
+// textbook's own package readers (textbook/services/Kirjapaketti.h): the
+// picture-package container with its start table and table of contents
+// under the program's character shift.
+// - `bookpackage`: entries from folders or list files as for `package`
+//   (package_source.h), numbered in that order; pictures, the sound
+//   package's MP3 clips (taken by number), the search and info entries.
+// - `booktexts`: the edition's text package "text" + ending: entry n is the
+//   enciphered RTF text of entry n of the book's index (a chapter or a
+//   section), taken from <folder>/<key>.rtf; it has no table of contents.
+// - `bookindex`: the index file, enciphered whole like a line file, after
+//   the textbook's index reader accepted it.
+#include "tools/content/formats/picture_package.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace content {
+
+// Refuses what the textbook could not read back: no entry, an empty entry,
+// a stored path that is empty, given twice (any case) or holds ";" or a line
+// break, a package beyond 2 GB. withDirectory false leaves the table of
+// contents empty.
+std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& entries, bool withDirectory,
+                                            QString* error);
+
+std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error);
+// sectionFolder: the local folder of the "<key>.rtf" sources; every index
+// entry needs one, and each must begin with "{\rtf".
+std::optional<QByteArray> compileBookTexts(const QString& indexText, const QString& sectionFolder, QString* error);
+
+// A package as the textbook reads it: its entries, sizes and table of
+// contents, or, for a text package, every entry's deciphered text.
+std::optional<QString> dumpKirjapaketti(const QString& path, QString* error);
+std::optional<QString> dumpBookTexts(const QString& path, QString* error);
+// The index file's chapters and numbered entries as the textbook reads them.
+std::optional<QString> dumpBookIndex(const QString& path, QString* error);
+
+}  // namespace content
