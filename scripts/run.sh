@@ -14,7 +14,10 @@ bash scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$(nproc)"
 
-program="build/dist/$name/$name"
+# The textbook's Swedish edition is the program the workbook starts.
+executable=$name
+[ "$name" = tarmelo4 ] && executable=tarmelosh
+program="build/dist/$name/$executable"
 if [ ! -x "$program" ]; then
   echo "$name is not part of this build yet." >&2
   exit 1

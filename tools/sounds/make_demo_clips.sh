@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
-# Speaks the demo clips listed in content/pelvio3/Aanet/clips.txt into small
-# MP3s beside it (clips/<paketti>_<numero>.mp3). Needs espeak-ng and lame,
-# which the build does not: the MP3s it made are kept in the tree.
+# Speaks the demo clips listed in a clips.txt into small MP3s beside it
+# (clips/<paketti>_<numero>.mp3): content/pelvio3/Aanet/clips.txt, or the
+# folder given (tools/sounds/make_demo_clips.sh content/tarmelo4/aanet). Needs
+# espeak-ng and lame, which the build does not: the MP3s it made are kept in
+# the tree.
 #
 # Mono, 16 kHz, about 20 kbit/s average: small, and still with the encoder's
 # info tag in the first frame, which carries the delay and padding that
 # gapless decoding removes (constant low bitrates leave the tag out).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
-aanet="$root/content/pelvio3/Aanet"
+aanet=$(cd "${1:-$root/content/pelvio3/Aanet}" && pwd)
 list="$aanet/clips.txt"
 out="$aanet/clips"
 for tool in espeak-ng lame; do
