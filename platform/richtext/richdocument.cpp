@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextOption>
 #include <algorithm>
 
 namespace platform {
@@ -78,6 +79,10 @@ RichDocument::RichDocument()
   doc_->documentLayout()->setPaintDevice(layoutDevice_.get());
   doc_->setDocumentMargin(0);
   doc_->setUndoRedoEnabled(false);
+  // Tabs without stops of their own go to every half inch.
+  QTextOption option = doc_->defaultTextOption();
+  option.setTabStopDistance(720 / richformat::twipsPerFormatUnit);
+  doc_->setDefaultTextOption(option);
   cursor_ = std::make_unique<QTextCursor>(doc_.get());
   QObject::connect(doc_.get(), &QTextDocument::contentsChange, doc_.get(), [this](int, int, int) {
     fieldCache_.reset();
@@ -106,6 +111,7 @@ void RichDocument::resetContent() {
   resources_.clear();
   fieldData_.clear();
   fixed_.clear();
+  hidden_.clear();
   currentField_ = 0;
   currentPicture_ = 0;
   pending_ = {};

@@ -275,6 +275,8 @@ private:
   int nextObject_ = 1;
   int currentPicture_ = 0;
   mutable std::optional<std::vector<FieldInfo>> fieldCache_;
+  // Hidden parts of a loaded stored text, written back with the whole text.
+  QStringList hidden_;
 };
 
 }  // namespace platform

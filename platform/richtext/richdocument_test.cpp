@@ -167,6 +167,9 @@ TEST(RichDocument, ParagraphsTakeAlignmentIndentsAndTabs) {
   // The tab takes the text after it to 2000 twips from the text's left edge.
   doc.formatParagraphs(0, 1, {.alignment = Alignment::Left, .leftIndent = 0});
   EXPECT_NEAR(doc.caretRect(2).left() - doc.caretRect(0).left(), 2000, 1);
+  // Without stops of its own a tab goes to the next half inch.
+  doc.formatParagraphs(0, 1, {.tabs = std::vector<TabStop>{}});
+  EXPECT_NEAR(doc.caretRect(2).left() - doc.caretRect(0).left(), 720, 1);
 }
 
 TEST(RichDocument, ChangesAreToldOnceAndOnlyWhenSomethingChanged) {

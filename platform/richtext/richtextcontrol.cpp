@@ -52,6 +52,16 @@ RichTextControl::~RichTextControl() {
   if (view_) view_->attach(nullptr);
 }
 
+void RichTextControl::copyPropertiesFrom(const Control& other) {
+  Control::copyPropertiesFrom(other);
+  const auto& o = static_cast<const RichTextControl&>(other);
+  document_.setPageLayout(o.document_.pageLayout());
+  document_.setDefaultFormat(o.document_.defaultFormat());
+  setZoom(o.zoom_);
+  setEditMode(o.editMode_);
+  frameMode_ = o.frameMode_;
+}
+
 int RichTextControl::ownScaleMode() const { return scale::Twips; }
 
 void RichTextControl::appearanceChanged() {

@@ -80,6 +80,10 @@ public:
   std::function<void(int Number, const QString& Description, int& CancelDisplay)> Error;
   std::function<void()> FrameChanged;
 
+  // A control array's Load: the page layout, default look and view settings
+  // (not the text).
+  void copyPropertiesFrom(const Control& other) override;
+
 protected:
   int ownScaleMode() const override;
   void appearanceChanged() override;

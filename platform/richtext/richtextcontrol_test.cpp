@@ -1,6 +1,7 @@
 // The text control on a form, driven offscreen: its events in order, keys
 // and input-method text, clicks on links and pictures, the pointer over
 // fields, zoom and scrolling, read-only mode and moving its frame.
+#include "platform/forms/controlarray.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/twips.h"
 #include "platform/richtext/richtext_testdata.h"
@@ -227,6 +228,21 @@ TEST_F(RichTextControlTest, InFrameMoveModeADragMovesTheControl) {
   mouse(QEvent::MouseButtonRelease, {30, 10}, Qt::LeftButton, Qt::NoButton);
   EXPECT_NEAR(form->TX.Left(), left + twipsFromPixelsX(20), 1);
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(RichTextControlTest, AnArraysLoadedElementTakesLayoutAndViewButNoText) {
+  ControlArray<RichTextControl> panes(*form);
+  RichTextControl& first = panes.Add(0);
+  first.document().setPageLayout({.width = 11850.3, .height = 16839.9, .left = 1134, .top = 567, .right = 567, .bottom = 1417.5});
+  first.setZoom(150);
+  first.setEditMode(2);
+  first.document().setText(QStringLiteral("pykälä"));
+  RichTextControl& second = panes.Load(1);
+  EXPECT_EQ(second.document().pageLayout(), first.document().pageLayout());
+  EXPECT_EQ(second.Zoom(), 150);
+  EXPECT_EQ(second.EditMode(), 2);
+  EXPECT_EQ(second.document().length(), 0);
+  EXPECT_FALSE(second.Visible());
 }
 
 }  // namespace

@@ -164,6 +164,8 @@ struct RichDocument::Stored {
   static QString write(const RichDocument& d, int start, int length) {
     const int end = start + length;
     QString out = QStringLiteral("<orvitext version=\"1\">\n");
+    if (start == 0 && length == d.length())
+      for (const QString& hidden : d.hidden_) out += hidden + QLatin1Char('\n');
     std::vector<int> resources;
     for (QTextBlock block = d.doc_->findBlock(start); block.isValid() && block.position() <= end; block = block.next()) {
       out += QStringLiteral("<p") + paragraphAttributesText(richformat::fromQt(block.blockFormat())) +
@@ -244,6 +246,7 @@ struct RichDocument::Stored {
     if (!parse(d, text, files, parsed, error)) return false;
     const int oldStart = d.selStart(), oldLength = d.selLength();
     d.resetContent();
+    d.hidden_ = parsed.hidden;
     QTextCursor c(d.doc_.get());
     build(d, parsed, c, true);
     d.cursor_->setPosition(0);

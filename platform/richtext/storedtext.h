@@ -1,8 +1,8 @@
 #pragma once
 // The stored form of a rich text (load and save format 5): an XML text,
-// ASCII only (every other character a character reference), so that its
-// bytes are the same in cp1252 and UTF-8 and go through the text cipher as
-// they are.
+// ASCII only (every other character a character reference) but for hidden
+// content, so that its bytes are the same in cp1252 and UTF-8 and go
+// through the text cipher as they are.
 //
 //   <orvitext version="1">
 //   <p align="center" mark-size="14"><t font="Arial" size="14" b="1">Otsikko</t></p>
@@ -24,8 +24,9 @@
 //    there), kind, data, data2. Without id a field gets the next free number.
 // img: a picture in the text, from picture (a picture element's id) and its
 //    scales in percent; target: a named place (the character after it);
-//    pagebreak: the page mark (form feed); hidden: content that is kept in
-//    the stored text but not shown (mark-up for the programs' own readers).
+//    pagebreak: the page mark (form feed); hidden: content that is not
+//    shown but kept as written and saved again with the whole text (mark-up
+//    for the programs' own readers, such as the textbook's picture elements).
 // picture: the stored bytes of a picture (JPEG, PNG, BMP, GIF or SVG) in
 //    base-64; type says which for a reader.
 //

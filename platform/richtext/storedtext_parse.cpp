@@ -4,6 +4,7 @@
 
 #include <QSet>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace platform::storedtext {
 
@@ -22,7 +23,7 @@ const QSet<QString> lookAttributes{QStringLiteral("font"), QStringLiteral("size"
 
 class Parser {
 public:
-  Parser(const QString& text, const PictureFiles& files) : reader_(text), files_(files) {}
+  Parser(const QString& text, const PictureFiles& files) : text_(text), reader_(text), files_(files) {}
 
   bool parse(Parsed& out, QString* error) {
     out_ = &out;
@@ -32,6 +33,19 @@ public:
   }
 
 private:
+  QXmlStreamReader::TokenType next() {
+    tokenStart_ = reader_.characterOffset();
+    return reader_.readNext();
+  }
+
+  // Hidden content is kept as written, to go back into the stored text.
+  void keepHidden() {
+    // The offset before a token may lie just past the '<' that ended the text before it.
+    const qsizetype start = text_.indexOf(QStringLiteral("<hidden"), std::max<qint64>(0, tokenStart_ - 1));
+    reader_.skipCurrentElement();
+    if (!reader_.hasError()) out_->hidden << text_.mid(start, reader_.characterOffset() - start);
+  }
+
   bool fail(const QString& why) {
     if (error_.isEmpty()) error_ = QStringLiteral("line %1: %2").arg(reader_.lineNumber()).arg(why);
     return false;
@@ -154,7 +168,7 @@ private:
 
   bool parseDocument() {
     while (!reader_.atEnd()) {
-      const auto token = reader_.readNext();
+      const auto token = next();
       if (token == QXmlStreamReader::DTD) return fail(QStringLiteral("a document type declaration is not allowed"));
       if (token == QXmlStreamReader::StartElement) {
         if (reader_.name() != rootName) return fail(QStringLiteral("not a stored rich text"));
@@ -167,7 +181,7 @@ private:
     if (reader_.hasError()) return readerFailed();
     if (error_.isEmpty() && out_->paragraphs.empty() && !seenRoot_) return fail(QStringLiteral("no document"));
     while (!reader_.atEnd()) {
-      const auto token = reader_.readNext();
+      const auto token = next();
       if (token == QXmlStreamReader::DTD) return fail(QStringLiteral("a document type declaration is not allowed"));
     }
     if (reader_.hasError()) return readerFailed();
@@ -185,7 +199,7 @@ private:
     CharFormat inherited;
     if (!look(QString(), inherited)) return false;
     while (!reader_.atEnd()) {
-      const auto token = reader_.readNext();
+      const auto token = next();
       if (token == QXmlStreamReader::EndElement) return true;
       if (token == QXmlStreamReader::Characters) {
         if (!reader_.isWhitespace()) return fail(QStringLiteral("text outside a paragraph"));
@@ -199,7 +213,7 @@ private:
       } else if (name == QLatin1String("picture")) {
         if (!parsePicture()) return false;
       } else if (name == QLatin1String("hidden")) {
-        reader_.skipCurrentElement();
+        keepHidden();
       } else {
         return fail(QStringLiteral("unknown element <%1>").arg(name));
       }
@@ -298,7 +312,7 @@ private:
 
   bool emptyElement() {
     while (!reader_.atEnd()) {
-      const auto token = reader_.readNext();
+      const auto token = next();
       if (token == QXmlStreamReader::EndElement) return true;
       if (token == QXmlStreamReader::StartElement || (token == QXmlStreamReader::Characters && !reader_.isWhitespace()))
         return fail(QStringLiteral("<%1> holds nothing").arg(reader_.name().toString()));
@@ -308,7 +322,7 @@ private:
 
   bool parseInline(ParsedParagraph& paragraph, const CharFormat& inherited, int field) {
     while (!reader_.atEnd()) {
-      const auto token = reader_.readNext();
+      const auto token = next();
       if (token == QXmlStreamReader::EndElement) return true;
       if (token == QXmlStreamReader::Characters) {
         addText(paragraph, softened(reader_.text()), inherited, field);
@@ -383,7 +397,7 @@ private:
         if (!emptyElement()) return false;
         paragraph.runs.push_back(std::move(run));
       } else if (name == QLatin1String("hidden")) {
-        reader_.skipCurrentElement();
+        keepHidden();
       } else {
         return fail(QStringLiteral("unknown element <%1>").arg(name));
       }
@@ -438,7 +452,9 @@ private:
     return true;
   }
 
+  const QString& text_;
   QXmlStreamReader reader_;
+  qint64 tokenStart_ = 0;
   const PictureFiles& files_;
   Parsed* out_ = nullptr;
   QString error_;

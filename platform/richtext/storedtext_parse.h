@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct Parsed {
   std::map<int, ParsedField> fields;        // by id (negative: numbered later)
   std::map<int, QByteArray> pictures;       // by id (negative: from files)
   std::map<QString, int> pictureFiles;      // file -> its negative id
+  QStringList hidden;                       // each hidden element as written
 };
 
 // Reads the whole text; false (and why) at the first fault. Picture files

@@ -96,14 +96,25 @@ TEST(StoredText, ReadableSourceWrapsLinesAndInheritsTheLook) {
   EXPECT_EQ(fields[2].id, 9);
 }
 
-TEST(StoredText, HiddenMarkupStaysInTheStoredTextOnly) {
+TEST(StoredText, HiddenMarkupIsNotShownButKept) {
   const QString source = QStringLiteral(
       "<orvitext version=\"1\"><hidden><KUVAT><KUVA><KUVANUMERO>12</KUVANUMERO></KUVA></KUVAT></hidden>"
       "<p>Alku<hidden><ÄÄNILINKIT><TEKSTI>x</TEKSTI></ÄÄNILINKIT></hidden> loppu</p></orvitext>");
   RichDocument doc;
   ASSERT_TRUE(doc.load(source, TextFormat::Rich));
   EXPECT_EQ(doc.Text(), QStringLiteral("Alku loppu"));
-  EXPECT_TRUE(source.contains(QStringLiteral("<KUVANUMERO>12</KUVANUMERO>")));
+  // Saved again, the hidden parts are there as they were written.
+  const QString saved = doc.save();
+  EXPECT_TRUE(saved.contains(QStringLiteral("<hidden><KUVAT><KUVA><KUVANUMERO>12</KUVANUMERO></KUVA></KUVAT></hidden>")))
+      << saved.toStdString();
+  EXPECT_TRUE(saved.contains(QStringLiteral("<hidden><ÄÄNILINKIT><TEKSTI>x</TEKSTI></ÄÄNILINKIT></hidden>")))
+      << saved.toStdString();
+  RichDocument again;
+  ASSERT_TRUE(again.load(saved, TextFormat::Rich));
+  EXPECT_EQ(again.save(), saved);
+  // A part of the text carries no hidden parts.
+  doc.select(0, 4);
+  EXPECT_FALSE(doc.selRichText().contains(QStringLiteral("hidden")));
 }
 
 TEST(StoredText, PictureFilesOfASourceAreReadThroughTheGivenReader) {
