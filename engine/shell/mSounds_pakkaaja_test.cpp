@@ -24,7 +24,7 @@ struct Demoleike {
 };
 
 QString Aanikansio() {
-  return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../content/pelvio3/Aanet/");
+  return QStringLiteral(ORVI_CONTENT_DIR "/Aanet/");
 }
 
 std::vector<Demoleike> Demoleikkeet() {

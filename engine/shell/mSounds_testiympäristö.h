@@ -24,7 +24,7 @@ namespace äänitesti {
 
 // The speech clips of the sound layer's own tests: real MP3 bytes.
 inline QByteArray Näyteleike(int n) {
-  const QString kansio = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../platform/sound/testdata/");
+  const QString kansio = QStringLiteral(SOUND_TESTDATA "/");
   QFile f(kansio + QStringLiteral("clip%1.mp3").arg(n));
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
