@@ -63,6 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
                     u"* aqqq "_s, -22, 1},
         Lausetapaus{"parempi_pari_vie_mallisanan", u"hund"_s, u"hxxx hunx"_s, u"PPPP KKKP "_s,
                     u"hxxx hunx "_s, 12, 0},
+        // A second word that suits the model word as well leaves the pair
+        // made by the first alone.
+        Lausetapaus{"vain_ensimmäinen_parempi_vie_mallisanan", u"hund"_s, u"hxxx hunx hunz"_s,
+                    u"PPPP KKKP PPPP "_s, u"hxxx hunx hunz "_s, -8, 0},
         Lausetapaus{"välimerkit_ovat_kirjaimia", u"Hej då"_s, u"Hej då!"_s, u"VVV VVPP "_s, u"Hej då!* "_s, 140,
                     0},
         Lausetapaus{"ääkköset_eivät_taivu", u"Där är hon"_s, u"Dar ar hon"_s, u"VPV PV VVV "_s,

@@ -49,6 +49,11 @@ public:
   frmSanakirja() : Apuikkuna(u"frmSanakirja"_s, 400, 300) {}
 };
 
+class frmOhjelmaInfo : public Apuikkuna {
+public:
+  frmOhjelmaInfo() : Apuikkuna(u"frmOhjelmaInfo"_s, 600, 400) {}
+};
+
 class Kehys : public Palkkitesti {
 protected:
   template <class F>
@@ -105,6 +110,19 @@ TEST_F(Kehys, raportin_tulostuspainike_tilan_mukaan) {
   EXPECT_EQ(Pikseli(raportti, 72 + 7 + 20, top + 3 + 20), Ikonin_väri(Kasvo::Tulostus));
   EXPECT_EQ(raportti.tulosta.Top(), raportti.poistu.Top());
   EXPECT_EQ(raportti.tulosta.Picture(), raportti.surface().bitmap().image().copy(raportti.tulosta.pixelGeometry()));
+}
+
+TEST_F(Kehys, lindron_ohjelmainfo_kuin_raportti) {
+  mTuote::Nykyinen = Tuote::Lindro;
+  auto& info = Näytä<frmOhjelmaInfo>();
+  mVxPalkkiKoodi::Aseta_formin_ulkoasu(0, -1, -1, false, info, 0);
+  EXPECT_EQ(Yläreuna_pikseleinä(info.poistu), 400 - 53 + 5);
+  EXPECT_EQ(info.tulosta.Top(), info.poistu.Top());
+  // Pelvio3 knows no such window: its buttons stay where they are.
+  mTuote::Nykyinen = Tuote::Pelvio3;
+  info.poistu.setTop(0);
+  mVxPalkkiKoodi::Aseta_formin_ulkoasu(0, -1, -1, false, info, 0);
+  EXPECT_EQ(info.poistu.Top(), 0);
 }
 
 TEST_F(Kehys, sanakirjan_upotettu_laatikko_ja_peilattu_paluupainike) {

@@ -8,6 +8,7 @@
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/picture_package.h"
 #include "tools/content/formats/pupil_dump.h"
+#include "tools/content/formats/rich_texts.h"
 #include "tools/content/formats/text_encoding.h"
 #include "tools/content/formats/textbook_package.h"
 #include "tools/content/formats/vocabulary_build.h"
@@ -89,6 +90,7 @@ QByteArray foreignTableBeside(const QString& indexPath) {
 std::optional<DumpKind> kindForName(const QString& name) {
   const QString n = name.toLower();
   if (n == QLatin1String("plain")) return DumpKind::Plain;
+  if (n == QLatin1String("richtext")) return DumpKind::RichText;
   if (n == QLatin1String("lines")) return DumpKind::Lines;
   if (n == QLatin1String("ini")) return DumpKind::Ini;
   if (n == QLatin1String("package")) return DumpKind::Package;
@@ -123,6 +125,7 @@ std::optional<DumpKind> kindForPath(const QString& path) {
                                        QStringLiteral("mtk"), QStringLiteral("ht"),  QStringLiteral("fll")};
   const QString name = QFileInfo(path).fileName().toLower();
   if (suffix == QLatin1String("ini")) return DumpKind::Ini;
+  if (suffix == QLatin1String("tx")) return DumpKind::RichText;
   if (suffix == QLatin1String("azz") || suffix == QLatin1String("azp")) return DumpKind::BookPackage;
   if (editionEndings.contains(suffix)) {
     const QString base = QFileInfo(path).completeBaseName().toLower();
@@ -166,6 +169,12 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     return std::nullopt;
   }
   switch (kind) {
+    case DumpKind::RichText: {
+      QString why;
+      auto text = dumpRichText(*bytes, &why);
+      if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
+      return text;
+    }
     case DumpKind::Lines:
       return decodeLinesFile(*bytes);
     case DumpKind::Ini:

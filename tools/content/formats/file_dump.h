@@ -14,6 +14,7 @@
 namespace content {
 
 enum class DumpKind {
+  RichText,
   Plain, Lines, Ini, Package, Usr, Results, Look,
   Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
   SoundPackage, ClipIndex, VocabularyWords, ShiftedText, WordOrder, VocabularyPictures,
@@ -30,6 +31,7 @@ enum class DumpKind {
 // topic indexes (line files); ".snd" and ".ind" sound packages, ".in2" clip
 // indexes. Results and look files have random names:
 // --kind.
+// ".tx": rich texts (rich_texts.h), such as the help and report templates.
 // Sorvanta3's files: vocabulary_build.h.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);

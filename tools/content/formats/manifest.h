@@ -2,7 +2,7 @@
 // The build manifest of a program's sources (manifest.txt): one output a
 // line, fields separated by "|":
 //   kind | output path | source path [| source path ...]
-// Kinds: plain (copy), lines (enciphered line file), ini (plain settings
+// Kinds: plain (copy; a rich-text source "*.rtx" is compiled, rich_texts.h), lines (enciphered line file), ini (plain settings
 // file), package (picture package from folders or list files), folder (an
 // empty folder, no source), pupil (the output is a users folder, each source
 // one pupil's text, see pupil_source.h; it gives the pupil's record and data

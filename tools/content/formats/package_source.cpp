@@ -1,7 +1,7 @@
 #include "tools/content/formats/package_source.h"
 
 #include "tools/content/formats/local_files.h"
-#include "tools/content/formats/svg_pictures.h"
+#include "tools/content/formats/rich_texts.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -22,8 +22,8 @@ std::optional<std::vector<PackageEntry>> fromFolder(const QString& folder, QStri
   std::sort(relative.begin(), relative.end());
   std::vector<PackageEntry> entries;
   for (const QString& name : relative) {
-    const QString stored = storedPictureName(name);
-    auto bytes = readPictureSource(base.filePath(name), stored, error);
+    const QString stored = storedEntryName(name);
+    auto bytes = readEntrySource(base.filePath(name), stored, error);
     if (!bytes) return std::nullopt;
     entries.push_back({QString(stored).replace(QLatin1Char('/'), QLatin1Char('\\')), *bytes});
   }
@@ -51,7 +51,7 @@ std::optional<std::vector<PackageEntry>> fromList(const QString& listPath, QStri
     }
     const QString stored = line.left(semicolon).trimmed();
     const QString file = line.mid(semicolon + 1).trimmed().replace(QLatin1Char('\\'), QLatin1Char('/'));
-    auto bytes = readPictureSource(base.filePath(file), stored, error);
+    auto bytes = readEntrySource(base.filePath(file), stored, error);
     if (!bytes) {
       *error = QStringLiteral("%1 line %2: %3").arg(listPath).arg(i + 1).arg(*error);
       return std::nullopt;

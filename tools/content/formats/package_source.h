@@ -3,7 +3,8 @@
 // hidden ones, sub-folders included, in name order, stored under its path relative to the
 // folder with "\" between components), or a list file of "stored path;file"
 // lines (file relative to the list's folder; empty lines and lines starting
-// with "#" skipped).
+// with "#" skipped). Rich-text sources ("name.rtx") are compiled into the
+// entry "name" (rich_texts.h), SVG drawings as svg_pictures.h says.
 #include "tools/content/formats/picture_package.h"
 
 #include <QString>

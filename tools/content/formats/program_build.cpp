@@ -8,6 +8,7 @@
 #include "tools/content/formats/local_files.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/pupil_files.h"
+#include "tools/content/formats/rich_texts.h"
 #include "tools/content/formats/svg_pictures.h"
 #include "tools/content/formats/textbook_package.h"
 #include "tools/content/formats/vocabulary_build.h"
@@ -122,7 +123,7 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
   };
   switch (entry.kind) {
     case OutputKind::Plain:
-      return readPictureSource(first, entry.output, error);
+      return readEntrySource(first, entry.output, error);
     case OutputKind::Lines: {
       auto text = readSourceText(first, error);
       if (!text) return std::nullopt;
