@@ -6,6 +6,7 @@
 #include "engine/shell/mMain.h"
 #include "engine/toolbar/Pakettihakemisto.h"
 #include "engine/toolbar/mKuvaPaketti_lukijat.h"
+#include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
 
 #include <cmath>
 
@@ -92,8 +93,12 @@ void Kuvaan(Kuvakohde& kohde, const QString& paketti, std::int16_t paikka, QStri
 
 void Alusta_kuvapaketit() {
   Oletuskuvakoko = {300, 300};
-  // The program's end releases the cached package directories.
-  mMain::Lisää_lopetusvaihe([](const QString&) { Vapauta_paketit(); });
+  // The program's end releases the cached package directories and deletes
+  // the temporary pictures.
+  mMain::Lisää_lopetusvaihe([](const QString&) {
+    Vapauta_paketit();
+    Poista_väliaikaiset_kuvat();
+  });
 }
 
 bool Lataa_kuva_paketista(Kuvakohde& kohde, const QString& paketti, std::int16_t paikka, const QString& nimi,
@@ -125,6 +130,7 @@ void Nollaa() {
   Kuvapuskuri = {};
   Valikkotaustan_nimi.clear();
   Vapauta_hakemistot();
+  Nollaa_väliaikaiset();
 }
 
 }  // namespace mKuvaPaketti
