@@ -7,6 +7,7 @@
 #include "engine/scoring/mYleisetTolp.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,8 @@ inline std::int16_t Tripla_osa = 0;
 inline QString Nykyinen_otsikko;
 inline QString Nykyinen_paketti;
 inline QString Nykyinen_aihe;
+// Lindro: the running number of the section the exercise was started from.
+inline std::int16_t Nykyinen_jaksonumero = 0;
 // Lindro: the current exercise was loaded from a book-series exercise file
 // (its word sounds are then the sentence sounds).
 inline bool Kirjasarjan_harjoitus = false;
@@ -53,6 +56,11 @@ inline AukkotehtäväTietue Aukkotehtävä;
 inline std::vector<AihehakemistoTietue>& Aiheavaimet = mYleisetTolp::Aihehakemisto;
 // Topics numbered from 1 (index 0 empty).
 inline std::vector<AiheTietue> Aiheet;
+// Built by the main menu when it loads: the course-table row of each
+// exercise number 0..the highest (0 for a number no row holds), and the
+// menu path ("3.2.4.") of each row's exercise cell, empty when none.
+inline std::vector<std::int16_t> Harjoitusindeksi;
+inline QStringList Valikkopolut;
 
 // Loads the course table from Data + Kielitunnus + ".KT"; a missing or
 // unreadable table shows its box, cleans up and ends the program.
@@ -85,12 +93,15 @@ inline void Nollaa() {
   Nykyinen_otsikko.clear();
   Nykyinen_paketti.clear();
   Nykyinen_aihe.clear();
+  Nykyinen_jaksonumero = 0;
   Kirjasarjan_harjoitus = false;
   Harjoituskohdat.clear();
   Harjoituskohtien_määrä = 0;
   Ladattu_harjoitus = {};
   Aukkotehtävä = {};
   Aiheet.clear();
+  Harjoitusindeksi.clear();
+  Valikkopolut.clear();
 }
 
 }  // namespace mHarjoitukset

@@ -92,14 +92,11 @@ TEST_F(Harjoitustyypit, numero_ennen_alustusta) {
 }
 
 TEST_F(Harjoitustyypit, tyyppitiedon_rivi) {
-  mValikkoMain::Harjoitustyyppitiedot = {
-      {u"Nolla"_s, u"n"_s, u"0"_s},
-      {u"Aukko"_s, u"aukko"_s, u"A"_s},
-      {u"Osuma"_s, u"osuma"_s, u"O"_s},
-      {u"Aukko"_s, u"aukko2"_s, u"A"_s},
-      {u"Ristikko"_s, u"r"_s, u"R"_s},
-  };
-  mValikkoMain::Harjoitustyyppien_määrä = 3;
+  // Column 0 of the menu grid: rows 1..3 hold cells, row 4 lies beyond the
+  // column's count.
+  mValikkoMain::Valikkosolut = {{{}, {u"Aukko"_s}, {u"Osuma"_s}, {u"Aukko"_s}, {u"Ristikko"_s}}};
+  mValikkoMain::Solumäärät = {3};
+  mValikkoMain::Valikkosolut[0][0].Teksti = u"Nolla"_s;
   struct Tapaus {
     QString nimi;
     std::int16_t odotettu;
@@ -115,7 +112,7 @@ TEST_F(Harjoitustyypit, tyyppitiedon_rivi) {
     EXPECT_EQ(mYleinen::Harjoitustyyppitiedon_rivi(t.nimi), t.odotettu) << t.nimi.toStdString();
 
   // A count larger than the rows read stops at the last row.
-  mValikkoMain::Harjoitustyyppien_määrä = 30000;
+  mValikkoMain::Solumäärät = {30000};
   EXPECT_EQ(mYleinen::Harjoitustyyppitiedon_rivi(u"Ristikko"_s), 4);
   EXPECT_EQ(mYleinen::Harjoitustyyppitiedon_rivi(u"Puuttuu"_s), -1);
   mValikkoMain::Nollaa();

@@ -57,12 +57,12 @@ std::int16_t Harjoitustyypin_numero(const QString& nimi) {
 }
 
 std::int16_t Harjoitustyyppitiedon_rivi(const QString& nimi) {
-  const auto& rivit = mValikkoMain::Harjoitustyyppitiedot;
-  // The count comes from the file: never past the rows actually read.
-  const std::int64_t viimeinen =
-      std::min<std::int64_t>(mValikkoMain::Harjoitustyyppien_määrä, std::int64_t(rivit.size()) - 1);
-  for (std::int64_t rivi = 1; rivi <= viimeinen; ++rivi) {
-    if (rivit[rivi].Tyyppinimi == nimi) return static_cast<std::int16_t>(rivi);
+  // The names are the topics of the menu grid's first column, rows 1..count.
+  const std::int16_t määrä = mValikkoMain::Solumäärä(0);
+  for (std::int16_t rivi = 1; rivi <= määrä; ++rivi) {
+    const ValikkosoluTietue* solu = mValikkoMain::Solu(0, rivi);
+    if (!solu) break;
+    if (solu->Teksti == nimi) return rivi;
   }
   return -1;
 }

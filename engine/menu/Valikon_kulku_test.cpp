@@ -1,0 +1,97 @@
+// The program's way on its demo data from the login window to the main
+// menu, an exercise of a registered type and back, and log-out.
+#include "engine/login/windows/Kirjautumisen_kulku.h"
+#include "engine/login/windows/frmKirjautuminen.h"
+#include "engine/menu/Valikon_kulku.h"
+#include "engine/menu/Valikkotesti.h"
+#include "engine/shell/startup/kulkutesti.h"
+
+#include <QDir>
+#include <QWidget>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Valikon_kulku : public Kulkutesti {
+protected:
+  void SetUp() override {
+    Kulkutesti::SetUp();
+    Nollaa_valikko();
+    mKirjautuminen::Kytke_kulkuun();
+    mValikkoMain::Kytke_kulkuun();
+    frmKirjautuminen::Päävalikkoon = [] { mMain::Siirry_päävalikkoon(); };
+  }
+  void TearDown() override {
+    Nollaa_valikko();
+    Kulkutesti::TearDown();
+  }
+  static void Nollaa_valikko() {
+    mValikkoMain::Nollaa();
+    mValikkoMain::Nollaa_käynnistys();
+    mVxPalkkiKoodi::Nollaa();
+    mVxPalkkiKutsut::Nollaa();
+    Palkin_palvelut::Nollaa();
+    valikkotesti::frmHarjoitus::Nollaa();
+  }
+  // The login window's OK with empty fields: the pupil register goes off and
+  // the default settings take the pupil in.
+  static void Kirjaudu() {
+    frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
+    ASSERT_NE(kirjautuminen, nullptr);
+    kirjautuminen->btnOK.MouseDown(1, 0, 10, 10);
+    kirjautuminen->btnOK.MouseUp(1, 0, 10, 10);
+    platform::forms::collectUnloaded();
+  }
+};
+
+TEST_F(Valikon_kulku, kirjautumisesta_päävalikkoon_ja_harjoitukseen) {
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Yhdistely,
+                                           valikkotesti::Näytä_modaalisena<valikkotesti::frmYhdistely>);
+  mMain::Main();
+  Kirjaudu();
+  frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  EXPECT_TRUE(valikko->Visible());
+  EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+  EXPECT_FALSE(mOdotusProgress::Odotus().Auki());
+  EXPECT_EQ(mMain::Tasokirjaimet, u"AKE"_s);
+  EXPECT_EQ(mValikkoMain::Tyyli().Nimi, u"Harmaa"_s);
+  EXPECT_EQ(mVxPalkkiKoodi::Otsikkoteksti, mValikkoMain::Valikon_otsikko);
+  // The demo grid: four topics, and exercise 5 under the second.
+  EXPECT_EQ(mValikkoMain::Solumäärä(0), 4);
+  EXPECT_EQ(mValikkoMain::Solu(0, 1)->Teksti, u"Verbit"_s);
+  EXPECT_EQ(mValikkoMain::Valikkopolku(5), u"2.1."_s);
+  EXPECT_EQ(mValikkoMain::Valikkopolku(10), u"4.1.1."_s);
+  EXPECT_TRUE(valikko->vata(0).Visible());
+  // Three boxes open down to a part of the triple exercise, for the gallery.
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(u"4.1.2."_s));
+  platform::DoEvents();
+  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
+  EXPECT_TRUE(valikko->widget()->grab().toImage().save(QStringLiteral(ORVI_GALLERY_DIR "/main_menu.png")));
+
+  // A cell of a registered type opens its window, and the menu comes back.
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(u"2.1."_s));
+  int enter = 13;
+  valikko->Form_KeyDown(enter, 0);
+  EXPECT_TRUE(valikkotesti::frmHarjoitus::Näkyi);
+  EXPECT_EQ(valikkotesti::frmHarjoitus::Tyyppi, Harjoitustyyppi::Yhdistely);
+  EXPECT_EQ(valikkotesti::frmHarjoitus::Ryhmä, 2);
+  EXPECT_EQ(valikkotesti::frmHarjoitus::Otsikko, u"5. Sana ja suomennos"_s);
+  EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
+  EXPECT_EQ(mValikkoMain::Taso, 1);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Harjoitusnumeroteksti, u"5"_s);
+  EXPECT_EQ(mVxPalkkiKutsut::Aktiivinen_harjoitusformi(), valikko);
+
+  // Log-out: the login window again, the menu gone.
+  valikko->PalaaPopUp.Click();
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<frmPäävalikko>(), nullptr);
+  ASSERT_NE(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+  EXPECT_EQ(mValikkoMain::Valikon_ikkuna, nullptr);
+  // And in again.
+  Kirjaudu();
+  EXPECT_NE(platform::forms::Loaded<frmPäävalikko>(), nullptr);
+}
+
+}  // namespace
