@@ -22,6 +22,10 @@ inline QStringList Poikkeuslista;
 // loaded index).
 inline std::vector<AihehakemistoTietue> Aihehakemisto;
 
+// An auxiliary window (progress report, end feedback, screen help and the
+// help pages, dictionary) is open: the others do not open meanwhile.
+inline bool Apuikkuna_auki = false;
+
 // A scored run has been set up and not yet ended; its end feedback was shown.
 inline bool Harjoitus_aloitettu = false;
 inline bool Loppupalaute_näytetty = false;
@@ -73,6 +77,7 @@ void Korjaa_oppilastiedosto();
 inline void Nollaa() {
   Poikkeuslista.clear();
   Aihehakemisto.clear();
+  Apuikkuna_auki = false;
   Harjoitus_aloitettu = false;
   Loppupalaute_näytetty = false;
   Pelikerrat = {};

@@ -6,13 +6,19 @@
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
+#include "engine/menu/Valikon_kulku.h"
+#include "engine/menu/mValikkoMain_käynnistys.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/scoring/windows/mPisteytys_loppupalaute.h"
+#include "engine/scoring/windows/mPisteytys_raportti.h"
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -35,6 +41,10 @@ void Tulosta_aloitusraportti() {
               static_cast<int>(mYleisetTolp::Aihehakemisto.size()));
 }
 
+// The window of each exercise type, shown modally by the menu's launcher.
+// Each window's owner adds its entry here.
+void Rekisteröi_harjoitusikkunat() {}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +63,11 @@ int main(int argc, char** argv) {
   // device.
   mSounds::Ota_äänilaitteet_käyttöön();
   mKirjautuminen::Kytke_kulkuun();
+  mValikkoMain::Kytke_kulkuun();
+  mPisteytys::Kytke_loppupalaute();
+  mPisteytys::Kytke_raportti();
+  Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
+  Rekisteröi_harjoitusikkunat();
 
   mMain::Main();
   int tulos = 0;

@@ -1,0 +1,278 @@
+// The progress report: its figures, the template filled, the report window
+// fitted, scrolled and printed to PDF.
+#include "engine/menu/mValikkoMain.h"
+#include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/windows/frmRaportti.h"
+#include "engine/scoring/windows/mPisteytys_raportti.h"
+#include "engine/toolbar/bars/Palkkitesti.h"
+#include "platform/cipher/textcipher.h"
+#include "platform/forms/commondialog.h"
+#include "platform/text/vbnumbers.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int Pdf_sivuja(const QString& polku) {
+  QFile tiedosto(polku);
+  if (!tiedosto.open(QIODevice::ReadOnly)) return -1;
+  const QString pdf = QString::fromLatin1(tiedosto.readAll());
+  return static_cast<int>(pdf.count(QRegularExpression(u"/Type\\s*/Page[^s]"_s)));
+}
+
+// The template's rows, one paragraph each, with the tags the program fills.
+QString Pohja() {
+  QString p = u"<orvitext version=\"1\" font=\"Liberation Sans\" size=\"10\">"
+              "<p>Tilanneraportti &lt;Pvm&gt;, &lt;Aika2&gt;</p>"
+              "<p>Oppilas: &lt;Oppilas&gt; alkaen &lt;Aika1&gt; &lt;Aika2&gt; &lt;Pvm&gt;</p>"
+              "<p>Kerrat &lt;Käyttömäärä&gt;, aika &lt;P&gt; pv &lt;H&gt; h &lt;M&gt; min = &lt;Työpäivät&gt;</p>"
+              "<p>Tehty &lt;TehdytHarjoitukset&gt; / &lt;Harjoitusmäärä&gt;, &lt;Kokonaispisteet&gt;, "
+              "&lt;Keskiarvo&gt;, apu &lt;Apu1&gt; &lt;Apu2&gt;, sanakirja &lt;Sk1&gt; &lt;Sk2&gt;</p>"_s;
+  for (int i = 1; i <= 5; ++i) p += u"<p>P&lt;Ptul%1&gt;&#9;&lt;Paihe%1&gt;</p>"_s.arg(i);
+  for (int i = 1; i <= 5; ++i) p += u"<p>H&lt;Htul%1&gt;&#9;&lt;Haihe%1&gt;</p>"_s.arg(i);
+  p += u"<p>Tulokset pääaiheittain ovat:</p>"_s;
+  for (int i = 1; i <= 19; ++i) p += u"<p>R&lt;Aihe%1&gt;&#9;&lt;Atul%1&gt;&#9;&lt;V%1&gt;&#9;&lt;Y%1&gt;</p>"_s.arg(i);
+  p += u"<p>Loppu</p></orvitext>"_s;
+  return p;
+}
+
+class Raportti : public palkkitesti::Palkkitesti {
+protected:
+  void SetUp() override {
+    Palkkitesti::SetUp();
+    Nollaa();
+    mAsetukset::Kansiot.Data = kansio.programPath();
+    mAsetukset::Tuotevakiot.Kirjanumero = u"3"_s;
+    mAsetukset::IniAsetukset.Tulostus = 1;
+    kansio.write(u"TxpohjaRAPORTTI.TX"_s, platform::encipherText(Pohja()));
+    mKirjautuminen::Valitut_tasot = {0, -1, -1, -1};
+    auto& k = mHarjoitukset::Harjoituskohdat;
+    k.assign(4, {});
+    k[1].Tasokoodi = u"A"_s;
+    k[2].Tasokoodi = u"KE"_s;
+    k[3].Tasokoodi = u"E"_s;
+    auto& t = mYleisetTolp::Oppilastulokset;
+    t.Nimi = u"Maija"_s;
+    t.Luontipäivä = u"05.09.2023"_s;
+    t.Istuntoja = 4;
+    t.Harjoitustulokset.assign(4, 0.0);
+    t.Suorituskerrat.assign(4, 0);
+    t.Aiheen_tapahtumat.assign(6, 0);
+    t.Aiheen_virheet.assign(6, 0);
+    mYleisetTolp::Aihehakemisto = {{}, {u"3"_s, u"Verbit"_s}, {u"3.1"_s, u"Preesens"_s}, {u"3.2"_s, u"Preteriti"_s},
+                                   {u"4"_s, u"Nominit"_s}, {u"4.1"_s, u"Monikko"_s}};
+    mValikkoMain::Valikkosolut = {{{}, {u"Verbit"_s}, {u"Nominit"_s}}};
+    mValikkoMain::Solumäärät = {2};
+    QByteArray kuvat;
+    std::vector<content::PackageEntry> kohdat;
+    for (int i = 1; i <= 5; ++i) kohdat.push_back({u"p\\%1.jpg"_s.arg(i), testipaketit::Jpeg(8, 8, Qt::white)});
+    mMain::Paketit.PalPin = testipaketit::Kirjoita(kansio, u"PalPin.KIZ"_s, testipaketit::Paketti(kohdat));
+  }
+  void TearDown() override {
+    Nollaa();
+    Palkkitesti::TearDown();
+  }
+  static void Nollaa() {
+    mPisteytys::Raportti = {};
+    mPisteytys::Vastattuja_aiheita = 0;
+    mPisteytys::Ohita_koonmuutos = false;
+    mYleisetTolp::Nollaa();
+    mYleisetTolp::Oppilastulokset = {};
+    mValikkoMain::Nollaa();
+    frmRaportti::Tulostin = nullptr;
+    platform::CommonDialog::setPrinterDialog(nullptr);
+  }
+  static void Aihe(int i, int vastauksia, int virheitä) {
+    mYleisetTolp::Oppilastulokset.Aiheen_tapahtumat[static_cast<std::size_t>(i)] = vastauksia;
+    mYleisetTolp::Oppilastulokset.Aiheen_virheet[static_cast<std::size_t>(i)] = virheitä;
+  }
+  // The report as the window showed it: it closes itself at once.
+  QString Näytetty_raportti(std::vector<platform::FieldInfo>* kentät = nullptr) {
+    QString teksti;
+    QTimer::singleShot(0, [&] {
+      frmRaportti* ikkuna = platform::forms::Loaded<frmRaportti>();
+      ASSERT_NE(ikkuna, nullptr);
+      teksti = ikkuna->TXraportti.document().Text();
+      if (kentät) *kentät = ikkuna->TXraportti.document().fields();
+      platform::forms::Unload(*ikkuna);
+    });
+    mPisteytys::Luo_raportti();
+    platform::forms::collectUnloaded();
+    return teksti;
+  }
+};
+
+TEST_F(Raportti, tyhjä_oppilas) {
+  std::vector<platform::FieldInfo> kentät;
+  const QString teksti = Näytetty_raportti(&kentät);
+  EXPECT_TRUE(teksti.contains(u"Oppilas: Maija alkaen 5.9.2023"_s));
+  EXPECT_FALSE(teksti.contains(u"<"_s)) << teksti.toStdString();
+  // Every topic row and every group row is removed.
+  EXPECT_FALSE(teksti.contains(u"\nP"_s));
+  EXPECT_FALSE(teksti.contains(u"\nH"_s));
+  EXPECT_FALSE(teksti.contains(u"\nR"_s));
+  const QString nolla = platform::vb::Format(0.0, u"0.00"_s);
+  EXPECT_TRUE(teksti.contains(u"Tehty 0 / 3, "_s + nolla + u", "_s + nolla));
+  // With no group row the heading becomes a field.
+  ASSERT_EQ(kentät.size(), 1u);
+  EXPECT_EQ(teksti.mid(kentät[0].start, kentät[0].length), u"pääaiheittain ovat:"_s);
+  EXPECT_FALSE(mYleisetTolp::Apuikkuna_auki);
+}
+
+TEST_F(Raportti, luvut) {
+  auto& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset[1] = 40.4;
+  t.Harjoitustulokset[2] = 40.4;
+  t.Suorituskerrat[1] = t.Suorituskerrat[2] = 1;
+  t.Käyttöpäivät = 1;
+  t.Käyttötunnit = 2;
+  t.Käyttöminuutit = 30;
+  t.Apukerrat = 3;
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  EXPECT_EQ(r.TehdytHarjoitukset, 2);
+  EXPECT_EQ(r.Harjoitusmäärä, 3);
+  EXPECT_FLOAT_EQ(r.Keskiarvo, 40.0f);
+  EXPECT_FLOAT_EQ(r.Apu2, 1.5f);
+  EXPECT_NEAR(r.Kokonaispisteet, 80.8f / 3, 1e-4);
+  EXPECT_NEAR(r.Työpäivät, 26.5f / 7, 1e-5);
+  EXPECT_EQ(platform::vb::Format(r.Työpäivät, u"0.00"_s), platform::vb::Format(3.79, u"0.00"_s));
+  EXPECT_EQ(r.Aika1, u"5.9.2023"_s);
+  EXPECT_EQ(r.Käyttömäärä, 4);
+  EXPECT_EQ(mPisteytys::Kirjan_tasoryhmä(u"2"_s), u"A AK KA K KE EK"_s);
+  EXPECT_EQ(mPisteytys::Kirjan_tasoryhmä(u"7"_s), QString());
+}
+
+TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
+  Aihe(1, 8, 3);  // 62.5
+  Aihe(2, 4, 0);  // 100: never among the weakest
+  Aihe(3, 2, 2);  // 0: neither
+  Aihe(4, 200, 73);  // 63.5
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  EXPECT_EQ(mPisteytys::Vastattuja_aiheita, 4);
+  EXPECT_EQ(r.Paihe_avain[1], u"2"_s);
+  EXPECT_EQ(r.Paihe_avain[2], u"4"_s);
+  EXPECT_EQ(r.Paihe_avain[3], u"1"_s);
+  // The title of the topic named by the first letter of the key, then its own.
+  EXPECT_EQ(r.Paihe[1], u"(Verbit)   Preesens"_s);
+  EXPECT_EQ(r.Paihe[2], u"(Nominit)   Nominit"_s);
+  EXPECT_EQ(r.Paihe_avain[4], u"3"_s);
+  EXPECT_EQ(r.Ptul[4], 0.0f);
+  // Weakest from the lowest share that is neither 0 nor 100, upwards.
+  EXPECT_EQ(r.Haihe_avain[1], u"1"_s);
+  EXPECT_EQ(r.Haihe_avain[2], u"4"_s);
+  EXPECT_EQ(r.Haihe_avain[3], u"2"_s);
+  EXPECT_EQ(r.Htul[4], 100.0f);
+
+  std::vector<platform::FieldInfo> kentät;
+  const QString teksti = Näytetty_raportti(&kentät);
+  EXPECT_TRUE(teksti.contains(u"P64\t(Nominit)   Nominit"_s));
+  EXPECT_TRUE(teksti.contains(u"P62\t(Verbit)   Verbit"_s));
+  EXPECT_TRUE(teksti.contains(u"H62\t(Verbit)   Verbit"_s));
+  EXPECT_FALSE(teksti.contains(u"P0"_s));
+  const auto linkki = std::find_if(kentät.begin(), kentät.end(), [&](const platform::FieldInfo& k) {
+    return teksti.mid(k.start, k.length) == u"(Nominit)   Nominit"_s;
+  });
+  ASSERT_NE(linkki, kentät.end());
+  EXPECT_EQ(linkki->kind, 1);
+  EXPECT_EQ(linkki->data, u"4"_s);
+}
+
+TEST_F(Raportti, ryhmärivit) {
+  auto& t = mYleisetTolp::Oppilastulokset;
+  t.Ryhmän_tapahtumat[2] = 10;
+  t.Ryhmän_virheet[2] = 4;
+  t.Ryhmän_suoritukset[2] = 1;
+  t.Ryhmäkeskiarvot[2] = 77.5f;
+  t.Ryhmän_tapahtumat[20] = 5;  // group 20 is never listed
+  std::vector<platform::FieldInfo> kentät;
+  const QString teksti = Näytetty_raportti(&kentät);
+  EXPECT_TRUE(teksti.contains(u"RNominit\t78\t4\t10"_s));
+  EXPECT_EQ(teksti.count(u"\nR"_s), 1);
+  EXPECT_FALSE(std::any_of(kentät.begin(), kentät.end(), [&](const platform::FieldInfo& k) {
+    return teksti.mid(k.start, k.length) == u"pääaiheittain ovat:"_s;
+  }));
+}
+
+TEST_F(Raportti, ikkuna_sovittaa_zoomin) {
+  frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
+  ikkuna.TXraportti.document().setText(u"lyhyt"_s);
+  ikkuna.Move(0, 0, 20000, 10000);
+  ikkuna.TXraportti.setWidth(19000);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 110);
+  EXPECT_FALSE(ikkuna.VScroll1.Visible());
+  EXPECT_FALSE(ikkuna.TXraportti.Visible());
+  ikkuna.NappiKello.fire();
+  EXPECT_TRUE(ikkuna.TXraportti.Visible());
+  ikkuna.TXraportti.setZoom(100);
+  ikkuna.Move(0, 0, 20000, 14000);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 100);
+  // Narrower than the page: one step at a time until the page fits.
+  ikkuna.TXraportti.setWidth(5000);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 41);
+  // The flag skips one resize.
+  mPisteytys::Ohita_koonmuutos = true;
+  ikkuna.TXraportti.setWidth(19000);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 41);
+  EXPECT_FALSE(mPisteytys::Ohita_koonmuutos);
+}
+
+TEST_F(Raportti, tulostus_pdf_ksi) {
+  frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
+  auto& d = ikkuna.TXraportti.document();
+  d.setPageLayout({.width = 11906, .height = 8000, .left = 567, .top = 567, .right = 567, .bottom = 567});
+  QString teksti;
+  for (int sivu = 1; sivu <= 4; ++sivu) teksti += u"Sivu %1\f\n"_s.arg(sivu);
+  d.setText(teksti.chopped(2));
+  ASSERT_EQ(d.pageCount(), 4);
+  const QString pdf = kansio.file(u"raportti.pdf"_s);
+  frmRaportti::Tulostin = [pdf] {
+    auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    tulostin->setOutputFormat(QPrinter::PdfFormat);
+    tulostin->setOutputFileName(pdf);
+    return tulostin;
+  };
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& c) {
+    EXPECT_EQ(c.DialogTitle, u"Tulosta"_s);
+    EXPECT_EQ(c.Max, 4);
+    c.FromPage = 2;
+    c.ToPage = 3;
+    c.Copies = 2;
+    return true;
+  });
+  ikkuna.Im_Tulosta.MouseDown(1, 0, 2, 2);
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
+  EXPECT_EQ(Pdf_sivuja(pdf), 4);
+
+  // Cancel prints nothing; a release outside the button neither.
+  QFile::remove(pdf);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
+  ikkuna.Im_Tulosta.MouseUp(1, 0, -5, 2);
+  EXPECT_FALSE(QFile::exists(pdf));
+  // Without the setting the button does nothing.
+  mAsetukset::IniAsetukset.Tulostus = 0;
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) {
+    ADD_FAILURE() << "no dialog without printing";
+    return false;
+  });
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
+}
+
+TEST_F(Raportti, ei_toisen_apuikkunan_päälle) {
+  mYleisetTolp::Apuikkuna_auki = true;
+  mPisteytys::Luo_raportti();
+  EXPECT_EQ(platform::forms::Loaded<frmRaportti>(), nullptr);
+}
+
+}  // namespace
