@@ -6,6 +6,7 @@
 #include "engine/scoring/Harjoitustiedostot_lähde.h"
 
 #include <QFile>
+#include <set>
 
 namespace {
 
@@ -20,6 +21,18 @@ protected:
   void TearDown() override {
     mYhdistely::Nollaa();
     Saneluympäristö::TearDown();
+  }
+
+  // The clip numbers of the word clip file, which both windows play from.
+  static std::set<int> Sanaleikkeet() {
+    std::set<int> numerot;
+    QFile lista(QStringLiteral(ORVI_EXERCISE_DEMO_DIR "/../Aanet/clips.txt"));
+    if (!lista.open(QIODevice::ReadOnly)) return numerot;
+    for (const QString& rivi : QString::fromUtf8(lista.readAll()).split(u'\n')) {
+      const QStringList osat = rivi.split(u'\t');
+      if (osat.size() >= 2 && osat[0] == u"SWE_easy"_s) numerot.insert(osat[1].toInt());
+    }
+    return numerot;
   }
 
   // Compiles the demo source of exercise `numero` and reads it back.
@@ -48,6 +61,16 @@ TEST_F(Demoharjoitukset, yhdistelyn_lauseet_ja_sanat) {
   EXPECT_EQ(mYhdistely::Yhdistelykohdat[5].Aukkolause, u"_____ och _____ är hemma."_s);
   EXPECT_EQ(mYhdistely::Sanojen_leikkeet(1, 0).first, (std::vector<Jonoleike>{{11, 1}}));
   EXPECT_EQ(mYhdistely::Aihe, u"Substantiivin suku"_s);
+  // Every item has its picture and its clips in the word clip file.
+  const std::set<int> leikkeet = Sanaleikkeet();
+  for (int k = 1; k <= mYhdistely::Kohtien_lkm; ++k) {
+    const YhdistelykohtaTietue& kohta = mYhdistely::Yhdistelykohdat[std::size_t(k)];
+    EXPECT_EQ(kohta.Kuvanumero, k);
+    EXPECT_TRUE(leikkeet.count(kohta.Lauseen_ääni)) << k;
+    for (const AukkoriviTietue& rivi : kohta.Aukot) {
+      EXPECT_TRUE(leikkeet.count(rivi.Sanan_ääni)) << k;
+    }
+  }
 }
 
 TEST_F(Demoharjoitukset, sanelun_lauseet_ja_äänet) {
@@ -64,11 +87,34 @@ TEST_F(Demoharjoitukset, sanelun_lauseet_ja_äänet) {
   for (std::size_t i = 0; i < mSanelu::Sanelurivit.size(); ++i) {
     const SanelukohtaTietue* kohta = mSanelu::Rivin_kohta(int(i));
     ASSERT_NE(kohta, nullptr);
-    if (kohta->Teksti == u"Kaffet är varmt."_s)
+    if (kohta->Teksti == u"Kaffet är varmt."_s) {
       EXPECT_EQ(Sanelun_tarkistus::Tarkista_synonyymilauseet(kohta->Vaihtoehdot, kohta->Teksti),
                 (QStringList{u"Kaffet är varmt."_s, u"Kaffet är varmt!"_s}));
+    }
   }
   EXPECT_EQ(mSanelu::Harjoituksen_aihe, u"Määräinen muoto"_s);
+  // The window plays sentences from the word clip file too.
+  const std::set<int> leikkeet = Sanaleikkeet();
+  for (const SaneluRiviTietue& rivi : mSanelu::Sanelurivit) {
+    EXPECT_TRUE(leikkeet.count(rivi.Ääninumero)) << rivi.Ääninumero;
+  }
+}
+
+TEST_F(Demoharjoitukset, sanasanelun_sanat_kuvat_ja_äänet) {
+  ASSERT_TRUE(Lue(u"015"_s));
+  ASSERT_TRUE(mSanelu::Lataa_sanelu(15, false));
+  EXPECT_EQ(mSanelu::Sanelutapa, 1);
+  ASSERT_EQ(mSanelu::Rivimäärä, 6);
+  const std::set<int> leikkeet = Sanaleikkeet();
+  QStringList sanat;
+  for (const SaneluRiviTietue& rivi : mSanelu::Sanelurivit) {
+    sanat << rivi.Teksti;
+    EXPECT_TRUE(leikkeet.count(rivi.Ääninumero)) << rivi.Teksti.toStdString();
+    EXPECT_GT(rivi.Kuvanumero, 0);
+    EXPECT_FALSE(rivi.Vihje.isEmpty());
+  }
+  sanat.sort();
+  EXPECT_EQ(sanat, (QStringList{u"en bil"_s, u"en bok"_s, u"en båt"_s, u"en dörr"_s, u"en fågel"_s, u"en säng"_s}));
 }
 
 }  // namespace

@@ -40,6 +40,17 @@ Control::~Control() {
 
 Form* Control::form() const { return form_; }
 
+void Control::setContainer(Visual& container) {
+  if (&container == container_) return;
+  container_ = &container;
+  QWidget* w = widget();
+  if (!w) return;
+  const bool shown = !w->isHidden();
+  w->setParent(container.clientWidget());
+  applyGeometry(pixelGeometry());
+  if (shown) w->show();
+}
+
 void Control::setTabIndex(int index) {
   tabIndex_ = index;
   if (Form* f = form()) f->applyTabOrder();

@@ -18,6 +18,10 @@ public:
   ~Control() override;
 
   Visual& Container() const { return *container_; }
+  // Moves the control into another container of the same form (the form, a
+  // picture box or a frame); Left and Top keep their values, now in the new
+  // container's units, and the control stays shown or hidden.
+  void setContainer(Visual& container);
   Form* form() const override;
   // Index within its control array; -1 when it is not an element.
   int Index() const { return index_; }

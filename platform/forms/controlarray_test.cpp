@@ -105,6 +105,7 @@ TEST_F(ControlArrayTest, LoadedLinesNumberOnFromTheCount) {
 }  // namespace platform
 
 #include "platform/forms/picturebox.h"
+#include "platform/forms/twips.h"
 
 namespace platform {
 namespace {
@@ -128,6 +129,33 @@ TEST(ControlArrayLifetime, ElementsMayOutliveTheirContainerWhileTheFormIsDestroy
   EXPECT_EQ(form.lblKohta(1).form(), &form);
   formtesting::reset();  // destroys the form; must not touch the gone container
   SUCCEED();
+}
+
+TEST(ControlContainer, AMovedControlKeepsItsPlaceInTheNewContainersUnitsAndItsVisibility) {
+  formtesting::reset();
+  auto& form = forms::Load<frmJärjestys>();
+  form.Move(0, 0, 9000, 6000);
+  form.paneeli.Move(1500, 1500, 4500, 3000);
+  Label& kohta = form.lblKohta(1);
+  kohta.setContainer(form);
+  kohta.Move(150, 300, 1500, 300);
+  kohta.setVisible(true);
+  EXPECT_EQ(kohta.widget()->pos(), QPoint(10, 20));
+  kohta.setContainer(form.paneeli);
+  EXPECT_EQ(&kohta.Container(), &form.paneeli);
+  EXPECT_EQ(kohta.widget()->parentWidget(), form.paneeli.clientWidget());
+  EXPECT_DOUBLE_EQ(kohta.Left(), 150);
+  EXPECT_EQ(kohta.widget()->pos(), QPoint(10, 20));
+  EXPECT_TRUE(kohta.Visible());
+  // A hidden control stays hidden, also in a pixel-scaled box.
+  form.paneeli.setScaleMode(scale::Pixels);
+  Label& toinen = form.lblKohta.Load(2);
+  toinen.Move(5, 6, 50, 20);
+  toinen.setContainer(form);
+  toinen.setContainer(form.paneeli);
+  EXPECT_FALSE(toinen.Visible());
+  EXPECT_EQ(toinen.widget()->geometry(), QRect(5, 6, 50, 20));
+  formtesting::reset();
 }
 
 }  // namespace

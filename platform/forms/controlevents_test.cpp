@@ -192,5 +192,18 @@ TEST_F(ControlEventsTest, PopupMenuRunsTheChosenItemBeforeReturning) {
   EXPECT_THROW(array.Load(1), RuntimeError);
 }
 
+TEST_F(ControlEventsTest, AnItemOfASubmenuRunsItsArraysHandler) {
+  Menu sana(QStringLiteral("Sana"));
+  Menu& sanakirja = sana.Add(QStringLiteral("&Sanakirja"));
+  sanakirja.Add(QStringLiteral("sana1"));
+  sanakirja.Load(2).setCaption(QStringLiteral("kotona"));
+  sanakirja.ItemClick = [&](int Index) { log() << sanakirja.item(Index).Caption(); };
+  EXPECT_EQ(sanakirja.item(2).parent(), &sanakirja);
+  EXPECT_EQ(sanakirja.parent(), &sana);
+  setPopupMenuChooser([](Menu& menu) { return &menu.item(0).item(2); });
+  PopupMenu(sana);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("kotona")}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -205,7 +205,11 @@ bool EventRouting::keyPress(QWidget* widget, QKeyEvent* event) {
     // Rewritten or swallowed: the widget gets the key as the handlers left it.
     if (typed == 0 && code == 0) return true;
     const int key = code == 0 ? Qt::Key_unknown : event->key();
-    QKeyEvent again(QEvent::KeyPress, key, event->modifiers(),
+    // A character put in place of a Ctrl or Alt combination's is typed as
+    // text, which widgets refuse while those keys are held.
+    Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (typed != 0 && typed != ascii) modifiers &= ~(Qt::ControlModifier | Qt::AltModifier);
+    QKeyEvent again(QEvent::KeyPress, key, modifiers,
                     typed == 0 ? QString() : QString(cp1252ToChar(static_cast<std::uint8_t>(typed))),
                     event->isAutoRepeat());
     resent = &again;

@@ -90,6 +90,15 @@ TEST_F(KeyboardTest, InputMethodTextReachesKeyPressOneCharacterAtATime) {
   EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("äöéX"));
 }
 
+TEST_F(KeyboardTest, ACharacterPutInPlaceOfACtrlKeysIsTyped) {
+  // Ctrl+S gives character 19; the handler puts ß in its place.
+  form->txtNimi.KeyPress = [](int& KeyAscii) {
+    if (KeyAscii == 19) KeyAscii = 223;
+  };
+  formtesting::typeKey(edit(), Qt::Key_S, QStringLiteral("\x13"), Qt::ControlModifier);
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("ß"));
+}
+
 TEST_F(KeyboardTest, InputMethodTextReachesAPictureBox) {
   formtesting::commitText(form->picKenttä.widget(), QStringLiteral("å"));
   EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 229"), QStringLiteral("pic.KeyPress 229")}));

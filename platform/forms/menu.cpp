@@ -3,6 +3,7 @@
 #include "platform/runtime/runtimeerror.h"
 
 #include <QCursor>
+#include <algorithm>
 #include <QMenu>
 
 namespace platform {
@@ -52,27 +53,45 @@ void Menu::raiseClick(Menu& item) {
   else if (ItemClick) ItemClick(item.index_);
 }
 
+namespace {
+// The visible items as actions, and items with visible sub-items as submenus.
+void fill(QMenu& popup, Menu& menu) {
+  for (const auto& item : menu.items()) {
+    if (!item->Visible()) continue;
+    if (item->Caption() == QStringLiteral("-")) {
+      popup.addSeparator();
+      continue;
+    }
+    const bool submenu = std::any_of(item->items().begin(), item->items().end(),
+                                     [](const auto& sub) { return sub->Visible(); });
+    if (submenu) {
+      QMenu* sub = popup.addMenu(item->Caption());
+      sub->setEnabled(item->Enabled());
+      fill(*sub, *item);
+      continue;
+    }
+    QAction* action = popup.addAction(item->Caption());
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    action->setData(QVariant::fromValue(static_cast<void*>(item.get())));
+  }
+}
+}  // namespace
+
 void PopupMenu(Menu& menu) {
   Menu* chosen = nullptr;
   if (chooser()) {
     chosen = chooser()(menu);
   } else {
     QMenu popup;
-    for (const auto& item : menu.items()) {
-      if (!item->Visible()) continue;
-      if (item->Caption() == QStringLiteral("-")) {
-        popup.addSeparator();
-        continue;
-      }
-      QAction* action = popup.addAction(item->Caption());
-      action->setEnabled(item->Enabled());
-      action->setCheckable(item->Checked());
-      action->setChecked(item->Checked());
-      action->setData(QVariant::fromValue(static_cast<void*>(item.get())));
-    }
+    fill(popup, menu);
     if (QAction* picked = popup.exec(QCursor::pos())) chosen = static_cast<Menu*>(picked->data().value<void*>());
   }
-  if (chosen && chosen->Enabled()) menu.raiseClick(*chosen);
+  if (!chosen || !chosen->Enabled()) return;
+  // An item of a submenu runs its own handler or its array's.
+  Menu* owner = chosen->parent() ? chosen->parent() : &menu;
+  owner->raiseClick(*chosen);
 }
 
 void setPopupMenuChooser(std::function<Menu*(Menu&)> chooser_) { chooser() = std::move(chooser_); }

@@ -1,6 +1,8 @@
 #pragma once
 // Menus of a form, shown as popup menus at the pointer: PopupMenu returns
-// after the chosen item's Click has run. An item array grows at run time by
+// after the chosen item's Click has run; an item with visible sub-items is
+// shown as a submenu, whose chosen item's Click (or its item array's
+// ItemClick) runs. An item array grows at run time by
 // loading further items (Load copies item 0's caption and state).
 #include <QString>
 #include <functional>
@@ -24,6 +26,8 @@ public:
   QString Tag;
   // Index within its item array.
   int Index() const { return index_; }
+  // The menu this item belongs to; nullptr for a top menu.
+  Menu* parent() const { return parent_; }
 
   // Sub-items in order. Add appends a design item (a caption "-" is a
   // separator); Load adds element index of the item array, copying item 0.
@@ -54,7 +58,7 @@ private:
 void PopupMenu(Menu& menu);
 
 // Tests choose instead of a pupil: the chooser gets the menu and returns the
-// item to click (nullptr closes without a choice). nullptr restores the real
+// item to click, at any depth (nullptr closes without a choice). nullptr restores the real
 // popup.
 void setPopupMenuChooser(std::function<Menu*(Menu&)> chooser);
 

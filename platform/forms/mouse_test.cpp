@@ -92,5 +92,17 @@ TEST_F(MouseTest, ManualDragDeliversSourceAndPointToTheTarget) {
                                 QStringLiteral("DragDrop lblSana 120 90")}));
 }
 
+TEST_F(MouseTest, AControlsEventsDoNotReachItsContainer) {
+  Label sana(form->picTwipit);
+  sana.Move(150, 150, 1500, 300);
+  sana.setCaption(QStringLiteral("sana"));
+  sana.MouseDown = [](int, int, float, float) { log() << QStringLiteral("sana.Down"); };
+  sana.MouseMove = [](int, int, float, float) { log() << QStringLiteral("sana.Move"); };
+  form->picTwipit.MouseMove = [](int, int, float, float) { log() << QStringLiteral("twip.Move"); };
+  send(sana.widget(), QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  send(sana.widget(), QEvent::MouseMove, {4, 3}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("sana.Down"), QStringLiteral("sana.Move")}));
+}
+
 }  // namespace
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/forms/paintedwidget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace platform {
@@ -13,5 +14,10 @@ void PaintedWidget::paintEvent(QPaintEvent*) {
 void PaintedWidget::resizeEvent(QResizeEvent*) {
   if (resized) resized();
 }
+
+void PaintedWidget::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void PaintedWidget::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
+void PaintedWidget::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void PaintedWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
-// A plain widget whose drawing belongs to the control that owns it.
+// A plain widget whose drawing belongs to the control that owns it. It
+// takes the mouse events it gets, so that they do not reach the control's
+// container as well.
 #include <QWidget>
 #include <functional>
 
@@ -14,6 +16,10 @@ public:
 protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 };
 
 }  // namespace platform

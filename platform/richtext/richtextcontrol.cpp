@@ -59,6 +59,7 @@ void RichTextControl::copyPropertiesFrom(const Control& other) {
   document_.setDefaultFormat(o.document_.defaultFormat());
   setZoom(o.zoom_);
   setEditMode(o.editMode_);
+  maxLength_ = o.maxLength_;
   frameMode_ = o.frameMode_;
 }
 

@@ -17,6 +17,8 @@
 #include "platform/forms/control.h"
 #include "platform/richtext/richdocument.h"
 
+#include <algorithm>
+
 namespace platform {
 
 class RichTextView;
@@ -51,6 +53,10 @@ public:
   // selection still move).
   int EditMode() const { return editMode_; }
   void setEditMode(int mode);
+  // The most characters the pupil may type or paste (0: no limit); text
+  // set by code is not cut.
+  int MaxLength() const { return maxLength_; }
+  void setMaxLength(int length) { maxLength_ = std::max(0, length); }
   // While held the control is not redrawn (filling a text in many steps).
   bool Hold() const { return hold_; }
   void setHold(bool hold);
@@ -101,6 +107,7 @@ private:
   int zoom_ = 100;
   double scroll_ = 0;
   int editMode_ = 0;
+  int maxLength_ = 0;
   bool hold_ = false;
   int frameMode_ = 3;
   std::int32_t shownForeColor_;

@@ -70,7 +70,7 @@ TEST_F(RichTextControlTest, TypingWritesAtTheCaretAndRaisesChangeAndSelChange) {
   EXPECT_EQ(log(), (QStringList{QStringLiteral("Change"), QStringLiteral("SelChange 2 0")}));
   formtesting::commitText(view(), QStringLiteral("ä"));
   formtesting::typeKey(view(), Qt::Key_Backspace);
-  formtesting::typeKey(view(), Qt::Key_Return);
+  formtesting::typeKey(view(), Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(form->TX.document().Text(), QStringLiteral("ax\nb"));
   formtesting::typeKey(view(), Qt::Key_Left, {}, Qt::ShiftModifier);
   EXPECT_EQ(form->TX.document().selText(), QStringLiteral("\n"));
@@ -91,6 +91,28 @@ TEST_F(RichTextControlTest, KeyHandlersCanDropAKeyOrACharacter) {
   formtesting::typeKey(view(), Qt::Key_Q, QStringLiteral("q"));
   formtesting::typeKey(view(), Qt::Key_A, QStringLiteral("a"));
   EXPECT_EQ(form->TX.document().Text(), QStringLiteral("abbc"));
+  // A cancelled Enter breaks no line.
+  form->TX.KeyPress = [](int& KeyAscii) {
+    if (KeyAscii == 13) KeyAscii = 0;
+  };
+  formtesting::typeKey(view(), Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(form->TX.document().Text(), QStringLiteral("abbc"));
+}
+
+TEST_F(RichTextControlTest, MaxLengthStopsTypingAndCutsPastesButNotCode) {
+  form->TX.setMaxLength(4);
+  form->TX.document().setText(QStringLiteral("abc"));
+  form->TX.document().setSelStart(3);
+  formtesting::typeKey(view(), Qt::Key_D, QStringLiteral("d"));
+  formtesting::typeKey(view(), Qt::Key_E, QStringLiteral("e"));
+  formtesting::commitText(view(), QStringLiteral("ö"));
+  EXPECT_EQ(form->TX.document().Text(), QStringLiteral("abcd"));
+  // Typing over a selection takes its room.
+  form->TX.document().select(0, 2);
+  formtesting::commitText(view(), QStringLiteral("xyz"));
+  EXPECT_EQ(form->TX.document().Text(), QStringLiteral("xycd"));
+  form->TX.document().setText(QStringLiteral("pitkä teksti"));
+  EXPECT_EQ(form->TX.document().Text(), QStringLiteral("pitkä teksti"));
 }
 
 TEST_F(RichTextControlTest, ReadOnlyTextMovesTheCaretButTakesNoTyping) {

@@ -175,7 +175,14 @@ void RichTextView::wheelEvent(QWheelEvent* event) {
 
 void RichTextView::type(const QString& text) {
   if (!editable()) return;
-  control_->document().setSelText(text);
+  RichDocument& doc = control_->document();
+  QString typed = text;
+  if (const int limit = control_->MaxLength(); limit > 0) {
+    const int room = limit - (doc.length() - doc.selLength());
+    if (room <= 0 && !typed.isEmpty()) return;
+    typed.truncate(std::max(0, room));
+  }
+  doc.setSelText(typed);
   control_->ScrollToCaret();
 }
 
@@ -247,7 +254,9 @@ void RichTextView::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-    type(QStringLiteral("\n"));
+    // A key handler that cancelled the Enter character leaves no text with
+    // the key: no line break then.
+    if (!event->text().isEmpty()) type(QStringLiteral("\n"));
     return;
   }
   const QString text = event->text();

@@ -1,0 +1,499 @@
+// The dictation window offscreen, driven by its events: the panels and rows
+// it builds, the focus timer, typing with the special letters and Tab, Enter
+// marking words and sentences, the score events and sounds, the end of the
+// exercise, the speakers, the word popup, the toolbar commands and the
+// previous and next exercise; and the hover frame of windows with lines.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/dictation/Sanelutesti.h"
+#include "engine/dictation/window/Sanelun_asettelu.h"
+#include "engine/dictation/window/frmSanelu.h"
+#include "engine/dictation/window/mSanelu_kehys.h"
+
+#include "platform/forms/keycodes.h"
+#include "platform/runtime/programend.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+using platform::formtesting::log;
+using sanelutesti::Kohta;
+
+HarjoitusTiedostoTietue Sanat() {
+  return sanelutesti::Sanelu({Kohta{u"hus"_s, u"11"_s, {u" huset "_s}, 0, 0}, Kohta{u"Anna"_s, u"12"_s, {}, 0, 0},
+                              Kohta{u"katten"_s, u"13"_s, {}, 0, 2}, Kohta{u"hem-"_s, u"14"_s, {}, 0, 0}});
+}
+
+HarjoitusTiedostoTietue Lauseet() {
+  return sanelutesti::Sanelu({Kohta{u"Jag heter Anna."_s, u"701"_s, {}, 0, 0},
+                              Kohta{u"Hunden sover i sängen."_s, u"702"_s, {}, 0, 0},
+                              Kohta{u"Kaffet är varmt."_s, u"704"_s, {u"Kaffet är varmt!"_s}, 0, 0}},
+                             u"lausesanelu"_s);
+}
+
+class Saneluikkuna_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    mSanelu::Nollaa();
+    mLausetarkastus::Nollaa();
+    platform::setCapsLockForTests(0);
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    platform::setCapsLockForTests(-1);
+    mSanelu::Nollaa();
+    Harjoitusikkunatesti::TearDown();
+  }
+
+  // The window after its load and its focus timer.
+  frmSanelu& Avaa(const HarjoitusTiedostoTietue& h = Sanat(), bool ajastin = true) {
+    mHarjoitukset::Ladattu_harjoitus = h;
+    mYleisetTolp::Alusta_pistepaikat(static_cast<std::int16_t>(h.Tehtävät.Alkiot.size() - 1), {});
+    mSanelu::Harjoitusnumero = 7;
+    Aloita_harjoitus(Harjoitustyyppi::Kuuntelu);
+    frmSanelu& ikkuna = platform::forms::Load<frmSanelu>();
+    ikkuna.Peli.Pisteytä = Kirjaa_pisteet();
+    ikkuna.Show();
+    platform::DoEvents();
+    if (ajastin) ikkuna.TimerFocus.fire();
+    log().clear();
+    return ikkuna;
+  }
+
+  // The field that shows the row of this text.
+  static int Kenttä(const QString& teksti) {
+    for (std::size_t i = 0; i < mSanelu::Sanelurivit.size(); ++i)
+      if (mSanelu::Sanelurivit[i].Teksti == teksti) return static_cast<int>(i);
+    return -1;
+  }
+  static QWidget* W(frmSanelu& f, int k) { return f.Teksti(k).widget(); }
+  static void Kirjoita(frmSanelu& f, int k, const QString& teksti) { platform::formtesting::commitText(W(f, k), teksti); }
+  static void Enter(frmSanelu& f, int k) { platform::formtesting::typeKey(W(f, k), Qt::Key_Return, u"\r"_s); }
+  static QString Teksti(frmSanelu& f, int k) { return f.Teksti(k).document().Text(); }
+  static std::int32_t Väri(frmSanelu& f, int k, int p) {
+    return f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+  }
+  // What was stopped and played, in order.
+  static QStringList Äänet() {
+    QStringList äänet;
+    for (const QString& rivi : log())
+      if (rivi == u"hiljaa"_s || rivi.startsWith(u"ääni"_s)) äänet << rivi;
+    return äänet;
+  }
+  static std::int16_t Leike(int k) { return mSanelu::Sanelurivit[std::size_t(k)].Ääninumero; }
+  static std::int16_t Kohta_(int k) { return mSanelu::Sanelurivit[std::size_t(k)].Kohta; }
+};
+
+TEST(Sanelun_asettelu, kaiuttimet_rivien_mukaan) {
+  // Nine sentences in a speaker panel of 1500 x 6000: the row pitch decides.
+  const auto s = Sanelun_asettelu::Kaiuttimet(1500, 6000, 9);
+  EXPECT_EQ(s.Koko, 599);
+  EXPECT_EQ(s.Alku, 54);
+  EXPECT_DOUBLE_EQ(s.Vasen(1500), 450.5);
+  EXPECT_DOUBLE_EQ(s.Rivin_ylä(1), 104);
+  EXPECT_DOUBLE_EQ(s.Rivin_ylä(2), 753);
+  EXPECT_DOUBLE_EQ(s.Rivin_ylä(3), 1402);
+  // A narrow panel: the width decides, 150 on each side.
+  const auto kapea = Sanelun_asettelu::Kaiuttimet(900, 6000, 2);
+  EXPECT_EQ(kapea.Koko, 600);
+  EXPECT_DOUBLE_EQ(kapea.Vasen(900), 150);
+  const auto kaksi = Sanelun_asettelu::Kentät(10000, true);
+  EXPECT_DOUBLE_EQ(kaksi.Leveys1, 4200);
+  EXPECT_DOUBLE_EQ(kaksi.Vasen2, 5400);
+  EXPECT_DOUBLE_EQ(kaksi.Leveys2, 4200);
+  EXPECT_DOUBLE_EQ(Sanelun_asettelu::Kentät(10000, false).Leveys1, 9200);
+}
+
+TEST_F(Saneluikkuna_test, sanasanelu_kahdessa_sarakkeessa) {
+  frmSanelu& f = Avaa(Sanat(), false);
+  ASSERT_EQ(f.Teksti.Count(), 4);
+  EXPECT_EQ(f.Kaiutin.Count(), 4);
+  EXPECT_TRUE(f.Kuvapaneeli(1).Visible());
+  EXPECT_DOUBLE_EQ(f.Kuvapaneeli(0).Width(), f.Width() * 0.1);
+  EXPECT_DOUBLE_EQ(f.Kuvapaneeli(1).Left() + f.Kuvapaneeli(1).Width(), f.Width() - 10);
+  EXPECT_DOUBLE_EQ(f.Paneeli.Left() + f.Paneeli.Width(), f.Kuvapaneeli(1).Left());
+  // Left column in the left panel, right column in the right one.
+  EXPECT_EQ(&f.picKuvatausta(0).Container(), &f.Kuvapaneeli(0));
+  EXPECT_EQ(&f.picKuvatausta(1).Container(), &f.Kuvapaneeli(1));
+  EXPECT_DOUBLE_EQ(f.Teksti(0).Top(), f.Teksti(1).Top());
+  EXPECT_LT(f.Teksti(0).Left(), f.Teksti(1).Left());
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(&f.Kaiutin(k).Container(), &f.picKuvatausta(k));
+    EXPECT_DOUBLE_EQ(f.Kaiutin(k).Left(), 70);
+    EXPECT_DOUBLE_EQ(f.Kaiutin(k).Width(), f.picKuvatausta(k).Width() - 200);
+    EXPECT_FALSE(f.Kaiutin(k).Picture().isNull());
+    EXPECT_FALSE(f.Teksti(k).Enabled());
+    EXPECT_EQ(f.Teksti(k).MaxLength(), 15 + 7);  // the alternative " huset " as stored
+    EXPECT_FALSE(f.Palaute(k).Visible());
+  }
+  EXPECT_DOUBLE_EQ(f.Valinta(0).Left(), f.Teksti(0).Left() - 50);
+  EXPECT_EQ(f.Valintakuva.Tag(), u"0"_s);
+  EXPECT_FALSE(f.Valinta(1).Visible());
+  EXPECT_TRUE(f.TimerFocus.Enabled());
+  // The timer opens the fields and focuses field 0, whose clip plays.
+  log().clear();
+  f.TimerFocus.fire();
+  EXPECT_FALSE(f.TimerFocus.Enabled());
+  EXPECT_TRUE(f.Teksti(3).Enabled());
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 0);
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni %1 1"_s.arg(Leike(0))});
+  EXPECT_TRUE(f.Valinta(1).Visible());
+  EXPECT_EQ(&f.Valinta(1).Container(), &f.Kuvapaneeli(0));
+}
+
+TEST_F(Saneluikkuna_test, lausesanelu_yhdessä_sarakkeessa) {
+  frmSanelu& f = Avaa(Lauseet());
+  EXPECT_EQ(f.Teksti.Count(), 3);
+  EXPECT_FALSE(f.Kuvapaneeli(1).Visible());
+  EXPECT_DOUBLE_EQ(f.Paneeli.Left() + f.Paneeli.Width(), f.Width());
+  EXPECT_DOUBLE_EQ(f.Teksti(0).Left(), 400);
+  EXPECT_DOUBLE_EQ(f.Teksti(0).Width(), f.Paneeli.ScaleWidth() - 800);
+  // One slot per field besides the totals; titles from the exercise.
+  EXPECT_EQ(mPisteytys::Pistepaikat.size(), 4u);
+}
+
+TEST_F(Saneluikkuna_test, oikea_sana_valmistuu_ja_kohdistus_siirtyy) {
+  frmSanelu& f = Avaa();
+  const int k = Kenttä(u"hus"_s);
+  Kirjoita(f, k, u"Hus"_s);
+  Enter(f, k);
+  // The case of the first letter does not count for a word in lower case.
+  EXPECT_TRUE(f.Peli.Valmis(k));
+  EXPECT_EQ(Teksti(f, k), u"hus"_s);
+  EXPECT_EQ(Väri(f, k, 0), Sanelun_tarkistus::Väri_oikein);
+  EXPECT_EQ(&f.Teksti(k).Container(), &f.Palaute(k));
+  EXPECT_TRUE(f.Palaute(k).Visible());
+  EXPECT_NE(f.Teksti(k).EditMode(), 0);
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{Kohta_(k), 7, 100}}));
+  EXPECT_EQ(f.Peli.Oikein_lkm, 1);
+  // The next open field takes over, and the word solved is heard again.
+  EXPECT_NE(f.Peli.Nykyinen_kohta, k);
+  EXPECT_TRUE(Rivit(u"ääni"_s).contains(u"ääni %1 0"_s.arg(Leike(k))));
+}
+
+TEST_F(Saneluikkuna_test, väärä_sana_värittyy_kirjaimittain) {
+  frmSanelu& f = Avaa();
+  const int k = Kenttä(u"katten"_s);
+  Kirjoita(f, k, u"katt"_s);
+  Enter(f, k);
+  EXPECT_FALSE(f.Peli.Valmis(k));
+  EXPECT_EQ(Teksti(f, k), u"katt*"_s);
+  for (int p = 0; p < 4; ++p) EXPECT_EQ(Väri(f, k, p), Sanelun_tarkistus::Väri_oikein) << p;
+  EXPECT_EQ(Väri(f, k, 4), Sanelun_tarkistus::Väri_väärin);
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{Kohta_(k), 3, 100}}));
+  EXPECT_EQ(f.Peli.Väärin_lkm, 1);
+  // The field stays open; the item is heard again after a wrong answer.
+  EXPECT_EQ(f.Teksti(k).EditMode(), 0);
+  EXPECT_TRUE(Rivit(u"ääni"_s).contains(u"ääni %1 0"_s.arg(Leike(k))));
+  // The next letters typed are black again.
+  f.Teksti(k).document().setSelStart(Teksti(f, k).size());
+  platform::formtesting::typeKey(W(f, k), Qt::Key_E, u"e"_s);
+  EXPECT_EQ(Väri(f, k, 5), 0);
+}
+
+TEST_F(Saneluikkuna_test, enter_tarkistaa_kaikki_täytetyt_kentät) {
+  frmSanelu& f = Avaa();
+  const int hus = Kenttä(u"hus"_s), hem = Kenttä(u"hem-"_s), anna = Kenttä(u"Anna"_s);
+  Kirjoita(f, hus, u"huset"_s);  // an accepted alternative
+  Kirjoita(f, hem, u"hem"_s);    // the hyphen comes by itself
+  Kirjoita(f, anna, u"anna"_s);  // a capital counts
+  Enter(f, hus);
+  EXPECT_TRUE(f.Peli.Valmis(hus));
+  EXPECT_TRUE(f.Peli.Valmis(hem));
+  EXPECT_FALSE(f.Peli.Valmis(anna));
+  EXPECT_EQ(Teksti(f, hem), u"hem-"_s);
+  // In field order; no sound when more than one field was checked.
+  std::vector<int> kentät{hus, hem, anna};
+  std::sort(kentät.begin(), kentät.end());
+  ASSERT_EQ(pisteet.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(pisteet[i].kohta, Kohta_(kentät[i]));
+  EXPECT_FALSE(Rivit(u"ääni"_s).contains(u"ääni %1 0"_s.arg(Leike(hus))));
+}
+
+TEST_F(Saneluikkuna_test, tyhjä_enter_ei_tarkista_mitään) {
+  frmSanelu& f = Avaa();
+  Kirjoita(f, 1, u"* *"_s);
+  Enter(f, 0);
+  EXPECT_TRUE(pisteet.empty());
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 0);
+  EXPECT_EQ(Teksti(f, 0), QString());
+}
+
+TEST_F(Saneluikkuna_test, viimeinen_kenttä_lopettaa_harjoituksen) {
+  frmSanelu& f = Avaa();
+  for (int k = 0; k < 4; ++k) {
+    Kirjoita(f, k, mSanelu::Sanelurivit[std::size_t(k)].Teksti);
+    Enter(f, k);
+  }
+  EXPECT_EQ(f.Peli.Oikein_lkm, 4);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Painikkeet[4].Tila, Painiketila::Pois);
+  EXPECT_FALSE(f.Valinta(0).Visible());
+  EXPECT_FALSE(f.Valinta(1).Visible());
+  // A solved picture word shows its picture on its speaker.
+  const int kuva = Kenttä(u"katten"_s);
+  EXPECT_EQ(f.Kaiutin(kuva).Picture().pixelColor(2, 2), QColor(Qt::blue));
+  // Enter in a finished field replays its clip and counts nothing.
+  log().clear();
+  pisteet.clear();
+  Enter(f, 0);
+  EXPECT_TRUE(pisteet.empty());
+  EXPECT_EQ(Rivit(u"hiljaa"_s).size(), 1);
+}
+
+TEST_F(Saneluikkuna_test, lause_ilman_välimerkkejä_hyväksytään) {
+  frmSanelu& f = Avaa(Lauseet());
+  const int k = Kenttä(u"Kaffet är varmt."_s);
+  Kirjoita(f, k, u"Kaffet  är varmt"_s);
+  Enter(f, k);
+  EXPECT_TRUE(f.Peli.Valmis(k));
+  // Shown as the last accepted sentence that differs only in its marks.
+  EXPECT_EQ(Teksti(f, k), u"Kaffet är varmt!"_s);
+  EXPECT_EQ(&f.Teksti(k).Container(), &f.Palaute(k));
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{Kohta_(k), 7, 100}}));
+}
+
+TEST_F(Saneluikkuna_test, lauseen_virheet_merkitään_väreillä) {
+  frmSanelu& f = Avaa(Lauseet());
+  const int k = Kenttä(u"Jag heter Anna."_s);
+  Kirjoita(f, k, u"Jag Anna"_s);
+  Enter(f, k);
+  EXPECT_EQ(Teksti(f, k), u"Jag * Anna "_s);
+  EXPECT_EQ(Väri(f, k, 0), Sanelun_tarkistus::Väri_oikein);
+  EXPECT_EQ(Väri(f, k, 4), Sanelun_tarkistus::Väri_väärin);
+  EXPECT_EQ(Väri(f, k, 6), Sanelun_tarkistus::Väri_lähes);
+  ASSERT_EQ(pisteet.size(), 1u);
+  // 130 of 300: far from a near miss.
+  EXPECT_EQ(pisteet[0], (Pistetapahtuma_kirjattu{Kohta_(k), 3, 100}));
+  // What the check wrote is no new answer: Enter again checks nothing.
+  pisteet.clear();
+  Enter(f, k);
+  EXPECT_TRUE(pisteet.empty());
+}
+
+TEST_F(Saneluikkuna_test, erikoiskirjaimet_ja_ohitetut_pikanäppäimet) {
+  frmSanelu& f = Avaa();
+  QWidget* w = W(f, 0);
+  platform::formtesting::typeKey(w, Qt::Key_S, u"\x13"_s, Qt::ControlModifier);
+  platform::formtesting::typeKey(w, Qt::Key_C, u"\x03"_s, Qt::ControlModifier);
+  platform::formtesting::typeKey(w, Qt::Key_C, u"\x03"_s, Qt::ControlModifier | Qt::ShiftModifier);
+  platform::setCapsLockForTests(1);
+  platform::formtesting::typeKey(w, Qt::Key_O, u"\x0f"_s, Qt::ControlModifier);
+  platform::formtesting::typeKey(w, Qt::Key_A, u"\x01"_s, Qt::ControlModifier);
+  EXPECT_EQ(Teksti(f, 0), u"ßçÇŒ"_s);
+}
+
+TEST_F(Saneluikkuna_test, sarkain_siirtää_seuraavaan_avoimeen) {
+  frmSanelu& f = Avaa();
+  Kirjoita(f, 1, mSanelu::Sanelurivit[1].Teksti);
+  Enter(f, 1);
+  ASSERT_TRUE(f.Peli.Valmis(1));
+  f.Peli.Nykyinen_kohta = 0;
+  f.Peli.Edellinen_kohdistus = 0;
+  log().clear();
+  platform::formtesting::typeKey(W(f, 0), Qt::Key_Tab);
+  // Field 1 is finished: Tab goes on to field 2, stopping what sounds.
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 2);
+  EXPECT_EQ(Rivit(u"hiljaa"_s).size(), 1);
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni %1 1"_s.arg(Leike(2))});
+  EXPECT_DOUBLE_EQ(f.Valinta(0).Top(), f.Palaute(2).Top() - 50);
+}
+
+TEST_F(Saneluikkuna_test, kaiuttimet_valitsevat_ja_toistavat) {
+  frmSanelu& f = Avaa();
+  Napsauta(f.Kaiutin(3));
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 3);
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni %1 1"_s.arg(Leike(3))});
+  EXPECT_EQ(&f.Valinta(1).Container(), &f.Kuvapaneeli(1));
+  EXPECT_EQ(f.Valintakuva.Tag(), u"3"_s);
+  // The current field's speaker (or its enlarged picture) replays.
+  log().clear();
+  Napsauta(f.Valintakuva);
+  EXPECT_EQ(Äänet(), (QStringList{u"hiljaa"_s, u"hiljaa"_s, u"ääni %1 1"_s.arg(Leike(3))}));
+}
+
+TEST_F(Saneluikkuna_test, kaiutin_ei_toimi_ennen_ajastinta) {
+  frmSanelu& f = Avaa(Sanat(), false);
+  Napsauta(f.Kaiutin(2));
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 0);
+  EXPECT_TRUE(Rivit(u"ääni"_s).isEmpty());
+}
+
+TEST_F(Saneluikkuna_test, sanavalikko_ja_valmiin_kentän_hakusana) {
+  frmSanelu& f = Avaa();
+  const int k = Kenttä(u"hus"_s);
+  Kirjoita(f, k, u"hus"_s);
+  Enter(f, k);
+  Valikko();
+  Napsauta(f.Teksti(k), Qt::RightButton);
+  EXPECT_EQ(f.Hakusana, u"suomeksi"_s);
+  // An item without topics of its own lists the exercise's.
+  EXPECT_EQ(näytetty_valikko, u"&Kuuntele|&Sanakirja|Kieli&oppiaiheet[aihe -1.0]|&Apunäyttö"_s);
+  // An unfinished field gives no hint; a disabled dictionary has no entry.
+  PalkkiTila().Sanakirja_Disable();
+  Napsauta(f.Teksti((k + 1) % 4), Qt::RightButton);
+  EXPECT_EQ(f.Hakusana, QString());
+  EXPECT_EQ(näytetty_valikko, u"&Kuuntele|Kieli&oppiaiheet[aihe -1.0]|&Apunäyttö"_s);
+}
+
+TEST_F(Saneluikkuna_test, vihjeet_leijuttaessa) {
+  frmSanelu& f = Avaa();
+  Liiku(f.Teksti(2));
+  EXPECT_EQ(log(), (QStringList{u"ohjeteksti 2 vihje|0 0 0 0"_s, u"kohtavihje vihje|0 0 0"_s}));
+  log().clear();
+  Liiku(f.Paneeli);
+  EXPECT_EQ(Rivit(u"tilarivi"_s), QStringList{u"tilarivi 0.0 0.0 0 0 Kuuntele ja kirjoita"_s});
+}
+
+TEST_F(Saneluikkuna_test, sanakirja_kohdistimen_sanalle_ja_valinnalle) {
+  frmSanelu& f = Avaa(Lauseet());
+  Kirjoita(f, 0, u"Jag heter"_s);
+  f.Teksti(0).document().setSelStart(5);
+  f.ppSanakirja();
+  f.Teksti(0).document().select(0, 3);
+  f.ppSanakirja();
+  EXPECT_EQ(Rivit(u"sanakirja"_s), (QStringList{u"sanakirja heter 2 0 |"_s, u"sanakirja Jag 2 0 |"_s}));
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{Kohta_(0), 5, 100}, {Kohta_(0), 5, 100}}));
+}
+
+TEST_F(Saneluikkuna_test, apunäyttö_kohdan_tiedoista) {
+  frmSanelu& f = Avaa(Lauseet());
+  f.Peli.Nykyinen_kohta = Kenttä(u"Kaffet är varmt."_s);
+  f.ppApunäyttö();
+  EXPECT_EQ(apusivu.Ratkaisu, u"Kaffet är varmt."_s);
+  EXPECT_EQ(apusivu.Ratkaisun_ääni, 704);
+  EXPECT_EQ(apusivu.Lisävihje, u"vihje"_s);
+  EXPECT_EQ(apusivu.Kohdan_aihelista, QStringList{u"1.2"_s});
+  EXPECT_EQ(apusivu.Vaihtoehdot, (QStringList{QString(), u"Kaffet är varmt!"_s}));
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{Kohta_(f.Peli.Nykyinen_kohta), 4, 100}}));
+}
+
+TEST_F(Saneluikkuna_test, kuuntelu_myös_testitilassa) {
+  frmSanelu& f = Avaa();
+  mAsetukset::Tuotevakiot.Testitila = -1;
+  f.ppKuuntelu();
+  EXPECT_EQ(Äänet(), (QStringList{u"hiljaa"_s, u"ääni %1 1"_s.arg(Leike(0))}));
+  EXPECT_TRUE(pisteet.empty());
+}
+
+TEST_F(Saneluikkuna_test, edellinen_ja_seuraava_rakentavat_kentät_uudelleen) {
+  Kurssitaulu(8);
+  Kirjoita_harjoitus(7, Sanat());
+  Kirjoita_harjoitus(5, sanelutesti::Sanelu({Kohta{u"x"_s, {}, {}, 0, 0}}, {}, u"yhdistely"_s));
+  Kirjoita_harjoitus(3, Lauseet());
+  frmSanelu& f = Avaa();
+  Kirjoita(f, 0, mSanelu::Sanelurivit[0].Teksti);
+  Enter(f, 0);
+  log().clear();
+  f.ppEdellinenharjoitus();
+  EXPECT_EQ(mSanelu::Harjoitusnumero, 3);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Harjoitusnumeroteksti, u"3"_s);
+  ASSERT_EQ(f.Teksti.Count(), 3);
+  EXPECT_EQ(f.Kaiutin.Count(), 3);
+  EXPECT_FALSE(f.Kuvapaneeli(1).Visible());
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_TRUE(f.Teksti(k).Enabled()) << k;
+    EXPECT_EQ(f.Teksti(k).EditMode(), 0) << k;
+    EXPECT_EQ(&f.Teksti(k).Container(), &f.Paneeli) << k;
+    EXPECT_EQ(Teksti(f, k), QString()) << k;
+  }
+  EXPECT_FALSE(f.Peli.Valmis(0));
+  EXPECT_EQ(f.Peli.Oikein_lkm, 0);
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni %1 1"_s.arg(Leike(0))});
+  f.ppSeuraavaharjoitus();
+  EXPECT_EQ(mSanelu::Harjoitusnumero, 7);
+  EXPECT_EQ(f.Teksti.Count(), 4);
+}
+
+TEST_F(Saneluikkuna_test, poistu_palaa_ja_exit_lopettaa) {
+  frmSanelu& f = Avaa();
+  mSounds::Lopetuskello().Aseta_Enabled(true);
+  EXPECT_THROW(f.ppExit(), platform::ProgramEnded);
+  EXPECT_FALSE(mSounds::Lopetuskello().Enabled());
+  EXPECT_TRUE(mVxPalkkiKoodi::Ikkuna_suljetaan);
+  platform::formtesting::reset();
+  frmSanelu& g = Avaa();
+  g.ppPoistu();
+  EXPECT_EQ(platform::forms::find(u"frmSanelu"_s), nullptr);
+}
+
+TEST_F(Saneluikkuna_test, kuvat_demoharjoituksista) {
+  Demo(15);
+  mSanelu::Harjoitusnumero = 15;
+  Aloita_harjoitus(Harjoitustyyppi::Kuuntelu);
+  frmSanelu& f = platform::forms::Load<frmSanelu>();
+  f.Show();
+  f.TimerFocus.fire();
+  ASSERT_EQ(f.Teksti.Count(), 6);
+  Kirjoita(f, 0, mSanelu::Sanelurivit[0].Teksti);
+  Enter(f, 0);
+  Kirjoita(f, 1, u"en bat"_s);
+  Enter(f, 1);
+  EXPECT_TRUE(f.Peli.Valmis(0));
+  Tallenna_kuva(f, u"dictation_window_words.png"_s);
+  platform::formtesting::reset();
+  mSanelu::Nollaa();
+
+  Demo(7);
+  mSanelu::Harjoitusnumero = 7;
+  frmSanelu& g = platform::forms::Load<frmSanelu>();
+  g.Show();
+  g.TimerFocus.fire();
+  Kirjoita(g, 0, mSanelu::Sanelurivit[0].Teksti);
+  Enter(g, 0);
+  Kirjoita(g, 1, u"Hunden sover sängen"_s);
+  Enter(g, 1);
+  Tallenna_kuva(g, u"dictation_window_sentences.png"_s);
+}
+
+// --- The hover frame ---------------------------------------------------
+
+class frmKehys : public platform::Form {
+public:
+  frmKehys() : Form(u"frmKehys"_s), Paneeli(*this), Kuva(*this), OL_Panel(*this), Viiva(*this) {
+    Move(0, 0, 9000, 6000);
+    Paneeli.Move(0, 0, 6000, 4000);
+    Kuva.Add(0, Paneeli).Move(500, 600, 400, 300);
+    Kuva.Add(1, Paneeli).Move(2000, 600, 1000, 500);
+    OL_Panel.Move(0, 0, 9000, 5000);
+    for (int i = 0; i < 4; ++i) Viiva.Add(i, *this).setVisible(false);
+    for (int i = 4; i < 8; ++i) Viiva.Add(i, Paneeli).setVisible(false);
+  }
+  platform::PictureBox Paneeli;
+  platform::ControlArray<platform::PictureBox> Kuva;
+  platform::PictureBox OL_Panel;
+  platform::ControlArray<platform::LineControl> Viiva;
+};
+
+class Kehys : public testing::Test {
+protected:
+  void SetUp() override { platform::formtesting::reset(); }
+  void TearDown() override { platform::formtesting::reset(); }
+};
+
+TEST_F(Kehys, kehys_kontrollin_ympäri_ja_piiloon) {
+  frmKehys& f = platform::forms::Load<frmKehys>();
+  const mSanelu::Kehysviivat viivat{&f.Viiva, &f.OL_Panel};
+  // A control 400 wide gets 15 twips of margin, in the lines of its own
+  // container; the thickness is 0.2 % of the panel's height.
+  mSanelu::Piirrä_kehys(viivat, f.Kuva(0), -1);
+  EXPECT_FALSE(f.Viiva(0).Visible());
+  const platform::LineControl& ylä = f.Viiva(4);
+  EXPECT_TRUE(ylä.Visible());
+  EXPECT_EQ((std::vector<double>{ylä.X1(), ylä.Y1(), ylä.X2(), ylä.Y2()}), (std::vector<double>{485, 585, 915, 585}));
+  EXPECT_EQ(ylä.BorderWidth(), 10);
+  EXPECT_DOUBLE_EQ(f.Viiva(6).Y1(), 600 + 300 + 15 - 10);
+  // 1000 wide: 30.
+  mSanelu::Piirrä_kehys(viivat, f.Kuva(1), -1);
+  EXPECT_DOUBLE_EQ(f.Viiva(4).X1(), 1970);
+  // Hiding hides the first group; a window without lines changes nothing.
+  for (int i = 0; i < 4; ++i) f.Viiva(i).setVisible(true);
+  mSanelu::Piirrä_kehys(viivat, f.Kuva(1), 0);
+  EXPECT_FALSE(f.Viiva(0).Visible());
+  mSanelu::Piirrä_kehys({}, f.Kuva(1), -1);
+}
+
+}  // namespace
