@@ -52,27 +52,41 @@ void Menu::raiseClick(Menu& item) {
   else if (ItemClick) ItemClick(item.index_);
 }
 
+namespace {
+void addItems(QMenu& popup, const Menu& menu) {
+  for (const auto& item : menu.items()) {
+    if (!item->Visible()) continue;
+    if (item->Caption() == QStringLiteral("-")) {
+      popup.addSeparator();
+      continue;
+    }
+    if (!item->items().empty()) {
+      QMenu* sub = popup.addMenu(item->Caption());
+      sub->setEnabled(item->Enabled());
+      addItems(*sub, *item);
+      continue;
+    }
+    QAction* action = popup.addAction(item->Caption());
+    action->setEnabled(item->Enabled());
+    action->setCheckable(item->Checked());
+    action->setChecked(item->Checked());
+    action->setData(QVariant::fromValue(static_cast<void*>(item.get())));
+  }
+}
+}  // namespace
+
 void PopupMenu(Menu& menu) {
   Menu* chosen = nullptr;
   if (chooser()) {
     chosen = chooser()(menu);
   } else {
     QMenu popup;
-    for (const auto& item : menu.items()) {
-      if (!item->Visible()) continue;
-      if (item->Caption() == QStringLiteral("-")) {
-        popup.addSeparator();
-        continue;
-      }
-      QAction* action = popup.addAction(item->Caption());
-      action->setEnabled(item->Enabled());
-      action->setCheckable(item->Checked());
-      action->setChecked(item->Checked());
-      action->setData(QVariant::fromValue(static_cast<void*>(item.get())));
-    }
+    addItems(popup, menu);
     if (QAction* picked = popup.exec(QCursor::pos())) chosen = static_cast<Menu*>(picked->data().value<void*>());
   }
-  if (chosen && chosen->Enabled()) menu.raiseClick(*chosen);
+  if (!chosen || !chosen->Enabled()) return;
+  Menu* owner = chosen->Parent() ? chosen->Parent() : &menu;
+  owner->raiseClick(*chosen);
 }
 
 void setPopupMenuChooser(std::function<Menu*(Menu&)> chooser_) { chooser() = std::move(chooser_); }

@@ -24,6 +24,8 @@ public:
   QString Tag;
   // Index within its item array.
   int Index() const { return index_; }
+  // The menu this item belongs to (nullptr for a top menu).
+  Menu* Parent() const { return parent_; }
 
   // Sub-items in order. Add appends a design item (a caption "-" is a
   // separator); Load adds element index of the item array, copying item 0.
@@ -49,8 +51,9 @@ private:
   std::vector<std::unique_ptr<Menu>> items_;
 };
 
-// Shows the menu's items at the pointer; returns when the menu closes, after
-// the chosen item's Click.
+// Shows the menu's items at the pointer (an item with items of its own as a
+// submenu); returns when the menu closes, after the chosen item's Click (or
+// its menu's ItemClick).
 void PopupMenu(Menu& menu);
 
 // Tests choose instead of a pupil: the chooser gets the menu and returns the

@@ -5,6 +5,7 @@
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
+#include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -13,6 +14,7 @@
 #include "engine/shell/mViestit.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -53,6 +55,7 @@ int main(int argc, char** argv) {
   // device.
   mSounds::Ota_äänilaitteet_käyttöön();
   mKirjautuminen::Kytke_kulkuun();
+  Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
 
   mMain::Main();
   int tulos = 0;
