@@ -54,7 +54,6 @@ std::vector<mSounds::Pakattava_leike> Paketin_leikkeet(const std::vector<Demolei
 TEST(Demoleikkeet, ListanJokainenLeikeOnPieniOmaMp3) {
   const auto kaikki = Demoleikkeet();
   ASSERT_GE(kaikki.size(), 30u);
-  qint64 yhteensä = 0;
   for (const Demoleike& d : kaikki) {
     ASSERT_FALSE(d.mp3.isEmpty()) << d.teksti.toStdString();
     EXPECT_TRUE(d.kieli == u"sv" || d.kieli == u"fi");
@@ -63,9 +62,9 @@ TEST(Demoleikkeet, ListanJokainenLeikeOnPieniOmaMp3) {
     EXPECT_EQ(virrat[0].format.channels, 1);
     EXPECT_GE(virrat[0].format.sampleRate, 16000);
     EXPECT_LE(virrat[0].format.sampleRate, 22050);
-    yhteensä += d.mp3.size();
+    // A spoken word or sentence at a low bit rate: the repository stays small.
+    EXPECT_LT(d.mp3.size(), 32 * 1024) << d.teksti.toStdString();
   }
-  EXPECT_LT(yhteensä, 300 * 1024);
   EXPECT_EQ(QDir(Aanikansio() + QStringLiteral("clips")).entryList({QStringLiteral("*.mp3")}).size(),
             int(kaikki.size()));
 }

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
+
 namespace content {
 
 std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* error) {
@@ -46,6 +48,14 @@ std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* 
   return rows;
 }
 
+int gapFillIdDigitsAfterExercise(const QString& package) {
+  if (package.endsWith(QLatin1String("_tekstit"), Qt::CaseInsensitive)) return 4;
+  if (package.endsWith(QLatin1String("_aukot"), Qt::CaseInsensitive) ||
+      package.endsWith(QLatin1String("_bg"), Qt::CaseInsensitive))
+    return 6;
+  return 0;
+}
+
 bool isPerExerciseClipFile(const QString& package) {
   for (const char* ending : {"_ohje", "_tekstit", "_aukot", "_bg"})
     if (package.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
@@ -70,6 +80,7 @@ std::optional<mSounds::Leiketiedoston_tavut> compileClipFile(const QString& list
   }
   const QDir clips(QFileInfo(listPath).dir().filePath(QStringLiteral("clips")));
   const bool perExercise = isPerExerciseClipFile(package);
+  const int idDigits = gapFillIdDigitsAfterExercise(package);
   std::vector<mSounds::Pakattava_leike> packed;
   for (const ClipRow& row : *rows) {
     // Names are told apart as the install tree tells them, regardless of case.
@@ -87,7 +98,20 @@ std::optional<mSounds::Leiketiedoston_tavut> compileClipFile(const QString& list
       *error = QStringLiteral("%1: not one MP3 clip").arg(mp3Path);
       return std::nullopt;
     }
-    packed.push_back({row.number, row.number, perExercise ? row.number : 0, std::move(*mp3)});
+    if (idDigits > 0) {
+      // A gap-fill clip's number is its id: the exercise's three digits, then
+      // the paragraph, or the gap and the answer. Its row is its place in id
+      // order, so that an exercise's clips stand together.
+      int divisor = 1;
+      for (int i = 0; i < idDigits; ++i) divisor *= 10;
+      packed.push_back({0, row.number, row.number / divisor, std::move(*mp3)});
+    } else {
+      packed.push_back({row.number, row.number, perExercise ? row.number : 0, std::move(*mp3)});
+    }
+  }
+  if (idDigits > 0) {
+    std::sort(packed.begin(), packed.end(), [](const auto& a, const auto& b) { return a.Tunnus < b.Tunnus; });
+    for (std::size_t i = 0; i < packed.size(); ++i) packed[i].Numero = static_cast<std::int32_t>(i + 1);
   }
   if (packed.empty()) {
     *error = QStringLiteral("%1: no clips of %2").arg(listPath, package);

@@ -9,7 +9,10 @@
 // - a clip file <package> is built from its rows into <package>.snd, its
 //   index <package>.IND and the clip index <package>.in2. A clip's id is its
 //   number; in a per-exercise file (name ending "_ohje", "_tekstit",
-//   "_aukot" or "_bg") the number is also the exercise whose range holds it.
+//   "_aukot" or "_bg") the number is also the exercise whose range holds it;
+//   in the gap-fill files ("_tekstit", "_aukot", "_bg") the number is the
+//   clip id, whose leading digits name the exercise, and the rows follow the
+//   ids in order.
 // - the sound package (".snd" or ".IND") dumps to its entry count and each
 //   clip's place, bytes and decoded length; the clip index (".in2") to its
 //   exercise ranges and segment rows.

@@ -351,9 +351,9 @@ TEST_F(DemoContent, CourseTableHoldsExercisesOfEveryKindAndEachLoads) {
       }
     }
   }
-  // Gap-fill, cloze, choice, transformation, matching, dictation, word hit,
-  // crossword, ordering and the three-part exercise.
-  EXPECT_EQ(types.size(), 10);
+  // Gap-fill, cloze, choice, transformation, rule, matching, dictation, word
+  // hit, crossword, ordering and the three-part exercise.
+  EXPECT_EQ(types.size(), 11);
 }
 
 TEST_F(DemoContent, ScoringTableHasPenaltiesForEveryExerciseOfTheCourse) {
@@ -471,7 +471,7 @@ TEST_F(DemoContent, ClipFilesOfTheListAreFoundLoadedAndCut) {
   QStringList names;
   for (const QString& line : listed)
     if (!line.isEmpty()) names << line;
-  ASSERT_EQ(names.size(), 8);
+  ASSERT_EQ(names.size(), 14);
   for (const QString& listedName : names) {
     QString name = listedName;
     std::int16_t rule = 0;

@@ -1,0 +1,101 @@
+// Printing a gap-fill exercise: the text's pages as they stand, then the
+// hints or the options on a page of their own.
+#include "engine/gapfill/window/FrmAukko.h"
+
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/windows/frmNappikuvat.h"
+#include "platform/forms/forms.h"
+#include "platform/text/vbnumbers.h"
+
+#include <QPrinter>
+
+namespace {
+
+std::unique_ptr<QPagedPaintDevice> Uusi_tulostin() {
+  if (FrmAukko::Tulostin) return FrmAukko::Tulostin();
+  auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  tulostin->setDocName(QStringLiteral("Verkelo Pelvio"));
+  return tulostin;
+}
+
+}  // namespace
+
+void FrmAukko::ppTulosta() {
+  platform::RichDocument& doc = TXa.document();
+  platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
+  const int sivuja = doc.pageCount();
+  cmd.DialogTitle = QStringLiteral("Tulosta");
+  cmd.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100 |
+              platform::CommonDialog::HidePrintToFile;
+  cmd.Min = 1;
+  cmd.Max = sivuja;
+  cmd.FromPage = 1;
+  cmd.ToPage = sivuja;
+  cmd.CancelError = false;
+  if (!cmd.ShowPrinter()) return;
+  const int alku = std::max(1, cmd.FromPage), loppu = std::min(sivuja, cmd.ToPage);
+  const int kopiot = std::max(1, cmd.Copies);
+  const platform::PageLayout näyttö = doc.pageLayout();
+  platform::PageLayout paperi = näyttö;
+  paperi.bottom = 1440;
+  paperi.left = näyttö.left - näyttö.right;
+  doc.setPageLayout(paperi);
+  switch (mAsetukset::IniAsetukset.Tulostusmoodi) {
+    case 0:
+    case 1:
+    case 4:
+      if (auto laite = Uusi_tulostin()) doc.print(*laite, alku, loppu, kopiot);
+      break;
+    case 2:
+    case 3:
+      for (int k = 0; k < kopiot; ++k)
+        for (int s = alku; s <= loppu; ++s)
+          if (auto laite = Uusi_tulostin()) doc.print(*laite, s, s, 1);
+      break;
+    default: break;
+  }
+  doc.setPageLayout(näyttö);
+  Tulosta_luettelo();
+}
+
+void FrmAukko::Tulosta_luettelo() {
+  Aukkomalli& m = *malli_;
+  platform::RichDocument luettelo;
+  QStringList rivit;
+  if (m.Tila >= Aukkotila::Aukko1 && m.Tila <= Aukkotila::Cloze3) {
+    for (std::size_t i = 1; i < m.Järjestys.size(); ++i) {
+      const int g = m.Järjestys[i];
+      if (m.Kentät[std::size_t(g)].Ei_aukko != 0 || !m.Tehtävä.Kohdat.Onko(g)) continue;
+      const AukkokohtaTietue& k = m.Tehtävä.Kohdat[g];
+      const QString vihje = (m.Tila <= Aukkotila::Aukko2 ? k.Vihje : k.Cloze_vihjeet[std::size_t(m.Tila - 1)]).trimmed();
+      if (!vihje.isEmpty()) rivit << QString::number(i) + QStringLiteral(". ") + vihje;
+    }
+  } else if (m.Tila == Aukkotila::Valinta2) {
+    int edellinen = 0, n = 0;
+    rivit << QString();
+    for (const Lappu& o : m.Vaihtoehdot) {
+      const int g = platform::vb::CInt(platform::vb::Val(o.Tag));
+      QString rivi = QStringLiteral("\t") + o.Teksti;
+      if (g != edellinen) {
+        if (edellinen > 0) rivit << QString();
+        ++n;
+        rivi = QString::number(n) + QStringLiteral(". ") + rivi;
+        edellinen = g;
+      }
+      rivit << rivi;
+    }
+  } else {
+    return;
+  }
+  if (rivit.isEmpty()) return;
+  luettelo.setPageLayout(TXa.document().pageLayout());
+  luettelo.setText(rivit.join(QChar(10)));
+  platform::CharFormat muoto;
+  muoto.fontName = QStringLiteral("Arial");
+  muoto.fontSize = 12;
+  luettelo.formatText(0, luettelo.length(), muoto);
+  platform::ParagraphFormat sarkaimet;
+  sarkaimet.tabs = std::vector<platform::TabStop>{{400, platform::TabStop::Kind::Left}};
+  luettelo.formatParagraphs(0, luettelo.length(), sarkaimet);
+  if (auto laite = Uusi_tulostin()) luettelo.print(*laite, 1, luettelo.pageCount(), 1);
+}
