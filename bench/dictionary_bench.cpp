@@ -1,5 +1,6 @@
 // The dictionary of 30,000 generated entries: loading its files at start-up,
 // and one foreign-word look-up per typed letter.
+#include "engine/dictionary/Sanakirjan_haut.h"
 #include "engine/dictionary/Sanakirjan_koeaineisto.h"
 #include "engine/dictionary/Sanakirjatiedostot.h"
 #include "engine/dictionary/mSanakirja.h"
@@ -86,5 +87,44 @@ void BM_LookUpPerTypedLetter(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_LookUpPerTypedLetter)->Unit(benchmark::kMicrosecond);
+
+// The dictionary window's searches as the pupil types: every prefix of a
+// word, on the foreign side (collecting the matches, as typing does) and on
+// the Finnish side.
+std::vector<QString> typedPrefixes(bool finnish) {
+  const DictionaryFolder& data = folder();
+  std::vector<QString> prefixes;
+  for (std::size_t i = 0; i < data.entries().size(); i += 97) {
+    const QString& word = finnish ? data.entries()[i].Suomennos : data.entries()[i].Sana;
+    for (qsizetype n = 1; n <= word.size(); ++n) prefixes.push_back(word.left(n));
+  }
+  return prefixes;
+}
+
+void BM_ForeignSearchPerTypedLetter(benchmark::State& state) {
+  const std::vector<QString> prefixes = typedPrefixes(false);
+  loadDictionary();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QString typed = prefixes[next];
+    benchmark::DoNotOptimize(mSanakirja::Hae_vieras_sanastosta(typed, {true, false, false}));
+    next = (next + 1) % prefixes.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ForeignSearchPerTypedLetter)->Unit(benchmark::kMicrosecond);
+
+void BM_FinnishSearchPerTypedLetter(benchmark::State& state) {
+  const std::vector<QString> prefixes = typedPrefixes(true);
+  loadDictionary();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    QString typed = prefixes[next];
+    benchmark::DoNotOptimize(mSanakirja::Hae_koti_sanastosta(typed));
+    next = (next + 1) % prefixes.size();
+  }
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_FinnishSearchPerTypedLetter)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

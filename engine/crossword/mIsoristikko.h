@@ -168,6 +168,14 @@ bool Kaksoisklikkaus_soittaa();
 // The tooltip text over a point; vihjerivi is LB_vihje's caption.
 QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihjeet_käytössä);
 
+// --- Aids (listening, dictionary, help page) ---------------------------------
+
+// The score slots of the letters of the word at the cursor, in the word's
+// own direction; given letters have none.
+std::vector<std::int16_t> Sanan_kirjainpaikat();
+// What the pupil has typed into word w (given letters included), lower case.
+QString Kirjoitettu_sana(std::int16_t w);
+
 // Program-wide state back to the values before the first crossword (tests).
 void Nollaa();
 

@@ -71,6 +71,9 @@ void Lataa_vieras_sanasto();
 // (and lets pending events run).
 void Lataa_sanakirja(const std::function<void(const QString&)>& tila);
 
+// Entry e of Vierassanat, or an empty entry outside the table.
+const VierassanaTietue& Vierassana(int e);
+
 // The entry at Finnish place p (1..n), or 0 when the place or the entry
 // number it holds lies outside the tables: a broken index never reaches
 // past Vierassanat.

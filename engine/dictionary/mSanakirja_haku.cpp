@@ -1,5 +1,6 @@
 // Foreign-word look-ups: a bisection over the table's order key to the first
 // entry of the word's run, then a scan of that run for the exact word.
+#include "engine/dictionary/Sanakirjan_haut.h"
 #include "engine/dictionary/mSanakirja.h"
 
 #include "platform/runtime/runtimeerror.h"
@@ -13,18 +14,6 @@ namespace {
 namespace vb = platform::vb;
 
 QString Hakumuoto(const QString& sana) { return vb::LCase(vb::Trim(sana)); }
-
-// A sound or picture number read by its leading digits; anything that is
-// not a clip number (none, negative, beyond 16 bits) is 0.
-std::int16_t Numero_tekstistä(const QString& teksti) {
-  try {
-    const double arvo = vb::Val(teksti);
-    if (!(arvo > -0.5 && arvo < 32767.5)) return 0;
-    return vb::CInt(arvo);
-  } catch (const platform::RuntimeError&) {
-    return 0;
-  }
-}
 
 }  // namespace
 
@@ -54,7 +43,7 @@ std::int16_t Etsi_vieras_numero(const QString& sana) {
 
 std::int16_t Etsi_vieras_sana(const QString& sana) {
   const std::int16_t numero = Etsi_vieras_numero(sana);
-  return numero == 0 ? std::int16_t(0) : Numero_tekstistä(Vierassanat[std::size_t(numero)].Äänenumero);
+  return numero == 0 ? std::int16_t(0) : Numeroarvo(Vierassanat[std::size_t(numero)].Äänenumero);
 }
 
 QString Hae_sanan_tieto(const QString& sana, std::int16_t laji) {

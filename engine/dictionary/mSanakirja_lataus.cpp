@@ -1,4 +1,5 @@
 // Loading the three dictionary files at start-up.
+#include "engine/dictionary/Sanakirjan_haut.h"
 #include "engine/dictionary/Sanakirjatiedostot.h"
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
@@ -87,6 +88,11 @@ void Lataa_sanakirja(const std::function<void(const QString&)>& tila) {
   Lataa_vieras_sanasto();
 }
 
+const VierassanaTietue& Vierassana(int e) {
+  static const VierassanaTietue tyhjä;
+  return e >= 0 && e < static_cast<int>(Vierassanat.size()) ? Vierassanat[std::size_t(e)] : tyhjä;
+}
+
 std::int16_t Indeksin_sana(int paikka) {
   if (paikka < 1 || std::size_t(paikka) >= Sanaindeksi.size()) return 0;
   const std::int16_t numero = Sanaindeksi[std::size_t(paikka)];
@@ -99,6 +105,7 @@ void Nollaa() {
   Sanaindeksi.clear();
   Aakkostus = {};
   SanakirjaKäytössä = -1;
+  Nollaa_haut();
 }
 
 }  // namespace mSanakirja

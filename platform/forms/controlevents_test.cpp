@@ -205,5 +205,18 @@ TEST_F(ControlEventsTest, AnItemOfASubmenuRunsItsArraysHandler) {
   EXPECT_EQ(log(), (QStringList{QStringLiteral("kotona")}));
 }
 
+TEST_F(ControlEventsTest, AnItemOfASubmenuRunsItsOwnArraysHandler) {
+  Menu valikko;
+  valikko.Add(QStringLiteral("Kuuntele"));
+  Menu& aiheet = valikko.Add(QStringLiteral("Aiheet"));
+  aiheet.Add(QStringLiteral("aihe 0"));
+  aiheet.Load(1).setCaption(QStringLiteral("aihe 1"));
+  aiheet.ItemClick = [](int Index) { log() << QStringLiteral("aihe %1").arg(Index); };
+  valikko.ItemClick = [](int Index) { log() << QStringLiteral("ylempi %1").arg(Index); };
+  setPopupMenuChooser([](Menu& menu) { return &menu.item(1).item(1); });
+  PopupMenu(valikko);
+  EXPECT_EQ(log(), QStringList{QStringLiteral("aihe 1")});
+}
+
 }  // namespace
 }  // namespace platform

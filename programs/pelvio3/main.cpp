@@ -5,6 +5,7 @@
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
+#include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
   mPisteytys::Kytke_raportti();
   Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   Rekisteröi_harjoitusikkunat();
+  Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
 
   mMain::Main();
   int tulos = 0;

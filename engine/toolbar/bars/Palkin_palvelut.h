@@ -24,9 +24,10 @@ inline std::function<void()> Näytä_tietoja_ohjelmasta;
 // Selects the main menu's cell of an exercise number (the menu's index and
 // menu paths find the cell).
 inline std::function<void(std::int16_t harjoitusnumero)> Valitse_valikkokohta;
-// The dictionary window, modal: mSanakirja.Avaa_sanakirja with a word and
-// two caller values (the main menu passes the empty word, 2 and 0).
-inline std::function<void(const QString& sana, std::int16_t kutsuja1, std::int16_t kutsuja2)> Avaa_sanakirja;
+// The dictionary window at a word, modal (mSanakirja::Avaa_sanakirja):
+// puoli 1 the Finnish side, 2 the foreign side; numero an entry, 0 none.
+// The windows' ppSanakirja call it.
+inline std::function<void(const QString& sana, std::int32_t puoli, std::int16_t numero)> Avaa_sanakirja;
 // Opens the manual file (a local path that exists); unset: the desktop's
 // viewer for the file.
 inline std::function<void(const QString& tiedosto)> Avaa_ohjetiedosto;
