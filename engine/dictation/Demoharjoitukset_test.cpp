@@ -63,9 +63,11 @@ TEST_F(Demoharjoitukset, yhdistelyn_lauseet_ja_sanat) {
   EXPECT_EQ(mYhdistely::Aihe, u"Substantiivin suku"_s);
   // Every item has its picture and its clips in the word clip file.
   const std::set<int> leikkeet = Sanaleikkeet();
+  // The word pictures' slots: hund, buss, bok, flicka, familj.
+  const int kuvat[] = {0, 2, 13, 14, 15, 16};
   for (int k = 1; k <= mYhdistely::Kohtien_lkm; ++k) {
     const YhdistelykohtaTietue& kohta = mYhdistely::Yhdistelykohdat[std::size_t(k)];
-    EXPECT_EQ(kohta.Kuvanumero, k);
+    EXPECT_EQ(kohta.Kuvanumero, kuvat[k]);
     EXPECT_TRUE(leikkeet.count(kohta.Lauseen_ääni)) << k;
     for (const AukkoriviTietue& rivi : kohta.Aukot) {
       EXPECT_TRUE(leikkeet.count(rivi.Sanan_ääni)) << k;
