@@ -21,6 +21,7 @@
 #include "platform/testsupport/tempfolder.h"
 #include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
+#include "tools/content/formats/rich_texts.h"
 #include "tools/content/formats/file_dump.h"
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/program_build.h"
@@ -99,6 +100,16 @@ TEST_F(DemoContent, EveryOutputDumpsBackToItsSource) {
         ADD_FAILURE() << name << ": the demo's users folder starts empty; pupils belong to the tests";
         break;
       case content::OutputKind::Plain: {
+        // A rich-text source is stored compiled and enciphered, and reads back.
+        if (content::isRichTextSource(entry.sources.first())) {
+          const auto compiled = content::compileRichText(QDir(demoSource).filePath(entry.sources.first()), &error);
+          ASSERT_TRUE(compiled) << name << error.toStdString();
+          QFile a(target);
+          ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name;
+          EXPECT_EQ(a.readAll(), *compiled) << name;
+          EXPECT_TRUE(content::dumpFile(target, content::DumpKind::RichText, &error)) << name << error.toStdString();
+          break;
+        }
         QFile a(target), b(QDir(demoSource).filePath(entry.sources.first()));
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
         EXPECT_EQ(a.readAll(), b.readAll()) << name;
