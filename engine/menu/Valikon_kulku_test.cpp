@@ -1,10 +1,6 @@
 // The program's way on its demo data from the login window to the main
 // menu, an exercise of a registered type and back, and log-out.
-#include "engine/login/windows/Kirjautumisen_kulku.h"
-#include "engine/login/windows/frmKirjautuminen.h"
-#include "engine/menu/Valikon_kulku.h"
-#include "engine/menu/Valikkotesti.h"
-#include "engine/shell/startup/kulkutesti.h"
+#include "engine/menu/Valikkokulkutesti.h"
 
 #include <QDir>
 #include <QWidget>
@@ -13,37 +9,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Valikon_kulku : public Kulkutesti {
-protected:
-  void SetUp() override {
-    Kulkutesti::SetUp();
-    Nollaa_valikko();
-    mKirjautuminen::Kytke_kulkuun();
-    mValikkoMain::Kytke_kulkuun();
-    frmKirjautuminen::Päävalikkoon = [] { mMain::Siirry_päävalikkoon(); };
-  }
-  void TearDown() override {
-    Nollaa_valikko();
-    Kulkutesti::TearDown();
-  }
-  static void Nollaa_valikko() {
-    mValikkoMain::Nollaa();
-    mValikkoMain::Nollaa_käynnistys();
-    mVxPalkkiKoodi::Nollaa();
-    mVxPalkkiKutsut::Nollaa();
-    Palkin_palvelut::Nollaa();
-    valikkotesti::frmHarjoitus::Nollaa();
-  }
-  // The login window's OK with empty fields: the pupil register goes off and
-  // the default settings take the pupil in.
-  static void Kirjaudu() {
-    frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
-    ASSERT_NE(kirjautuminen, nullptr);
-    kirjautuminen->btnOK.MouseDown(1, 0, 10, 10);
-    kirjautuminen->btnOK.MouseUp(1, 0, 10, 10);
-    platform::forms::collectUnloaded();
-  }
-};
+using Valikon_kulku = Valikkokulkutesti;
 
 TEST_F(Valikon_kulku, kirjautumisesta_päävalikkoon_ja_harjoitukseen) {
   mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Yhdistely,

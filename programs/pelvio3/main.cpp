@@ -4,12 +4,8 @@
 //
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
-#include "engine/compare/matching/window/frmYhdistely.h"
-#include "engine/crossword/windows/frmIsoristikko.h"
-#include "engine/dictation/window/frmSanelu.h"
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/windows/Sanakirjan_avaus.h"
-#include "engine/gapfill/window/FrmAukko.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
@@ -19,12 +15,12 @@
 #include "engine/scoring/windows/mPisteytys_raportti.h"
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mAsetukset.h"
-#include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
+#include "engine/windowtable/Harjoitusikkunat.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -45,24 +41,6 @@ void Tulosta_aloitusraportti() {
               static_cast<int>(mViestit::Viestitaulu.size()),
               static_cast<int>(mSanakirja::Vierassanat.size()),
               static_cast<int>(mYleisetTolp::Aihehakemisto.size()));
-}
-
-// A window of the type shown modally; it reads the current exercise that
-// the launcher has set. Its form is freed before the menu comes back.
-template <class Ikkuna>
-void Näytä_modaalisena(const HarjoitusKohtaTietue&) {
-  platform::forms::Load<Ikkuna>().Show(1);
-  platform::forms::collectUnloaded();
-}
-
-// The window of each exercise type, shown by the menu's launcher.
-void Rekisteröi_harjoitusikkunat() {
-  using namespace Harjoitustyyppi;
-  mValikkoMain::Rekisteröi_harjoitusikkuna(Ristikko, Näytä_modaalisena<frmIsoristikko>);
-  mValikkoMain::Rekisteröi_harjoitusikkuna(Kuuntelu, Näytä_modaalisena<frmSanelu>);
-  mValikkoMain::Rekisteröi_harjoitusikkuna(Yhdistely, Näytä_modaalisena<frmYhdistely>);
-  for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi)
-    mValikkoMain::Rekisteröi_harjoitusikkuna(tyyppi, Näytä_modaalisena<FrmAukko>);
 }
 
 }  // namespace
@@ -87,7 +65,7 @@ int main(int argc, char** argv) {
   mPisteytys::Kytke_loppupalaute();
   mPisteytys::Kytke_raportti();
   Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
-  Rekisteröi_harjoitusikkunat();
+  mHarjoitusikkunat::Rekisteröi();
   Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
 
   mMain::Main();
