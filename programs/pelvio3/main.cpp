@@ -9,6 +9,7 @@
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
+#include "engine/placement/window/Sijoittelun_avaus.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
@@ -44,7 +45,9 @@ void Tulosta_aloitusraportti() {
 
 // The window of each exercise type, shown modally by the menu's launcher.
 // Each window's owner adds its entry here.
-void Rekisteröi_harjoitusikkunat() {}
+void Rekisteröi_harjoitusikkunat() {
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Järjestys, mSijoittelu::Näytä_sijoittelu);
+}
 
 }  // namespace
 
