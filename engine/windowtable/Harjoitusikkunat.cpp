@@ -5,6 +5,7 @@
 #include "engine/dictation/window/frmSanelu.h"
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
+#include "engine/placement/window/Sijoittelun_avaus.h"
 #include "engine/shell/mSounds.h"
 #include "platform/forms/forms.h"
 
@@ -27,6 +28,7 @@ void Rekisteröi() {
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
   Rekisteröi_harjoitusikkuna(Ristikko, Näytä_modaalisena<frmIsoristikko>);
   Rekisteröi_harjoitusikkuna(Kuuntelu, Näytä_modaalisena<frmSanelu>);
+  Rekisteröi_harjoitusikkuna(Järjestys, mSijoittelu::Näytä_sijoittelu);
   Rekisteröi_harjoitusikkuna(Yhdistely, Näytä_modaalisena<frmYhdistely>);
   for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi)
     Rekisteröi_harjoitusikkuna(tyyppi, Näytä_modaalisena<FrmAukko>);

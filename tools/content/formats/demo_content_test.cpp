@@ -338,10 +338,12 @@ TEST_F(DemoContent, CourseTableHoldsExercisesOfEveryKindAndEachLoads) {
     if (type <= Harjoitustyyppi::Yhdistely) {
       ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(number + QStringLiteral(".eat")));
       const HarjoitusTiedostoTietue& set = mHarjoitukset::Ladattu_harjoitus;
-      // A dictation set names itself "sanelu" while the course table runs it
-      // as "Kuuntelu"; the others carry the course table's name.
-      const QString setType =
-          type == Harjoitustyyppi::Kuuntelu ? QStringLiteral("sanelu") : entry.Tyyppinimi.toLower();
+      // A dictation set names itself "sanelu" and a placement set
+      // "sijoittelu" while the course table runs them as "Kuuntelu" and
+      // "Järjestys"; the others carry the course table's name.
+      const QString setType = type == Harjoitustyyppi::Kuuntelu    ? QStringLiteral("sanelu")
+                              : type == Harjoitustyyppi::Järjestys ? QStringLiteral("sijoittelu")
+                                                                   : entry.Tyyppinimi.toLower();
       EXPECT_EQ(set.Otsikko.Tyyppinimi, setType);
       int scored = 0;
       for (std::size_t j = 1; j < set.Tehtävät.Alkiot.size(); ++j) scored += set.Tehtävät.Alkiot[j].Pisteytysmerkki != 1;

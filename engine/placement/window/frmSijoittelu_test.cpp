@@ -1,0 +1,219 @@
+// The placement window offscreen, driven by its events: the page it builds,
+// words dragged into slots, Enter's checks with their score events, pauses
+// and sounds, the word placement's insertion, and the demo exercise.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/placement/Sijoittelutesti.h"
+#include "engine/placement/mSijoittelu.h"
+#include "engine/placement/window/frmSijoittelu.h"
+
+#include "platform/forms/twips.h"
+#include "platform/text/vbstrings.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+using platform::formtesting::log;
+using sijoittelutesti::Harjoitus;
+using sijoittelutesti::Kohta;
+
+Kohta Hund() { return {u"Jag har en hund."_s, {{u"Jag"_s, 0, u"11"_s}, {u"har"_s, 0, u"12"_s}, {u"en hund"_s}, {u"."_s}}, {}, {}, 0, 1, u"30"_s}; }
+Kohta Katt() { return {u"Du har en katt."_s, {{u"Du"_s}, {u"har"_s}, {u"en katt"_s}, {u"."_s}}, {}, {}, 0, 1, u"31"_s}; }
+
+class Sijoitteluikkuna_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    mSijoittelu::Nollaa();
+    mSijoittelu::Odotuksen_kuuntelija = [](std::int32_t ms) { log() << u"odota %1"_s.arg(ms); };
+    std::uint32_t* kello = &tikit;
+    mSijoittelu::Tikkilaskuri = [kello] { return *kello += 1000; };
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    mSijoittelu::Nollaa();
+    Harjoitusikkunatesti::TearDown();
+  }
+
+  frmSijoittelu& Avaa(const HarjoitusTiedostoTietue& h) {
+    mHarjoitukset::Ladattu_harjoitus = h;
+    mSijoittelu::Harjoitusnumero = 6;
+    Aloita_harjoitus(Harjoitustyyppi::Järjestys);
+    frmSijoittelu& f = platform::forms::Load<frmSijoittelu>();
+    f.Pisteytä = [this](std::int16_t k, std::int16_t t, float p) { pisteet.push_back({k, t, p}); };
+    f.Show();
+    platform::DoEvents();
+    log().clear();
+    return f;
+  }
+
+  // The bank label and the slot of entry k of row r.
+  static platform::Label& Pankki(frmSijoittelu& f, int r, int k) { return f.Sanalappu(mSijoittelu::Rivit[std::size_t(r)], k); }
+  static platform::Label& Paikka(frmSijoittelu& f, int r, int k) { return f.Paikka(mSijoittelu::Rivit[std::size_t(r)], k); }
+  // The bank entry of row r that holds the word.
+  static int Sana(int r, const QString& teksti) {
+    const auto& R = mSijoittelu::Rivit[std::size_t(r)];
+    for (int k = 1; k <= R.Sanamäärä; ++k)
+      if (R.Sanat[std::size_t(k)].Teksti == teksti) return k;
+    return 0;
+  }
+  void Aseta(frmSijoittelu& f, int r, const QStringList& sanat) {
+    for (int k = 0; k < sanat.size(); ++k) Vedä(Pankki(f, r, Sana(r, sanat[k])), Paikka(f, r, k + 1));
+  }
+  static void Enter(frmSijoittelu& f) {
+    int koodi = 13;
+    f.Form_KeyDown(koodi, 0);
+  }
+
+  std::uint32_t tikit = 0;
+};
+
+TEST_F(Sijoitteluikkuna_test, sivu_rakennetaan_riveistä) {
+  frmSijoittelu& f = Avaa(Harjoitus({Hund(), Katt()}));
+  ASSERT_EQ(mSijoittelu::Rivimäärä, 2);
+  // Two words of instruction, then 4 bank labels and 4 slots a row.
+  EXPECT_EQ(f.lbl_Ohje.UBound(), 2);
+  EXPECT_EQ(f.lblSana.UBound(), 16);
+  EXPECT_EQ(f.picPikku.UBound(), 2);
+  for (int r = 1; r <= 2; ++r) {
+    const auto& R = mSijoittelu::Rivit[std::size_t(r)];
+    EXPECT_EQ(R.Sanat[2].Sanalappu, R.Sanat[1].Sanalappu + 1);
+    // The full stop is given: its slot shows it and its bank label is hidden.
+    EXPECT_EQ(Paikka(f, r, 4).Caption(), u" . "_s);
+    EXPECT_FALSE(Pankki(f, r, 4).Visible());
+    for (int k = 1; k <= 3; ++k) {
+      EXPECT_TRUE(Pankki(f, r, k).Visible());
+      EXPECT_EQ(Pankki(f, r, k).Tag(), u"1"_s);
+      EXPECT_EQ(Paikka(f, r, k).Caption(), mSijoittelu::Tyhjä_paikka);
+      EXPECT_EQ(Paikka(f, r, k).Tag(), u"0"_s);
+      EXPECT_EQ(Paikka(f, r, k).BorderStyle(), 1);
+    }
+    EXPECT_GT(Paikka(f, r, 1).Top(), Pankki(f, r, 1).Top());
+  }
+  // The screen's width chooses the words' size: 16, 22 or 30 points.
+  const int leveys = platform::Screen::WidthPixels();
+  EXPECT_DOUBLE_EQ(f.lblSana(1).Font().Size, leveys < 1024 ? 16 : leveys == 1024 ? 22 : 30);
+}
+
+TEST_F(Sijoitteluikkuna_test, oikea_lause_ratkaisee_rivin) {
+  frmSijoittelu& f = Avaa(Harjoitus({Hund(), Katt()}));
+  Aseta(f, 1, {u"Jag"_s, u"har"_s, u"en hund"_s});
+  EXPECT_EQ(mSijoittelu::Rivit[1].Muuttunut, -1);
+  EXPECT_EQ(Paikka(f, 1, 2).Caption(), u" har "_s);
+  EXPECT_EQ(Paikka(f, 1, 2).Tag(), u"1"_s);
+  log().clear();
+  Enter(f);
+  // Solved slot by slot (no alternatives): the stored model in slot 1, and
+  // the sentence heard counts as listening.
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 7, 100.0f}, {1, 6, 100.0f}}));
+  EXPECT_EQ(mSijoittelu::Rivit[1].Ratkaistu, -1);
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), u"Jag har en hund."_s);
+  EXPECT_EQ(Paikka(f, 1, 1).ForeColor(), static_cast<std::int32_t>(mAsetukset::Värisarja[1]));
+  EXPECT_FALSE(Paikka(f, 1, 2).Visible());
+  // A row solved alone: the short pause, its sentence, then the next row.
+  EXPECT_EQ(Rivit(u"odota"_s), QStringList{u"odota 500"_s});
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni 30 1"_s});
+  EXPECT_EQ(f.Nykyinen_kohta, 2);
+  EXPECT_EQ(f.Oikeita, 1);
+  EXPECT_FALSE(mSounds::Lopetuskello().Enabled());
+
+  Aseta(f, 2, {u"Du"_s, u"har"_s, u"en katt"_s});
+  Enter(f);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+  EXPECT_EQ(f.Oikeita, 2);
+}
+
+TEST_F(Sijoitteluikkuna_test, väärät_sanat_palaavat_pankkiin) {
+  frmSijoittelu& f = Avaa(Harjoitus({Hund()}));
+  Aseta(f, 1, {u"har"_s, u"Jag"_s, u"en hund"_s});
+  log().clear();
+  Enter(f);
+  // No alternatives: the slots alone decide; one wrong event.
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 3, 100.0f}}));
+  EXPECT_EQ(Rivit(u"odota"_s), QStringList{u"odota 3000"_s});
+  EXPECT_EQ(f.Vääriä, 1);
+  EXPECT_EQ(mSijoittelu::Rivit[1].Ratkaistu, 0);
+  // The third word was right and stays, locked; the two others went back.
+  EXPECT_EQ(Paikka(f, 1, 3).Caption(), u"en hund"_s);
+  EXPECT_EQ(Paikka(f, 1, 3).Tag(), u"0"_s);
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), mSijoittelu::Tyhjä_paikka);
+  EXPECT_TRUE(Pankki(f, 1, Sana(1, u"Jag"_s)).Visible());
+  EXPECT_TRUE(Pankki(f, 1, Sana(1, u"har"_s)).Visible());
+  EXPECT_FALSE(Pankki(f, 1, Sana(1, u"en hund"_s)).Visible());
+  // Enter again without a drop scores nothing.
+  pisteet.clear();
+  Enter(f);
+  EXPECT_TRUE(pisteet.empty());
+}
+
+TEST_F(Sijoitteluikkuna_test, vaihtoehto_hyväksytään_ja_sen_ääni_jää) {
+  Kohta k = Hund();
+  k.vaihtoehdot = {{u"Har jag en hund?"_s, 44}};
+  // An alternative always loses its capital; so does the row's first word.
+  k.alkukirjain = 0;
+  frmSijoittelu& f = Avaa(Harjoitus({k}, u"muu"_s));
+  Aseta(f, 1, {u"har"_s, u"jag"_s, u"en hund"_s});
+  Enter(f);
+  EXPECT_EQ(pisteet.front(), (Pistetapahtuma_kirjattu{1, 7, 100.0f}));
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), u" Har jag en hund? "_s);
+  EXPECT_EQ(mSijoittelu::Rivit[1].Äänitunnus, 44);
+}
+
+TEST_F(Sijoitteluikkuna_test, sanasijoittelu_lisää_sanat_riviin) {
+  Kohta k{u"Jag har en hund."_s, {{u"har"_s}, {u"hund"_s}}, u"Jag (1) en (2)."_s};
+  frmSijoittelu& f = Avaa(Harjoitus({k}, u"sanasijoittelu"_s));
+  const auto& R = mSijoittelu::Rivit[1];
+  ASSERT_EQ(R.Sanamäärä, 4);
+  // The given words first, then the empty slots.
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), u" Jag "_s);
+  EXPECT_EQ(Paikka(f, 1, 2).Caption(), u" en "_s);
+  EXPECT_EQ(Paikka(f, 1, 3).Caption(), mSijoittelu::Tyhjä_paikka);
+  // "har" into the gap after "Jag": "en" moves on.
+  platform::Label& jag = Paikka(f, 1, 1);
+  f.picPohja_DragDrop(Pankki(f, 1, Sana(1, u"har"_s)), float(jag.Left() + jag.Width() + 15), float(jag.Top() + 15));
+  EXPECT_EQ(Paikka(f, 1, 2).Caption(), u" har "_s);
+  EXPECT_EQ(Paikka(f, 1, 3).Caption(), u" en "_s);
+  EXPECT_EQ(Paikka(f, 1, 2).Tag(), u"1"_s);
+  EXPECT_FALSE(Pankki(f, 1, Sana(1, u"har"_s)).Visible());
+  // "hund" anywhere right of the words goes to the end of the run.
+  f.picPohja_DragDrop(Pankki(f, 1, Sana(1, u"hund"_s)), 30000, float(jag.Top() + 15));
+  EXPECT_EQ(Paikka(f, 1, 4).Caption(), u" hund "_s);
+  Enter(f);
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 7, 100.0f}}));
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), u" Jag har en hund. "_s);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+}
+
+TEST_F(Sijoitteluikkuna_test, sanasijoittelun_väärä_sana_palaa) {
+  Kohta k{u"Jag har en hund."_s, {{u"har"_s}, {u"hund"_s}}, u"Jag (1) en (2)."_s};
+  frmSijoittelu& f = Avaa(Harjoitus({k}, u"sanasijoittelu"_s));
+  platform::Label& jag = Paikka(f, 1, 1);
+  f.picPohja_DragDrop(Pankki(f, 1, Sana(1, u"hund"_s)), float(jag.Left() + jag.Width() + 15), float(jag.Top() + 15));
+  Enter(f);
+  ASSERT_EQ(pisteet.size(), 1u);
+  EXPECT_EQ(pisteet[0].tapahtuma, 3);
+  EXPECT_EQ(Rivit(u"odota"_s), QStringList{u"odota 3000"_s});
+  EXPECT_TRUE(Pankki(f, 1, Sana(1, u"hund"_s)).Visible());
+  EXPECT_EQ(Paikka(f, 1, 2).Caption(), u" en "_s);
+}
+
+TEST_F(Sijoitteluikkuna_test, napsautus_soittaa_sanan_ja_kuuntelu_lauseen) {
+  frmSijoittelu& f = Avaa(Harjoitus({Hund()}));
+  Napsauta(Pankki(f, 1, Sana(1, u"har"_s)));
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni 12 1"_s});
+  log().clear();
+  f.ppKuuntelu();
+  EXPECT_EQ(Rivit(u"ääni"_s), QStringList{u"ääni 30 1"_s});
+  EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 6, 100.0f}}));
+}
+
+TEST_F(Sijoitteluikkuna_test, demoharjoitus_avautuu) {
+  Demo(6);
+  frmSijoittelu& f = Avaa(mHarjoitukset::Ladattu_harjoitus);
+  EXPECT_TRUE(mSijoittelu::Latausvirhe.isEmpty());
+  EXPECT_EQ(mSijoittelu::Rivimäärä, 3);
+  EXPECT_GT(f.lblSana.UBound(), 20);
+  Tallenna_kuva(f, u"frmSijoittelu.png"_s);
+}
+
+}  // namespace
