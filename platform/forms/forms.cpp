@@ -16,14 +16,17 @@ struct Entry {
   std::unique_ptr<Form> form;
 };
 
+// Both tables outlive the program's static objects: a program that ends
+// with exit() while forms are loaded must not destroy widgets after the
+// tables their controls are registered in have gone.
 std::vector<Entry>& registry() {
-  static std::vector<Entry> entries;
-  return entries;
+  static auto* entries = new std::vector<Entry>;
+  return *entries;
 }
 
 std::vector<std::unique_ptr<Form>>& graveyard() {
-  static std::vector<std::unique_ptr<Form>> forms;
-  return forms;
+  static auto* forms = new std::vector<std::unique_ptr<Form>>;
+  return *forms;
 }
 
 Form* active = nullptr;

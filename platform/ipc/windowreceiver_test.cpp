@@ -198,7 +198,8 @@ int commandFromChild(const QByteArray& path, bool asNobody) {
     if (::connect(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) ::_exit(CouldNotConnect);
     timeval bound{5, 0};
     ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
-    if (::write(s, request.constData(), request.size()) != request.size()) ::_exit(Dropped);
+    // A peer that drops us before we write must not kill the child by SIGPIPE.
+    if (::send(s, request.constData(), request.size(), MSG_NOSIGNAL) != request.size()) ::_exit(Dropped);
     char answer[16];
     const ssize_t n = ::read(s, answer, sizeof answer);
     if (n > 0) ::_exit(answer[0] == wp::Done ? Acknowledged : AnsweredOtherwise);
