@@ -16,7 +16,10 @@ class Form;
 class PictureBox;
 }  // namespace platform
 
-// The inputs of the help page of the word at the cursor.
+namespace Ristikon_palvelut {
+
+// The inputs of the help page of the word at the cursor (the matching and
+// dictation windows fill a page of another kind under the same name).
 struct Apusivun_tiedot {
   std::int16_t Apukuva = 0;
   QString Lisävihje;
@@ -30,8 +33,6 @@ struct Apusivun_tiedot {
 
   bool operator==(const Apusivun_tiedot&) const = default;
 };
-
-namespace Ristikon_palvelut {
 
 // The exercise-window helpers of the frame.
 inline std::function<void(platform::Form&)> Luo_työkaluvihjeet;

@@ -197,8 +197,8 @@ TEST_F(Ristikkoikkuna, ListeningChargesEveryLetterOfAnUnsolvedWordAndNothingInTe
 TEST_F(Ristikkoikkuna, TheHelpPageGetsTheWordAndIsChargedEvenWhenSolved) {
   Harjoitus(Sanat());
   frmIsoristikko& f = Avaa();
-  std::vector<Apusivun_tiedot> sivut;
-  Ristikon_palvelut::Näytä_apusivu = [&sivut](const Apusivun_tiedot& t) { sivut.push_back(t); };
+  std::vector<Ristikon_palvelut::Apusivun_tiedot> sivut;
+  Ristikon_palvelut::Näytä_apusivu = [&sivut](const Ristikon_palvelut::Apusivun_tiedot& t) { sivut.push_back(t); };
   Ratkaistut_sanat[0] = true;
   f.ppApunäyttö();
   ASSERT_EQ(sivut.size(), 1u);

@@ -118,7 +118,7 @@ void frmIsoristikko::ppApunäyttö() {
     return;
   }
   const RistikonSanaTietue& e = Luettelon_sana(w);
-  Apusivun_tiedot tiedot;
+  Ristikon_palvelut::Apusivun_tiedot tiedot;
   tiedot.Apukuva = e.Kuvanumero;
   tiedot.Lisävihje = e.Apuvihje;
   auto aiheet = [](const std::vector<TekstipariTietue>& parit) {
