@@ -5,7 +5,6 @@
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
-#include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
@@ -21,6 +20,7 @@
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "engine/windowtable/Harjoitusikkunat.h"
+#include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   mPisteytys::Kytke_raportti();
   Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   mHarjoitusikkunat::Rekisteröi();
-  Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
+  mHarjoitusikkunat::Kytke_palvelut();
 
   mMain::Main();
   int tulos = 0;
