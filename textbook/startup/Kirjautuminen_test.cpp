@@ -49,6 +49,7 @@ protected:
     basExtraIni::Nollaa();
     SkinModule2::Nollaa();
     fKäynnistys::Komentorivi.clear();
+    fKäynnistys::Jo_käynnissä = [](const QString&) { return false; };
     fKäynnistys::Avaa_kirjautuminen = [this] { ++kirjautumisia; };
     Lukijaikkunaan::Avaa = [this] { ++lukijoita; };
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
@@ -57,6 +58,7 @@ protected:
     platform::formtesting::reset();
     platform::setProgramEndHandler(nullptr);
     fKäynnistys::Avaa_kirjautuminen = nullptr;
+    fKäynnistys::Jo_käynnissä = nullptr;
     Lukijaikkunaan::Avaa = nullptr;
     basMessage::Nollaa();
     basExtraIni::Nollaa();

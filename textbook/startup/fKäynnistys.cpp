@@ -65,7 +65,8 @@ fKäynnistys::fKäynnistys()
 void fKäynnistys::Form_Load() {
   Module2::OhitaKuvavirheet = false;
   const QString ohjelma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  if (mMain::Edellinen_ilmentymä(ohjelma.isEmpty() ? QStringLiteral("tarmelo4") : ohjelma)) platform::endProgram(0);
+  const auto jo_käynnissä = Jo_käynnissä ? Jo_käynnissä : mMain::Edellinen_ilmentymä;
+  if (jo_käynnissä(ohjelma.isEmpty() ? QStringLiteral("tarmelo4") : ohjelma)) platform::endProgram(0);
 
   lbVersio.setCaption(QStringLiteral("v1.00 NET"));
   lbIlmoitus.setCaption(QStringLiteral("© Norvale Oy. Kaikki oikeudet pidätetään."));

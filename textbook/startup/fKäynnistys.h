@@ -25,6 +25,9 @@ public:
 
   // Showing the login form; the program sets it (tests watch it).
   static inline std::function<void()> Avaa_kirjautuminen;
+  // Whether this program file already runs (a lock held for the process);
+  // tests that run side by side replace it.
+  static inline std::function<bool(const QString& ohjelma)> Jo_käynnissä;
   // The command-line text the start reads (the program sets it).
   static inline QString Komentorivi;
 
