@@ -191,4 +191,46 @@ TEST_F(Kirjautuminen, EscKysyyLopetusta) {
   EXPECT_THROW(k.Form_KeyPress(näppäin), platform::ProgramEnded);
 }
 
+TEST_F(Kirjautuminen, OlemuspaneelistaValittuOlemusKulkeeLukijalle) {
+  frmKirjautuminen& k = Lataa();
+  ASSERT_EQ(k.TV_Skinit.Count(), 2);  // the group "Ruotsi" and its skin "Perus"
+  EXPECT_FALSE(k.chkRandomSkini.Visible());
+  EXPECT_EQ(k.lblSkinit.Caption(), u"Olemukset (1 kpl)");
+  Napsauta(k.btnSkini);
+  EXPECT_TRUE(k.PictureSkini.Visible());
+  EXPECT_FALSE(k.PictureTiedot.Visible());
+  platform::Node& ryhmä = k.TV_Skinit.node(1);
+  k.TV_Skinit.setSelectedItem(&ryhmä);
+  k.TV_Skinit_NodeClick(ryhmä);
+  EXPECT_EQ(k.lblEsikatselu.Caption(), basRES::Hae_teksti(807) + u'!');
+  EXPECT_FALSE(k.PicPreview.Visible());
+  platform::Node& olemus = k.TV_Skinit.node(2);
+  k.TV_Skinit.setSelectedItem(&olemus);
+  k.TV_Skinit_NodeClick(olemus);
+  EXPECT_TRUE(k.PicPreview.Visible());
+  EXPECT_FALSE(k.PicPreview.Picture().isNull());
+  EXPECT_EQ(k.Valittu_skinipaketti, u"bruotsi.azp");
+  k.btnOKP(0).MouseUp(1, 0, 1, 1);
+  EXPECT_FALSE(k.PictureSkini.Visible());
+  EXPECT_EQ(k.Valittu_skini, u"Perus");
+  Enter(k.txtNimi);
+  EXPECT_EQ(lukijoita, 1);
+  EXPECT_EQ(Module2::LukijaTiedot.Olemus, u"Perus");
+  EXPECT_EQ(Module2::LukijaTiedot.Olemustiedosto, u"bruotsi.azp");
+}
+
+TEST_F(Kirjautuminen, EscSulkeeOlemuspaneelinPeruen) {
+  frmKirjautuminen& k = Lataa();
+  Napsauta(k.btnSkini);
+  platform::Node& olemus = k.TV_Skinit.node(2);
+  k.TV_Skinit.setSelectedItem(&olemus);
+  k.TV_Skinit_NodeClick(olemus);
+  int näppäin = 27;
+  k.Form_KeyPress(näppäin);
+  EXPECT_FALSE(k.PictureSkini.Visible());
+  EXPECT_TRUE(k.PictureTiedot.Visible());
+  EXPECT_TRUE(k.Valittu_skini.isEmpty());
+  EXPECT_TRUE(k.lblEsikatselu.Tag().isEmpty());
+}
+
 }  // namespace

@@ -62,7 +62,17 @@ frmKirjautuminen::frmKirjautuminen()
       lblOhjelma(*this),
       LineReunaviiva(*this),
       ImageKirTausta(*this),
-      timerOtsikko(*this) {
+      timerOtsikko(*this),
+      PictureSkini(*this),
+      lblOlemus(PictureSkini),
+      btnOKP(PictureSkini),
+      chkRandomSkini(PictureSkini),
+      lblSatunnainen(PictureSkini),
+      TV_Skinit(PictureSkini),
+      lblSkinit(PictureSkini),
+      PicPreview(Säiliönä(PictureSkini)),
+      lblEsikatselu(PictureSkini),
+      PicTMP(*this) {
   setBorderStyle(0);
   setKeyPreview(true);
   setAutoRedraw(true);
@@ -132,6 +142,8 @@ frmKirjautuminen::frmKirjautuminen()
   Kytke_nappi(btnMuuta, &frmKirjautuminen::btnMuuta_MouseUp);
   Kytke_nappi(btnPeruuta, &frmKirjautuminen::btnPeruuta_MouseUp);
   Kytke_nappi(btnLopeta, &frmKirjautuminen::btnLopeta_MouseUp);
+  Kytke_nappi(btnSkini, &frmKirjautuminen::btnSkini_MouseUp);
+  Rakenna_olemuspaneeli();
 }
 
 void frmKirjautuminen::Kytke_nappi(platform::PictureBox& nappi,
@@ -166,6 +178,14 @@ void frmKirjautuminen::Pois(platform::PictureBox& nappi) {
 
 void frmKirjautuminen::Hae_tekstit() {
   lblOtsikko.setCaption(basRES::Hae_teksti(800));
+  lblSatunnainen.setCaption(basRES::Hae_teksti(805));
+  lblOlemus.setCaption(basRES::Hae_teksti(807));
+  lblSkinit.setCaption(basRES::Hae_teksti(803));
+  lblEsikatselu.setCaption(basRES::Hae_teksti(809));
+  btnOKP(0).setToolTipText(basRES::Hae_teksti(810));
+  btnOKP(1).setToolTipText(basRES::Hae_teksti(811));
+  TV_Skinit.setToolTipText(basRES::Hae_teksti(802));
+  PicPreview.setToolTipText(basRES::Hae_teksti(804));
   lblNimi.setCaption(basRES::Hae_teksti(801));
   lblSalasana.setCaption(basRES::Hae_teksti(806));
   btnOK.setToolTipText(basRES::Hae_teksti(810));
@@ -182,6 +202,8 @@ void frmKirjautuminen::Aseta_tagit() {
   btnSkini.setTag(QStringLiteral("skini"));
   btnMuuta.setTag(QStringLiteral("muuta"));
   btnUusi.setTag(QStringLiteral("uusi"));
+  btnOKP(0).setTag(QStringLiteral("ok"));
+  btnOKP(1).setTag(QStringLiteral("peruuta"));
 }
 
 void frmKirjautuminen::Lataa_kuvat() {
@@ -192,6 +214,8 @@ void frmKirjautuminen::Lataa_kuvat() {
   Normaali(btnSkini);
   Pois(btnMuuta);
   Pois(btnUusi);
+  Normaali(btnOKP(0));
+  Normaali(btnOKP(1));
   ImageTausta.setPicture(Module2::Nappikuvat.PicLogin_Tausta.Kuva);
   ImageTausta.setTag(QStringLiteral("tausta.jpg"));
   ImageTausta.Move(0, 0, Width(), Height());
@@ -251,6 +275,7 @@ void frmKirjautuminen::Form_Load() {
     v.setBorderColor(0);
   }
   SkinModule2::Hae_olemukset();
+  Täytä_olemuspuu();
   txtNimi.SetFocus();
   if (Module1::AjetaanCDltä || !Module1::TallennusSallittu) {
     txtNimi.setEnabled(false);
@@ -293,7 +318,9 @@ void frmKirjautuminen::Form_Unload(int&) {
 void frmKirjautuminen::Form_KeyPress(int& KeyAscii) {
   if (KeyAscii != Escape) return;
   KeyAscii = 0;
-  if (btnPeruuta.Enabled())
+  if (PictureSkini.Visible())
+    btnOKP_MouseUp(1, Vasen, 0, 0, 0);
+  else if (btnPeruuta.Enabled())
     btnPeruuta_MouseUp(Vasen, 0, 0, 0);
   else
     btnLopeta_MouseUp(Vasen, 0, 0, 0);

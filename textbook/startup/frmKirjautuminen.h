@@ -5,6 +5,7 @@
 // The handlers are spread by their job: frmKirjautuminen.cpp (design, load,
 // layout, pictures, texts, title timer, Escape), _kentät (the two fields),
 // _toiminnot (the buttons' actions and the hand-over to the reader).
+#include "platform/forms/checkbox.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
+#include "platform/forms/treeview.h"
 
 #include <cstdint>
 
@@ -43,6 +45,18 @@ public:
   platform::Image ImageKirTausta;
   platform::TimerControl timerOtsikko;
 
+  // The skin panel.
+  platform::PictureBox PictureSkini;
+  platform::Label lblOlemus;
+  platform::ControlArray<platform::PictureBox> btnOKP;
+  platform::CheckBox chkRandomSkini;
+  platform::Label lblSatunnainen;
+  platform::TreeView TV_Skinit;
+  platform::Label lblSkinit;
+  platform::PictureBox PicPreview;
+  platform::Label lblEsikatselu;
+  platform::PictureBox PicTMP;
+
   // 1 a stored user's name is typed, 2 change of details, 3 new user or
   // nothing recognised.
   std::int32_t Kirjautumistila = 3;
@@ -55,6 +69,7 @@ public:
   QString Valittu_skini, Valittu_skinipaketti;
   std::int16_t NimenPituus = 0, KursorinPaikka = 0, KursorinSiirto = 0;
   QString VanhaNimi, VanhaSalasana, MuutettavaNimi;
+  QString Edellinen_skini, Edellinen_skinipaketti;
 
   void Hae_tekstit();
   void Aseta_tagit();
@@ -80,6 +95,15 @@ public:
   void btnPeruuta_MouseUp(int Button, int Shift, float X, float Y);
   void btnLopeta_MouseUp(int Button, int Shift, float X, float Y);
 
+  // The skin panel: the tree from the skin list, the skin to use (a random
+  // one when allowed), the preview of the selected skin.
+  void Täytä_olemuspuu();
+  QString Anna_valittu_skini(bool Salli_arvonta);
+  void Näytä_esikatselu();
+  void btnSkini_MouseUp(int Button, int Shift, float X, float Y);
+  void btnOKP_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void TV_Skinit_NodeClick(platform::Node& Node);
+
   // Normal: enabled in state 2; disabled: state 3; pressed: state 1.
   static void Normaali(platform::PictureBox& nappi);
   static void Pois(platform::PictureBox& nappi);
@@ -99,8 +123,11 @@ private:
   void Kirjaudu();
   void Ilman_käyttäjää();
   void Ratkaise_olemus();
+  void Arvo_tai_oletus();
   void Avaa_lukija();
   void Epäonnistunut_uusi();
+  void Rakenna_olemuspaneeli();
+  void Kehystä(const platform::Visual& paneeli);
   bool muutetaan_ = false;  // a field's text set by the form itself
 };
 

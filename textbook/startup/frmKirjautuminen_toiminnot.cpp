@@ -176,10 +176,7 @@ void frmKirjautuminen::Kirjaudu() {
     Module2::Lue_käyttäjätiedot();
   }
   if (Valittu_skini.isEmpty()) Valittu_skini = Module2::LukijaTiedot.Olemus;
-  if (Valittu_skini.isEmpty()) {
-    Valittu_skini = SkinModule2::Anna_oletusolemus();
-    Valittu_skinipaketti = Module2::LukijaTiedot.Olemustiedosto;
-  }
+  if (Valittu_skini.isEmpty()) Arvo_tai_oletus();
   if (Valittu_skini.isEmpty()) {
     basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(100), basRES::Hae_teksti(820), 1, 4);
     Normaali(btnOK);
@@ -198,11 +195,18 @@ void frmKirjautuminen::Ilman_käyttäjää() {
 }
 
 void frmKirjautuminen::Ratkaise_olemus() {
+  if (Valittu_skini.isEmpty()) Valittu_skini = Anna_valittu_skini(false);
   if (Module2::LukijaTiedot.Olemus.isEmpty()) {
     Module2::LukijaTiedot.Olemus = Valittu_skini;
     Module2::LukijaTiedot.Olemustiedosto = Valittu_skinipaketti;
   }
-  if (Valittu_skini.isEmpty()) {
+  if (Valittu_skini.isEmpty()) Arvo_tai_oletus();
+}
+
+void frmKirjautuminen::Arvo_tai_oletus() {
+  if (chkRandomSkini.Value() != 0) {
+    Valittu_skini = Anna_valittu_skini(true);
+  } else {
     Valittu_skini = SkinModule2::Anna_oletusolemus();
     Valittu_skinipaketti = Module2::LukijaTiedot.Olemustiedosto;
   }
