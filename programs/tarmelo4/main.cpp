@@ -1,6 +1,8 @@
-// Tarmelo4: the grammar textbook reader. Start-up reads the settings and the
-// book of the edition; the start form and the reader window are not part of
-// this build yet, so the program reports what it loaded and ends.
+// Tarmelo4: the grammar textbook reader. The start form reads the settings
+// and the command line and leads to the login form; the reader window is not
+// part of this build yet, so the hand-over to it says so and ends.
+// "--aloitusraportti" reads the settings and the book of the edition, reports
+// what it loaded and ends.
 #include "engine/shell/basExtraIni.h"
 #include "platform/files/paths.h"
 #include "platform/forms/qtmessageboxes.h"
@@ -13,6 +15,7 @@
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/basTiedot_kirja.h"
+#include "textbook/startup/Tarmelo4_kulku.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,17 +49,7 @@ QString Pykäläkuva() {
   return QStringLiteral("kuva %1 x %2").arg(kuva.width()).arg(kuva.height());
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  platform::installWindowingServices();
-  // Started by the workbook, the start items come on standard input.
-  platform::setCommandLine(platform::commandLineFromArguments(app.arguments().mid(1)));
-  // Relative folders in the settings are relative to the program, as when a
-  // shortcut starts it in its own folder.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
-
+int Aloitusraportti() {
   Module1::Lue_asetukset(!platform::commandLine().trimmed().isEmpty());
   basExtraIni::Lue_ExtraIni();
   if (basExtraIni::OhitaKirjautuminen) Module1::OhitaKirjautuminen = true;
@@ -75,4 +68,23 @@ int main(int argc, char** argv) {
               kohteet.value_or(false) ? static_cast<int>(Module1::Kohteet.size()) : 0, Ääniä(),
               qPrintable(Pykäläkuva()), Module2::DialogikuvatLadattu ? "ladattu" : "puuttuvat");
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  platform::installWindowingServices();
+  QStringList argumentit = app.arguments().mid(1);
+  const bool raportti = argumentit.removeAll(QStringLiteral("--aloitusraportti")) > 0;
+  // Started by the workbook, the start items come on standard input.
+  platform::setCommandLine(platform::commandLineFromArguments(argumentit));
+  // Relative folders in the settings are relative to the program, as when a
+  // shortcut starts it in its own folder.
+  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  if (raportti) return Aloitusraportti();
+
+  Tarmelo4_kulku::Kytke();
+  Tarmelo4_kulku::Käynnistä(platform::commandLine());
+  return app.exec();
 }

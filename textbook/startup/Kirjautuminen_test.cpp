@@ -1,0 +1,236 @@
+// The start and the login on a copy of the demo install tree: the start
+// form's steps, the start by the workbook's command line, and the login
+// form's new user, login and start without a user.
+#include "textbook/startup/Lukijaikkunaan.h"
+#include "textbook/startup/basMessage.h"
+#include "textbook/startup/fKäynnistys.h"
+#include "textbook/startup/frmKirjautuminen.h"
+
+#include "engine/shell/basExtraIni.h"
+#include "platform/forms/formtesting.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/programend.h"
+#include "textbook/services/Module2_dialogikuvat.h"
+#include "textbook/services/Module2_paketit.h"
+#include "textbook/services/Tarmelo4testi.h"
+#include "textbook/services/basRES.h"
+#include "textbook/skin/SkinModule2_olemukset.h"
+
+#include <QDirIterator>
+#include <QFile>
+
+namespace {
+
+using tarmelo::frmKirjautuminen;
+
+void Kopioi(const QString& lähde, const QString& kohde) {
+  QDirIterator it(lähde, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString tiedosto = it.next();
+    const QString suhteellinen = QDir(lähde).relativeFilePath(tiedosto);
+    QDir().mkpath(QFileInfo(kohde + u'/' + suhteellinen).path());
+    QFile::copy(tiedosto, kohde + u'/' + suhteellinen);
+  }
+}
+
+class Aloitus : public tarmelo4testi::Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    Kopioi(QStringLiteral(TARMELO4_DEMO), kansio.path());
+    // The users folder inside the copy.
+    QFile ini(kansio.file(QStringLiteral("OrviXj.ini")));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    QByteArray teksti = ini.readAll();
+    ini.close();
+    teksti.replace("$(APPPATH)\\..\\pelvio3\\Users\\", "$(APPPATH)\\Users\\");
+    kansio.write(QStringLiteral("OrviXj.ini"), teksti);
+    basMessage::Nollaa();
+    basExtraIni::Nollaa();
+    SkinModule2::Nollaa();
+    fKäynnistys::Komentorivi.clear();
+    fKäynnistys::Jo_käynnissä = [](const QString&) { return false; };
+    fKäynnistys::Avaa_kirjautuminen = [this] { ++kirjautumisia; };
+    Lukijaikkunaan::Avaa = [this] { ++lukijoita; };
+    platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    platform::setProgramEndHandler(nullptr);
+    fKäynnistys::Avaa_kirjautuminen = nullptr;
+    fKäynnistys::Jo_käynnissä = nullptr;
+    Lukijaikkunaan::Avaa = nullptr;
+    basMessage::Nollaa();
+    basExtraIni::Nollaa();
+    SkinModule2::Nollaa();
+    Testi::TearDown();
+  }
+  static void Kirjoita(platform::TextBox& kenttä, const QString& teksti) {
+    for (const QChar c : teksti) {
+      int koodi = c.toUpper().unicode();
+      if (kenttä.KeyDown) kenttä.KeyDown(koodi, 0);
+      kenttä.setSelText(QString(c));
+    }
+  }
+  static void Enter(platform::TextBox& kenttä) {
+    int koodi = 13;
+    kenttä.KeyUp(koodi, 0);
+  }
+  static void Napsauta(platform::PictureBox& nappi) {
+    nappi.MouseDown(1, 0, 1, 1);
+    nappi.MouseUp(1, 0, 1, 1);
+  }
+  int kirjautumisia = 0;
+  int lukijoita = 0;
+};
+
+TEST_F(Aloitus, TavallinenAloitusNäyttääVaiheetJaKirjautumisen) {
+  fKäynnistys& lomake = platform::forms::Load<fKäynnistys>();
+  EXPECT_EQ(lomake.Vaihe, 1);
+  EXPECT_FALSE(lomake.Picture().isNull());
+  EXPECT_TRUE(Module2::DialogikuvatLadattu);
+  for (int i = 0; i < 6; ++i) lomake.Timer1_Timer();
+  EXPECT_TRUE(lomake.lbInfo.Caption().contains(basRES::Hae_teksti(2020)) ||
+              lomake.lbInfo.Caption().contains(basRES::Hae_teksti(2024)));
+  EXPECT_TRUE(lomake.lbInfo.Caption().contains(basRES::Hae_teksti(2024)));
+  EXPECT_TRUE(lomake.TimerQUIT.Enabled());
+  lomake.TimerQUIT_Timer();
+  EXPECT_EQ(kirjautumisia, 1);
+  EXPECT_EQ(lukijoita, 0);
+  EXPECT_EQ(platform::forms::Loaded<fKäynnistys>(), nullptr);
+}
+
+TEST_F(Aloitus, TyökirjanKäynnistysValmisteleeKäyttäjänJaAvaaLukijan) {
+  fKäynnistys::Komentorivi = QStringLiteral(" käyttäjä=Ville Virta|salasana=kala|dialogi=False|visible=True");
+  fKäynnistys& lomake = platform::forms::Load<fKäynnistys>();
+  EXPECT_TRUE(basMessage::Etäohjattu);
+  EXPECT_TRUE(basMessage::Automaattikäynnistys);
+  EXPECT_FALSE(lomake.Visible());
+  EXPECT_TRUE(lomake.TimerQUIT.Enabled());
+  EXPECT_EQ(lomake.Vaihe, 0);
+  // A new user's record and the edition's data file name.
+  EXPECT_TRUE(QFileInfo::exists(platform::resolvePath(mKirjautuminen::Käyttäjätiedoston_polku(QStringLiteral("Ville Virta")))));
+  EXPECT_TRUE(Module2::Käyttäjätiedosto.startsWith(QStringLiteral("Ruotsi\\")));
+  lomake.TimerQUIT_Timer();
+  EXPECT_EQ(lukijoita, 1);
+}
+
+class Kirjautuminen : public Aloitus {
+protected:
+  frmKirjautuminen& Lataa() {
+    Module1::Lue_asetukset(false);
+    Module2::Aseta_kielikoodi();
+    Module2::Lataa_dialogikuvat();
+    frmKirjautuminen& k = platform::forms::Load<frmKirjautuminen>();
+    k.Show();
+    return k;
+  }
+};
+
+TEST_F(Kirjautuminen, UusiKäyttäjäTallentuuJaKirjautuuSeuraavallaOkilla) {
+  frmKirjautuminen& k = Lataa();
+  EXPECT_EQ(k.Kirjautumistila, 3);
+  EXPECT_EQ(k.lblOtsikko.Caption(), u"Käyttäjätiedot");
+  Kirjoita(k.txtNimi, QStringLiteral("anna-liisa"));
+  EXPECT_EQ(k.txtNimi.Text(), u"Anna-Liisa");
+  EXPECT_TRUE(k.btnUusi.Enabled());
+  EXPECT_FALSE(k.btnOK.Enabled());
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  EXPECT_EQ(k.txtSalasana.Text(), u"KISSA");
+  Napsauta(k.btnUusi);
+  EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(821));
+  EXPECT_EQ(k.txtSalasana.Text(), u"");
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  Napsauta(k.btnOK);
+  EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(826));
+  EXPECT_EQ(k.Kirjautumistila, 1);
+  EXPECT_TRUE(QFileInfo::exists(platform::resolvePath(mKirjautuminen::Käyttäjätiedoston_polku(QStringLiteral("Anna-Liisa")))));
+  Napsauta(k.btnOK);
+  EXPECT_EQ(lukijoita, 1);
+  EXPECT_EQ(Module2::LukijaTiedot.Olemustiedosto, u"bruotsi.azp");
+  EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+}
+
+TEST_F(Kirjautuminen, VääräSalasanaEiPäästä) {
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Olli"), QStringLiteral("SUOLA")));
+  ASSERT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Olli")));
+  frmKirjautuminen& k = Lataa();
+  Kirjoita(k.txtNimi, QStringLiteral("olli"));
+  EXPECT_EQ(k.Kirjautumistila, 1);
+  EXPECT_FALSE(k.btnOK.Enabled());
+  Kirjoita(k.txtSalasana, QStringLiteral("pippu"));
+  EXPECT_TRUE(k.SalasanaVäärin);
+  Enter(k.txtSalasana);
+  EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(824));
+  EXPECT_EQ(lukijoita, 0);
+  k.txtSalasana.setText(QString());
+  Kirjoita(k.txtSalasana, QStringLiteral("suola"));
+  EXPECT_FALSE(k.SalasanaVäärin);
+  EXPECT_TRUE(k.btnOK.Enabled());
+  Napsauta(k.btnOK);
+  EXPECT_EQ(lukijoita, 1);
+  EXPECT_TRUE(Module1::TallennusSallittu);
+}
+
+TEST_F(Kirjautuminen, TyhjälläNimelläLukijaAukeaaIlmanTallennusta) {
+  frmKirjautuminen& k = Lataa();
+  Enter(k.txtNimi);
+  EXPECT_EQ(lukijoita, 1);
+  EXPECT_FALSE(Module1::TallennusSallittu);
+  EXPECT_EQ(Module2::LukijaTiedot.Olemus, u"Ruotsi");
+}
+
+TEST_F(Kirjautuminen, EscKysyyLopetusta) {
+  frmKirjautuminen& k = Lataa();
+  testsupport::boxes().expect(platform::msgbox::No, basRES::Hae_teksti(817));
+  int näppäin = 27;
+  k.Form_KeyPress(näppäin);
+  EXPECT_NE(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+  testsupport::boxes().expect(platform::msgbox::Yes, basRES::Hae_teksti(817));
+  näppäin = 27;
+  EXPECT_THROW(k.Form_KeyPress(näppäin), platform::ProgramEnded);
+}
+
+TEST_F(Kirjautuminen, OlemuspaneelistaValittuOlemusKulkeeLukijalle) {
+  frmKirjautuminen& k = Lataa();
+  ASSERT_EQ(k.TV_Skinit.Count(), 2);  // the group "Ruotsi" and its skin "Perus"
+  EXPECT_FALSE(k.chkRandomSkini.Visible());
+  EXPECT_EQ(k.lblSkinit.Caption(), u"Olemukset (1 kpl)");
+  Napsauta(k.btnSkini);
+  EXPECT_TRUE(k.PictureSkini.Visible());
+  EXPECT_FALSE(k.PictureTiedot.Visible());
+  platform::Node& ryhmä = k.TV_Skinit.node(1);
+  k.TV_Skinit.setSelectedItem(&ryhmä);
+  k.TV_Skinit_NodeClick(ryhmä);
+  EXPECT_EQ(k.lblEsikatselu.Caption(), basRES::Hae_teksti(807) + u'!');
+  EXPECT_FALSE(k.PicPreview.Visible());
+  platform::Node& olemus = k.TV_Skinit.node(2);
+  k.TV_Skinit.setSelectedItem(&olemus);
+  k.TV_Skinit_NodeClick(olemus);
+  EXPECT_TRUE(k.PicPreview.Visible());
+  EXPECT_FALSE(k.PicPreview.Picture().isNull());
+  EXPECT_EQ(k.Valittu_skinipaketti, u"bruotsi.azp");
+  k.btnOKP(0).MouseUp(1, 0, 1, 1);
+  EXPECT_FALSE(k.PictureSkini.Visible());
+  EXPECT_EQ(k.Valittu_skini, u"Perus");
+  Enter(k.txtNimi);
+  EXPECT_EQ(lukijoita, 1);
+  EXPECT_EQ(Module2::LukijaTiedot.Olemus, u"Perus");
+  EXPECT_EQ(Module2::LukijaTiedot.Olemustiedosto, u"bruotsi.azp");
+}
+
+TEST_F(Kirjautuminen, EscSulkeeOlemuspaneelinPeruen) {
+  frmKirjautuminen& k = Lataa();
+  Napsauta(k.btnSkini);
+  platform::Node& olemus = k.TV_Skinit.node(2);
+  k.TV_Skinit.setSelectedItem(&olemus);
+  k.TV_Skinit_NodeClick(olemus);
+  int näppäin = 27;
+  k.Form_KeyPress(näppäin);
+  EXPECT_FALSE(k.PictureSkini.Visible());
+  EXPECT_TRUE(k.PictureTiedot.Visible());
+  EXPECT_TRUE(k.Valittu_skini.isEmpty());
+  EXPECT_TRUE(k.lblEsikatselu.Tag().isEmpty());
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "textbook/startup/basMessage.h"
+
+#include "engine/shell/mSendMessage.h"
+#include "platform/cipher/textcipher.h"
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Tarmelo4testi.h"
+
+#include <QStringList>
+
+namespace {
+
+// Records what the commands asked of the reader.
+class Kirjurit : public Kirjaikkuna {
+public:
+  void Hae_ini() override { teot << QStringLiteral("hae_ini"); }
+  void Aseta_tila(int tila) override { teot << QStringLiteral("tila %1").arg(tila); }
+  void Lopeta() override { teot << QStringLiteral("lopeta"); }
+  void Aseta_näkyvyys(bool n) override { teot << QStringLiteral("näkyvä %1").arg(n); }
+  bool Navigointi_näkyvissä() const override { return navigointi; }
+  void Aseta_navigoinnin_näkyvyys(bool n) override {
+    navigointi = n;
+    teot << QStringLiteral("navigointi %1").arg(n);
+  }
+  void Aseta_mittayksikkö(int) override {}
+  void Aseta_mitta(const QString& m, double arvo) override { teot << m + u' ' + QString::number(arvo); }
+  QString Nykyinen_avain() const override { return avain; }
+  void Avaa_pykälä(const QString& t, bool ilman) override {
+    teot << QStringLiteral("avaa %1 %2").arg(t).arg(ilman);
+    avain = Module1::Anna_avain_tiedostonimestä(t);
+  }
+  void Lisää_sivuhistoriaan(const QString& a) override { teot << QStringLiteral("historia ") + a; }
+  void Siirry_kohteeseen(const QString& k) override { teot << QStringLiteral("kohde ") + k; }
+  void Siirrä_alkuun() override { teot << QStringLiteral("alkuun"); }
+
+  QStringList teot;
+  QString avain;
+  bool navigointi = true;
+};
+
+class Etäohjaus : public tarmelo4testi::Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    basMessage::Nollaa();
+    basMessage::Aseta_kirjaikkuna(&ikkuna);
+  }
+  void TearDown() override {
+    basMessage::Nollaa();
+    Testi::TearDown();
+  }
+  // As the workbook sends it.
+  static QByteArray Viesti(std::int16_t komento, const QString& arvo = {}) {
+    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(komento, arvo));
+    tavut.replace('\0', QByteArray());
+    tavut.append('\0');
+    return tavut;
+  }
+  static QByteArray Viesti(const QString& teksti) {
+    QByteArray tavut = platform::encipherText(teksti);
+    tavut.append('\0');
+    return tavut;
+  }
+  Kirjurit ikkuna;
+};
+
+TEST_F(Etäohjaus, TyökirjanKäynnistysriviLuetaan) {
+  basMessage::Lue_komentorivi(mSendMessage::Käynnistysrivi(QStringLiteral("Anna Koski"), QStringLiteral("salainen"),
+                                                           true, false) +
+                              QStringLiteral("|width=9000|LEFT = 120"));
+  EXPECT_TRUE(basMessage::Automaattikäynnistys);
+  const auto& a = basMessage::Käynnistysasetukset;
+  EXPECT_EQ(a.Käyttäjä, u"Anna Koski");
+  EXPECT_EQ(a.Salasana, u"salainen");
+  EXPECT_TRUE(a.Dialogi);
+  EXPECT_FALSE(a.Näkyvä);
+  EXPECT_EQ(a.Leveys, 9000);
+  EXPECT_EQ(a.Korkeus, -1);
+  EXPECT_EQ(a.Vasen, 120);
+
+  basMessage::Lue_komentorivi(QStringLiteral("   "));
+  EXPECT_EQ(basMessage::Käynnistysasetukset, KäynnistysasetuksetTietue{});
+  basMessage::Lue_komentorivi(QStringLiteral("dialogi=1=2|visible=0|käyttäjä"));
+  EXPECT_TRUE(basMessage::Käynnistysasetukset.Dialogi);
+  EXPECT_FALSE(basMessage::Käynnistysasetukset.Näkyvä);
+}
+
+TEST_F(Etäohjaus, SanakomennotJaArvot) {
+  basMessage::Suorita_komento(Viesti(4));
+  basMessage::Suorita_komento(Viesti(2));
+  basMessage::Suorita_komento(Viesti(QStringLiteral("hae_ini")));
+  basMessage::Suorita_komento(Viesti(12, QStringLiteral("100 + 20*2")));
+  basMessage::Suorita_komento(Viesti(9, QStringLiteral("true")));
+  basMessage::Suorita_komento(Viesti(QStringLiteral("tuntematon")));
+  EXPECT_EQ(ikkuna.teot, (QStringList{QStringLiteral("lopeta"), QStringLiteral("tila 2"), QStringLiteral("hae_ini"),
+                                      QStringLiteral("top 140")}));
+  EXPECT_TRUE(basMessage::TulostusSallittu);
+
+  basMessage::Automaattikäynnistys = true;
+  basMessage::Suorita_komento(Viesti(5));
+  EXPECT_FALSE(basMessage::Automaattikäynnistys);
+}
+
+TEST_F(Etäohjaus, PiilotusMuistaaNavigoinnin) {
+  ikkuna.navigointi = false;
+  basMessage::Suorita_komento(Viesti(10, QStringLiteral("false")));
+  basMessage::Suorita_komento(Viesti(10, QStringLiteral("true")));
+  EXPECT_FALSE(ikkuna.navigointi);
+  ikkuna.navigointi = true;
+  basMessage::Suorita_komento(Viesti(10, QStringLiteral("false")));
+  EXPECT_FALSE(ikkuna.navigointi);
+  basMessage::Suorita_komento(Viesti(10, QStringLiteral("true")));
+  EXPECT_TRUE(ikkuna.navigointi);
+}
+
+TEST_F(Etäohjaus, AvausarvonOsat) {
+  auto k = basMessage::Tulkitse_avaus(QStringLiteral("§12#kohde1"));
+  EXPECT_TRUE(k.Numerolla);
+  EXPECT_EQ(k.Numero, u"12");
+  EXPECT_TRUE(k.Kohteella);
+  EXPECT_EQ(k.Kohde, u"kohde1");
+  k = basMessage::Tulkitse_avaus(QStringLiteral("§7"));
+  EXPECT_EQ(k.Numero, u"7");
+  EXPECT_FALSE(k.Kohteella);
+  k = basMessage::Tulkitse_avaus(QStringLiteral("K12#b"));
+  EXPECT_FALSE(k.Numerolla);
+  EXPECT_EQ(k.Avain, u"K12");
+  EXPECT_EQ(k.Kohde, u"b");
+  EXPECT_EQ(basMessage::Numeron_tiedostonimi(QStringLiteral("7")), u"raki007.sal");
+  EXPECT_EQ(basMessage::Numeron_tiedostonimi(QStringLiteral("1234")), u"raki1234.sal");
+}
+
+TEST_F(Etäohjaus, ViestejäEiKuunnellaIlmanTunnistetta) {
+  Module1::Kieli = QStringLiteral("latina");
+  EXPECT_EQ(basMessage::Ikkunatunniste(), 0u);
+  EXPECT_FALSE(basMessage::Kytke_viestit());
+  Module1::Kieli = QStringLiteral("Ruotsi");
+  EXPECT_NE(basMessage::Ikkunatunniste(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "textbook/startup/frmMessageBOX.h"
+#include "textbook/startup/frmInputBOX.h"
+
+#include "platform/forms/formtesting.h"
+#include "platform/forms/forms.h"
+#include "textbook/services/Tarmelo4testi.h"
+#include "textbook/services/Värit.h"
+#include "textbook/services/Module2_dialogikuvat.h"
+
+#include <QTimer>
+#include <functional>
+
+namespace {
+
+class Olemusviesti : public tarmelo4testi::Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    basOrviMB_IB::DialoginVastaus.clear();
+    // No pictures in the test: the box does not try to load them.
+    frmMessageBOX::DialogikuvatYritetty = true;
+    Module2::Nappikuvat.PicTausta.Kuva = platform::Bitmap(40, 30, Qt::gray);
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    Testi::TearDown();
+  }
+  // Runs the step while the box is shown modally.
+  template <class Box>
+  static void Kun_näkyy(std::function<void(Box&)> askel) {
+    QTimer::singleShot(0, [askel] {
+      Box* box = platform::forms::Loaded<Box>();
+      ASSERT_NE(box, nullptr);
+      askel(*box);
+    });
+  }
+  static void Näppäin(platform::PictureBox& nappi, int koodi) {
+    int k = koodi;
+    nappi.KeyDown(k, 0);
+    k = koodi;
+    nappi.KeyPress(k);
+  }
+};
+
+TEST_F(Olemusviesti, TyyppiNeljäYksiOkOikealla) {
+  Kun_näkyy<frmMessageBOX>([](frmMessageBOX& box) {
+    EXPECT_EQ(box.PicNappi1.Tag(), u"ok");
+    EXPECT_FALSE(box.PicNappi2.Visible());
+    EXPECT_FALSE(box.PicNappi3.Visible());
+    EXPECT_DOUBLE_EQ(box.PicNappi1.Left(), 4995 - 1095 - 200);
+    Näppäin(box.PicNappi1, 13);
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Ilmoitus"), QStringLiteral("Valmis."), 3, 4), 1);
+}
+
+TEST_F(Olemusviesti, PainikkeidenVastauksetTyypeittäin) {
+  struct Rivi {
+    int tyyppi, nappi;
+    std::int16_t tulos;
+  };
+  const Rivi rivit[] = {{2, 1, 1}, {2, 2, 2}, {3, 3, 3}, {1, 2, 3}, {7, 2, 0}};
+  for (const Rivi& r : rivit) {
+    Kun_näkyy<frmMessageBOX>([r](frmMessageBOX& box) {
+      platform::PictureBox* napit[] = {&box.PicNappi1, &box.PicNappi2, &box.PicNappi3};
+      platform::PictureBox& b = *napit[r.nappi - 1];
+      // A release outside the button leaves the box open.
+      b.MouseDown(1, 0, 5, 5);
+      b.MouseUp(1, 0, static_cast<float>(b.Width() + 50), 5);
+      EXPECT_TRUE(box.isModalRunning());
+      b.MouseDown(1, 0, 5, 5);
+      b.MouseUp(1, 0, 5, 5);
+    });
+    EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Kysymys"), QStringLiteral("?"), 2, r.tyyppi), r.tulos)
+        << r.tyyppi << " " << r.nappi;
+  }
+}
+
+TEST_F(Olemusviesti, SyöttöikkunaPalauttaaKentänTaiTyhjän) {
+  Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
+    EXPECT_EQ(box.txtVastaus.SelText(), u"Verbit");
+    int k = 13;
+    box.txtVastaus.KeyPress(k);
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_syöttöikkuna(QStringLiteral("Nimeä otsikko"),
+                                             QStringLiteral("Anna otsikolle haluamasi nimi tai hyväksy ehdotus painamalla OK."),
+                                             QStringLiteral("Verbit"), 1, 1),
+            u"Verbit");
+
+  Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
+    box.txtVastaus.setText(QStringLiteral("Omat verbit"));
+    box.PicOK.MouseUp(1, 0, 1, 1);
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_syöttöikkuna(QStringLiteral("Nimeä otsikko"), QStringLiteral("?"),
+                                             QStringLiteral("Verbit"), 1, 1),
+            u"Omat verbit");
+
+  Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
+    int k = 27;
+    box.txtVastaus.KeyPress(k);
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_syöttöikkuna(QStringLiteral("Nimeä otsikko"), QStringLiteral("?"),
+                                             QStringLiteral("Verbit"), 1, 1),
+            u"");
+}
+
+TEST_F(Olemusviesti, SyöttöikkunanKenttäSeuraaKehotetta) {
+  Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
+    EXPECT_DOUBLE_EQ(box.txtVastaus.Top(), box.lblTXT.Top() + box.lblTXT.Height() + 300);
+    EXPECT_EQ(box.lblOtsikko.BackColor(), Värit::Väriarvo(QStringLiteral("punainen1")));
+    box.PicPeruuta.MouseUp(1, 0, 1, 1);
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_syöttöikkuna(QStringLiteral("Otsikko"), QStringLiteral("Kehote"),
+                                             QStringLiteral("x"), 9, 2),
+            u"");
+}
+
+}  // namespace
