@@ -15,11 +15,14 @@
 #include "engine/scoring/windows/mPisteytys_raportti.h"
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
+#include "engine/wordhit/mOsuma.h"
+#include "engine/wordhit/window/frmOsuma.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -44,7 +47,9 @@ void Tulosta_aloitusraportti() {
 
 // The window of each exercise type, shown modally by the menu's launcher.
 // Each window's owner adds its entry here.
-void Rekisteröi_harjoitusikkunat() {}
+void Rekisteröi_harjoitusikkunat() {
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Osuma, [](const HarjoitusKohtaTietue& k) { mOsuma::Osumanumero = mHarjoitukset::Nykyinen_harjoitus; mOsuma::Lausetila = mOsuma::Lausetila_lajista(k.Alityyppi); platform::forms::Load<frmOsuma>().Show(1); });
+}
 
 }  // namespace
 
