@@ -41,6 +41,16 @@ protected:
     Valikkokulkutesti::TearDown();
   }
 
+  // The exercise windows are modal: `toimi` runs inside the window's own
+  // event loop, once the window's load is over and its modal show runs.
+  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi, int yrityksiä = 200) {
+    QTimer::singleShot(0, [toimi, yrityksiä] {
+      auto* lomake = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
+      if (lomake && lomake->isModalRunning()) toimi(*lomake);
+      else if (yrityksiä > 0) Kun_ikkuna_on_auki(toimi, yrityksiä - 1);
+    });
+  }
+
   platform::sound::ManualSoundClock kello;
   platform::sound::RecordingOutput nielu{kello};
   Ei_mikrofonia mikrofonit;
@@ -58,9 +68,8 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
 
   bool ikkuna_näkyi = false;
   std::vector<platform::sound::PlaybackEvent> soitetut;
-  // The window is modal: it is driven from inside its own event loop.
-  QTimer::singleShot(0, [&] {
-    frmSanelu* sanelu = platform::forms::Loaded<frmSanelu>();
+  Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+    auto* sanelu = dynamic_cast<frmSanelu*>(&lomake);
     if (!sanelu) return;
     ikkuna_näkyi = sanelu->Visible();
     sanelu->TimerFocus.fire();
@@ -84,5 +93,46 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
   EXPECT_EQ(mVxPalkkiKutsut::Aktiivinen_harjoitusformi(), valikko);
 }
+
+// Every exercise of the demo menu opens in the window of its type, with its
+// pictures and texts found (an unexpected message box fails the test), and
+// its back button brings the menu back.
+struct Demoharjoitus {
+  std::int16_t numero;
+  const char* ikkuna;
+};
+
+class Demoharjoitukset : public Demokulku, public testing::WithParamInterface<Demoharjoitus> {};
+
+TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
+  const Demoharjoitus h = GetParam();
+  mMain::Main();
+  Kirjaudu();
+  frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(h.numero)));
+
+  QString avautui;
+  Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+    avautui = lomake.Name();
+    dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+  });
+  int enter = 13;
+  valikko->Form_KeyDown(enter, 0);
+  platform::forms::collectUnloaded();
+
+  EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
+  EXPECT_EQ(mVxPalkkiKutsut::Aktiivinen_harjoitusformi(), valikko);
+  EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoharjoitukset,
+                         testing::Values(Demoharjoitus{1, "FrmAukko"}, Demoharjoitus{2, "FrmAukko"},
+                                         Demoharjoitus{3, "FrmAukko"}, Demoharjoitus{4, "FrmAukko"},
+                                         Demoharjoitus{5, "frmYhdistely"}, Demoharjoitus{6, "frmSijoittelu"},
+                                         Demoharjoitus{7, "frmSanelu"}, Demoharjoitus{8, "frmOsuma"},
+                                         Demoharjoitus{9, "frmIsoristikko"}, Demoharjoitus{14, "FrmAukko"},
+                                         Demoharjoitus{15, "frmSanelu"}),
+                         [](const testing::TestParamInfo<Demoharjoitus>& i) { return "harjoitus_" + std::to_string(i.param.numero); });
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
 #include "engine/placement/window/Sijoittelun_avaus.h"
+#include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/mSounds.h"
+#include "engine/wordhit/mOsuma.h"
+#include "engine/wordhit/window/frmOsuma.h"
 #include "platform/forms/forms.h"
 
 namespace mHarjoitusikkunat {
@@ -21,11 +24,19 @@ void Näytä_modaalisena(const HarjoitusKohtaTietue&) {
   platform::forms::collectUnloaded();
 }
 
+// The word-hit window takes its exercise and its sentence mode from the cell.
+void Näytä_osuma(const HarjoitusKohtaTietue& kohta) {
+  mOsuma::Osumanumero = mHarjoitukset::Nykyinen_harjoitus;
+  mOsuma::Lausetila = mOsuma::Lausetila_lajista(kohta.Alityyppi);
+  Näytä_modaalisena<frmOsuma>(kohta);
+}
+
 }  // namespace
 
 void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
+  Rekisteröi_harjoitusikkuna(Osuma, Näytä_osuma);
   Rekisteröi_harjoitusikkuna(Ristikko, Näytä_modaalisena<frmIsoristikko>);
   Rekisteröi_harjoitusikkuna(Kuuntelu, Näytä_modaalisena<frmSanelu>);
   Rekisteröi_harjoitusikkuna(Järjestys, mSijoittelu::Näytä_sijoittelu);
