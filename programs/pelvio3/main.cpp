@@ -6,6 +6,7 @@
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/windows/Sanakirjan_avaus.h"
+#include "engine/help/Kytkentä.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   Rekisteröi_harjoitusikkunat();
   Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
+  mApu::Kytke_palvelut();
 
   mMain::Main();
   int tulos = 0;
