@@ -66,18 +66,20 @@ void Toista_rivi(platform::RichTextControl& ohjain, const QString& tagi, int n) 
   platform::RichDocument& d = ohjain.document();
   const int kohta = Etsi(ohjain, tagi);
   if (kohta < 0) return;
-  QString teksti = d.Text();
+  const QString teksti = d.Text();
   const int alku = kohta == 0 ? 0 : static_cast<int>(teksti.lastIndexOf(u'\n', kohta - 1)) + 1;
-  int rivinvaihto = teksti.indexOf(u'\n', kohta);
-  if (rivinvaihto < 0) {
-    // The last line gets a break of its own so that its copies stand apart.
-    d.replace(static_cast<int>(teksti.size()), 0, QStringLiteral("\n"));
-    rivinvaihto = static_cast<int>(teksti.size());
-  }
-  d.select(alku, rivinvaihto + 1 - alku);
+  const int rivinvaihto = teksti.indexOf(u'\n', kohta);
+  // The copies go in front of the line; the last line has no break of its
+  // own, so each of its copies gets one.
+  const bool viimeinen = rivinvaihto < 0;
+  const int loppu = viimeinen ? static_cast<int>(teksti.size()) : rivinvaihto + 1;
+  d.select(alku, loppu - alku);
   const QString rivi = d.selRichText();
   d.setSelStart(alku);
-  for (int i = 1; i < n; ++i) d.setSelRichText(rivi);
+  for (int i = 1; i < n; ++i) {
+    d.setSelRichText(rivi);
+    if (viimeinen) d.setSelText(QStringLiteral("\n"));
+  }
   d.setSelStart(0);
 }
 

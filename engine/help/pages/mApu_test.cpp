@@ -90,7 +90,7 @@ TEST_F(Sivut, rivi_toistetaan_ja_poistetaan) {
       {{u"A"_s, u"- <T> x"_s, u"B"_s}, 1, false, {u"A"_s, u"- <T> x"_s, u"B"_s}},
       {{u"A"_s, u"- <T> x"_s, u"B"_s}, 0, true, {u"A"_s, u"B"_s}},
       {{u"A"_s, u"B <T>"_s}, 0, true, {u"A"_s}},
-      {{u"A"_s, u"<T>"_s}, 2, false, {u"A"_s, u"<T>"_s, u"<T>"_s, QString()}},
+      {{u"A"_s, u"<T>"_s}, 2, false, {u"A"_s, u"<T>"_s, u"<T>"_s}},
       {{u"A"_s, u"B"_s}, 2, true, {u"A"_s, u"B"_s}},
   };
   for (const Tapaus& t : tapaukset) {
