@@ -1,6 +1,7 @@
 #include "engine/help/Kytkentä.h"
 
 #include "engine/gapfill/run/Aukon_palvelut.h"
+#include "engine/help/rule/frmSääntö.h"
 #include "engine/help/windows/frmPalaute.h"
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
@@ -18,6 +19,8 @@ void Kytke_palvelut() {
     QString sivu = teksti;
     mYleisetTolp::Ohita_virhe([&] { Näytä_aukon_apusivu(kohta, sivu, ennen, jälkeen); });
   };
+  Aukon_palvelut::Näytä_sääntö = [] { mSääntö::Näytä_sääntö(); };
+  Aukon_palvelut::Sulje_sääntö = [] { mSääntö::Sulje_sääntö(); };
   Kytke_harjoitusikkunat();
   Kytke_ristikko();
 }
