@@ -44,6 +44,7 @@ private:
 
 class Ei_videota : public Sääntösoitin {
 public:
+  bool Voi_toistaa() const override { return false; }
   QString Tiedostonimi() const override { return {}; }
   void Aseta_tiedostonimi(const QString&) override {}
   void Komento(const QString&) override {}

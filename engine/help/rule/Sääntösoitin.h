@@ -22,6 +22,8 @@ public:
   virtual std::int32_t Pituus() const = 0;
   virtual std::int32_t Voimakkuus() const = 0;
   virtual void Aseta_voimakkuus(std::int32_t voimakkuus) = 0;
+  // False for a player that can show nothing (no video in this build).
+  virtual bool Voi_toistaa() const { return true; }
   virtual bool Näkyvä() const { return näkyvä_; }
   virtual void Aseta_näkyvä(bool näkyvä) { näkyvä_ = näkyvä; }
 

@@ -398,6 +398,12 @@ void frmSääntö::Avaa_PicDat() {
 }
 
 void frmSääntö::Avaa_VideoRaita(bool& avattu) {
+  // Without a player that can show a video nothing is looked for: a search
+  // would only ask for the disc.
+  if (!MCI_Video->Voi_toistaa()) {
+    avattu = false;
+    return;
+  }
   bool ok = false;
   const int numero = Videonumero.trimmed().toInt(&ok);
   QString nimi = mAsetukset::Tuotevakiot.Kielitunnus +
