@@ -6,6 +6,7 @@
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/cp1252.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -135,6 +136,27 @@ TEST(Sääntöajastus, variantit_leikkeet_ja_nuppi) {
   EXPECT_EQ(Sääntöajastus::Rajaa_nuppi(5800, 300, 1000, 5000), 5700);
   EXPECT_EQ(Sääntöajastus::Rajaa_nuppi(3000, 300, 1000, 5000), 3000);
   EXPECT_EQ(Sääntöajastus::Dian_nimi(u"7"_s, 2), u"007\\2.jpg"_s);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo install's presentation of exercise 14 reads and deciphers.
+TEST(Sääntödemo, harjoituksen_14_esitys) {
+  QString polku = QStringLiteral(ORVI_PELVIO3_CONTENT "/Saanto/SWEPicDat.dat");
+  QFile tiedosto(polku);
+  ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+  basSääntö::Diaesitys = basSääntö::Lue(tiedosto.readAll());
+  basSääntö::Pura_tekstit();
+  const EsitysTietue* e = basSääntö::Esitys(14);
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(basSääntö::Videonumero(e->Videotunnus), u"9"_s);
+  EXPECT_EQ(e->Tekstit.Yläraja(), 3);
+  EXPECT_EQ(e->Diat.Yläraja(), 3);
+  EXPECT_EQ(Sääntöajastus::Rivit(e, 12).Vieras, u"Jag är hemma i dag. I dag är jag hemma."_s);
+  EXPECT_EQ(Sääntöajastus::Rivit(e, 1).Suomennos, u"Ruotsin päälauseessa verbi on aina toisella paikalla."_s);
+  basSääntö::Nollaa();
 }
 
 }  // namespace
