@@ -23,7 +23,6 @@ void Kytke_ristikko() {
     Apusivutiedot = Apusivutiedot_ristikosta(tiedot);
     Näytä_apusivu();
   };
-  Ristikon_palvelut::Näytä_näytön_ohje = [] { Näytä_näytön_ohje(); };
 }
 
 }  // namespace mApu

@@ -69,16 +69,18 @@ void Toista_rivi(platform::RichTextControl& ohjain, const QString& tagi, int n) 
   const QString teksti = d.Text();
   const int alku = kohta == 0 ? 0 : static_cast<int>(teksti.lastIndexOf(u'\n', kohta - 1)) + 1;
   const int rivinvaihto = teksti.indexOf(u'\n', kohta);
-  // The copies go in front of the line; the last line has no break of its
-  // own, so each of its copies gets one.
-  const bool viimeinen = rivinvaihto < 0;
-  const int loppu = viimeinen ? static_cast<int>(teksti.size()) : rivinvaihto + 1;
+  const int loppu = rivinvaihto < 0 ? static_cast<int>(teksti.size()) : rivinvaihto;
+  // Each copy is a new paragraph split off the line's end, so it keeps the
+  // line's paragraph look, and then takes the line's text with its look.
   d.select(alku, loppu - alku);
   const QString rivi = d.selRichText();
-  d.setSelStart(alku);
+  int kohta_nyt = loppu;
   for (int i = 1; i < n; ++i) {
+    d.setSelStart(kohta_nyt);
+    d.setSelText(QStringLiteral("\n"));
+    d.setSelStart(kohta_nyt + 1);
     d.setSelRichText(rivi);
-    if (viimeinen) d.setSelText(QStringLiteral("\n"));
+    kohta_nyt += 1 + (loppu - alku);
   }
   d.setSelStart(0);
 }

@@ -101,6 +101,20 @@ TEST_F(Sivut, rivi_toistetaan_ja_poistetaan) {
   }
 }
 
+TEST_F(Sivut, toistetut_rivit_pitävät_kappaleen_muodon) {
+  tx.document().load(u"<orvitext version=\"1\"><p space-before=\"160\">Otsikko</p>"
+                     "<p indent-left=\"284\">&lt;T&gt;</p><p>Loppu</p></orvitext>"_s,
+                     platform::TextFormat::Rich);
+  Sivupohja::Toista_rivi(tx, u"<T>"_s, 3);
+  EXPECT_EQ(Rivit(), (QStringList{u"Otsikko"_s, u"<T>"_s, u"<T>"_s, u"<T>"_s, u"Loppu"_s}));
+  for (int rivi = 1; rivi <= 3; ++rivi) {
+    const int alku = static_cast<int>(tx.document().Text().indexOf(u"<T>"_s)) + 4 * (rivi - 1);
+    const platform::ParagraphFormat muoto = tx.document().paragraphFormat(alku, 0);
+    EXPECT_EQ(muoto.leftIndent.value_or(0), 284) << rivi;
+    EXPECT_EQ(muoto.spaceBefore.value_or(0), 0) << rivi;
+  }
+}
+
 TEST_F(Sivut, pykälärivi_nimestä_numerosta_ja_lisätekstistä) {
   EXPECT_EQ(Sivupohja::Pykälärivi(u"4.2"_s, u"#epäsäännölliset"_s), u"Monikko § 2 --> epäsäännölliset"_s);
   EXPECT_EQ(Sivupohja::Pykälärivi(u"3.1"_s, QString()), u"Verbin preesens § 1"_s);
