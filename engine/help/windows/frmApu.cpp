@@ -204,3 +204,9 @@ void frmApu::Tekstin_virhe(int numero, const QString& kuvaus, int& peru) {
     Kuvafiltterivaroitus_näytetty = true;
   }
 }
+
+void frmApu::Form_Activate() {
+  if (keskitetty_) return;
+  keskitetty_ = true;
+  centreOnScreen();
+}

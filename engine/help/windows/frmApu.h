@@ -27,6 +27,8 @@ public:
 
   void Form_Load() override;
   void Form_Resize() override;
+  // Centred on the screen when it first shows.
+  void Form_Activate() override;
 
   // The page as wide as the visible text area at the present zoom, so that
   // the text wraps at the control's width.
@@ -42,6 +44,7 @@ public:
   inline static bool Kuvafiltterivaroitus_näytetty = false;
 
 private:
+  bool keskitetty_ = false;
   void Aseta_vierityksen_askeleet();
   void Tekstin_virhe(int numero, const QString& kuvaus, int& peru);
   bool koonmuutos_ = false;

@@ -80,3 +80,9 @@ void frmPalaute::Form_Resize() { Piirrä_kehys(0); }
 void frmPalaute::Form_KeyDown(int& KeyCode, int) {
   if (mTuote::On_lindro() && KeyCode == platform::vk::Escape) platform::forms::Unload(*this);
 }
+
+void frmPalaute::Form_Activate() {
+  if (keskitetty_) return;
+  keskitetty_ = true;
+  centreOnScreen();
+}

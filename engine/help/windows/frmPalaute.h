@@ -35,11 +35,14 @@ public:
 
   void Form_Load() override;
   void Form_Resize() override;
+  // Centred on the screen when it first shows.
+  void Form_Activate() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
 
   void Piirrä_kehys(std::int16_t tila);
 
 private:
+  bool keskitetty_ = false;
   void Pidä_ylhäällä(platform::RichTextControl& ohjain);
   void Linkki(int laji, const QString& tieto);
 };
