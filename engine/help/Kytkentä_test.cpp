@@ -43,10 +43,14 @@ protected:
   // close button closes it.
   template <class F>
   void Sulje_näytettäessä(std::function<void(F&)> lue) {
-    QTimer::singleShot(0, [lue] {
+    // Steps before the show may let events through; the window is read once
+    // its modal show runs.
+    QTimer::singleShot(0, [this, lue] {
       F* ikkuna = platform::forms::Loaded<F>();
-      ASSERT_NE(ikkuna, nullptr);
-      EXPECT_TRUE(ikkuna->isModalRunning());
+      if (!ikkuna || !ikkuna->isModalRunning()) {
+        Sulje_näytettäessä<F>(lue);
+        return;
+      }
       EXPECT_TRUE(mYleisetTolp::Apuikkuna_auki);
       lue(*ikkuna);
       platform::forms::Unload(*ikkuna);
@@ -99,6 +103,37 @@ TEST_F(Kytkentä, näytön_ohje_palautteen_ikkunassa) {
   EXPECT_EQ(teksti, u"Kuuntele ja kirjoita."_s);
   EXPECT_FALSE(palaute_näkyy);
   EXPECT_FALSE(mYleisetTolp::Apuikkuna_auki);
+}
+
+TEST_F(Kytkentä, näytön_ohjeen_pitkä_sana_pienentää_fonttia) {
+  mViestit::Viestitaulu.clear();
+  for (int i = 0; i <= 70; ++i) mViestit::Viestitaulu << QString();
+  mViestit::Viestitaulu[69] = u"Valitse harjoitus Harjoitusvalikkoharjoitusvalikkoharjoitusvalikko alta."_s;
+  mHarjoitukset::Nykyinen_tyyppi = 0;
+  double koko = 0;
+  Sulje_näytettäessä<frmPalaute>([&](frmPalaute& ikkuna) {
+    koko = ikkuna.TXohje_.document().charFormat(0, 1).fontSize.value_or(0);
+    ikkuna.Label1.setFontSize(koko);
+    EXPECT_LE(ikkuna.Label1.Width() + 50, ikkuna.TXohje_.Width());
+  });
+  Palkin_palvelut::Näytä_näytön_ohje();
+  EXPECT_GT(koko, 0);
+  EXPECT_LT(koko, 40);
+}
+
+TEST_F(Kytkentä, apusivun_kuva_sivulle) {
+  kansio.write(u"TXpohjaSANELU.TX"_s,
+               platform::encipherText(u"<orvitext version=\"1\"><p>&lt;OIKEA RATKAISU&gt;</p></orvitext>"_s));
+  mMain::Paketit.PW = testipaketit::Kirjoita(
+      kansio, u"PW.KIZ"_s, testipaketit::Paketti({{u"0001 hus.jpg"_s, testipaketit::Jpeg(16, 16, Qt::green)}}));
+  mHarjoitukset::Nykyinen_tyyppi = ht::Kuuntelu;
+  Apusivun_tiedot tiedot;
+  tiedot.Ratkaisu = u"Ett hus."_s;
+  tiedot.Kuvanumero = 1;
+  std::size_t kuvia = 0;
+  Sulje_näytettäessä<frmApu>([&](frmApu& ikkuna) { kuvia = ikkuna.TXapunäyttö.document().pictures().size(); });
+  Harjoitusikkunan_palvelut::Näytä_apusivu(tiedot);
+  EXPECT_EQ(kuvia, 1u);
 }
 
 TEST_F(Kytkentä, loppupalaute_saa_palautteen_ikkunan) {
