@@ -200,6 +200,42 @@ TEST_F(Sääntöikkuna, kirjastosoitto_kun_raita_ei_aukea) {
   EXPECT_TRUE(w.Lbl_TaustameluRasti.Enabled());
 }
 
+TEST_F(Sääntöikkuna, nupin_veto_rajautuu_ja_siirtää_kohtaa) {
+  frmSääntö& w = Avaa();
+  const double rata = w.Lbl_ScrollPohja.Left(), leveys = w.Lbl_ScrollPohja.Width();
+  w.Pic_palkki.MouseDown(1, 0, 5, 5);
+  w.Pic_palkki.MouseMove(1, 0, float(leveys * 2), 5);
+  EXPECT_NEAR(w.Pic_palkki.Left(), rata + leveys - w.Pic_palkki.Width(), 1);
+  const int komentoja = int(raita->komennot.size());
+  w.Pic_palkki.MouseUp(1, 0, 5, 5);
+  EXPECT_NEAR(raita->sijainti, 15000, 20);
+  // Stopped: only the place moves.
+  EXPECT_EQ(raita->komennot.mid(komentoja), QStringList{u"stop"_s});
+  w.Pic_palkki.MouseDown(1, 0, 5, 5);
+  w.Pic_palkki.MouseMove(1, 0, float(-leveys * 2), 5);
+  EXPECT_NEAR(w.Pic_palkki.Left(), rata, 1);
+  Paina(w, w.Lbl_Play);
+  w.Pic_palkki.MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(raita->komennot.last(), u"play from 10000 to 15000"_s);
+}
+
+TEST_F(Sääntöikkuna, ikkuna_siirtyy_kasvoista_vain_vasemmalla) {
+  frmSääntö& w = Avaa();
+  w.Move(3000, 2000);
+  platform::PictureBox& kasvot = w.Pic_VideoLaite(2);
+  kasvot.MouseDown(2, 0, 100, 100);
+  kasvot.MouseMove(2, 0, 400, 400);
+  EXPECT_EQ(w.Left(), 3000);
+  kasvot.MouseMove(1, 0, 400, 300);
+  EXPECT_EQ(w.Left(), 3300);
+  EXPECT_EQ(w.Top(), 2200);
+  kasvot.MouseMove(1, 0, -100000, 300);
+  EXPECT_EQ(w.Left(), 0);
+  kasvot.MouseUp(1, 0, 0, 0);
+  kasvot.MouseMove(1, 0, 900, 900);
+  EXPECT_EQ(w.Left(), 0);
+}
+
 TEST_F(Sääntöikkuna, valinnat_säilyvät_seuraavaan_avaukseen) {
   Avaa().Lbl_SuomennosNäkyy_Click();
   platform::formtesting::reset();

@@ -41,6 +41,8 @@ TEST(Apulinkit, äänilinkit) {
       {u"99999"_s, ht::Ristikko, std::nullopt},
       {u"012001001"_s, ht::Aukko, Äänitoimi{Äänitoimi::Leike, 0, u"012001001"_s, 2}},
       {u"BG012001004"_s, ht::Cloze, Äänitoimi{Äänitoimi::Leike, 0, u"012001004"_s, 3}},
+      {u"77"_s, ht::Tripla, Äänitoimi{Äänitoimi::Leike, 0, u"77"_s, 2}},
+      {u"77"_s, ht::Kuvasana, Äänitoimi{Äänitoimi::Sana, 77, QString(), 1}},
   };
   for (const Tapaus& t : tapaukset) EXPECT_EQ(Apulinkit::Apusivun_ääni(t.tieto, t.tyyppi), t.toimi) << t.tieto.toStdString();
   EXPECT_EQ(Apulinkit::Palautteen_ääni(u"12"_s, 8), (Äänitoimi{Äänitoimi::Leike, 0, u"12"_s, 8}));

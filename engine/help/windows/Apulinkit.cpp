@@ -34,7 +34,9 @@ std::optional<Kirjakomento> Palautteen_kirjakomento(const QString& tieto) {
 }
 
 std::optional<Äänitoimi> Apusivun_ääni(const QString& tieto, std::int16_t tyyppi) {
-  if (tyyppi < Harjoitustyyppi::Aukko) {
+  // The gap-fill family (up to Lindro's triple) plays clip ids; every other
+  // type, Lindro's own included, word sounds by number.
+  if (tyyppi < Harjoitustyyppi::Aukko || tyyppi > Harjoitustyyppi::Tripla) {
     const auto n = Numero(tieto);
     if (!n || *n == 0) return std::nullopt;
     return Äänitoimi{Äänitoimi::Sana, *n, QString(), 1};

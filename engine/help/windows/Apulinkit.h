@@ -36,9 +36,9 @@ struct Äänitoimi {
   std::int32_t Leikelaji = 0;
   bool operator==(const Äänitoimi&) const = default;
 };
-// The help window: below the gap-fill types a word sound by number (none for
-// 0 or no number); in the gap-fill family the gap's clip, or with "BG" in
-// front the sentence's.
+// The help window: outside the gap-fill family (types 6 to 11) a word sound
+// by number (none for 0 or no number); in the family the gap's clip, or with
+// "BG" in front the sentence's.
 std::optional<Äänitoimi> Apusivun_ääni(const QString& tieto, std::int16_t tyyppi);
 // The feedback page: a clip of its kind when the data is a non-zero number.
 std::optional<Äänitoimi> Palautteen_ääni(const QString& tieto, std::int32_t laji);
