@@ -62,8 +62,10 @@ TEST(Demoleikkeet, ListanJokainenLeikeOnPieniOmaMp3) {
     EXPECT_EQ(virrat[0].format.channels, 1);
     EXPECT_GE(virrat[0].format.sampleRate, 16000);
     EXPECT_LE(virrat[0].format.sampleRate, 22050);
-    // A spoken word or sentence at a low bit rate: the repository stays small.
-    EXPECT_LT(d.mp3.size(), 32 * 1024) << d.teksti.toStdString();
+    // A spoken word or sentence at a low bit rate: the repository stays
+    // small. A rule presentation's soundtrack ("SWE3s...") speaks longest.
+    const int raja = d.paketti.startsWith(QStringLiteral("SWE3s")) ? 64 * 1024 : 32 * 1024;
+    EXPECT_LT(d.mp3.size(), raja) << d.teksti.toStdString();
   }
   EXPECT_EQ(QDir(Aanikansio() + QStringLiteral("clips")).entryList({QStringLiteral("*.mp3")}).size(),
             int(kaikki.size()));

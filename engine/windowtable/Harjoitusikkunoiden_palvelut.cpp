@@ -4,6 +4,7 @@
 #include "engine/crossword/windows/Ristikon_palvelut.h"
 #include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
+#include "engine/help/Kytkentä.h"
 #include "engine/menu/mOsuma_apu.h"
 #include "engine/menu/mYhdistely_vihjeet.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -66,6 +67,8 @@ void Kytke_ristikko() {
 }  // namespace
 
 void Kytke_palvelut() {
+  // The help pages, the feedback window and the rule presentation.
+  mApu::Kytke_palvelut();
   Kytke_sanakirja();
   Kytke_harjoitusikkunat();
   Kytke_ristikko();

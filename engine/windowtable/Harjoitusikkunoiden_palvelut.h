@@ -1,7 +1,7 @@
 #pragma once
-// The exercise frame's helpers, the dictionary and the window lock handed to
-// the exercise windows' service points, so that each window finds them
-// without knowing the modules that offer them.
+// The exercise frame's helpers, the help pages, the dictionary and the window
+// lock handed to the exercise windows' service points, so that each window
+// finds them without knowing the modules that offer them.
 namespace mHarjoitusikkunat {
 
 void Kytke_palvelut();

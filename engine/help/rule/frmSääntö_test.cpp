@@ -1,0 +1,269 @@
+// The rule window driven by its events, over stand-in players: the first
+// opening, the slide show when no video opens, subtitles and slides by the
+// soundtrack's position, start and stop, the sound ticks keeping the place,
+// the library playback's clock, and the window that finds no data.
+#include "engine/help/rule/frmSääntö.h"
+#include "engine/help/rule/basSääntö.h"
+#include "engine/shell/Paketit.h"
+#include "engine/shell/mMain.h"
+#include "engine/shell/mSounds_testiympäristö.h"
+#include "engine/toolbar/testipaketit.h"
+#include "platform/forms/formtesting.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/text/cp1252.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Valesoitin : public Sääntösoitin {
+public:
+  QString Tiedostonimi() const override { return nimi; }
+  void Aseta_tiedostonimi(const QString& polku) override {
+    QString p = polku;
+    nimi = avautuu && mYleinen::Onko_olemassa(p, 1) ? polku : QString();
+  }
+  void Komento(const QString& komento) override {
+    komennot << komento;
+    if (komento.startsWith(u"play"_s)) tila = u"playing"_s;
+    else if (komento == u"stop"_s || komento == u"pause"_s) tila = u"stopped"_s;
+  }
+  QString Tila() const override { return tila; }
+  std::int32_t Sijainti() const override { return sijainti; }
+  void Aseta_sijainti(std::int32_t ms) override { sijainti = ms; }
+  std::int32_t Pituus() const override { return 0; }
+  std::int32_t Voimakkuus() const override { return voimakkuus; }
+  void Aseta_voimakkuus(std::int32_t v) override { voimakkuus = v; }
+
+  bool avautuu = true;
+  QString nimi, tila = u"stopped"_s;
+  QStringList komennot;
+  std::int32_t sijainti = 0, voimakkuus = 800;
+};
+
+QString Salattu(const QString& t) { return platform::fromCp1252(platform::encipherText(t)); }
+
+class Sääntöikkuna : public äänitesti::Ääniympäristö {
+protected:
+  void SetUp() override {
+    Ääniympäristö::SetUp();
+    platform::formtesting::reset();
+    mSääntö::Nollaa();
+    basSääntö::Nollaa();
+    basAukko::Levynumero = 1;
+    mAsetukset::IniAsetukset.Ääni = 1;
+    Sääntösoittimet::Uusi_ääniraita = [this] {
+      auto s = std::make_unique<Valesoitin>();
+      s->avautuu = raita_avautuu;
+      raita = s.get();
+      return std::unique_ptr<Sääntösoitin>(std::move(s));
+    };
+    Sääntösoittimet::Uusi_video = Sääntösoittimet::Video;
+    const QString saanto = mAsetukset::Kansiot.Saanto;
+    Kirjoita_leikelista({});
+    mAsetukset::Kansiot.Kuvat = kansio(u"Kuvat"_s);
+    puu.write(u"Kuvat/vdrg.fpd"_s, "580A640\r\n0A0\r\n580A0\r\n580A640\r\n0A640\r\n");
+    mMain::Paketit.Sääntö = mAsetukset::Kansiot.Kuvat + u"Sääntö.KIZ"_s;
+    puu.write(u"Kuvat/Sääntö.KIZ"_s,
+              testipaketit::Paketti({{u"video_nappi.jpg"_s, testipaketit::Jpeg(8, 8, Qt::gray)},
+                                     {u"videolaite_normaali.jpg"_s, testipaketit::Jpeg(58, 64, Qt::blue)},
+                                     {u"videolaite_painettu.jpg"_s, testipaketit::Jpeg(58, 64, Qt::red)}}));
+    DiaesitysTietue d;
+    d.Esitykset.Mitoita(1, 1);
+    EsitysTietue& e = d.Esitykset[1];
+    e.Videotunnus = u"9-rule"_s;
+    e.Tekstit.Mitoita(1, 2);
+    e.Tekstit[1] = {0.5, 2, Salattu(u"Jag är hemma."_s), Salattu(u"Olen kotona."_s)};
+    e.Tekstit[2] = {2.5, 4, Salattu(u"Du är här."_s), Salattu(u"Sinä olet täällä."_s)};
+    e.Diat.Mitoita(1, 2);
+    e.Diat[1] = {0, 2.4};
+    e.Diat[2] = {2.5, 9};
+    puu.write(u"Saanto/SWEPicDat.dat"_s, basSääntö::Kirjoita(d));
+    Kirjoita_leiketiedosto(saanto, u"SWE3s1a"_s, {äänitesti::Näyteleike(1), äänitesti::Näyteleike(2), äänitesti::Näyteleike(1)},
+                           äänitesti::Hakemisto({{901, 0, 5000, 1}, {902, 5000, 10000, 2}, {903, 10000, 15000, 3}}));
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+    mSääntö::Nollaa();
+    basSääntö::Nollaa();
+    basAukko::Levynumero = 0;
+    mMain::Paketit = {};
+    Ääniympäristö::TearDown();
+  }
+  frmSääntö& Avaa() { return platform::forms::Load<frmSääntö>(); }
+  static void Paina(frmSääntö& w, platform::Label& l) {
+    l.MouseDown(1, 0, 1, 1);
+    l.MouseUp(1, 0, 1, 1);
+  }
+
+  Valesoitin* raita = nullptr;
+  bool raita_avautuu = true;
+};
+
+TEST_F(Sääntöikkuna, ensimmäinen_avaus_ilman_videota_on_diaesitys) {
+  frmSääntö& w = Avaa();
+  EXPECT_FALSE(w.Ei_näytettävää);
+  EXPECT_EQ(w.Videonumero, u"9"_s);
+  EXPECT_EQ(w.Lbl_DiaRasti.Caption(), u"X"_s);
+  EXPECT_FALSE(w.Lbl_DiaRasti.Enabled());
+  EXPECT_TRUE(w.Pic_DiaShow.Visible());
+  EXPECT_EQ(mSääntö::Diaesitys_päällä, -1);
+  EXPECT_EQ(w.Lbl_VierasNäkyy.Caption(), u"X"_s);
+  EXPECT_EQ(w.Lbl_TaustameluRasti.Caption(), u"X"_s);
+  EXPECT_EQ(w.Lbl_ÄäniraitaRasti.Caption(), u"X"_s);
+  EXPECT_EQ(w.Leikkeen_alku, 10000);
+  EXPECT_EQ(w.Leikkeen_loppu, 15000);
+  EXPECT_TRUE(raita->nimi.endsWith(u"SWE3s1a.snd"_s));
+  EXPECT_EQ(raita->sijainti, 10000);
+}
+
+TEST_F(Sääntöikkuna, tekstit_ja_diat_ääniraidan_kohdan_mukaan) {
+  frmSääntö& w = Avaa();
+  w.MCISoitin_Kohta(11000);
+  EXPECT_EQ(w.Lbl_Vieras.Caption(), u"Jag är hemma."_s);
+  EXPECT_EQ(w.Lbl_SuomennosVarjo.Caption(), u"Olen kotona."_s);
+  EXPECT_EQ(w.Pic_DiaShow.Tag(), u"1"_s);
+  w.MCISoitin_Kohta(12300);
+  EXPECT_EQ(w.Lbl_Vieras.Caption(), QString());
+  w.MCISoitin_Kohta(13000);
+  EXPECT_EQ(w.Lbl_Suomennos.Caption(), u"Sinä olet täällä."_s);
+  EXPECT_EQ(w.Pic_DiaShow.Tag(), u"2"_s);
+  // A hidden line is still updated but stays hidden.
+  w.Lbl_VierasNäkyy_Click();
+  EXPECT_EQ(mSääntö::Vieras_näkyy, 0);
+  w.MCISoitin_Kohta(11000);
+  EXPECT_EQ(w.Lbl_Vieras.Caption(), u"Jag är hemma."_s);
+  EXPECT_FALSE(w.Lbl_Vieras.Visible());
+}
+
+TEST_F(Sääntöikkuna, käynnistys_pysäytys_ja_sulkeminen) {
+  frmSääntö& w = Avaa();
+  Paina(w, w.Lbl_Play);
+  EXPECT_EQ(w.Lbl_Play.Tag(), u"1"_s);
+  EXPECT_EQ(raita->komennot.last(), u"play from 10000 to 15000"_s);
+  w.Lbl_Play.MouseDown(1, 0, 1, 1);
+  w.Lbl_Play.MouseUp(1, 0, -10, 1);
+  EXPECT_EQ(w.Lbl_Play.Tag(), u"1"_s);
+  w.Lbl_Sulje.MouseDown(1, 0, 1, 1);
+  w.Lbl_Sulje.MouseUp(1, 0, 1, 1);
+  EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+  EXPECT_EQ(raita->komennot.last(), u"stop"_s);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_NE(platform::forms::Loaded<frmSääntö>(), nullptr);
+}
+
+TEST_F(Sääntöikkuna, ääniraksit_vaihtavat_version_samasta_kohdasta) {
+  frmSääntö& w = Avaa();
+  Paina(w, w.Lbl_Play);
+  raita->sijainti = 11500;
+  w.Lbl_TaustameluRasti_Click();
+  EXPECT_EQ(w.Leikkeen_alku, 5000);
+  EXPECT_EQ(raita->komennot.last(), u"play from 6500 to 10000"_s);
+  EXPECT_EQ(mSääntö::Taustaääni_päällä, 0);
+  raita->sijainti = 7000;
+  const int komentoja = int(raita->komennot.size());
+  w.Lbl_ÄäniraitaRasti_Click();
+  EXPECT_EQ(raita->voimakkuus, 0);
+  EXPECT_EQ(int(raita->komennot.size()), komentoja);
+  w.Lbl_TaustameluRasti_Click();
+  EXPECT_EQ(raita->voimakkuus, 800);
+  EXPECT_EQ(w.Leikkeen_alku, 0);
+  EXPECT_EQ(raita->komennot.last(), u"play from 2000 to 5000"_s);
+}
+
+TEST_F(Sääntöikkuna, leikkeen_lopussa_pysähtyy_ja_palaa_alkuun) {
+  frmSääntö& w = Avaa();
+  Paina(w, w.Lbl_Play);
+  raita->sijainti = 15000;
+  raita->tila = u"stopped"_s;
+  w.MCISoitin_Tila(u"stopped"_s);
+  EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+  EXPECT_EQ(raita->sijainti, 10000);
+}
+
+TEST_F(Sääntöikkuna, kirjastosoitto_kun_raita_ei_aukea) {
+  raita_avautuu = false;
+  frmSääntö& w = Avaa();
+  EXPECT_FALSE(w.Pic_palkki.Enabled());
+  Paina(w, w.Lbl_Play);
+  EXPECT_TRUE(w.Timer_VanhaSoitto.Enabled());
+  EXPECT_FALSE(w.Lbl_TaustameluRasti.Enabled());
+  EXPECT_EQ(w.Soittokohta, 10500);
+  w.Timer_VanhaSoitto_Timer();
+  EXPECT_EQ(w.Lbl_Vieras.Caption(), u"Jag är hemma."_s);
+  while (w.Timer_VanhaSoitto.Enabled()) w.Timer_VanhaSoitto_Timer();
+  EXPECT_EQ(w.Soittokohta, 15000);
+  EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+  EXPECT_TRUE(w.Lbl_TaustameluRasti.Enabled());
+}
+
+TEST_F(Sääntöikkuna, nupin_veto_rajautuu_ja_siirtää_kohtaa) {
+  frmSääntö& w = Avaa();
+  const double rata = w.Lbl_ScrollPohja.Left(), leveys = w.Lbl_ScrollPohja.Width();
+  w.Pic_palkki.MouseDown(1, 0, 5, 5);
+  w.Pic_palkki.MouseMove(1, 0, float(leveys * 2), 5);
+  EXPECT_NEAR(w.Pic_palkki.Left(), rata + leveys - w.Pic_palkki.Width(), 1);
+  const int komentoja = int(raita->komennot.size());
+  w.Pic_palkki.MouseUp(1, 0, 5, 5);
+  EXPECT_NEAR(raita->sijainti, 15000, 20);
+  // Stopped: only the place moves.
+  EXPECT_EQ(raita->komennot.mid(komentoja), QStringList{u"stop"_s});
+  w.Pic_palkki.MouseDown(1, 0, 5, 5);
+  w.Pic_palkki.MouseMove(1, 0, float(-leveys * 2), 5);
+  EXPECT_NEAR(w.Pic_palkki.Left(), rata, 1);
+  Paina(w, w.Lbl_Play);
+  w.Pic_palkki.MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(raita->komennot.last(), u"play from 10000 to 15000"_s);
+}
+
+TEST_F(Sääntöikkuna, ikkuna_siirtyy_kasvoista_vain_vasemmalla) {
+  frmSääntö& w = Avaa();
+  w.Move(3000, 2000);
+  platform::PictureBox& kasvot = w.Pic_VideoLaite(2);
+  kasvot.MouseDown(2, 0, 100, 100);
+  kasvot.MouseMove(2, 0, 400, 400);
+  EXPECT_EQ(w.Left(), 3000);
+  kasvot.MouseMove(1, 0, 400, 300);
+  EXPECT_EQ(w.Left(), 3300);
+  EXPECT_EQ(w.Top(), 2200);
+  kasvot.MouseMove(1, 0, -100000, 300);
+  EXPECT_EQ(w.Left(), 0);
+  kasvot.MouseUp(1, 0, 0, 0);
+  kasvot.MouseMove(1, 0, 900, 900);
+  EXPECT_EQ(w.Left(), 0);
+}
+
+TEST_F(Sääntöikkuna, valinnat_säilyvät_seuraavaan_avaukseen) {
+  Avaa().Lbl_SuomennosNäkyy_Click();
+  platform::formtesting::reset();
+  frmSääntö& w = Avaa();
+  EXPECT_EQ(w.Lbl_SuomennosNäkyy.Caption(), QString());
+  EXPECT_FALSE(w.Lbl_Suomennos.Visible());
+  EXPECT_EQ(w.Lbl_DiaRasti.Caption(), u"X"_s);
+}
+
+TEST_F(Sääntöikkuna, äänet_pois_asetuksista_hiljentää) {
+  mAsetukset::IniAsetukset.Ääni = 0;
+  frmSääntö& w = Avaa();
+  EXPECT_EQ(w.Lbl_TaustameluRasti.Caption(), QString());
+  EXPECT_FALSE(w.Lbl_Ääniraita.Enabled());
+  EXPECT_EQ(raita->voimakkuus, 0);
+}
+
+TEST_F(Sääntöikkuna, ilman_tietoja_ikkuna_ei_aukea) {
+  QFile::remove(puu.file(u"Saanto/SWEPicDat.dat"_s));
+  testsupport::boxes().expect(platform::msgbox::Cancel, u"Aseta CD-levy asemaan."_s);
+  mSääntö::Näytä_sääntö();
+  EXPECT_EQ(platform::forms::Loaded<frmSääntö>(), nullptr);
+}
+
+TEST_F(Sääntöikkuna, toinen_harjoitus_ilman_esitystä_ei_aukea) {
+  mHarjoitukset::Nykyinen_harjoitus = 2;
+  mSääntö::Näytä_sääntö();
+  EXPECT_EQ(platform::forms::Loaded<frmSääntö>(), nullptr);
+}
+
+}  // namespace
