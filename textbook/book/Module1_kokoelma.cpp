@@ -122,6 +122,8 @@ void Poista_kokoelmasta(Kirjapuu& kokoelma) {
 void Avaa_valittu_pykälä(Navigointipuu& puu, bool kokoelmasta) {
   if (puu.Solmuja() == 0 || puu.Valittu() == 0) return;
   QString avain = puu.Avain(puu.Valittu());
+  // A heading names no section.
+  if (kokoelmasta && !avain.contains(u'|')) return;
   if (kokoelmasta) avain = Avain_pystyviivaan(avain);
   avain = avain.mid(3);
   platform::RichTextControl* tx = Nykyinen_teksti();

@@ -136,6 +136,11 @@ TEST_F(Omakokoelma, OpeningTheSectionShown) {
   kokoelma.Valitse(2);
   Module1::Avaa_valittu_pykälä(kokoelma, true);
   EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("2.1"));
+  kokoelma.Valitse(1);  // a heading opens nothing
+  tapahtumat.clear();
+  Module1::Avaa_valittu_pykälä(kokoelma, true);
+  EXPECT_TRUE(tapahtumat.isEmpty());
+  kokoelma.Valitse(2);
   lukija->TX(0).document().setSelStart(5);
   tapahtumat.clear();
   Module1::Avaa_valittu_pykälä(kokoelma, true);

@@ -280,6 +280,8 @@ void Siirry_solmuun(Navigointipuu* puu, int i, bool ei_historiaa, bool pidä_pii
   }
   if (const qsizetype p = avain.indexOf(u'|'); p >= 0) avain = avain.left(p);
   if (const qsizetype p = kohde.indexOf(u'|'); p >= 0) kohde = kohde.left(p);
+  // The sticky-note tree keys its sections "skey".
+  if (avain.startsWith(QStringLiteral("skey"))) avain.remove(0, 1);
   const QString nimi = Anna_pykälän_tiedostonimi(avain, true);
   if (tx) {
     if (Anna_avain_tiedostonimestä(nimi) != tila.Avain) {

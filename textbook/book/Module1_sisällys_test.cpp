@@ -157,6 +157,9 @@ TEST_F(Sisällyspuu, GoingToNodes) {
   EXPECT_FALSE(tapahtumat.contains(QStringLiteral("odotus")));
   EXPECT_EQ(Module1::Sivuhistoriat[0].Avaimet[1], QStringLiteral("1.2#Kohta"));
   EXPECT_EQ(sisällys.Valittu(), sisällys.Solmuja());
+  laput.Lisää({}, QStringLiteral("skey2.1"), QStringLiteral("Preesens"), {});
+  Module1::Siirry_solmuun(&laput, 1, true, false);
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("2.1"));
   Module1::Siirry_solmuun(&sisällys, 2, false, false);
   EXPECT_EQ(tapahtumat.back(), QStringLiteral("sisällys 0"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, QString());
