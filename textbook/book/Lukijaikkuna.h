@@ -25,8 +25,6 @@ struct Navigoinnin_palvelut {
   // "Näytä &kohteet".
   std::function<void(bool)> Merkitse_numerointi;
   std::function<void(bool)> Merkitse_kohteet;
-  // The hourglass (true) or the default pointer.
-  std::function<void(bool)> Tiimalasi;
 };
 
 struct Lukijan_palvelut {

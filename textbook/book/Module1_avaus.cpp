@@ -2,6 +2,7 @@
 
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/richtext/rtfreader.h"
+#include "platform/runtime/mousepointer.h"
 #include "platform/text/vbnumbers.h"
 #include "textbook/book/Kuva.h"
 #include "textbook/book/Kuva_Tagit.h"
@@ -154,7 +155,7 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
                  bool pidä_piilossa, bool sisäkkäinen) {
   Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
   platform::RichDocument& teksti = tx.document();
-  const auto tiimalasi = [](bool päällä) { Kutsu(Lukijaikkuna::Navigointi.Tiimalasi, päällä); };
+  const auto tiimalasi = [](bool päällä) { platform::setMousePointer(päällä ? 11 : 0); };
 
   // Start.
   Askel([&] {

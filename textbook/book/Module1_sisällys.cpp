@@ -1,6 +1,7 @@
 #include "textbook/book/Module1_sisällys.h"
 
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/mousepointer.h"
 #include "platform/text/vbnumbers.h"
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
@@ -30,7 +31,7 @@ constexpr std::int32_t Sininen = 0xFF0000;  // RGB 0, 0, 255
 
 bool Kiinteä(const QString& avain) { return avain == Kuva_avain || avain == Sisällys_avain; }
 bool Numerointi() { return Module2::LukijaTiedot.Näytä_numerointi != 0; }
-void Tiimalasi(bool päällä) { Kutsu(Lukijaikkuna::Navigointi.Tiimalasi, päällä); }
+void Tiimalasi(bool päällä) { platform::setMousePointer(päällä ? 11 : 0); }
 
 QString Numeroitu(const QString& avain, const QString& erotin) {
   return avain + u' ' + Anna_pykälän_otsikko(avain) + erotin + QString::number(Anna_pykälän_indeksi(avain));
