@@ -217,7 +217,7 @@ private:
     else if (name == u"ulnone") s.look.underline = false;
     else if (name == u"strike") s.look.strikethrough = on;
     else if (name == u"v") s.hidden = on;
-    else if (name == u"fs" && hasValue) s.look.fontSize = value / 2.0;
+    else if (name == u"fs" && hasValue && value > 0) s.look.fontSize = value / 2.0;
     else if (name == u"f" && hasValue) {
       if (auto f = fonts_.find(value); f != fonts_.end()) s.look.fontName = f->second;
     } else if (name == u"cf" && hasValue) s.look.color = colour(value, 0);

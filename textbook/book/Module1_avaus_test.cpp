@@ -1,5 +1,6 @@
 #include "textbook/book/Module1_avaus.h"
 
+#include "platform/runtime/mousepointer.h"
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/basTiedot_äänilinkit.h"
@@ -25,6 +26,7 @@ TEST_F(Pykälän_avaus, ASectionOpensInTheCurrentTab) {
   EXPECT_FALSE(tx.Hold());
   EXPECT_EQ(tx.EditMode(), 2);
   EXPECT_FALSE(Module1::Pykälää_avataan);
+  EXPECT_EQ(platform::mousePointer(), 0);
   EXPECT_EQ(basTiedot::Äänilinkit[1].Tekstit, QStringList{QStringLiteral("bilar")});
   EXPECT_EQ(tx.document().pageLayout().width, 11850.3);
   EXPECT_EQ(tx.document().pageLayout().bottom, 1417.5);
