@@ -108,86 +108,81 @@ QString Anna_kenttä(const Tagiteksti& kenttä, const QString& nimi, int alku) {
 void Laske_kuva_askeleet(const Tagiteksti& kenttä) { Laske_askeleet(kenttä); }
 void Laske_merkkikuva_askeleet(const Tagiteksti& kenttä) { Laske_askeleet(kenttä); }
 
-void Lue_kuvat(Tagiteksti& kenttä) {
-  if (kenttä.Text.isEmpty()) return;
-  QStringList* taulut[] = {&Kuvanumerot, &Kuvaformaatit, &Kuvatyypit, &Kuvakoordinaatit, &Kuvaskaalaukset, &Kuvareunat};
-  for (QStringList* t : taulut) {
-    t->clear();
-    Mitoita(*t, Tilaa_alussa);
-  }
-  Laske_kuva_askeleet(kenttä);
+namespace {
+
+// Reads the KUVA elements of the store in turn: the number of entry i into
+// `numerot`, the rest by `lue`; `kasvata` gives every table of the group
+// room for more. The index of the last entry kept.
+template <class Lue, class Kasvata>
+int Lue_ryhmä(const Tagiteksti& kenttä, QStringList& numerot, Lue&& lue, Kasvata&& kasvata) {
+  Laske_askeleet(kenttä);
   int kohta = Tagin_alku;
   int i = 0;
   bool suojattu = false;  // failures after the first KUVA end the reading
   try {
     while (kohta < Tagin_loppu) {
-      Kuvanumerot[i] = Viisinumeroisena(Anna_kenttä(kenttä, QStringLiteral("KUVANUMERO"), kohta));
-      if (Kuvanumerot[i].size() < 3) {
+      numerot[i] = Viisinumeroisena(Anna_kenttä(kenttä, QStringLiteral("KUVANUMERO"), kohta));
+      if (numerot[i].size() < 3) {
         --i;
         break;
       }
-      Kuvaformaatit[i] = Anna_kenttä(kenttä, QStringLiteral("FORMAATTI"), kohta);
-      Kuvatyypit[i] = Anna_kenttä(kenttä, QStringLiteral("TYYPPI"), kohta);
-      Kuvakoordinaatit[i] = Anna_kenttä(kenttä, QStringLiteral("X-KOORDINAATIT"), kohta) + u' ' +
-                            Anna_kenttä(kenttä, QStringLiteral("Y-KOORDINAATIT"), kohta);
-      Kuvaskaalaukset[i] = Anna_kenttä(kenttä, QStringLiteral("X-SKAALAUS"), kohta) + u' ' +
-                           Anna_kenttä(kenttä, QStringLiteral("Y-SKAALAUS"), kohta);
-      Kuvareunat[i] = Anna_kenttä(kenttä, QStringLiteral("VASEN"), kohta) + u' ' +
-                      Anna_kenttä(kenttä, QStringLiteral("YLÄ"), kohta) + u' ' +
-                      Anna_kenttä(kenttä, QStringLiteral("OIKEA"), kohta) + u' ' +
-                      Anna_kenttä(kenttä, QStringLiteral("ALA"), kohta);
+      lue(i, kohta);
       ++i;
-      if (i > Tilaa_alussa - 1)
-        for (QStringList* t : taulut) Mitoita(*t, i + 1);
+      if (i > Tilaa_alussa - 1) kasvata(i + 1);
       suojattu = true;
       kohta += Askel(i - 1);
     }
   } catch (const platform::RuntimeError&) {
     if (!suojattu) throw;
   }
-  i = Siivottu(Kuvanumerot, i);
+  return Siivottu(numerot, i);
+}
+
+}  // namespace
+
+void Lue_kuvat(Tagiteksti& kenttä) {
+  if (kenttä.Text.isEmpty()) return;
+  QStringList* taulut[] = {&Kuvanumerot, &Kuvaformaatit, &Kuvatyypit, &Kuvakoordinaatit, &Kuvaskaalaukset, &Kuvareunat};
+  const auto kasvata = [&](int koko) {
+    for (QStringList* t : taulut) Mitoita(*t, koko);
+  };
+  for (QStringList* t : taulut) t->clear();
+  kasvata(Tilaa_alussa);
+  const auto kenttä_ = [&](const char16_t* nimi, int kohta) { return Anna_kenttä(kenttä, QString::fromUtf16(nimi), kohta); };
+  const int i = Lue_ryhmä(kenttä, Kuvanumerot, [&](int i, int kohta) {
+    Kuvaformaatit[i] = kenttä_(u"FORMAATTI", kohta);
+    Kuvatyypit[i] = kenttä_(u"TYYPPI", kohta);
+    Kuvakoordinaatit[i] = kenttä_(u"X-KOORDINAATIT", kohta) + u' ' + kenttä_(u"Y-KOORDINAATIT", kohta);
+    Kuvaskaalaukset[i] = kenttä_(u"X-SKAALAUS", kohta) + u' ' + kenttä_(u"Y-SKAALAUS", kohta);
+    Kuvareunat[i] = kenttä_(u"VASEN", kohta) + u' ' + kenttä_(u"YLÄ", kohta) + u' ' + kenttä_(u"OIKEA", kohta) + u' ' +
+                    kenttä_(u"ALA", kohta);
+  }, kasvata);
   for (QStringList* t : taulut) Leikkaa(*t, i);
 }
 
 void Lue_merkkikuvat(Tagiteksti& kenttä) {
   if (kenttä.Text.isEmpty()) return;
-  QStringList* taulut[] = {&Merkkikuvanumerot, &Merkkikuvasijainnit};
-  for (QStringList* t : taulut) {
-    t->clear();
-    Mitoita(*t, Tilaa_alussa);
-  }
-  Merkkikuvaskaalaukset.assign(Tilaa_alussa, {});
-  Laske_merkkikuva_askeleet(kenttä);
-  int kohta = Tagin_alku;
-  int i = 0;
-  bool suojattu = false;
-  try {
-    while (kohta < Tagin_loppu) {
-      Merkkikuvanumerot[i] = Viisinumeroisena(Anna_kenttä(kenttä, QStringLiteral("KUVANUMERO"), kohta));
-      if (Merkkikuvanumerot[i].size() < 3) {
-        --i;
-        break;
-      }
-      // A character picture always comes from the "bwp" package as "WP":
-      // the two letters must be there but are not kept.
-      Anna_kenttä(kenttä, QStringLiteral("FORMAATTI"), kohta);
-      Anna_kenttä(kenttä, QStringLiteral("TYYPPI"), kohta);
-      Merkkikuvasijainnit[i] = Anna_kenttä(kenttä, QStringLiteral("SIJAINTI"), kohta);
-      Merkkikuvaskaalaukset[static_cast<std::size_t>(i)][0] = Anna_kenttä(kenttä, QStringLiteral("X-SKAALAUS"), kohta);
-      Merkkikuvaskaalaukset[static_cast<std::size_t>(i)][1] = Anna_kenttä(kenttä, QStringLiteral("Y-SKAALAUS"), kohta);
-      ++i;
-      if (i > Tilaa_alussa - 1) {
-        for (QStringList* t : taulut) Mitoita(*t, i + 1);
-        Merkkikuvaskaalaukset.resize(static_cast<std::size_t>(i) + 1);
-      }
-      suojattu = true;
-      kohta += Askel(i - 1);
-    }
-  } catch (const platform::RuntimeError&) {
-    if (!suojattu) throw;
-  }
-  i = Siivottu(Merkkikuvanumerot, i);
-  for (QStringList* t : taulut) Leikkaa(*t, i);
+  const auto kasvata = [](int koko) {
+    Mitoita(Merkkikuvanumerot, koko);
+    Mitoita(Merkkikuvasijainnit, koko);
+    if (static_cast<int>(Merkkikuvaskaalaukset.size()) < koko) Merkkikuvaskaalaukset.resize(static_cast<std::size_t>(koko));
+  };
+  Merkkikuvanumerot.clear();
+  Merkkikuvasijainnit.clear();
+  Merkkikuvaskaalaukset.clear();
+  kasvata(Tilaa_alussa);
+  const int i = Lue_ryhmä(kenttä, Merkkikuvanumerot, [&](int i, int kohta) {
+    // A character picture always comes from the "bwp" package as "WP":
+    // the two letters must be there but are not kept.
+    Anna_kenttä(kenttä, QStringLiteral("FORMAATTI"), kohta);
+    Anna_kenttä(kenttä, QStringLiteral("TYYPPI"), kohta);
+    Merkkikuvasijainnit[i] = Anna_kenttä(kenttä, QStringLiteral("SIJAINTI"), kohta);
+    auto& skaalat = Merkkikuvaskaalaukset[static_cast<std::size_t>(i)];
+    skaalat[0] = Anna_kenttä(kenttä, QStringLiteral("X-SKAALAUS"), kohta);
+    skaalat[1] = Anna_kenttä(kenttä, QStringLiteral("Y-SKAALAUS"), kohta);
+  }, kasvata);
+  Leikkaa(Merkkikuvanumerot, i);
+  Leikkaa(Merkkikuvasijainnit, i);
   Leikkaa(Merkkikuvaskaalaukset, i);
 }
 
