@@ -33,9 +33,9 @@ protected:
                  tarmelo4testi::Paketti({{QStringLiteral("0001"), Lue(QStringLiteral("kuvat/bwp/talo.svg"))},
                                          {QStringLiteral("0002"), Lue(QStringLiteral("kuvat/bwp/bil.svg"))}}));
     kansio.write(QStringLiteral("kuvat/BCommon.azz"),
-                 tarmelo4testi::Paketti({{QStringLiteral("end.wmf"), Lue(QStringLiteral("kuvat/BCommon/end.wmf.svg"))},
+                 tarmelo4testi::Paketti({{QStringLiteral("end.wmf"), Lue(QStringLiteral("kuvat/BCommon/end.wmf"))},
                                          {QStringLiteral("headswe.wmf"),
-                                          Lue(QStringLiteral("kuvat/BCommon/headswe.wmf.svg"))}}));
+                                          Lue(QStringLiteral("kuvat/BCommon/headswe.wmf"))}}));
     ASSERT_TRUE(basTiedot::Lue_koppitiedosto(Polku(QStringLiteral("tekstit\\index.swe"))));
     Module2::Etsi_temppipolku();
     Kuva::Poista_väliaikaistiedostot();
