@@ -160,6 +160,11 @@ private:
     if (pos_ < in_.size() && in_[pos_] == u' ') ++pos_;
     const bool starred = starred_;
     starred_ = false;
+    // Binary data (inside pictures) may hold any byte, braces too.
+    if (name == u"bin" && hasValue && value > 0) {
+      pos_ = std::min<qsizetype>(in_.size(), pos_ + value);
+      return;
+    }
     word(name, hasValue, value, starred);
   }
 

@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"n\\~n", QString::fromUtf16(u"n\u00A0n")},
                       TextCase{"n\u00e4kyy{\\v <KUVAT>piilossa</KUVAT>}", QStringLiteral("näkyy")},
                       TextCase{"a{\\*\\unknown jotain}b{\\pict\\wmetafile8 0a0b}c", QStringLiteral("abc")},
-                      TextCase{"rivi\r\nsama", QStringLiteral("rivisama")}));
+                      TextCase{"rivi\r\nsama", QStringLiteral("rivisama")},
+                      TextCase{"a{\\pict\\bin3 }{x}b", QStringLiteral("ab")}));
 
 TEST(Rtf, LooksComeFromTheTables) {
   RichDocument document;
