@@ -6,6 +6,8 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace platform {
 class RichTextControl;
@@ -93,15 +95,16 @@ namespace Lukijaikkuna {
 inline Lukijan_palvelut Palvelut;
 inline Navigoinnin_palvelut Navigointi;
 
-// Calls a service when it is there.
-template <class F, class... A>
-auto Kutsu(const std::function<F>& palvelu, A&&... argumentit) {
-  using R = typename std::function<F>::result_type;
-  if constexpr (std::is_void_v<R>) {
-    if (palvelu) palvelu(std::forward<A>(argumentit)...);
-  } else {
-    return palvelu ? palvelu(std::forward<A>(argumentit)...) : R{};
+// Calls a service when it is there; an empty one answers with an empty value.
+template <class R, class... P, class... A>
+R Kutsu(const std::function<R(P...)>& palvelu, A&&... argumentit) {
+  if (!palvelu) {
+    if constexpr (std::is_void_v<R>)
+      return;
+    else
+      return R{};
   }
+  return palvelu(std::forward<A>(argumentit)...);
 }
 
 }  // namespace Lukijaikkuna
