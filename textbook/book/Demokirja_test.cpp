@@ -32,10 +32,10 @@ protected:
     kansio.write(QStringLiteral("kuvat/bwp.swe"),
                  tarmelo4testi::Paketti({{QStringLiteral("0001"), Lue(QStringLiteral("kuvat/bwp/talo.svg"))},
                                          {QStringLiteral("0002"), Lue(QStringLiteral("kuvat/bwp/bil.svg"))}}));
+    // The common package's end mark and heading picture.
     kansio.write(QStringLiteral("kuvat/BCommon.azz"),
-                 tarmelo4testi::Paketti({{QStringLiteral("end.wmf"), Lue(QStringLiteral("kuvat/BCommon/end.wmf"))},
-                                         {QStringLiteral("headswe.wmf"),
-                                          Lue(QStringLiteral("kuvat/BCommon/headswe.wmf"))}}));
+                 tarmelo4testi::Paketti({{QStringLiteral("end.wmf"), testipaketit::Svg(Qt::darkBlue, 40, 20)},
+                                         {QStringLiteral("headswe.wmf"), testipaketit::Svg(Qt::blue, 600, 50)}}));
     ASSERT_TRUE(basTiedot::Lue_koppitiedosto(Polku(QStringLiteral("tekstit\\index.swe"))));
     Module2::Etsi_temppipolku();
     Kuva::Poista_väliaikaistiedostot();
@@ -69,6 +69,24 @@ TEST_F(Demokirja, TheFirstSectionHasItsPictureAndSoundLinks) {
   EXPECT_EQ(kuvat[0].place, QPointF(6000, 600));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Tekstit, (QStringList{QStringLiteral("en bil"), QStringLiteral("ett hus")}));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Numerot, (std::vector<std::int16_t>{1, 2}));
+}
+
+TEST_F(Demokirja, TheComparisonSectionHasLinksATargetAndACharacterPicture) {
+  Avaa(QStringLiteral("3.2"));
+  const platform::RichDocument& teksti = lukija->TX(0).document();
+  const auto kentät = teksti.fields();
+  ASSERT_EQ(kentät.size(), 3u);  // two links and the end mark
+  EXPECT_EQ(kentät[0].kind, 1);
+  EXPECT_EQ(kentät[0].data, QStringLiteral("3.1"));
+  EXPECT_EQ(kentät[1].kind, 2);
+  EXPECT_EQ(kentät[1].data, QStringLiteral("vertailun muodot"));
+  EXPECT_GT(teksti.targetPosition(QStringLiteral("vertailun muodot")), 0);
+  EXPECT_EQ(teksti.pageOf(teksti.targetPosition(QStringLiteral("vertailun muodot"))), 2);
+  const auto kuvat = teksti.pictures();
+  ASSERT_EQ(kuvat.size(), 2u);
+  EXPECT_FALSE(kuvat[0].fixed);
+  EXPECT_EQ(kuvat[0].position, 25);
+  EXPECT_EQ(kuvat[0].scaleX, 50);
 }
 
 }  // namespace
