@@ -10,6 +10,7 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/book/TX_IC.h"
+#include "textbook/book/basTiedot_tekstikenttä.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -132,25 +133,6 @@ void Sovita_sivunvaihdot(platform::RichDocument& teksti) {
   }
 }
 
-void Poista_kentät(platform::RichDocument& teksti) {
-  for (const platform::FieldInfo& kenttä : teksti.fields())
-    if (kenttä.kind == 0) teksti.deleteField(kenttä.id, false);
-}
-
-void Alusta_tekstikenttä(platform::RichTextControl& tx) {
-  Kuva_Tagit::Tyhjennä_taulut();
-  platform::RichDocument& teksti = tx.document();
-  teksti.clear();
-  tx.setBackColor(0xFFFFFF);
-  platform::CharFormat oletus = teksti.defaultFormat();
-  oletus.fontName = QStringLiteral("Times New Roman");
-  oletus.fontSize = 12;
-  oletus.bold = oletus.italic = oletus.underline = false;
-  oletus.color = 0;
-  teksti.setDefaultFormat(oletus);
-  teksti.setCurrentPicture(0);
-}
-
 void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_historiaa, bool tulostus,
                  bool pidä_piilossa, bool sisäkkäinen) {
   Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
@@ -182,7 +164,7 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
     välilehti.Avain = Anna_avain_tiedostonimestä(nimi);
     if (!ei_historiaa) Askel([&] { Lisää_sivuhistoriaan(nimi, QString()); });
     tx.setToolTipText(QString());
-    Alusta_tekstikenttä(tx);
+    basTiedot::Alusta_tekstikenttä(tx);
   }
 
   // Loading.
@@ -204,7 +186,7 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
   tx.setHold(true);
   tx.setScrollPosition(0);
   teksti.setSelStart(0);
-  Askel([&] { Poista_kentät(teksti); });
+  Askel([&] { basTiedot::Poista_kentät(teksti); });
   Askel([&] { Kutsu(L.Lisää_loppumerkki, teksti); });
   Askel([&] { Kutsu(L.Lisää_otsikkokuva, teksti); });
   tx.setScrollPosition(std::numeric_limits<std::int32_t>::max());

@@ -38,12 +38,6 @@ void Aseta_sivumitat(platform::RichDocument& teksti);
 // the bottom margin is lowered 0.1 cm at a time down to 1 cm until the mark
 // is back on its page; when that cannot be done the margin stays as it was.
 void Sovita_sivunvaihdot(platform::RichDocument& teksti);
-// The text control's plain fields deleted, links kept.
-void Poista_kentät(platform::RichDocument& teksti);
-// Prepares a pane for a new section: emptied, white, black Times New Roman
-// 12 pt, the picture tables emptied.
-void Alusta_tekstikenttä(platform::RichTextControl& tx);
-
 // Makes Module1::Avaa_pykälä(nimi, välilehti) of the services open
 // sections here (the start-up's restored selection).
 void Asenna_pykälän_avaus();
