@@ -29,6 +29,22 @@ TEST_F(Sivuhistoria, TheFirstPageGoesToSlotOne) {
   EXPECT_EQ(historia.Valittu(), 1);
 }
 
+TEST_F(Sivuhistoria, OnTheSearchPageTheRebuiltTreeStaysHidden) {
+  Module1::Navigointisivu = 2;
+  Module1::Lisää_sivuhistoriaan(QStringLiteral("ruki002.sal"), QString());
+  EXPECT_FALSE(historia.näkyvissä);
+  Module1::Navigointisivu = 5;
+  Module1::Päivitä_sivuhistoria();
+  EXPECT_TRUE(historia.näkyvissä);
+}
+
+TEST_F(Sivuhistoria, EntriesWithoutATitleKeepTheirSlot) {
+  Module1::Lisää_sivuhistoriaan(QString(), QStringLiteral("9.9"));
+  Module1::Lisää_sivuhistoriaan(QStringLiteral("ruki001.sal"), QString());
+  EXPECT_EQ(Merkinnät(), (QStringList{QString(), QStringLiteral("9.9"), QStringLiteral("1")}));
+  EXPECT_EQ(historia.Avaimet(), QStringList{QStringLiteral("key1|2")});
+}
+
 TEST_F(Sivuhistoria, TheLastPageAgainIsNotAdded) {
   Module1::Lisää_sivuhistoriaan(QStringLiteral("ruki002.sal"), QString());
   Module1::Lisää_sivuhistoriaan(QStringLiteral("C:\\x\\ruki002.sal"), QString());
