@@ -1,0 +1,173 @@
+#include "textbook/book/Module1_tulostus.h"
+
+#include "platform/forms/commondialog.h"
+#include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/runtimeerror.h"
+#include "textbook/book/Lukijaikkuna.h"
+#include "textbook/book/Module1_avaus.h"
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/Värit.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace Module1 {
+
+using Lukijaikkuna::Kutsu;
+
+namespace {
+
+Tulostinlaite& Laite() {
+  static Tulostinlaite laite;
+  return laite;
+}
+
+std::unique_ptr<QPagedPaintDevice> Järjestelmän_tulostin() {
+  if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
+  return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
+}
+
+// A note's text colour by its kind.
+std::int32_t Lapun_tekstiväri(std::int16_t laji) {
+  switch (laji) {
+    case 1: return Värit::Väriarvo(QStringLiteral("sininen5"));
+    case 2: return Värit::Väriarvo(QStringLiteral("keltainen5"));
+    case 3: return Värit::Väriarvo(QStringLiteral("punainen5"));
+    default: return Värit::Väriarvo(QStringLiteral("musta"));
+  }
+}
+
+void Lisää(platform::RichDocument& teksti, const QString& osa, double koko, bool lihava, bool alleviivattu,
+           std::int32_t väri) {
+  const int alku = teksti.length();
+  teksti.replace(alku, 0, osa + QStringLiteral("\n\n"));
+  const int pituus = teksti.length() - alku;
+  platform::CharFormat muoto;
+  muoto.fontSize = koko;
+  muoto.bold = lihava;
+  muoto.underline = alleviivattu;
+  muoto.italic = false;
+  muoto.color = väri;
+  teksti.formatText(alku, pituus, muoto);
+  teksti.formatParagraphs(alku, pituus - 1, {.alignment = platform::Alignment::Left});
+}
+
+// Pages of a document onto the job's sheets; each sheet after the first is
+// a new page.
+class Tulostustyö {
+public:
+  explicit Tulostustyö(QPagedPaintDevice& laite) : laite_(laite) {
+    if (!piirtäjä_.begin(&laite_)) throw platform::RuntimeError(482, QStringLiteral("Tulostimeen ei saatu yhteyttä."));
+    piirtäjä_.scale(laite_.logicalDpiX() / 1440.0, laite_.logicalDpiY() / 1440.0);
+  }
+  void Sivut(const platform::RichDocument& teksti, int ensimmäinen, int viimeinen) {
+    for (int sivu = ensimmäinen; sivu <= viimeinen; ++sivu) {
+      if (!ensimmäinen_arkki_) laite_.newPage();
+      ensimmäinen_arkki_ = false;
+      teksti.drawPage(piirtäjä_, sivu);
+    }
+  }
+  void Lopeta() { piirtäjä_.end(); }
+
+private:
+  QPagedPaintDevice& laite_;
+  QPainter piirtäjä_;
+  bool ensimmäinen_arkki_ = true;
+};
+
+void Palauta_lukija() {
+  Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
+  if (auto* tuloste = Kutsu(L.Tulosteteksti)) tuloste->setVisible(false);
+  Kutsu(L.Salli_ikkunat, true);
+  Kutsu(L.Salli_välilehdet, true);
+  Kutsu(L.Palauta_vieritys);
+}
+
+}  // namespace
+
+void Aseta_tulostin(Tulostinlaite laite) { Laite() = std::move(laite); }
+
+void Tee_muistilappulista(std::int16_t välilehti, platform::RichDocument& teksti) {
+  teksti.clear();
+  Kutsu(Lukijaikkuna::Palvelut.Lisää_otsikkokuva, teksti);
+  const int p = Anna_pykälän_indeksi(Välilehdet[static_cast<std::size_t>(välilehti)].Avain);
+  const std::int32_t vihreä = Värit::Väriarvo(QStringLiteral("vihreä5"));
+  Lisää(teksti, QStringLiteral("MUISTILAPUT"), 20, true, true, vihreä);
+  teksti.formatParagraphs(0, 11, {.alignment = platform::Alignment::Center});
+  const auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+  if (p < 1 || !merkinnät.Onko(p)) return;
+  const auto& laput = merkinnät[p].Muistilaput;
+  int n = 0;
+  for (int i = 1; i <= laput.Yläraja(); ++i) {
+    if (!laput.Onko(i)) continue;
+    Lisää(teksti, QString::number(++n) + QStringLiteral(". muistilappu: "), 14, true, false, vihreä);
+    Lisää(teksti, laput[i].Teksti, 12, false, false, Lapun_tekstiväri(laput[i].Laji));
+  }
+}
+
+void Tulosta_pykälä() {
+  Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
+  platform::RichTextControl* tuloste = Kutsu(L.Tulosteteksti);
+  platform::RichTextControl* lukuteksti = Kutsu(L.Teksti, 0);
+  if (!tuloste || !lukuteksti) return;
+  const std::int16_t välilehti = Nykyinen_välilehti;
+  try {
+    Kutsu(L.Tallenna_vieritys);
+    Kutsu(L.Salli_ikkunat, false);
+    tuloste->Move(tuloste->Left(), tuloste->Top(), lukuteksti->Width(), lukuteksti->Height());
+    tuloste->document().setPageLayout(lukuteksti->document().pageLayout());
+    tuloste->setVisible(true);
+    Avaa_pykälä(Anna_pykälän_tiedostonimi(Välilehdet[static_cast<std::size_t>(välilehti)].Avain, false), *tuloste,
+                true, true, false, false);
+    Kutsu(L.Salli_ikkunat, false);
+    Kutsu(L.Väritä_tuloste, tuloste->document(), static_cast<int>(välilehti));
+    Kutsu(L.Asettele_vierityspalkki, 0);
+    Kutsu(L.Palauta_vieritys);
+
+    const int sivuja = tuloste->document().pageCount();
+    platform::CommonDialog dialogi;
+    dialogi.DialogTitle = QStringLiteral("Tulosta");
+    dialogi.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100 |
+                    platform::CommonDialog::HidePrintToFile;
+    dialogi.Min = dialogi.FromPage = 1;
+    dialogi.Max = dialogi.ToPage = sivuja;
+    dialogi.CancelError = true;
+    dialogi.ShowPrinter();
+    const int ensimmäinen = std::clamp(dialogi.FromPage, 1, sivuja);
+    const int viimeinen = std::clamp(dialogi.ToPage, ensimmäinen, sivuja);
+    std::unique_ptr<QPagedPaintDevice> laite = Laite() ? Laite()() : Järjestelmän_tulostin();
+    if (!laite) {
+      Palauta_lukija();
+      return;
+    }
+    Tulostustyö työ(*laite);
+    const bool lappuja = Kutsu(L.Muistilappuja_sivulla);
+    platform::RichDocument lista;
+    if (lappuja) {
+      lista.setPageLayout(tuloste->document().pageLayout());
+      Tee_muistilappulista(välilehti, lista);
+    }
+    for (int kopio = 0; kopio < std::max(1, dialogi.Copies); ++kopio) {
+      työ.Sivut(tuloste->document(), ensimmäinen, viimeinen);
+      if (lappuja) työ.Sivut(lista, 1, lista.pageCount());
+    }
+    työ.Lopeta();
+    Nykyinen_välilehti = välilehti;
+    Palauta_lukija();
+  } catch (const platform::RuntimeError& virhe) {
+    if (virhe.number() != platform::CommonDialog::CancelErrorNumber)
+      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502),
+                                 basRES::Hae_teksti(507) + QStringLiteral("\r\n\r\n") + virhe.description(), 1, 4);
+    Nykyinen_välilehti = välilehti;
+    Kutsu(L.Asettele_vierityspalkki, 0);
+    Palauta_lukija();
+  }
+}
+
+}  // namespace Module1

@@ -1,0 +1,28 @@
+#pragma once
+// Printing the section of the current text tab: opened once more into the
+// hidden print control with the reader's page layout and the section's
+// colourings, the chosen pages and copies sent to the printer in one job,
+// each copy followed by the list of the section's sticky notes when it has
+// any.
+#include <QPagedPaintDevice>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace platform {
+class RichDocument;
+}
+
+namespace Module1 {
+
+// The printer the job goes to; nullptr when there is none (the run then
+// ends without a message). Empty: the system's default printer.
+using Tulostinlaite = std::function<std::unique_ptr<QPagedPaintDevice>()>;
+void Aseta_tulostin(Tulostinlaite laite);
+
+void Tulosta_pykälä();
+// The list of the sticky notes of the section a tab shows: the heading
+// "MUISTILAPUT", then each note's label and text.
+void Tee_muistilappulista(std::int16_t välilehti, platform::RichDocument& teksti);
+
+}  // namespace Module1

@@ -1,0 +1,123 @@
+#include "textbook/book/Module1_tulostus.h"
+
+#include "platform/forms/commondialog.h"
+#include "textbook/book/Kirjatesti.h"
+
+#include <QPdfWriter>
+
+namespace {
+
+using kirjatesti::Rtf;
+using testsupport::boxes;
+
+// A printer that counts its sheets.
+class Laskeva_tulostin : public QPdfWriter {
+public:
+  Laskeva_tulostin(const QString& tiedosto, int* arkkeja) : QPdfWriter(tiedosto), arkkeja_(arkkeja) { *arkkeja_ = 1; }
+  bool newPage() override {
+    ++*arkkeja_;
+    return QPdfWriter::newPage();
+  }
+
+private:
+  int* arkkeja_;
+};
+
+class Tulostus : public kirjatesti::Testi {
+protected:
+  void SetUp() override {
+    kirjatesti::Testi::SetUp();
+    Kirjoita_kirja(kirjatesti::Kirja,
+                   {{QStringLiteral("2.1"),
+                     Rtf(QStringLiteral("yksi\\page\\par kaksi\\page\\par kolme\\page\\par neljä\\page\\par viisi"))}});
+    Module1::Välilehti_avattu = {1, 1, 1};
+    Module1::Nykyinen_välilehti = 1;
+    Avaa(QStringLiteral("2.1"), 1);
+    Module1::Aseta_tulostin([this]() -> std::unique_ptr<QPagedPaintDevice> {
+      if (!tulostin) return nullptr;
+      return std::make_unique<Laskeva_tulostin>(kansio.path() + QStringLiteral("/tuloste.pdf"), &arkkeja);
+    });
+    Lukijaikkuna::Palvelut.Salli_ikkunat = [this](bool s) { sallittu = s; };
+    Lukijaikkuna::Palvelut.Muistilappuja_sivulla = [this] { return lappuja; };
+  }
+  void TearDown() override {
+    Module1::Aseta_tulostin({});
+    platform::CommonDialog::setPrinterDialog({});
+    kirjatesti::Testi::TearDown();
+  }
+  static void Valitse(int ensimmäinen, int viimeinen, int kopioita) {
+    platform::CommonDialog::setPrinterDialog([=](platform::CommonDialog& d) {
+      EXPECT_EQ(d.DialogTitle, QStringLiteral("Tulosta"));
+      EXPECT_EQ(d.Max, 5);
+      EXPECT_EQ(d.ToPage, 5);
+      d.FromPage = ensimmäinen;
+      d.ToPage = viimeinen;
+      d.Copies = kopioita;
+      return true;
+    });
+  }
+  static void Lappu(std::int16_t laji, const QString& teksti) {
+    auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+    if (!merkinnät.Onko(5)) Mitoita_säilyttäen(merkinnät, 6);
+    auto& laput = merkinnät[5].Muistilaput;
+    if (!laput.Mitoitettu) laput.Mitoita(0, 0);
+    Mitoita_säilyttäen(laput, laput.Yläraja() + 1);
+    laput[laput.Yläraja()] = {.Laji = laji, .Teksti = teksti};
+  }
+  bool tulostin = true;
+  bool lappuja = false;
+  bool sallittu = false;
+  int arkkeja = 0;
+};
+
+TEST_F(Tulostus, ChosenPagesAndCopiesWithTheNoteListInOneJob) {
+  Lappu(0, QStringLiteral("muista"));
+  lappuja = true;
+  Valitse(2, 3, 2);
+  Module1::Tulosta_pykälä();
+  EXPECT_EQ(lukija->TXtuloste(0).document().pageCount(), 5);
+  EXPECT_EQ(arkkeja, 6);  // 2, 3, the list, 2, 3, the list
+  EXPECT_TRUE(sallittu);
+  EXPECT_EQ(Module1::Nykyinen_välilehti, 1);
+  EXPECT_FALSE(lukija->TXtuloste(0).Visible());
+}
+
+TEST_F(Tulostus, WithoutNotesOnlyThePages) {
+  Valitse(1, 5, 1);
+  Module1::Tulosta_pykälä();
+  EXPECT_EQ(arkkeja, 5);
+}
+
+TEST_F(Tulostus, CancelOrNoPrinterPrintsNothingQuietly) {
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+  Module1::Tulosta_pykälä();
+  EXPECT_EQ(arkkeja, 0);
+  EXPECT_TRUE(sallittu);
+  EXPECT_EQ(Module1::Välilehdet[1].Avain, QStringLiteral("2.1"));
+  tulostin = false;
+  Valitse(1, 1, 1);
+  Module1::Tulosta_pykälä();
+  EXPECT_EQ(arkkeja, 0);
+  EXPECT_TRUE(sallittu);
+}
+
+TEST_F(Tulostus, TheNoteListNumbersItsNotesInStoredOrder) {
+  Lappu(1, QStringLiteral("eka"));
+  Lappu(3, QStringLiteral("toka"));
+  Lappu(2, QStringLiteral("kolmas"));
+  platform::RichDocument lista;
+  Module1::Tee_muistilappulista(1, lista);
+  const QString teksti = lista.Text();
+  EXPECT_TRUE(teksti.startsWith(QStringLiteral("MUISTILAPUT\n\n1. muistilappu: \n\neka\n\n2. muistilappu: \n\ntoka")))
+      << teksti.toStdString();
+  EXPECT_EQ(lista.charFormat(0, 11).fontSize, 20);
+  EXPECT_EQ(lista.charFormat(0, 11).color, 0x008000);
+  EXPECT_EQ(lista.paragraphFormat(0, 1).alignment, platform::Alignment::Center);
+  const int toka = static_cast<int>(teksti.indexOf(QStringLiteral("toka")));
+  EXPECT_EQ(lista.charFormat(toka, 4).color, 0x000080);  // RGB 128, 0, 0
+  EXPECT_EQ(lista.charFormat(toka, 4).bold, false);
+  const int eka = static_cast<int>(teksti.indexOf(QStringLiteral("eka")));
+  EXPECT_EQ(lista.charFormat(eka, 3).color, 0x800000);  // RGB 0, 0, 128
+}
+
+}  // namespace
