@@ -188,8 +188,8 @@ void Päävalikko::Form_Load() {
   MODULE1::Taustakuvan_numero = static_cast<std::int16_t>(Asetuskoodi(49));
 
   auto& tulokset = MODULE1::Istunnon_tulokset;
-  for (std::size_t t = 0; t < tulokset.Tyypit.size() && t < GLOBAL::Tehtävätyypit.size(); ++t)
-    tulokset.Tyypit[t].Nimi = GLOBAL::Tehtävätyypit[t].Nimi;
+  for (std::size_t t = 1; t <= tulokset.Tyypit.size() && t < GLOBAL::Tehtävätyypit.size(); ++t)
+    tulokset.Tyypit[t - 1].Nimi = GLOBAL::Tehtävätyypit[t].Nimi;
   // Only the topics the table has get their names; the others stay empty.
   for (std::size_t a = 1; a < tulokset.Aiheet.size() && a < MODULE1::Aihepiirit.size(); ++a)
     tulokset.Aiheet[a].Nimi = MODULE1::Aihepiirit[a].Nimi;
