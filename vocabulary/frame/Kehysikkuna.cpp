@@ -4,9 +4,11 @@
 
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
+#include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/SOUNDS.h"
 
@@ -70,6 +72,9 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
   }
   Lopetuskello.setEnabled(false);
   Lopetuskello.setInterval(100);
+  Lopetuskello.Timer = [this] { Lopetuskello_Timer(); };
+  // The stop of an exercise switches off the end timer of the window open.
+  GLOBAL::Aseta_lopetuskellon_pysäytys([this] { Lopetuskello.setEnabled(false); });
 
   Kytke_työkalupainike(OL_Poistu, 71, &Kehysikkuna::OL_Poistu_MouseUp);
   Kytke_työkalupainike(OL_Ohje, 72, &Kehysikkuna::OL_Ohje_MouseUp);
@@ -154,9 +159,16 @@ bool Kehysikkuna::Vapautus_kelpaa(platform::Image& painike, int Button, float X,
 
 void Kehysikkuna::Piilota_kehys() { mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0); }
 
-void Kehysikkuna::OL_Poistu_MouseUp(int Button, int, float X, float Y) { Vapautus_kelpaa(OL_Poistu, Button, X, Y); }
+Kehysikkuna::~Kehysikkuna() { GLOBAL::Aseta_lopetuskellon_pysäytys(nullptr); }
 
-void Kehysikkuna::OL_Ohje_MouseUp(int Button, int, float X, float Y) { Vapautus_kelpaa(OL_Ohje, Button, X, Y); }
+void Kehysikkuna::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
+  if (Vapautus_kelpaa(OL_Poistu, Button, X, Y)) Poistu_tehtävästä();
+}
+
+void Kehysikkuna::OL_Ohje_MouseUp(int Button, int, float X, float Y) {
+  if (!Vapautus_kelpaa(OL_Ohje, Button, X, Y) || Lopetuskello.Enabled() || Ohjeviestin_numero() == 0) return;
+  Puhekupla::Näytä(Ohjeviestin_numero());
+}
 
 void Kehysikkuna::OL_Apua_MouseUp(int Button, int, float X, float Y) { Vapautus_kelpaa(OL_Apua, Button, X, Y); }
 

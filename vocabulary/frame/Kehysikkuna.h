@@ -18,7 +18,9 @@
 #include "platform/forms/shape.h"
 #include "platform/forms/timer.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 
 class Kehysikkuna : public platform::Form {
 public:
@@ -69,6 +71,16 @@ public:
   // The key-down of the window (key preview on) goes to the function keys.
   void Form_KeyDown(int& KeyCode, int Shift) override;
 
+  // The last item done: item hints and help off, the end timer counting
+  // from 0; its 30th tick (3 s) asks whether to leave (YLEISET::
+  // Lopeta_tehtävä).
+  void Aloita_lopetus();
+  virtual void Lopetuskello_Timer();
+  // The exit button's steps: the pupil saved (a named one), the end timer
+  // off, the exercise stopped and its score recorded, the window hidden.
+  void Poistu_tehtävästä();
+  ~Kehysikkuna() override;
+
 protected:
   // The release test of a toolbar button: a left release inside it while
   // no action block is set.
@@ -110,3 +122,34 @@ namespace SCREENS {
 void Vaihda_äänitys(Kehysikkuna& ikkuna);
 
 }  // namespace SCREENS
+
+namespace YLEISET {
+
+// The end of an exercise after its end timer: a running recording stopped;
+// nothing more while an action block is set; else the speech bubble with
+// the praise asks, and unless the pupil goes back the pupil is saved, the
+// exercise stopped and the window hidden.
+void Lopeta_tehtävä(Kehysikkuna& ikkuna);
+
+// The crosswords' visited cells: column x 100 + row, 9999 in every entry
+// not in use.
+inline std::array<std::int16_t, 701> Käydyt_ruudut{};
+inline std::int16_t Käytyjä_ruutuja = 0;
+// The current cell: column first, row second.
+inline std::array<std::int16_t, 2> Nykyinen_ruutu{};
+void Tyhjennä_käydyt_ruudut();
+// The current cell added once.
+void Lisää_käyty_ruutu();
+
+}  // namespace YLEISET
+
+namespace MODULE1 {
+
+// Kills the operating-system timer; true in every case.
+bool Lopeta_ajastin(int ajastin);
+// The word hunt's timer callback: one step of its words, through the
+// window that started the timer.
+inline std::function<void()> Siirtoajastimen_kohde;
+void Kutsu_siirtoajastinta(int ajastin);
+
+}  // namespace MODULE1

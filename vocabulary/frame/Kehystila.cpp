@@ -9,6 +9,7 @@ void Nollaa_kehystila() {
   Kohdevihjeet = -1;
   Lopetuslaskuri = 0;
   Ohjeviesti = 0;
+  Ohjevastaus = 0;
   Ensimmäinen_tehtäväkuva = 131;
   Aukkopohjan_sävy = 190;
   Taustakuvan_numero = 1;

@@ -26,6 +26,7 @@ inline std::int16_t Lopetuslaskuri = 0;
 
 // The speech bubble's message number and its answer.
 inline std::int16_t Ohjeviesti = 0;
+inline std::int16_t Ohjevastaus = 0;
 
 // System picture of the first exercise-type picture of the main menu.
 inline std::int16_t Ensimmäinen_tehtäväkuva = 131;

@@ -74,7 +74,7 @@ public:
 
   // --- Windows of other parts of the program, each set by its library or
   // the program's main; an unset one does nothing. ----------------------
-  // The speech bubble with the message Ohjeviesti (modal).
+  // In place of the speech bubble with the message Ohjeviesti (tests).
   static inline std::function<void()> Näytä_ohjeviesti;
   // The dictionary at the word of Sanakirjasana (modal).
   static inline std::function<void()> Näytä_sanakirja;

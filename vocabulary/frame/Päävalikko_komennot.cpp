@@ -6,6 +6,7 @@
 
 #include "vocabulary/frame/Aihevalinta.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/Asetukset.h"
@@ -46,7 +47,10 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
 void Päävalikko::OL_Ohje_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_Ohje, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
   MODULE1::Ohjeviesti = 59;
-  if (Näytä_ohjeviesti) Näytä_ohjeviesti();
+  if (Näytä_ohjeviesti)
+    Näytä_ohjeviesti();
+  else
+    Puhekupla::Näytä(59);
 }
 
 void Päävalikko::OL_Sanakirja_MouseUp(int Button, int, float X, float Y) {
