@@ -2,6 +2,7 @@
 #include "vocabulary/frame/Päävalikko.h"
 
 #include "vocabulary/frame/Apuformi.h"
+#include "vocabulary/frame/Asettelu.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-constexpr double Otsikkorivin_korkeus = 500;
 const QString W = QStringLiteral("W"), S = QStringLiteral("S");
 
 // The character code at a position of the pupil's settings string; 0
@@ -216,25 +216,18 @@ void Päävalikko::Form_Load() {
 void Päävalikko::Asettele_päävalikko() {
   const auto& n = GLOBAL::Näyttötiedot;
   Move(0, 0, n.Leveys_twip, n.Korkeus_twip);
-  // The title bar.
-  Otsikkorivi.Move(0, 0, n.Leveys_twip, Otsikkorivin_korkeus);
-  Otsikkorivi.setBackColor(0x800000);
-  Otsikkorivi.setForeColor(0x80FFFF);
-  Otsikkorivi.setFontName(QStringLiteral("Arial"));
-  Otsikkorivi.setFontSize(n.Leveys_pikseli > 799 ? 18 : 15);
-  Otsikkorivi.setAutoRedraw(true);
-  Otsikkorivi.Cls();
-  Otsikkorivi.setCurrentX((n.Leveys_twip - Otsikkorivi.TextWidth(GLOBAL::Ohjelman_nimi)) / 2);
-  Otsikkorivi.setCurrentY((Otsikkorivin_korkeus - Otsikkorivi.TextHeight(GLOBAL::Ohjelman_nimi)) / 2);
-  Otsikkorivi.Print(GLOBAL::Ohjelman_nimi);
-  const double nappi = Otsikkorivin_korkeus - 100;
-  OL_info.Move(50, 50, nappi, nappi);
-  OL_ohjekirja.Move(100 + nappi, 50, nappi, nappi);
-  OL_erikoismerkit.Move(150 + 2 * nappi, 50, nappi, nappi);
-  Avaa_käyttikset.Move(n.Leveys_twip - 50 - nappi, 50, nappi, nappi);
+  // The title bar and its four small buttons.
+  SCREENS::Otsikkorivin_korkeus = 500;
+  SCREENS::Harjoitusotsikon_alku = GLOBAL::Ohjelman_nimi;
+  SCREENS::Piirrä_otsikkoteksti(Otsikkorivi, n.Leveys_twip, GLOBAL::Ohjelman_nimi);
+  const double nappi = Otsikkorivi.Height() - 60;
+  OL_info.Move(30, 30, nappi, nappi);
+  OL_ohjekirja.Move(OL_info.Left() + OL_info.Width() + 30, 30, nappi, nappi);
+  OL_erikoismerkit.Move(OL_ohjekirja.Left() + OL_ohjekirja.Width() + 30, 30, nappi, nappi);
+  Avaa_käyttikset.Move(Otsikkorivi.Width() - nappi - 60, (500 - nappi) / 2, nappi, nappi);
   Asettele_ohjauspalkki();
 
-  Paneeli.Move(0, Otsikkorivin_korkeus, OL_Panel.Width(), OL_Panel.Top() - Otsikkorivin_korkeus);
+  Paneeli.Move(0, SCREENS::Otsikkorivin_korkeus, OL_Panel.Width(), OL_Panel.Top() - SCREENS::Otsikkorivin_korkeus);
   Paneeli.setVisible(true);
   Väripohja.Move(75, 75, Paneeli.Width() - 200, Paneeli.Height() - 200);
   Väripohja.setVisible(true);
@@ -258,48 +251,53 @@ Päävalikko::Solu Päävalikko::Ruudukon_solu(double pohjan_leveys, double pohj
 
 void Päävalikko::Asettele_ohjauspalkki() {
   const auto& n = GLOBAL::Näyttötiedot;
-  const double korkeus = std::round(0.1 * n.Korkeus_twip);
-  OL_Panel.Move(0, n.Korkeus_twip - korkeus, n.Leveys_twip, korkeus);
+  auto& apu = Apuformi::Apu();
+  OL_Panel.setVisible(false);
+  OL_Panel.Move(0, n.Korkeus_twip - 0.1 * n.Korkeus_twip, n.Leveys_twip, 0.1 * n.Korkeus_twip);
   OL.Move(45, 45, OL_Panel.Width() - 140, OL_Panel.Height() - 140);
-  OL_Tausta.Move(45, 45, OL.Width(), OL.Height());
+  OL_Tausta.Move(OL.Left(), OL.Top(), OL.Width(), OL.Height());
   OL_Tausta.setBorderStyle(1);
   if (GLOBAL::Värimäärä > 256) {
-    Aseta_taustakuva();
+    if (OL_Tausta.Picture().isNull()) Aseta_taustakuva();
     OL_Tausta.setVisible(true);
     OL.setVisible(false);
   } else {
     OL_Tausta.setVisible(false);
     OL.setVisible(true);
   }
-  // The seven command buttons in their slots from the left, each as high
-  // as the band allows and as wide as the button set's scale makes it.
-  const double väli = std::round(OL_Tausta.Height() * 0.1);
-  const double nk = OL_Tausta.Height() - 2 * väli, nl = nk * GLOBAL::Painikeskaala;
-  double x = OL_Tausta.Left() + väli;
-  auto& apu = Apuformi::Apu();
+  if (mSounds::Ei_toistolaitetta != 0) {
+    OL_Kaiutin.setVisible(false);
+  } else {
+    Näytä_kaiutin();
+    OL_Kaiutin.setVisible(true);
+  }
+  const SCREENS::Palkin_mitat m = SCREENS::Laske_palkki(OL.Width(), OL.Height(), GLOBAL::Painikeskaala, true);
+  int paikka = 1;
   for (platform::Image* k : {&OL_Lopeta, &OL_Ohje, &OL_Kaiutin, &OL_Sanakirja, &OL_Tarmelo, &OL_Asetukset,
                              &OL_raportti}) {
-    k->Move(x, OL_Tausta.Top() + väli, nl, nk);
-    x += nl + väli;
+    k->Move(75 + paikka * m.Väli + (paikka - 1) * m.Leveys, m.Ylä, m.Leveys, m.Korkeus);
+    ++paikka;
   }
   OL_Lopeta.setPicture(apu.Lopeta.Picture());
   OL_Ohje.setPicture(apu.OL_Ohje_Kuva.Picture());
   OL_Sanakirja.setPicture(apu.Im_sk.Picture());
-  IMAGES::Lataa_kuva(OL_Tarmelo, W, S, 623);
-  IMAGES::Lataa_kuva(OL_Asetukset, W, S, 627);
-  IMAGES::Lataa_kuva(OL_raportti, W, S, 629);
-  Näytä_kaiutin();
-  if (mSounds::Ei_toistolaitetta != 0) {
-    OL_Kaiutin.setVisible(false);
-    OL_Kaiutin.setEnabled(false);
-  }
-  const double askel = nk / 2;
-  Plus.setFontSize(SCREENS::Sovita_fonttikoko(QStringLiteral("+"), QStringLiteral("Arial"),
+  OL_Sanakirja.setVisible(true);
+  IMAGES::Lataa_kuva(OL_Tarmelo, W, S, 150);
+  IMAGES::Lataa_kuva(OL_Asetukset, W, S, 149);
+  IMAGES::Lataa_kuva(OL_raportti, W, S, 151);
+  OL_raportti.setEnabled(true);
+  // Miinus in the upper right corner, Plus in the lower one.
+  const double askel = 0.25 * OL_Tausta.Height();
+  Plus.Move(0, 0, askel, askel);
+  Miinus.Move(0, 0, askel, askel);
+  Plus.setFontSize(SCREENS::Sovita_fonttikoko(QStringLiteral("+"), Plus.Font().Name,
                                               static_cast<std::int32_t>(askel), static_cast<std::int32_t>(askel), 1, 48));
   Miinus.setFontSize(Plus.Font().Size);
-  const double px = OL_Tausta.Left() + OL_Tausta.Width() - väli - askel;
-  Plus.Move(px, OL_Tausta.Top() + väli, askel, askel);
-  Miinus.Move(px, OL_Tausta.Top() + väli + askel, askel, askel);
+  const double vasen = OL_Tausta.Left() + OL_Tausta.Width() - askel - 100;
+  Miinus.Move(vasen, OL_Tausta.Top() + 100);
+  Plus.Move(vasen, OL_Tausta.Top() + OL_Tausta.Height() - askel - 100);
+  if (GLOBAL::Perusasetukset.Apunäyttö != -1) IMAGES::Lataa_kuva(apu.Apuat, W, S, 1);
+  OL_Panel.setVisible(true);
 }
 
 void Päävalikko::Näytä_kaiutin() {
