@@ -1,23 +1,14 @@
 #include "vocabulary/frame/Aihevalinta.h"
 
-#include "vocabulary/frame/Kehystila.h"
-#include "vocabulary/startup/GLOBAL.h"
-#include "vocabulary/startup/Oppilas.h"
+#include "vocabulary/frame/Asetus2.h"
 
-namespace Asetus2 {
+namespace Aihevalinta {
 
 void Avaa(bool kirjautumisesta) {
-  if (Näytä) {
+  if (Näytä)
     Näytä(kirjautumisesta);
-    return;
-  }
-  if (kirjautumisesta) {
-    MODULE1::Aloitus_valittu = true;
-    GLOBAL::Vieraslause_näkyy = MODULE1::Lue_asetusmerkki(47);
-    GLOBAL::Kotilause_näkyy = MODULE1::Lue_asetusmerkki(48);
-  } else {
-    MODULE1::Asetukset_hyväksytty = false;
-  }
+  else
+    Asetus2_ikkuna::Näytä(kirjautumisesta);
 }
 
-}  // namespace Asetus2
+}  // namespace Aihevalinta

@@ -91,7 +91,7 @@ void Päävalikko::OL_Kaiutin_MouseUp(int Button, int, float X, float Y) {
 
 void Päävalikko::OL_Asetukset_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_Asetukset, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
-  Asetus2::Avaa(false);
+  Aihevalinta::Avaa(false);
   if (!MODULE1::Asetukset_hyväksytty) return;
   platform::DoEvents();
   platform::setMousePointer(11);

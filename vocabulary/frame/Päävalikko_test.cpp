@@ -223,7 +223,7 @@ TEST_F(Päävalikkotesti, kirjanäkymä_F4_ja_toimintaesto) {
 TEST_F(Päävalikkotesti, hyväksytty_aihevalinta_rakentaa_sanavalinnan) {
   auto& v = Avaa();
   Sanat(40, 5);
-  Asetus2::Näytä = [](bool kirjautumisesta) {
+  Aihevalinta::Näytä = [](bool kirjautumisesta) {
     EXPECT_FALSE(kirjautumisesta);
     MODULE1::Asetukset_hyväksytty = true;
   };
@@ -232,11 +232,11 @@ TEST_F(Päävalikkotesti, hyväksytty_aihevalinta_rakentaa_sanavalinnan) {
   EXPECT_EQ(MODULE1::Kuvasanamäärä, 5);
   EXPECT_EQ(Harmaat(v), (std::vector<int>{1, 2, 3, 4, 6, 14, 18}));
   // Cancelled, nothing changes.
-  Asetus2::Näytä = [](bool) { MODULE1::Asetukset_hyväksytty = false; };
+  Aihevalinta::Näytä = [](bool) { MODULE1::Asetukset_hyväksytty = false; };
   MODULE1::Sanavalinta.assign(1, 0);
   v.OL_Asetukset_MouseUp(1, 0, 10, 10);
   EXPECT_EQ(MODULE1::Sanavalinta.size(), 1u);
-  Asetus2::Näytä = nullptr;
+  Aihevalinta::Näytä = nullptr;
 }
 
 TEST_F(Päävalikkotesti, puuttuva_ohjetiedosto_kerrotaan) {

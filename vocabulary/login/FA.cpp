@@ -2,6 +2,7 @@
 // tooltips and keys.
 #include "vocabulary/login/FA.h"
 
+#include "vocabulary/frame/Asetus2.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -161,6 +162,7 @@ FA::FA()
 void FA::Form_Load() {
   setVisible(false);
   aktivoitu_ = false;
+  Asetus2::Kirjautumisen_tasot = &Ch_taso;
   MODULE1::Kirjautuminen_ohi = false;
   setCaption(GLOBAL::Ohjelman_nimi);
   Otsikkorivi.setCaption(GLOBAL::Ohjelman_nimi);
@@ -306,6 +308,10 @@ void FA::Piirrä_kehykset() {
   };
   kehys(0, Nimi);
   kehys(4, Salasana);
+}
+
+FA::~FA() {
+  if (Asetus2::Kirjautumisen_tasot == &Ch_taso) Asetus2::Kirjautumisen_tasot = nullptr;
 }
 
 void FA::Form_KeyDown(int& KeyCode, int) {

@@ -26,6 +26,7 @@
 class FA : public platform::Form {
 public:
   FA();
+  ~FA() override;
 
   // What the hand-over opens after the vocabulary has loaded; the main
   // menu by default (tests watch it).

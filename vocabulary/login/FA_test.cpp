@@ -15,6 +15,7 @@ protected:
     Kehystesti::SetUp();
     GLOBAL::Perusasetukset.PisteidenTallennus = -1;
     FA::Päävalikkoon = [this] { ++päävalikkoon; };
+    Aihevalinta::Näytä = [](bool) { MODULE1::Aloitus_valittu = true; };
     std::vector<SanaTietue> sanat{Sana(u"hund"_s, u"koira"_s, 1, 1), Sana(u"katt"_s, u"kissa"_s, 2, 1),
                                   Sana(u"häst"_s, u"hevonen"_s, 3, 2)};
     QString teksti;
@@ -24,7 +25,7 @@ protected:
   }
   void TearDown() override {
     FA::Päävalikkoon = nullptr;
-    Asetus2::Näytä = nullptr;
+    Aihevalinta::Näytä = nullptr;
     Kehystesti::TearDown();
   }
   FA& Avaa() {
@@ -151,7 +152,7 @@ TEST_F(Kirjautuminen, nimen_muutos_siirtää_tulokset) {
 }
 
 TEST_F(Kirjautuminen, peruttu_aihevalinta_palauttaa_kirjautumiseen) {
-  Asetus2::Näytä = [](bool kirjautumisesta) {
+  Aihevalinta::Näytä = [](bool kirjautumisesta) {
     EXPECT_TRUE(kirjautumisesta);
     MODULE1::Aloitus_valittu = false;
   };

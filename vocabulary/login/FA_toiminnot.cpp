@@ -171,7 +171,7 @@ void FA::Kirjaudu() {
     o.Asetusjono = MODULE1::Kiinteä(tasot + o.Asetusjono.mid(3), MODULE1::Asetusjonon_pituus);
   }
   for (int i = 0; i < 3; ++i) GLOBAL::Käytetyt_tasot[i] = tasot.at(i) == u'1' ? -1 : 0;
-  Asetus2::Avaa(true);
+  Aihevalinta::Avaa(true);
   if (!MODULE1::Aloitus_valittu) {
     Oppilas_OK.setEnabled(true);
     return;
