@@ -4,6 +4,7 @@
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Asettelu.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/frm_Emerkit.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/Aihepiirit.h"
@@ -123,7 +124,12 @@ Päävalikko::Päävalikko()
     k.Click = std::move(toiminto);
   };
   otsikkonappi(OL_info, 30, [] { if (Näytä_tietoja) Näytä_tietoja(); });
-  otsikkonappi(OL_erikoismerkit, 31, [] { if (Näytä_erikoismerkit) Näytä_erikoismerkit(); });
+  otsikkonappi(OL_erikoismerkit, 31, [] {
+    if (Näytä_erikoismerkit)
+      Näytä_erikoismerkit();
+    else
+      platform::forms::Load<frm_Emerkit>().Show(1);
+  });
   otsikkonappi(OL_ohjekirja, 32, [this] { OL_ohjekirja_Click(); });
   otsikkonappi(Avaa_käyttikset, 35, [] { if (Näytä_teemat) Näytä_teemat(); });
   for (platform::Control* c : {static_cast<platform::Control*>(&Paneeli), static_cast<platform::Control*>(&Taustakuva),

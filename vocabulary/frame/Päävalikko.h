@@ -76,14 +76,15 @@ public:
   // the program's main; an unset one does nothing. ----------------------
   // In place of the speech bubble with the message Ohjeviesti (tests).
   static inline std::function<void()> Näytä_ohjeviesti;
-  // The dictionary at the word of Sanakirjasana (modal).
-  static inline std::function<void()> Näytä_sanakirja;
+  // The dictionary (modal), opened in the mode given (0: without a word).
+  static inline std::function<void(std::int16_t avaustapa)> Näytä_sanakirja;
   // The report window (modal).
   static inline std::function<void()> Näytä_raportti;
   // The report printed at quit to the printer: false when printing could
   // not start.
   static inline std::function<bool()> Tulosta_raportti;
-  // The about, special-characters and display-theme windows (modal).
+  // The about, special-characters and display-theme windows (modal); the
+  // special characters default to their own window.
   static inline std::function<void()> Näytä_tietoja;
   static inline std::function<void()> Näytä_erikoismerkit;
   static inline std::function<void()> Näytä_teemat;

@@ -55,12 +55,23 @@ void Päävalikko::OL_Ohje_MouseUp(int Button, int, float X, float Y) {
 
 void Päävalikko::OL_Sanakirja_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_Sanakirja, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
-  if (Näytä_sanakirja) Näytä_sanakirja();
+  MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = -1;
+  if (Näytä_sanakirja) Näytä_sanakirja(0);
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = 0;
 }
 
 void Päävalikko::OL_raportti_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_raportti, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
+  bool tuloksia = GLOBAL::Harjoitustila.Istunnon_tehtävät != 0;
+  try {
+    tuloksia = tuloksia || YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi));
+  } catch (...) {
+  }
+  if (!tuloksia) {
+    platform::MsgBox(QStringLiteral("Ei tulostettavaa raporttia."), platform::msgbox::Exclamation,
+                     QStringLiteral("Raportti"));
+    return;
+  }
   if (Näytä_raportti) Näytä_raportti();
 }
 

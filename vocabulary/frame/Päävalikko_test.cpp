@@ -1,6 +1,8 @@
 #include "vocabulary/frame/Päävalikko.h"
 
 #include "vocabulary/frame/Aihevalinta.h"
+#include "vocabulary/frame/frm_Emerkit.h"
+#include "vocabulary/startup/Aloitustaulut.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
@@ -249,6 +251,50 @@ TEST_F(Päävalikkotesti, puuttuva_ohjetiedosto_kerrotaan) {
   Päävalikko::Avaa_ohjetiedosto = [&](const QString& p) { avattu = p; };
   v.OL_ohjekirja_Click();
   EXPECT_EQ(avattu, GLOBAL::Polut.Ohjetiedosto);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Päävalikkotesti, raportti_vain_kun_tulostettavaa_on) {
+  auto& v = Avaa();
+  int avattu = 0;
+  Päävalikko::Näytä_raportti = [&] { ++avattu; };
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Ei tulostettavaa raporttia."_s);
+  v.OL_raportti_MouseUp(1, 0, 10, 10);
+  EXPECT_EQ(avattu, 0);
+  GLOBAL::Harjoitustila.Istunnon_tehtävät = 4;
+  v.OL_raportti_MouseUp(1, 0, 10, 10);
+  EXPECT_EQ(avattu, 1);
+}
+
+TEST_F(Päävalikkotesti, sanakirja_estää_kehyksen_auki_ollessaan) {
+  auto& v = Avaa();
+  std::int16_t tapa = -1, esto = 0;
+  Päävalikko::Näytä_sanakirja = [&](std::int16_t t) {
+    tapa = t;
+    esto = MODULE1::Toimintaesto[MODULE1::Sanakirja_auki];
+  };
+  int f3 = 114;
+  v.Form_KeyDown(f3, 0);
+  EXPECT_EQ(tapa, 0);
+  EXPECT_EQ(esto, -1);
+  EXPECT_EQ(MODULE1::Toimintaesto[MODULE1::Sanakirja_auki], 0);
+}
+
+TEST_F(Päävalikkotesti, erikoismerkit_rivi_kullekin) {
+  GLOBAL::Erikoismerkkiohjeet = {{}, {801, u"å: Alt + 0229"_s}, {802, u"ä: Alt + 0228"_s}, {803, u"ö: Alt + 0246"_s}};
+  auto& w = platform::forms::Load<frm_Emerkit>();
+  EXPECT_EQ(w.Kuva.Count(), 3);
+  EXPECT_EQ(w.Kuva(1).Top(), 1215);
+  EXPECT_EQ(w.Kuva(2).Top(), 2310);
+  EXPECT_EQ(w.Teksti(2).Caption(), u"ö: Alt + 0246");
+  EXPECT_EQ(w.Teksti(1).Top(), 1275);
+  EXPECT_EQ(w.Viiva(1).Y1(), 2310);
+  platform::formtesting::reset();
+  GLOBAL::Erikoismerkkiohjeet.assign(1, {});
+  EXPECT_EQ(platform::forms::Load<frm_Emerkit>().Kuva.Count(), 1);
 }
 
 }  // namespace
