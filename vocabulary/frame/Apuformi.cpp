@@ -1,6 +1,9 @@
 #include "vocabulary/frame/Apuformi.h"
 
+#include "vocabulary/frame/Kehysikkuna.h"
+#include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/IMAGES.h"
+#include "vocabulary/startup/SOUNDS.h"
 
 #include "platform/forms/forms.h"
 
@@ -14,13 +17,61 @@ Apuformi::Apuformi()
       OL_Ohje_Kuva(*this),
       Im_sk(*this),
       Kaiutin(*this),
-      Ääni_Ikoni(*this) {
+      Ääni_Ikoni(*this),
+      Anim_Kuva(*this),
+      Anim_Kello(*this) {
   setCaption(QStringLiteral("Apu"));
   setBorderStyle(platform::border::None);
   Fonttilabel.setAutoSize(true);
   for (int i = 0; i <= 4; ++i) Kaiutin.Add(i);
   for (int i = 0; i <= 2; ++i) Ääni_Ikoni.Add(i).setStretch(true);
   Im_sk.setStretch(true);
+  Anim_Kuva.setVisible(false);
+  Anim_Kuva.setAutoSize(true);
+  Anim_Kello.setInterval(150);
+  Anim_Kello.setEnabled(false);
+  Anim_Kello.Timer = [this] { Anim_Kello_Timer(); };
+  IMAGES::Aseta_palauteanimaattori(this);
+  // A recording that reached its time limit: the record picture again on
+  // the window in front.
+  SOUNDS::Aseta_äänityksen_aikakatkaisu([] {
+    if (auto* w = dynamic_cast<Kehysikkuna*>(platform::forms::activeForm()))
+      w->Rec_Stop.setPicture(Apuformi::Apu().Ääni_Ikoni(0).Picture());
+  });
+}
+
+Apuformi::~Apuformi() {
+  IMAGES::Aseta_palauteanimaattori(nullptr);
+  SOUNDS::Aseta_äänityksen_aikakatkaisu(nullptr);
+}
+
+Kuvan_kohde& Apuformi::Kuvanauha() { return nauha_; }
+
+void Apuformi::Käynnistä_kello() { Anim_Kello.setEnabled(true); }
+
+void Apuformi::Anim_Kello_Timer() {
+  auto& a = GLOBAL::Palauteanimaatio;
+  const bool oikein = IMAGES::Palautteen_laji != 0;
+  const auto& taulu = oikein ? a.Oikein : a.Väärin;
+  const int viimeinen = static_cast<int>(taulu.size()) - 1;
+  ++a.Ruutu;
+  Kehysikkuna* ikkuna = nullptr;
+  for (platform::Form* f : platform::forms::all())
+    if ((ikkuna = dynamic_cast<Kehysikkuna*>(f)) != nullptr) break;
+  if (a.Ruutu > viimeinen) {
+    Anim_Kello.setEnabled(false);
+    a.Ruutu = -1;
+    if (ikkuna) {
+      ikkuna->OL_Palaute_Pohja.setVisible(false);
+      ikkuna->OL_Sanakirja.setVisible(true);
+    }
+    return;
+  }
+  if (!ikkuna) return;
+  const auto& r = taulu[a.Ruutu];
+  const QImage nauha = Anim_Kuva.Picture();
+  ikkuna->OL_Palaute.setPicture(nauha.copy(162 * r.Sarake, 120 * r.Rivi, 162, 120));
+  ikkuna->OL_Palaute.Refresh();
 }
 
 void Apuformi::Lataa_kuvat() {

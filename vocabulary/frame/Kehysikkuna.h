@@ -9,6 +9,8 @@
 // and overrides the release handlers whose actions are its own; each
 // handler starts with its release test (Vapautus_kelpaa), so the function
 // keys reach it with a release inside the button (X 1, Y 1).
+#include "vocabulary/startup/IMAGES.h"
+
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
@@ -22,7 +24,7 @@
 #include <cstdint>
 #include <functional>
 
-class Kehysikkuna : public platform::Form {
+class Kehysikkuna : public platform::Form, public IMAGES::Palauteikkuna {
 public:
   Kehysikkuna(const QString& nimi, const QString& tagi);
 
@@ -80,6 +82,14 @@ public:
   // off, the exercise stopped and its score recorded, the window hidden.
   void Poistu_tehtävästä();
   ~Kehysikkuna() override;
+
+  // The feedback area of the right/wrong animation.
+  void Tyhjennä_palautekuva() override { OL_Palaute.setPicture(QImage()); }
+  void Näytä_palautepohja() override {
+    OL_Palaute_Pohja.setVisible(true);
+    OL_Palaute_Pohja.Refresh();
+  }
+  void Piilota_sanakirjapainike() override { OL_Sanakirja.setVisible(false); }
 
 protected:
   // The release test of a toolbar button: a left release inside it while

@@ -1,5 +1,6 @@
 #include "vocabulary/frame/Ohjeformi.h"
 
+#include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Aloitustaulut.h"
@@ -156,6 +157,30 @@ TEST_F(Puhekuplatesti, käydyt_ruudut_kerran_kukin) {
   EXPECT_EQ(YLEISET::Käydyt_ruudut[1], 100);
   EXPECT_EQ(YLEISET::Käydyt_ruudut[2], 9999);
   EXPECT_TRUE(MODULE1::Lopeta_ajastin(12345));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Puhekuplatesti, palauteanimaatio_päättyy_viimeisen_ruudun_jälkeen) {
+  Startti::Alusta_väärin_animaatio();
+  Startti::Alusta_oikein_animaatio();
+  auto& apu = Apuformi::Apu();
+  auto& w = platform::forms::Load<Loppuikkuna>();
+  w.Show();
+  IMAGES::Aloita_palauteanimaatio(w, -1);
+  EXPECT_TRUE(apu.Anim_Kello.Enabled());
+  EXPECT_TRUE(w.OL_Palaute_Pohja.Visible());
+  EXPECT_FALSE(w.OL_Sanakirja.Visible());
+  for (int i = 0; i < 27; ++i) apu.Anim_Kello_Timer();
+  EXPECT_EQ(GLOBAL::Palauteanimaatio.Ruutu, 26);
+  EXPECT_TRUE(apu.Anim_Kello.Enabled());
+  apu.Anim_Kello_Timer();
+  EXPECT_FALSE(apu.Anim_Kello.Enabled());
+  EXPECT_EQ(GLOBAL::Palauteanimaatio.Ruutu, -1);
+  EXPECT_TRUE(w.OL_Sanakirja.Visible());
+  EXPECT_FALSE(w.OL_Palaute_Pohja.Visible());
 }
 
 }  // namespace

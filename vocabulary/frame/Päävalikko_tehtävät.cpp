@@ -3,6 +3,7 @@
 // again after. The book-view button opens the book view the same way.
 #include "vocabulary/frame/Päävalikko.h"
 
+#include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -28,6 +29,7 @@ void Päävalikko::Aloita_tehtävä(std::int16_t tyyppi) {
   Odota.setVisible(true);
   GLOBAL::Aloita_harjoitustila(tyyppi);
   platform::DoEvents();
+  Apuformi::Apu().Anim_Kello.setEnabled(false);
   if (tyyppi >= 1 && tyyppi <= 18) {
     const auto& ikkuna = Päävalikon_tehtävät::Tehtäväikkunat[tyyppi];
     if (!ikkuna.Näytä) {
