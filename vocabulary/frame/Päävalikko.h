@@ -80,8 +80,7 @@ public:
   static inline std::function<void(std::int16_t avaustapa)> Näytä_sanakirja;
   // The report window (modal).
   static inline std::function<void()> Näytä_raportti;
-  // The report printed at quit to the printer: false when printing could
-  // not start.
+  // In place of the report printed at quit (tests).
   static inline std::function<bool()> Tulosta_raportti;
   // The about, special-characters and display-theme windows (modal); the
   // special characters default to their own window.

@@ -8,6 +8,7 @@
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/frame/Painikkeet.h"
+#include "vocabulary/frame/RAPORTTIbas.h"
 #include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
@@ -17,6 +18,9 @@
 #include "vocabulary/startup/VELMARO.h"
 
 #include "platform/forms/forms.h"
+
+#include <QPrinterInfo>
+
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/runtime/programend.h"
@@ -40,7 +44,16 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
       MODULE1::Tallenna_tulokset();
   }
   platform::DoEvents();
-  if (GLOBAL::Perusasetukset.Raportti == -1 && Tulosta_raportti) Tulosta_raportti();
+  if (GLOBAL::Perusasetukset.Raportti == -1) {
+    if (Tulosta_raportti) {
+      Tulosta_raportti();
+    } else if (RAPORTTIbas::Tulostin || !QPrinterInfo::availablePrinters().isEmpty()) {
+      if (RAPORTTIbas::Aloita_tuloste(&Apukuva, true, 210, 300)) {
+        RAPORTTIbas::Aseta_oppilaan_nimi();
+        RAPORTTIbas::Tulosta_raportti();
+      }
+    }
+  }
   platform::endProgram(0);
 }
 
