@@ -9,6 +9,7 @@
 #include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/RAPORTTIbas.h"
+#include "vocabulary/frame/Raportin_tulostus.h"
 #include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
@@ -85,7 +86,10 @@ void Päävalikko::OL_raportti_MouseUp(int Button, int, float X, float Y) {
                      QStringLiteral("Raportti"));
     return;
   }
-  if (Näytä_raportti) Näytä_raportti();
+  if (Näytä_raportti)
+    Näytä_raportti();
+  else
+    platform::forms::Load<Raportin_tulostus>().Show(1);
 }
 
 void Päävalikko::OL_Kaiutin_MouseUp(int Button, int, float X, float Y) {
