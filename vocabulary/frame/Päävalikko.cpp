@@ -4,6 +4,7 @@
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Asettelu.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Näyttöteemat.h"
 #include "vocabulary/frame/frm_Emerkit.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -131,7 +132,12 @@ Päävalikko::Päävalikko()
       platform::forms::Load<frm_Emerkit>().Show(1);
   });
   otsikkonappi(OL_ohjekirja, 32, [this] { OL_ohjekirja_Click(); });
-  otsikkonappi(Avaa_käyttikset, 35, [] { if (Näytä_teemat) Näytä_teemat(); });
+  otsikkonappi(Avaa_käyttikset, 35, [] {
+    if (Näytä_teemat)
+      Näytä_teemat();
+    else
+      platform::forms::Load<Näyttöteemat>().Show(1);
+  });
   for (platform::Control* c : {static_cast<platform::Control*>(&Paneeli), static_cast<platform::Control*>(&Taustakuva),
                                static_cast<platform::Control*>(&Otsikkorivi), static_cast<platform::Control*>(&OL_Panel),
                                static_cast<platform::Control*>(&OL_Tausta)})

@@ -98,9 +98,11 @@ public:
   };
   static Solu Ruudukon_solu(double pohjan_leveys, double pohjan_korkeus, int i);
 
+  // The toolbar laid out again (after a change of the button set).
+  void Asettele_ohjauspalkki();
+
 private:
   void Asettele_päävalikko();
-  void Asettele_ohjauspalkki();
   void Kytke_komentopainike(platform::Image& painike, std::int16_t viesti,
                             void (Päävalikko::*vapautus)(int, int, float, float));
   void Kytke_askel(platform::Label& nimiö, std::int16_t viesti, int näppäin);
