@@ -170,7 +170,6 @@ void FA::Kirjaudu() {
   } else {
     o.Asetusjono = MODULE1::Kiinteä(tasot + o.Asetusjono.mid(3), MODULE1::Asetusjonon_pituus);
   }
-  for (int i = 0; i < 3; ++i) GLOBAL::Käytetyt_tasot[i] = tasot.at(i) == u'1' ? -1 : 0;
   Aihevalinta::Avaa(true);
   if (!MODULE1::Aloitus_valittu) {
     Oppilas_OK.setEnabled(true);
