@@ -5,6 +5,7 @@
 #include "vocabulary/frame/Asettelu.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Näyttöteemat.h"
+#include "vocabulary/frame/Tietoja.h"
 #include "vocabulary/frame/frm_Emerkit.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -124,7 +125,12 @@ Päävalikko::Päävalikko()
     k.MouseMove = [&k, viesti](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(k, X, Y, viesti, -1); };
     k.Click = std::move(toiminto);
   };
-  otsikkonappi(OL_info, 30, [] { if (Näytä_tietoja) Näytä_tietoja(); });
+  otsikkonappi(OL_info, 30, [] {
+    if (Näytä_tietoja)
+      Näytä_tietoja();
+    else
+      platform::forms::Load<Tietoja>().Show(1);
+  });
   otsikkonappi(OL_erikoismerkit, 31, [] {
     if (Näytä_erikoismerkit)
       Näytä_erikoismerkit();
