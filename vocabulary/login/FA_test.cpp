@@ -1,9 +1,13 @@
 #include "vocabulary/login/FA.h"
 
 #include "vocabulary/frame/Aihevalinta.h"
+#include "vocabulary/frame/Asetus2.h"
+#include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Kehystesti.h"
 
 #include "platform/testsupport/testhelpers.h"
+
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -192,6 +196,31 @@ TEST_F(Kirjautuminen, lopetus_kysyy_ensin) {
   fa.Form_KeyDown(esc, 0);
   testsupport::boxes().expect(platform::msgbox::Yes, u"Lopetus"_s);
   EXPECT_EQ(testsupport::exitCodeOf([&] { fa.Lopeta_Click(); }), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way from the login box through the topic window to the main
+// menu, with the real windows.
+TEST_F(Kirjautuminen, kirjautumisesta_päävalikkoon) {
+  FA::Päävalikkoon = nullptr;
+  Aihevalinta::Näytä = nullptr;
+  auto& fa = Avaa();
+  QTimer::singleShot(0, [] {
+    auto* aiheet = platform::forms::Loaded<Asetus2>();
+    ASSERT_NE(aiheet, nullptr);
+    EXPECT_EQ(aiheet->Btn_Aloita.Caption(), u"Aloita =>");
+    aiheet->Btn_Aloita_Click();
+  });
+  fa.Oppilas_OK_Click();
+  auto* valikko = platform::forms::Loaded<Päävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  EXPECT_TRUE(valikko->Visible());
+  EXPECT_TRUE(MODULE1::Kirjautuminen_ohi);
+  EXPECT_EQ(MODULE1::Sanavalinta.size(), 4u);
+  EXPECT_EQ(GLOBAL::Käytetyt_tasot, (std::array<std::int16_t, 3>{-1, -1, -1}));
 }
 
 }  // namespace
