@@ -1,13 +1,17 @@
 // Sorvanta3: the vocabulary trainer. The start-up sequence and its data
-// loading; the start, login and main-menu windows are not part of this
-// build yet, so the program loads the vocabulary as the fast start does,
+// loading, then the login window (or, with the fast start, the main menu).
+// With --aloitusraportti it loads the vocabulary as the fast start does,
 // reports what it loaded and ends.
 #include "engine/shell/mSounds_alusta.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
+#include "vocabulary/frame/Päävalikko.h"
+#include "vocabulary/login/FA.h"
+#include "platform/forms/forms.h"
 #include "vocabulary/startup/Aihepiirit.h"
 #include "vocabulary/startup/Aloitustaulut.h"
+#include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Sanasto.h"
 #include "vocabulary/startup/Startti.h"
@@ -34,6 +38,17 @@ int main(int argc, char** argv) {
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();
+  if (!app.arguments().contains(QStringLiteral("--aloitusraportti"))) {
+    if (GLOBAL::Perusasetukset.Pikalataus != 0) {
+      Startti::Pikakäynnistys();
+      platform::forms::Load<Päävalikko>();
+    } else {
+      platform::forms::Load<FA>().Show();
+    }
+    const int koodi = app.exec();
+    VELMARO::Vapauta_resurssit();
+    return koodi;
+  }
   Startti::Pikakäynnistys();
 
   const auto aiheita = std::count_if(MODULE1::Aihepiirit.begin(), MODULE1::Aihepiirit.end(),

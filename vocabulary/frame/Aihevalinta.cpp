@@ -1,0 +1,14 @@
+#include "vocabulary/frame/Aihevalinta.h"
+
+#include "vocabulary/frame/Asetus2.h"
+
+namespace Aihevalinta {
+
+void Avaa(bool kirjautumisesta) {
+  if (Näytä)
+    Näytä(kirjautumisesta);
+  else
+    Asetus2_ikkuna::Näytä(kirjautumisesta);
+}
+
+}  // namespace Aihevalinta

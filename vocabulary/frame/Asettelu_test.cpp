@@ -1,0 +1,96 @@
+#include "vocabulary/frame/Asettelu.h"
+
+#include "vocabulary/frame/Kehysikkuna.h"
+#include "vocabulary/frame/Kehystesti.h"
+#include "vocabulary/startup/Harjoitustila.h"
+
+#include "engine/shell/mSounds.h"
+
+namespace {
+
+class Tyhjä_ikkuna : public Kehysikkuna {
+public:
+  Tyhjä_ikkuna() : Kehysikkuna(QStringLiteral("Tyhjä_ikkuna"), QStringLiteral("Tyhjä")) {}
+};
+
+class Asettelu : public Kehystesti {
+protected:
+  void TearDown() override {
+    mSounds::Ei_toistolaitetta = 0;
+    mSounds::Ei_äänityslaitetta = 0;
+    Kehystesti::TearDown();
+  }
+  Tyhjä_ikkuna& Asettele() {
+    auto& w = platform::forms::Load<Tyhjä_ikkuna>();
+    SCREENS::Asettele_paneelit(w);
+    SCREENS::Asettele_ohjauspalkki(w);
+    return w;
+  }
+};
+
+TEST_F(Asettelu, kaistat_täyttävät_näytön) {
+  auto& w = Asettele();
+  EXPECT_EQ(w.Otsikkorivi.Height(), 450);
+  EXPECT_EQ(w.OL_Panel.Top() + w.OL_Panel.Height(), 9000);
+  EXPECT_EQ(w.LK_Panel.Top() + w.LK_Panel.Height(), w.OL_Panel.Top());
+  EXPECT_EQ(w.Otsikkorivi.Height() + w.Paneeli.Height() + w.LK_Panel.Height() + w.OL_Panel.Height(), 9000);
+  EXPECT_EQ(w.Paneeli.Top(), w.Otsikkorivi.Height());
+}
+
+TEST_F(Asettelu, napit_neliöinä_ja_väleittäin) {
+  auto& w = Asettele();
+  const double h = std::nearbyint(w.OL.Height() * 0.8);
+  EXPECT_EQ(w.OL_Poistu.Height(), h);
+  EXPECT_EQ(w.OL_Poistu.Width(), h);
+  EXPECT_LT(w.OL_Poistu.Left(), w.OL_Ohje.Left());
+  EXPECT_LT(w.OL_Ohje.Left(), w.OL_Apua.Left());
+  EXPECT_LT(w.OL_Apua.Left(), w.OL_Sanakirja.Left());
+  EXPECT_LT(w.OL_Sanakirja.Left(), w.OL_Lausu.Left());
+  EXPECT_LT(w.Play.Left(), w.Rec_Stop.Left());
+  EXPECT_NEAR(w.OL_Palaute_Pohja.Width(), h * 1.3425, 1e-6);
+  const auto m = SCREENS::Laske_palkki(w.OL.Width(), w.OL.Height(), 1.5, true);
+  EXPECT_EQ(m.Leveys, std::nearbyint(h * 1.5));
+}
+
+TEST_F(Asettelu, äänettömänä_ääninapit_piiloon) {
+  struct Tapaus {
+    const char* nimi;
+    std::int16_t ääni, ei_toistoa, ei_äänitystä;
+    bool lausu, nauhoitus;
+  };
+  const std::vector<Tapaus> tapaukset{{"kaikki_äänet", -1, 0, 0, true, true},
+                                      {"ääni_pois", 0, 0, 0, false, false},
+                                      {"ei_mikrofonia", -1, 0, -1, true, false},
+                                      {"ei_kaiuttimia", -1, -1, 0, false, false}};
+  for (const auto& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    GLOBAL::Äänitila = t.ääni;
+    mSounds::Ei_toistolaitetta = t.ei_toistoa;
+    mSounds::Ei_äänityslaitetta = t.ei_äänitystä;
+    auto& w = Asettele();
+    w.Show();
+    EXPECT_EQ(w.OL_Lausu.Visible(), t.lausu);
+    EXPECT_EQ(w.Play.Visible(), t.nauhoitus);
+    EXPECT_EQ(w.Rec_Stop.Visible(), t.nauhoitus);
+    platform::formtesting::reset();
+  }
+}
+
+TEST_F(Asettelu, otsikko_kertoo_harjoituksen) {
+  auto& w = Asettele();
+  SCREENS::Harjoitusotsikon_alku = GLOBAL::Ohjelman_nimi;
+  GLOBAL::Harjoitustila.Tyyppi = 10;
+  SCREENS::Piirrä_otsikkorivi(w, QString());
+  EXPECT_EQ(w.Caption(), GLOBAL::Ohjelman_nimi);
+  EXPECT_EQ(SCREENS::Otsikkorivin_korkeus, 500);
+  EXPECT_EQ(w.Otsikkorivi.Height(), 500);
+  EXPECT_EQ(w.Otsikkorivi.Font().Size, 18);  // 800 pixels wide
+}
+
+TEST_F(Asettelu, apu_kielletty_harmaa_apunappi) {
+  GLOBAL::Perusasetukset.Apunäyttö = 0;
+  auto& w = Asettele();
+  EXPECT_FALSE(w.OL_Apua.Enabled());
+}
+
+}  // namespace

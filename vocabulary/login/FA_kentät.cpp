@@ -1,0 +1,170 @@
+// The login box's fields: the name kept tidy with the caret where the
+// pupil expects it, the password checked against the pupil file as it is
+// typed, the level boxes and the Enter key in both fields.
+#include "vocabulary/login/FA.h"
+
+#include "vocabulary/startup/Asetukset.h"
+#include "vocabulary/startup/GLOBAL.h"
+#include "vocabulary/startup/Oppilas.h"
+
+#include "engine/login/mKirjautuminen_lomake.h"
+#include "platform/runtime/messagebox.h"
+
+namespace {
+
+constexpr int Enter = 13, Askelpalautin = 8;
+constexpr std::int32_t Vihreä = 0x8000, Harmaa = 0x808080;
+
+}  // namespace
+
+void FA::Kytke_kentät() {
+  Nimi.Change = [this] { Nimi_Change(); };
+  Nimi.GotFocus = [this] { Salasanavaihe = 1; };
+  Nimi.LostFocus = [this] { Nimi_LostFocus(); };
+  Nimi.KeyDown = [this](int& KeyCode, int) {
+    kohdistin_ennen_ = Nimi.SelStart() + (Nimi.SelLength() > 0 ? 1 : 0);
+    pituus_ennen_ = static_cast<int>(Nimi.Text().size());
+    korjaus_ = KeyCode == Askelpalautin ? -1 : 0;
+  };
+  Nimi.MouseUp = [this](int, int, float, float) {
+    if (Nimi.SelLength() > 0) ++kohdistin_ennen_;
+  };
+  Nimi.KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii != Enter) return;
+    KeyAscii = 0;
+    Nimi_Enter();
+  };
+  Salasana.Change = [this] { Salasana_Change(); };
+  Salasana.LostFocus = [this] {
+    if (Kirjautumistila != 1) Otsikko(Tilan_otsikko());
+  };
+  Salasana.KeyPress = [this](int& KeyAscii) {
+    if (KeyAscii != Enter) return;
+    KeyAscii = 0;
+    Salasana_Enter();
+  };
+  for (int i = 0; i < 3; ++i) Ch_taso(i).Click = [this, i] { Ch_taso_Click(i); };
+}
+
+bool FA::Oppilastiedosto_olemassa(const QString& nimi) const {
+  try {
+    return YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(nimi));
+  } catch (...) {
+    return false;
+  }
+}
+
+void FA::Nimi_Change() {
+  const QString teksti = Nimi.Text();
+  const QString siisti = mKirjautuminen::Siistitty_nimi(teksti);
+  if (siisti != teksti) {
+    // The caret where the edit left it: one on when the text grew by one,
+    // one back after Backspace.
+    int kohta = kohdistin_ennen_ + korjaus_;
+    if (teksti.size() == pituus_ennen_ + 1) ++kohta;
+    kohta = std::clamp(kohta, 0, static_cast<int>(siisti.size()));
+    Nimi.setText(siisti);
+    Nimi.setSelStart(kohta);
+    return;
+  }
+  const bool olemassa = !teksti.isEmpty() && Oppilastiedosto_olemassa(teksti);
+  Oppilas_OK.setEnabled(((teksti.isEmpty() || Kirjautumistila != 1) && !olemassa) || Vain_nimi());
+  Uusi.setEnabled(!olemassa);
+  if (Kirjautumistila == 1) {
+    Salasana.setText(QString());
+    Muuta.setEnabled(false);
+  } else if (Kirjautumistila == 2) {
+    Tiedot_muuttuneet = true;
+  }
+  if (Nimi.Text().isEmpty() && Salasana.Text().isEmpty()) Oppilas_OK.setEnabled(true);
+  pituus_ennen_ = static_cast<int>(Nimi.Text().size());
+  kohdistin_ennen_ = Nimi.SelStart();
+  korjaus_ = 0;
+}
+
+void FA::Nimi_LostFocus() {
+  if (Kirjautumistila != 1 || Nimi.Text().isEmpty() || !Oppilastiedosto_olemassa(Nimi.Text())) return;
+  MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(Nimi.Text()));
+  if (MODULE1::Nykyinen_oppilas.Nimi.trimmed() != Nimi.Text().trimmed()) {
+    const QString rv = GLOBAL::Rivinvaihto;
+    platform::MsgBox(QStringLiteral("Virhe käyttäjärekisterissä.") + rv + rv + QStringLiteral("Käyttäjätunnuksen \"") +
+                         Nimi.Text().left(25) + QStringLiteral("\" tiedoissa on virhe.") + rv + rv +
+                         QStringLiteral("Ota yhteys tukihenkilöön!"),
+                     platform::msgbox::OkOnly);
+  }
+}
+
+void FA::Salasana_Change() {
+  const QString teksti = Salasana.Text();
+  if (!Nimi.Text().isEmpty() && teksti != teksti.toUpper()) {
+    Salasana.setText(teksti.toUpper());
+    Salasana.setSelStart(static_cast<int>(teksti.size()));
+    return;
+  }
+  if (Kirjautumistila == 1) {
+    Muuta.setEnabled(false);
+    const auto& o = MODULE1::Nykyinen_oppilas;
+    const bool oikea = MODULE1::Kiinteä(o.Nimi, MODULE1::Nimen_pituus) ==
+                           MODULE1::Kiinteä(Nimi.Text(), MODULE1::Nimen_pituus) &&
+                       !Nimi.Text().isEmpty() && o.Salasana == MODULE1::Salaa_salasana(teksti);
+    if (oikea) {
+      Muuta.setEnabled(true);
+      Oppilas_OK.setEnabled(true);
+      for (int i = 0; i < 3; ++i)
+        Ch_taso(i).setValue(MODULE1::Lue_asetusmerkki(static_cast<std::int16_t>(i + 1)) != 0 ? 1 : 0);
+    } else {
+      Oppilas_OK.setEnabled(false);
+    }
+  } else {
+    Salasana_muuttunut = true;
+    Tiedot_muuttuneet = true;
+  }
+  if (Nimi.Text().isEmpty()) {
+    if (!teksti.isEmpty()) Salasana.setText(QString());
+    Salasana_muuttunut = false;
+  } else {
+    Salasana.setSelStart(static_cast<int>(Salasana.Text().size()));
+  }
+  if (Salasanavaihe == 1) {
+    Annettu_salasana = Salasana.Text();
+    Toistettu_salasana.clear();
+  } else {
+    Toistettu_salasana = Salasana.Text();
+  }
+  if (Nimi.Text().isEmpty() && Salasana.Text().isEmpty()) Oppilas_OK.setEnabled(true);
+}
+
+void FA::Ch_taso_Click(int Index) {
+  auto& c = Ch_taso(Index);
+  c.setForeColor(c.Value() == 1 ? Vihreä : 0);
+  if (Ch_taso(0).Value() == 0 && Ch_taso(1).Value() == 0 && Ch_taso(2).Value() == 0)
+    for (int i = 0; i < 3; ++i) Ch_taso(i).setValue(1);
+  if (GLOBAL::Tuotetaso == u"1" && Ch_taso(1).Value() != 0) Ch_taso(1).setValue(0);
+  if (GLOBAL::Tuotetaso != u"3" && Ch_taso(2).Value() != 0) Ch_taso(2).setValue(0);
+  for (int i = 1; i < 3; ++i)
+    if ((i == 1 && GLOBAL::Tuotetaso == u"1") || (i == 2 && GLOBAL::Tuotetaso != u"3")) Ch_taso(i).setForeColor(Harmaa);
+}
+
+void FA::Nimi_Enter() {
+  const bool nimi = !Nimi.Text().isEmpty();
+  if (!nimi && Salasana.Text().isEmpty()) {
+    Oppilas_OK_Click();
+  } else if ((nimi && Oppilas_OK.Enabled() && !Uusi.Enabled()) || Vain_nimi()) {
+    Oppilas_OK_Click();
+  } else if (nimi && Uusi.Visible() && Uusi.Enabled()) {
+    Uusi_Click();
+  } else if (nimi && Uusi.Visible()) {
+    Salasana.SetFocus();
+  }
+}
+
+void FA::Salasana_Enter() {
+  if (!Nimi.Text().isEmpty() && !Salasana.Text().isEmpty()) {
+    if (Oppilas_OK.Enabled())
+      Oppilas_OK_Click();
+    else if (Uusi.Enabled() && Uusi.Visible())
+      Uusi_Click();
+  } else if (Oppilas_OK.Enabled()) {
+    Oppilas_OK.SetFocus();
+  }
+}

@@ -1,0 +1,226 @@
+#include "vocabulary/login/FA.h"
+
+#include "vocabulary/frame/Aihevalinta.h"
+#include "vocabulary/frame/Asetus2.h"
+#include "vocabulary/frame/Päävalikko.h"
+#include "vocabulary/frame/Kehystesti.h"
+
+#include "platform/testsupport/testhelpers.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Kirjautuminen : public Kehystesti {
+protected:
+  void SetUp() override {
+    Kehystesti::SetUp();
+    GLOBAL::Perusasetukset.PisteidenTallennus = -1;
+    FA::Päävalikkoon = [this] { ++päävalikkoon; };
+    Aihevalinta::Näytä = [](bool) { MODULE1::Aloitus_valittu = true; };
+    std::vector<SanaTietue> sanat{Sana(u"hund"_s, u"koira"_s, 1, 1), Sana(u"katt"_s, u"kissa"_s, 2, 1),
+                                  Sana(u"häst"_s, u"hevonen"_s, 3, 2)};
+    QString teksti;
+    for (const auto& s : sanat) teksti += MODULE1::Sanatietueen_teksti(s);
+    Kirjoita_salattu(u"Tehtavat/SWE3.qor"_s, teksti);
+    MODULE1::Nykyinen_oppilas = MODULE1::Oletusoppilas();
+  }
+  void TearDown() override {
+    FA::Päävalikkoon = nullptr;
+    Aihevalinta::Näytä = nullptr;
+    Kehystesti::TearDown();
+  }
+  FA& Avaa() {
+    auto& fa = platform::forms::Load<FA>();
+    fa.Show();
+    return fa;
+  }
+  // A pupil on disk with the scrambled password and the levels.
+  void Luo_oppilas(const QString& nimi, const QString& salasana, const QString& tasot = u"111"_s) {
+    OppilasTietue o = MODULE1::Oletusoppilas();
+    o.Nimi = MODULE1::Kiinteä(nimi, 50);
+    o.Salasana = MODULE1::Salaa_salasana(salasana);
+    o.Asetusjono = MODULE1::Oletusasetusjono(tasot);
+    const OppilasTietue talteen = MODULE1::Nykyinen_oppilas;
+    MODULE1::Nykyinen_oppilas = o;
+    MODULE1::Tallenna_oppilas();
+    MODULE1::Nykyinen_oppilas = talteen;
+  }
+  int päävalikkoon = 0;
+};
+
+TEST_F(Kirjautuminen, nimi_siistitään_kirjoitettaessa) {
+  auto& fa = Avaa();
+  const std::vector<std::pair<QString, QString>> tapaukset{
+      {u"anna  maija  lehto-virta"_s, u"Anna Maija Lehto-Virta"_s},
+      {u"  pekka"_s, u"Pekka"_s},
+      {u"ville3 !virtanen"_s, u"Ville Virtanen"_s},
+      {u"ÅSA ÖRN"_s, u"Åsa Örn"_s},
+  };
+  for (const auto& [kirjoitettu, odotettu] : tapaukset) {
+    fa.Nimi.setText(kirjoitettu);
+    EXPECT_EQ(fa.Nimi.Text(), odotettu);
+  }
+}
+
+TEST_F(Kirjautuminen, tyhjä_kirjautuminen_ei_tallenna_mitään) {
+  auto& fa = Avaa();
+  EXPECT_TRUE(fa.Oppilas_OK.Enabled());
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_TRUE(MODULE1::Kirjautuminen_ohi);
+  EXPECT_TRUE(MODULE1::Nykyinen_oppilas.Nimi.trimmed().isEmpty());
+  EXPECT_EQ(MODULE1::Sanasto.size(), 4u);
+  EXPECT_TRUE(QDir(kansio.file(u"Oppilaat"_s)).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Kirjautuminen, oikea_salasana_tuo_oppilaan_tasot) {
+  Luo_oppilas(u"Anna Alanko"_s, u"KISSA"_s, u"010"_s);
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Anna Alanko"_s);
+  EXPECT_FALSE(fa.Oppilas_OK.Enabled());
+  EXPECT_FALSE(fa.Uusi.Enabled());
+  fa.Nimi.LostFocus();
+  fa.Salasana.setText(u"kiss"_s);
+  EXPECT_FALSE(fa.Oppilas_OK.Enabled());
+  EXPECT_EQ(fa.Salasana.Text(), u"KISS");
+  fa.Salasana.setText(u"kissa"_s);
+  EXPECT_TRUE(fa.Oppilas_OK.Enabled());
+  EXPECT_TRUE(fa.Muuta.Enabled());
+  EXPECT_EQ(fa.Ch_taso(0).Value(), 0);
+  EXPECT_EQ(fa.Ch_taso(1).Value(), 1);
+  EXPECT_EQ(fa.Ch_taso(2).Value(), 0);
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.left(3), u"010");
+  // Only the level-2 word is selected.
+  EXPECT_EQ(MODULE1::Sanavalinta, (std::vector<std::int16_t>{0, 2}));
+}
+
+TEST_F(Kirjautuminen, uusi_oppilas_salasana_kahdesti) {
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Ville Virtanen"_s);
+  EXPECT_TRUE(fa.Uusi.Enabled());
+  fa.Uusi_Click();
+  EXPECT_EQ(fa.Kirjautumistila, 3);
+  EXPECT_EQ(fa.Oppilaslaatikko_teksti.Caption(), u"Uudet oppilastiedot");
+  EXPECT_TRUE(fa.Peru.Visible());
+  fa.Salasana.setText(u"omena"_s);
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(fa.Oppilaslaatikko_teksti.Caption(), u"Anna salasana uudestaan");
+  EXPECT_TRUE(fa.Salasana.Text().isEmpty());
+  fa.Salasana.setText(u"omena"_s);
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(fa.Kirjautumistila, 1);
+  EXPECT_EQ(fa.Oppilaslaatikko_teksti.Caption(), u"Oppilastiedot");
+  ASSERT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s)));
+  MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s));
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Salasana, MODULE1::Salaa_salasana(u"OMENA"_s));
+  EXPECT_EQ(päävalikkoon, 0);
+}
+
+TEST_F(Kirjautuminen, eri_salasanat_varoittavat) {
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Ville Virtanen"_s);
+  fa.Uusi_Click();
+  fa.Salasana.setText(u"omena"_s);
+  fa.Oppilas_OK_Click();
+  fa.Salasana.setText(u"paaryna"_s);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Antamasi salasanat poikkeavat."_s);
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(fa.Kirjautumistila, 3);
+  EXPECT_FALSE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s)));
+}
+
+TEST_F(Kirjautuminen, nimen_muutos_siirtää_tulokset) {
+  Luo_oppilas(u"Anna Alanko"_s, u"KISSA"_s);
+  kansio.write(u"Oppilaat/"_s + MODULE1::Muodosta_tiedostonimi(u"Anna Alanko"_s) + u".rap"_s, "tulokset");
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Anna Alanko"_s);
+  fa.Nimi.LostFocus();
+  fa.Salasana.setText(u"KISSA"_s);
+  fa.Muuta_Click();
+  EXPECT_EQ(fa.Kirjautumistila, 2);
+  fa.Nimi.setText(u"Anna Lehto"_s);
+  fa.Salasana.setText(u"KISSA"_s);
+  fa.Oppilas_OK_Click();  // the repeat of the password
+  fa.Salasana.setText(u"KISSA"_s);
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(fa.Kirjautumistila, 1);
+  EXPECT_FALSE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s)));
+  EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Lehto"_s)));
+  EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(u"Anna Lehto"_s)));
+  EXPECT_FALSE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(u"Anna Alanko"_s)));
+}
+
+TEST_F(Kirjautuminen, peruttu_aihevalinta_palauttaa_kirjautumiseen) {
+  Aihevalinta::Näytä = [](bool kirjautumisesta) {
+    EXPECT_TRUE(kirjautumisesta);
+    MODULE1::Aloitus_valittu = false;
+  };
+  auto& fa = Avaa();
+  fa.Oppilas_OK_Click();
+  EXPECT_EQ(päävalikkoon, 0);
+  EXPECT_TRUE(fa.Oppilas_OK.Enabled());
+  EXPECT_FALSE(MODULE1::Kirjautuminen_ohi);
+}
+
+TEST_F(Kirjautuminen, tasot_eivät_tyhjene_ja_ylimmät_piilossa_alemmassa_tasossa) {
+  GLOBAL::Tuotetaso = u"1"_s;
+  auto& fa = Avaa();
+  EXPECT_FALSE(fa.Ch_taso(1).Visible());
+  EXPECT_FALSE(fa.Ch_taso(2).Visible());
+  EXPECT_EQ(fa.Ch_taso(1).Value(), 0);
+  fa.Ch_taso(0).setValue(0);
+  EXPECT_EQ(fa.Ch_taso(0).Value(), 1);
+  EXPECT_EQ(fa.Ch_taso(1).Value(), 0);
+  EXPECT_EQ(fa.Ch_taso(2).Value(), 0);
+}
+
+TEST_F(Kirjautuminen, vain_nimi_kun_tallennus_pois) {
+  GLOBAL::Perusasetukset.PisteidenTallennus = 0;
+  auto& fa = Avaa();
+  EXPECT_FALSE(fa.Uusi.Visible());
+  EXPECT_FALSE(fa.Muuta.Visible());
+  EXPECT_FALSE(fa.Salasana.Enabled());
+  fa.Nimi.setText(u"Ville"_s);
+  EXPECT_TRUE(fa.Oppilas_OK.Enabled());
+}
+
+TEST_F(Kirjautuminen, lopetus_kysyy_ensin) {
+  auto& fa = Avaa();
+  testsupport::boxes().expect(platform::msgbox::No, u"Haluatko sulkea ohjelman?"_s);
+  int esc = 27;
+  fa.Form_KeyDown(esc, 0);
+  testsupport::boxes().expect(platform::msgbox::Yes, u"Lopetus"_s);
+  EXPECT_EQ(testsupport::exitCodeOf([&] { fa.Lopeta_Click(); }), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The whole way from the login box through the topic window to the main
+// menu, with the real windows.
+TEST_F(Kirjautuminen, kirjautumisesta_päävalikkoon) {
+  FA::Päävalikkoon = nullptr;
+  Aihevalinta::Näytä = nullptr;
+  auto& fa = Avaa();
+  QTimer::singleShot(0, [] {
+    auto* aiheet = platform::forms::Loaded<Asetus2>();
+    ASSERT_NE(aiheet, nullptr);
+    EXPECT_EQ(aiheet->Btn_Aloita.Caption(), u"Aloita =>");
+    aiheet->Btn_Aloita_Click();
+  });
+  fa.Oppilas_OK_Click();
+  auto* valikko = platform::forms::Loaded<Päävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  EXPECT_TRUE(valikko->Visible());
+  EXPECT_TRUE(MODULE1::Kirjautuminen_ohi);
+  EXPECT_EQ(MODULE1::Sanavalinta.size(), 4u);
+  EXPECT_EQ(GLOBAL::Käytetyt_tasot, (std::array<std::int16_t, 3>{-1, -1, -1}));
+}
+
+}  // namespace
