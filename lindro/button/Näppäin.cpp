@@ -80,9 +80,9 @@ void Näppäin::Move(double vasen, double ylä, double leveys, double korkeus) {
 }
 
 void Näppäin::Asettele() {
-  kehyskuva_.Move(kehyskuva_.Left(), kehyskuva_.Top(), kehyskuva_.Width(), kehyskuva_.Height());
-  kuva_.Move(frameWidth_, frameWidth_, std::max(0.0, kehyskuva_.Width() - 2 * frameWidth_),
-             std::max(0.0, kehyskuva_.Height() - 2 * frameWidth_));
+  // Inside the frame box lengths are twips, whatever units its container has.
+  kuva_.Move(frameWidth_, frameWidth_, std::max(0.0, kehyskuva_.ScaleWidth() - 2 * frameWidth_),
+             std::max(0.0, kehyskuva_.ScaleHeight() - 2 * frameWidth_));
   Aseta_alueet();
 }
 
@@ -100,7 +100,7 @@ void Aseta_alue(platform::PictureBox& laatikko, double leveys, double korkeus, s
 }  // namespace
 
 void Näppäin::Aseta_alueet() {
-  const double W = kehyskuva_.Width(), H = kehyskuva_.Height();
+  const double W = kehyskuva_.ScaleWidth(), H = kehyskuva_.ScaleHeight();
   const bool leveä = W > H;
   const auto oma = vb::CInt(frameRounding_ * (leveä ? H : W) / 1500);
   const auto sisä = vb::CInt(frameRounding_ * (leveä ? kuva_.Height() : kuva_.Width()) / 1500);

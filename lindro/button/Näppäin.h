@@ -208,6 +208,8 @@ private:
   void Alusta_tooltipit();
   // Loads a picture into the scratch box at 108 % of the box's inner size
   // and copies it into a new pair of memory pictures.
+  void Lataa_yläkuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji, bool venytä,
+                     bool pinnoita);
   bool Lataa(platform::PictureBox& laatikko, const Lähde& lähde, bool venytä, bool pinnoita, Muistikuvat& kuvat,
              QSize& pikselikoko);
   QSize Sisäkoko_pikseleinä(const platform::PictureBox& laatikko) const;

@@ -39,9 +39,7 @@ QSize Näppäin::Sisäkoko_pikseleinä(const platform::PictureBox& b) const {
   return {vb::CLng(b.ScaleWidth() / Tx()), vb::CLng(b.ScaleHeight() / Ty())};
 }
 
-QSize Näppäin::Ulkokoko_pikseleinä(const platform::PictureBox& b) const {
-  return {vb::CLng(b.Width() / Tx()), vb::CLng(b.Height() / Ty())};
-}
+QSize Näppäin::Ulkokoko_pikseleinä(const platform::PictureBox& b) const { return b.pixelGeometry().size(); }
 
 bool Näppäin::Lataa(platform::PictureBox& laatikko, const Lähde& lähde, bool venytä, bool pinnoita,
                     Muistikuvat& kuvat, QSize& pikselikoko) {
@@ -76,26 +74,25 @@ bool Näppäin::Lataa(platform::PictureBox& laatikko, const Lähde& lähde, bool
   return kuvat.työ != nullptr;
 }
 
-void Näppäin::HaeTopKuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji,
-                         bool& venytä) {
+void Näppäin::Lataa_yläkuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji,
+                            bool venytä, bool pinnoita) {
   const QString avain = Avain(paketti, numero, nimi);
   if (avain == topFileName_ && Ulkokoko_pikseleinä(kuva_) == yläkoko_ && ylä_.työ) return;
   ylä_lähde_ = {paketti, numero, nimi, laji};
-  Lataa(kuva_, ylä_lähde_, venytä, false, ylä_, ylä_pikselit_);
+  Lataa(kuva_, ylä_lähde_, venytä, pinnoita, ylä_, ylä_pikselit_);
   topFileName_ = avain;
   topPackage_ = paketti;
   Kuva_Paint();
 }
 
+void Näppäin::HaeTopKuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji,
+                         bool& venytä) {
+  Lataa_yläkuva(paketti, numero, nimi, laji, venytä, false);
+}
+
 void Näppäin::PinnoitaTopKuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji,
                               bool& venytä) {
-  const QString avain = Avain(paketti, numero, nimi);
-  if (avain == topFileName_ && Ulkokoko_pikseleinä(kuva_) == yläkoko_ && ylä_.työ) return;
-  ylä_lähde_ = {paketti, numero, nimi, laji};
-  Lataa(kuva_, ylä_lähde_, venytä, true, ylä_, ylä_pikselit_);
-  topFileName_ = avain;
-  topPackage_ = paketti;
-  Kuva_Paint();
+  Lataa_yläkuva(paketti, numero, nimi, laji, venytä, true);
 }
 
 void Näppäin::HaePalloKuva(const QString& paketti, std::int16_t numero, const QString& nimi, std::int32_t laji,
