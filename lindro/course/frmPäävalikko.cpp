@@ -417,7 +417,9 @@ void frmPäävalikko::Näytä_jaksoinfo() {
   mYleinen::Lue_tiedoston_rivit(pohja, 1, mAsetukset::Kansiot.Data, QStringLiteral("jksoinfo.poh"));
   mYleinen::Lue_tiedoston_rivit(kuvaus, 1, mAsetukset::Kansiot.Data,
                                 QString::number(valittu_luokka_) + QString::number(valittu_jakso_) + QStringLiteral(".jku"));
-  QString teksti = pohja.join(QString());
+  // The section info is shown as plain text, so the template's lines keep
+  // their breaks.
+  QString teksti = pohja.join(QStringLiteral("\r\n"));
   QString selitys;
   for (const QString& rivi : kuvaus) selitys += rivi + QStringLiteral("\r\n");
   const KurssiTietue& kurssi = Kurssi(valittu_luokka_);
