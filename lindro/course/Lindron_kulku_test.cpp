@@ -174,10 +174,25 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_menu.png"));
 
+  // Five results of 55 open the info burst on the board, not yet the game.
+  EXPECT_FALSE(valikko->Esine_auki(1));
+  EXPECT_TRUE(valikko->imPuupohja.Visible());
+  EXPECT_TRUE(valikko->imPuuEsine[4]->Visible());
+  mYleisetTolp::Oppilastulokset.Harjoitustulokset.assign(21, 0);
+  for (int n = 1; n <= 5; ++n) mYleisetTolp::Oppilastulokset.Harjoitustulokset[static_cast<std::size_t>(n)] = 55;
+  Vapauta(valikko->Nappi(5));
+  EXPECT_TRUE(valikko->Esine_auki(1));
+  EXPECT_FALSE(valikko->Esine_auki(2));
+  EXPECT_TRUE(valikko->nBox[1]->Visible());
+  EXPECT_FALSE(valikko->nBox[2]->Visible());
+  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
+    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_board.png"));
+
   // Back to the course menu.
   valikko->ppPalaa();
   EXPECT_EQ(mValikkoMain::Valikkotila, 1);
   EXPECT_FALSE(valikko->Nappi(1).Visible());
+  EXPECT_FALSE(valikko->imPuupohja.Visible());
   EXPECT_TRUE(valikko->Nappi(5).Visible());
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_course_menu.png"));

@@ -19,10 +19,13 @@
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "lindro/course/Kurssihakemisto.h"
+#include "lindro/course/Jaksotaulu.h"
 #include "lindro/course/Kurssivalikko.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
+#include "platform/drawing/svgpicture.h"
 #include "platform/forms/twips.h"
+#include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
 
 namespace vb = platform::vb;
@@ -46,6 +49,7 @@ frmPäävalikko::frmPäävalikko()
       picSelite(static_cast<platform::Visual&>(aluePic)),
       picKehys(static_cast<platform::Visual&>(aluePic)),
       rtTietoisku(picKehys),
+      imPuupohja(aluePic),
       PalaaPopUp(popUpValikko.Add(QStringLiteral("Palaa kirjautumisnäyttöön"))),
       popUpValikkoVäli(popUpValikko.Add(QStringLiteral("-"))),
       PoistuPopUp(popUpValikko.Add(QStringLiteral("Poistu ohjelmasta"))) {
@@ -84,10 +88,29 @@ frmPäävalikko::frmPäävalikko()
   }
   for (int n = 1; n <= 5; ++n) {
     auto nappi = std::make_unique<Näppäin>(picKehys);
-    nappi->Lataa_tallennetut({});
+    // The panel buttons show their caption without a top picture.
+    nappi->Lataa_tallennetut({{QStringLiteral("TopPictureAutoRedraw"), true}, {QStringLiteral("TopColor"), 0xF0FFF0},
+                              {QStringLiteral("FrameColor"), 0xC000}});
     nappi->setVisible(false);
     nBox[static_cast<std::size_t>(n)] = std::move(nappi);
   }
+  imPuupohja.setStretch(true);
+  imPuupohja.setVisible(false);
+  static const char* const Esineiden_tekstit[] = {"", "Tietoisku.", "Peli.", "Pokaali.", "Örlökki!"};
+  for (int i = 1; i <= 4; ++i) {
+    auto esine = std::make_unique<platform::Image>(aluePic);
+    esine->setStretch(true);
+    esine->setVisible(false);
+    esine->MouseDown = [this, i](int, int, float, float) { imPuuEsine_MouseDown(i); };
+    esine->MouseUp = [this, i](int, int, float, float) { imPuuEsine_MouseUp(i); };
+    esine->MouseMove = [this, i](int, int, float, float) {
+      mVxPalkkiKoodi::Näytä_infoteksti(QString::fromUtf8(Esineiden_tekstit[i]), *this);
+    };
+    imPuuEsine[static_cast<std::size_t>(i)] = std::move(esine);
+  }
+  imPuupohja.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this); };
+  for (int i = 1; i <= 2; ++i)
+    nBox[static_cast<std::size_t>(i)]->MouseReleased = [this, i](int&, int&, float&, float&) { nBox_MouseReleased(i); };
   aluePic.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this); };
   picSelite.MouseMove = [this](int, int, float, float) {
     mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(10), *this);
@@ -352,6 +375,7 @@ void frmPäävalikko::Avaa_jaksovalikko() {
   aluePic.setDrawWidth(std::max(1, static_cast<int>(vb::CInt(u * 0.05))));
   Piirrä_yhdysviivat();
   for (int i = 1; i <= 20; ++i) Nappi(i).setVisible(true);
+  Lataa_puu();
   Lataa_jaksopaneeli();
   odotus.Sulje(1);
 }
@@ -373,6 +397,7 @@ void frmPäävalikko::Päivitä_jaksovalikko() {
   for (int e = 1; e <= 20; ++e)
     Aseta_harjoitusnappi(e, Kurssivalikko::Tulos(Kurssivalikko::Harjoitusnumero(valittu_luokka_, valittu_jakso_, e)), kuva);
   Piirrä_yhdysviivat();
+  Päivitä_puu();
   Näytä_jaksoinfo();
   Lataa_jaksopaneeli();
 }
@@ -384,14 +409,143 @@ void frmPäävalikko::Lataa_jaksopaneeli() {
   picKehys.Move(kaksi.Left() - m, kaksikymmentä.Top() - m, kaksikymmentä.Width() * 2.34,
                 kaksikymmentä.Height() * 4.75);
   picKehys.Cls();
-  // The board's objects are not in this build: the panel holds the text.
-  rtTietoisku.Move(0, 0, picKehys.ScaleWidth(), picKehys.ScaleHeight());
+  const bool napit = esineet_auki_[1] || esineet_auki_[2];
+  const double W = picKehys.ScaleWidth(), H = picKehys.ScaleHeight();
+  rtTietoisku.Move(0, 0, W, napit ? H * 0.86 : H);
+  const double ylä = rtTietoisku.Top() + rtTietoisku.Height() + H * 0.015;
+  nBox[1]->Move(vb::CLng(W * 0.05), vb::CLng(ylä), vb::CLng(W * 0.45), vb::CLng(H * 0.1));
+  nBox[2]->Move(vb::CLng(W * 0.55), vb::CLng(ylä), vb::CLng(W * 0.45), vb::CLng(H * 0.1));
   Luo_Jännänapit();
   Näytä_jaksoinfo();
-  nBox[1]->setVisible(false);
-  nBox[2]->setVisible(false);
+  Näytä_jaksopaneelin_napit();
   rtTietoisku.setVisible(true);
   picKehys.setVisible(true);
+}
+
+void frmPäävalikko::Näytä_jaksopaneelin_napit() {
+  for (int i = 1; i <= 2; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(esineet_auki_[static_cast<std::size_t>(i)]);
+  if (!esineet_auki_[2]) return;
+  const std::int16_t jakso = mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso);
+  const auto& kerrat = mYleisetTolp::Pelikerrat;
+  const bool kertoja = jakso >= 1 && jakso < static_cast<int>(kerrat.size()) && kerrat[static_cast<std::size_t>(jakso)] > 0;
+  nBox[2]->setEnabled(kertoja);
+  nBox[2]->setFrameColor(kertoja ? 0xC000 : 0xC0C0C0);
+}
+
+void frmPäävalikko::Avaa_nopeuspeli() {
+  const std::int16_t jakso = mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso);
+  const auto& kerrat = mYleisetTolp::Pelikerrat;
+  if (jakso < 1 || jakso >= static_cast<int>(kerrat.size()) || kerrat[static_cast<std::size_t>(jakso)] < 1) return;
+  if (!Näytä_nopeuspeli) return;
+  Näytä_nopeuspeli();
+  Näytä_jaksopaneelin_napit();
+  mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
+  mVxPalkkiKoodi::Piirrä_painikepalkki(*this);
+  mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
+}
+
+void frmPäävalikko::nBox_MouseReleased(int i) {
+  // The info burst is not in this build; its button shows only when the
+  // section has earned it.
+  if (mValikkoMain::Valikkotila == 2 && i == 2) Avaa_nopeuspeli();
+}
+
+void frmPäävalikko::imPuuEsine_MouseUp(int i) {
+  const int painettu = painettu_esine_;
+  painettu_esine_ = 0;
+  if (i != painettu || i >= 4 || !esineet_auki_[static_cast<std::size_t>(i)]) return;
+  if (i == 2 || i == 3) Avaa_nopeuspeli();
+}
+
+void frmPäävalikko::Piilota_puu() {
+  imPuupohja.setVisible(false);
+  for (int i = 1; i <= 4; ++i) imPuuEsine[static_cast<std::size_t>(i)]->setVisible(false);
+}
+
+namespace {
+
+// A loose vector picture of the pictures folder (the metafiles are kept as
+// SVG), drawn at the image's size; a missing file leaves the image empty.
+void Lataa_vektorikuva(platform::Image& kuva, const QString& nimi) {
+  const std::optional<QByteArray> tavut = platform::readWholeFile(mAsetukset::Kansiot.Kuvat + nimi);
+  const int l = std::max(1, platform::pixelsFromTwipsX(kuva.Width())), k = std::max(1, platform::pixelsFromTwipsY(kuva.Height()));
+  // Drawn over what the container shows behind the image, as a metafile
+  // is drawn over the board.
+  const std::optional<platform::Bitmap> tausta = Kuvakekohde(kuva).Tausta();
+  platform::Bitmap piirros = tausta && tausta->width() == l && tausta->height() == k ? *tausta : platform::Bitmap(l, k, Qt::white);
+  if (tavut) platform::renderSvg(piirros, *tavut, QRectF(0, 0, l, k));
+  kuva.setPicture(piirros);
+}
+
+}  // namespace
+
+void frmPäävalikko::Lataa_puu() {
+  const double a = vb::CLng(aluePic.ScaleWidth() / 8), b = vb::CLng(aluePic.ScaleHeight() / 8);
+  imPuupohja.Move(a * 4.25, b * 1.625, a * 2.16, b * 4.54);
+  const QString kuva = Kurssivalikko::Jaksokuva(valittu_luokka_, valittu_jakso_);
+  const QString pistelista = mAsetukset::Kansiot.Kuvat + kuva.left(kuva.size() - 4) + QStringLiteral(".ppd");
+  puupisteet_ = Lue_pistelista(platform::readWholeFile(pistelista).value_or(QByteArray()));
+  for (KuvapisteTietue& p : puupisteet_) {
+    p.X *= imPuupohja.Width();
+    p.Y *= imPuupohja.Height();
+    p.Z *= imPuupohja.Height();
+  }
+  for (int i = 1; i <= 3; ++i) {
+    platform::Image& esine = *imPuuEsine[static_cast<std::size_t>(i)];
+    esine.Move(0, 0, a / 2, a / 2);
+    const KuvapisteTietue& p = puupisteet_[static_cast<std::size_t>(i + 4)];
+    esine.Move(imPuupohja.Left() + p.X - esine.Width() / 2, imPuupohja.Top() + p.Y - esine.Height() / 2);
+    esine.ZOrder(0);
+  }
+  mKuvaPaketti::Lataa_kuva_paketista(imPuupohja, Kuvat("Ruotsi.kiz"), 0, kuva, 1);
+  imPuupohja.setVisible(true);
+  Päivitä_puu();
+}
+
+void frmPäävalikko::Päivitä_puu() {
+  std::vector<std::int32_t> tulokset;
+  for (int e = 1; e <= 20; ++e) tulokset.push_back(Kurssivalikko::Tulos(Kurssivalikko::Harjoitusnumero(valittu_luokka_, valittu_jakso_, e)));
+  const Jaksotaulu::Vaiheet v = Jaksotaulu::Laske(tulokset);
+  esineet_auki_ = v.Esineet_auki;
+  const double a = vb::CLng(aluePic.ScaleWidth() / 8);
+  static const char* const Esinekuvat[] = {"", "tietoisku.emf", "peli.emf", "pokaali.emf"};
+  for (int i = 1; i <= 3; ++i) {
+    platform::Image& esine = *imPuuEsine[static_cast<std::size_t>(i)];
+    esine.Move(esine.Left(), esine.Top(), a / 2, a / 2);
+    if (esineet_auki_[static_cast<std::size_t>(i)]) Lataa_vektorikuva(esine, QString::fromLatin1(Esinekuvat[i]));
+    esine.setVisible(esineet_auki_[static_cast<std::size_t>(i)]);
+  }
+  platform::Image& hahmo = *imPuuEsine[4];
+  hahmo.setVisible(false);
+  if (v.Valmis) {
+    platform::Image& pokaali = *imPuuEsine[3];
+    const KuvapisteTietue& p = puupisteet_[9];
+    pokaali.Move(imPuupohja.Left() + p.X - 0.4 * p.Z, imPuupohja.Top() + p.Y - p.Z / 2, 0.8 * p.Z, p.Z);
+    Lataa_vektorikuva(pokaali, QStringLiteral("t1p.emf"));
+    pokaali.setVisible(true);
+    return;
+  }
+  const int c = v.Osuus;
+  const double f = v.Osuuden_kohta;
+  const KuvapisteTietue& alku = puupisteet_[static_cast<std::size_t>(c + 1)];
+  const KuvapisteTietue& loppu = puupisteet_[static_cast<std::size_t>(c + 2)];
+  const double z = vb::CLng(f * (loppu.Z - alku.Z) / 100 + alku.Z);
+  const double leveys = a / 2.5 * z / 100, korkeus = a / 1.8 * z / 100;
+  double vasen, ylä;
+  if (v.s1 == 0) {
+    vasen = imPuupohja.Left() + puupisteet_[8].X - leveys / 2;
+    ylä = imPuupohja.Top() + puupisteet_[8].Y - korkeus / 2;
+  } else {
+    const double x = vb::CLng(f * (loppu.X - alku.X) / 100 + alku.X), y = vb::CLng(f * (loppu.Y - alku.Y) / 100 + alku.Y);
+    vasen = vb::CLng(imPuupohja.Left() + vb::CLng(x - leveys / 2));
+    ylä = vb::CLng(imPuupohja.Top() + vb::CLng(y - korkeus / 2));
+  }
+  hahmo.Move(vasen, ylä, leveys, korkeus);
+  const QString suunta = alku.X > loppu.X ? QStringLiteral("t1v") : QStringLiteral("t1o");
+  const int n = static_cast<int>(platform::vb::Rnd() * 3) + 1;
+  Lataa_vektorikuva(hahmo, suunta + QString::number(n) + QStringLiteral(".emf"));
+  hahmo.ZOrder(0);
+  hahmo.setVisible(true);
 }
 
 void frmPäävalikko::Luo_Jännänapit() {
@@ -505,6 +659,7 @@ void frmPäävalikko::ppPalaa() {
     case 2:
       mValikkoMain::Valikkotila = 1;
       picKehys.setVisible(false);
+      Piilota_puu();
       Avaa_kurssivalikko();
       Asettele_luokkanäppäimet();
       for (int i = 1; i <= 20; ++i) Nappi(i).setToolTipTeksti(QString());

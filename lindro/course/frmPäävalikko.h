@@ -11,6 +11,7 @@
 // the same name.
 #include "engine/toolbar/bars/Palkkilomake.h"
 #include "lindro/button/Näppäin.h"
+#include "platform/forms/image.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
@@ -30,6 +31,10 @@ inline QString Valitun_jakson_arvosana;
 
 namespace Lindro {
 
+// The speed game of the shown section, modal; the game's owner registers
+// it. Unset: the game button and objects do nothing.
+inline std::function<void()> Näytä_nopeuspeli;
+
 struct KuvapisteTietue {
   double X = 0, Y = 0, Z = 0;
 };
@@ -46,6 +51,8 @@ public:
   std::array<std::unique_ptr<Näppäin>, 6> nBox;        // 1..5
   platform::PictureBox picKehys;
   platform::Label rtTietoisku;
+  platform::Image imPuupohja;
+  std::array<std::unique_ptr<platform::Image>, 5> imPuuEsine;  // 1..4
   platform::Menu popUpValikko;
   platform::Menu& PalaaPopUp;
   platform::Menu& popUpValikkoVäli;
@@ -75,6 +82,10 @@ public:
   int Valittu_luokka() const { return valittu_luokka_; }
   int Valittu_jakso() const { return valittu_jakso_; }
   Näppäin& Nappi(int n) { return *Näppäimet[static_cast<std::size_t>(n)]; }
+  bool Esine_auki(int i) const { return esineet_auki_[static_cast<std::size_t>(i)]; }
+  void imPuuEsine_MouseDown(int i) { painettu_esine_ = i; }
+  void imPuuEsine_MouseUp(int i);
+  void nBox_MouseReleased(int i);
 
   // The point list of the shown course (Data + "L" + course + ".ppd"):
   // nine records of three doubles, fractions of the menu area.
@@ -91,6 +102,11 @@ private:
   void Näytä_jaksoinfo();
   void Luo_Jännänapit();
   void Lataa_luokkapisteet();
+  void Lataa_puu();
+  void Päivitä_puu();
+  void Piilota_puu();
+  void Näytä_jaksopaneelin_napit();
+  void Avaa_nopeuspeli();
   void Aseta_harjoitusnappi(int e, std::int32_t tulos, int& kuva);
   double Tx() const;
   double Ty() const;
@@ -98,6 +114,9 @@ private:
   int valittu_luokka_ = 1;
   int valittu_jakso_ = 1;
   std::array<KuvapisteTietue, 10> luokkapisteet_{};
+  std::array<KuvapisteTietue, 10> puupisteet_{};
+  std::array<bool, 4> esineet_auki_{};
+  int painettu_esine_ = 0;
 };
 
 }  // namespace Lindro
