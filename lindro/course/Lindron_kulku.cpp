@@ -13,6 +13,8 @@
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/course/frmPäävalikko.h"
+#include "lindro/course/frmRaportti.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
 
@@ -51,6 +53,8 @@ void Kytke_kulkuun() {
     mHarjoitukset::Kirjasarjan_harjoitus = false;
     return mHarjoitukset::Lue_kirjasarjan_harjoitus(mAsetukset::IniAsetukset.Kirjasarja);
   };
+  // Lindro's report button gives the diploma.
+  Palkin_palvelut::Näytä_diplomi = mHarjoitukset::Näytä_diplomi;
   namespace p = Pisteytyksen_palvelut;
   // From the menu on, the course is the one the menu shows.
   if (p::Nykyinen_luokka) Kirjautumisen_luokka = p::Nykyinen_luokka;
