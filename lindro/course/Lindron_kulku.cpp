@@ -14,6 +14,8 @@
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/frmRaportti.h"
+#include "lindro/course/frmOhjelmaInfo.h"
+#include "lindro/course/mApu_näytön_ohje.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
@@ -55,6 +57,8 @@ void Kytke_kulkuun() {
   };
   // Lindro's report button gives the diploma.
   Palkin_palvelut::Näytä_diplomi = mHarjoitukset::Näytä_diplomi;
+  Palkin_palvelut::Näytä_ohjelmainfo = [] { platform::forms::Load<frmOhjelmaInfo>().Show(1); };
+  Palkin_palvelut::Näytä_näytön_ohje = mApu::Näytä_näytön_ohje;
   namespace p = Pisteytyksen_palvelut;
   // From the menu on, the course is the one the menu shows.
   if (p::Nykyinen_luokka) Kirjautumisen_luokka = p::Nykyinen_luokka;

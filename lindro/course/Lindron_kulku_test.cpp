@@ -31,6 +31,7 @@
 #include "engine/toolbar/mKuvaPaketti.h"
 #include "lindro/button/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
+#include "lindro/course/frmOhjelmaInfo.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "platform/files/paths.h"
 #include "platform/forms/formtesting.h"
@@ -187,6 +188,17 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_FALSE(valikko->nBox[2]->Visible());
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_board.png"));
+
+  // The program contents list the course's sections and exercises.
+  frmOhjelmaInfo& sisältö = platform::forms::Load<frmOhjelmaInfo>();
+  const QString lista = sisältö.TxInfo.document().Text();
+  EXPECT_TRUE(lista.contains(QStringLiteral("Kurssi: Hei, Ruotsi!"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Koulu 1")));
+  EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tNumerot (Yhdistely)")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKertaus"))) << lista.toStdString();
+  platform::forms::Unload(sisältö);
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(mYleinen::Nykyinen_jakso, 1);
 
   // Back to the course menu.
   valikko->ppPalaa();
