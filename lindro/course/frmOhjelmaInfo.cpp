@@ -7,6 +7,7 @@
 #include "engine/shell/windows/frmNappikuvat.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/Kurssihakemisto.h"
+#include "lindro/course/Tulostusvalinta.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/files/paths.h"
 #include "platform/forms/commondialog.h"
@@ -174,23 +175,14 @@ void frmOhjelmaInfo::Form_Load() {
 
 void frmOhjelmaInfo::Tulosta() {
   Ohita_virhe([this] {
-    platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
-    const int sivuja = TxInfo.document().pageCount();
-    cmd.DialogTitle = QStringLiteral("Tulosta");
-    cmd.Flags = 0x100106;
-    cmd.Min = 1;
-    cmd.Max = sivuja;
-    cmd.FromPage = 1;
-    cmd.ToPage = sivuja;
-    cmd.CancelError = true;
-    if (!cmd.ShowPrinter()) return;
-    const int ensimmäinen = cmd.FromPage, viimeinen = cmd.ToPage, kopiot = std::max(1, cmd.Copies);
+    const std::optional<Tulostusvalinta> valinta = Kysy_tulostus(TxInfo.document().pageCount());
+    if (!valinta) return;
     platform::PageLayout sivu = TxInfo.document().pageLayout();
     const platform::PageLayout entinen = sivu;
     sivu.left = sivu.top = sivu.right = sivu.bottom = 864;
     TxInfo.document().setPageLayout(sivu);
     std::unique_ptr<QPagedPaintDevice> laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
-    if (laite) TxInfo.document().print(*laite, ensimmäinen, viimeinen, kopiot);
+    if (laite) TxInfo.document().print(*laite, valinta->Ensimmäinen, valinta->Viimeinen, valinta->Kopiot);
     TxInfo.document().setPageLayout(entinen);
   });
 }

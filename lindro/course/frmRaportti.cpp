@@ -8,6 +8,7 @@
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Kurssivalikko.h"
+#include "lindro/course/Tulostusvalinta.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
@@ -151,15 +152,7 @@ void frmRaportti::Piirrä_tekstirivit(const QStringList& rivit) {
 }
 
 void frmRaportti::Tulosta_kuva() {
-  platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
-  cmd.DialogTitle = QStringLiteral("Tulosta");
-  cmd.Flags = 0x100106;
-  cmd.Min = 1;
-  cmd.Max = 1;
-  cmd.FromPage = 1;
-  cmd.ToPage = 1;
-  cmd.CancelError = true;
-  if (!cmd.ShowPrinter()) return;
+  if (!Kysy_tulostus(1)) return;
   std::unique_ptr<QPagedPaintDevice> laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
   if (!laite) return;
   laite->setPageOrientation(QPageLayout::Portrait);
