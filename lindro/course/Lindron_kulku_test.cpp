@@ -36,6 +36,8 @@
 #include "platform/files/paths.h"
 #include "platform/forms/formtesting.h"
 #include "platform/runtime/commandline.h"
+#include "platform/runtime/messagebox.h"
+#include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
 
 #include <QDir>
@@ -188,6 +190,28 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_FALSE(valikko->nBox[2]->Visible());
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_board.png"));
+
+  // The info burst opens from its panel button and goes back to the section.
+  int b = 1, sh = 0;
+  float x = 10, y = 10;
+  // The demo tree has no recording of the text; with sound off the view
+  // opens without its slider.
+  mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 0;
+  valikko->nBox[1]->MouseReleased(b, sh, x, y);
+  EXPECT_FALSE(valikko->slKohta.Visible());
+  EXPECT_EQ(mValikkoMain::Valikkotila, 3);
+  EXPECT_TRUE(valikko->txTietoisku.Visible());
+  EXPECT_TRUE(valikko->tiKuva.Visible());
+  EXPECT_TRUE(valikko->txTietoisku.document().Text().contains(QStringLiteral("Hej"))) << valikko->txTietoisku.document().Text().toStdString();
+  valikko->btn_kuvanäyttö.raiseClick();
+  EXPECT_TRUE(valikko->txEnglish.Visible());
+  EXPECT_EQ(valikko->btn_kuvanäyttö.Caption(), QStringLiteral("Näytä valokuva"));
+  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
+    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_info_burst.png"));
+  valikko->ppPalaa();
+  EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+  EXPECT_FALSE(valikko->txTietoisku.Visible());
+  EXPECT_TRUE(valikko->Nappi(1).Visible());
 
   // The program contents list the course's sections and exercises.
   frmOhjelmaInfo& sisältö = platform::forms::Load<frmOhjelmaInfo>();

@@ -21,6 +21,15 @@
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Jaksotaulu.h"
 #include "lindro/course/Kurssivalikko.h"
+#include "lindro/course/Tietoisku.h"
+#include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
+#include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/mSounds_laitteet.h"
+#include "platform/cipher/textcipher.h"
+#include "platform/files/paths.h"
+#include "platform/text/cp1252.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
 #include "platform/drawing/svgpicture.h"
@@ -50,6 +59,14 @@ frmPäävalikko::frmPäävalikko()
       picKehys(static_cast<platform::Visual&>(aluePic)),
       rtTietoisku(picKehys),
       imPuupohja(aluePic),
+      txTietoisku(picKehys),
+      txEnglish(picKehys),
+      tiKuva(static_cast<platform::Visual&>(picKehys)),
+      btn_kuvanäyttö(picKehys),
+      TX_Scrolli(picKehys),
+      frameSoitinNapit(picKehys),
+      slKohta(picKehys),
+      timerMCI(*this),
       PalaaPopUp(popUpValikko.Add(QStringLiteral("Palaa kirjautumisnäyttöön"))),
       popUpValikkoVäli(popUpValikko.Add(QStringLiteral("-"))),
       PoistuPopUp(popUpValikko.Add(QStringLiteral("Poistu ohjelmasta"))) {
@@ -94,6 +111,27 @@ frmPäävalikko::frmPäävalikko()
     nappi->setVisible(false);
     nBox[static_cast<std::size_t>(n)] = std::move(nappi);
   }
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&txTietoisku, &txEnglish, &tiKuva, &btn_kuvanäyttö,
+                                                                       &TX_Scrolli, &frameSoitinNapit, &slKohta})
+    c->setVisible(false);
+  txTietoisku.setEditMode(2);
+  txEnglish.setEditMode(2);
+  tiKuva.setBorderStyle(0);
+  btn_kuvanäyttö.setCaption(QStringLiteral("Näytä valokuva"));
+  btn_kuvanäyttö.Click = [this] { btn_kuvanäyttö_Click(); };
+  TX_Scrolli.Change = [this] { TX_Scrolli_Change(); };
+  timerMCI.setInterval(100);
+  timerMCI.setEnabled(false);
+  timerMCI.Timer = [this] { timerMCI_Timer(); };
+  slKohta.MouseUp = [this](int, int, float, float) {
+    if (!slKohta.Visible()) return;
+    mSounds::Leikesoitin& soitin = mSounds::MCISoitin();
+    soitin.Aseta_loppu(slKohta.Value() * Soiton_askel);
+    soitin.Komento(QStringLiteral("Seek"));
+  };
+  slKohta.MouseMove = [this](int, int, float, float) {
+    mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(476), *this);
+  };
   imPuupohja.setStretch(true);
   imPuupohja.setVisible(false);
   static const char* const Esineiden_tekstit[] = {"", "Tietoisku.", "Peli.", "Pokaali.", "Örlökki!"};
@@ -109,8 +147,14 @@ frmPäävalikko::frmPäävalikko()
     imPuuEsine[static_cast<std::size_t>(i)] = std::move(esine);
   }
   imPuupohja.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this); };
-  for (int i = 1; i <= 2; ++i)
+  for (int i = 1; i <= 5; ++i)
     nBox[static_cast<std::size_t>(i)]->MouseReleased = [this, i](int&, int&, float&, float&) { nBox_MouseReleased(i); };
+  nBox[4]->MouseMove = [this](int&, int&, float&, float&) {
+    mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(472), *this);
+  };
+  nBox[5]->MouseMove = [this](int&, int&, float&, float&) {
+    mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(474), *this);
+  };
   aluePic.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this); };
   picSelite.MouseMove = [this](int, int, float, float) {
     mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(10), *this);
@@ -445,16 +489,178 @@ void frmPäävalikko::Avaa_nopeuspeli() {
 }
 
 void frmPäävalikko::nBox_MouseReleased(int i) {
-  // The info burst is not in this build; its button shows only when the
-  // section has earned it.
-  if (mValikkoMain::Valikkotila == 2 && i == 2) Avaa_nopeuspeli();
+  if (mValikkoMain::Valikkotila == 2 && i == 1) Näytä_tietoisku();
+  else if (mValikkoMain::Valikkotila == 2 && i == 2) Avaa_nopeuspeli();
+  else if (i == 4) Soita_tietoisku();
+  else if (i == 5) mSounds::Lopeta_äänet();
+}
+
+void frmPäävalikko::Lataa_tietoiskuteksti(platform::RichTextControl& ruutu, const QString& polku) {
+  if (!platform::fileExists(polku)) return;
+  const QString tallennettu = mYleisetTolp::Lue_tekstitiedosto(polku);
+  if (tallennettu.isEmpty()) return;
+  platform::PageLayout sivu = ruutu.document().pageLayout();
+  sivu.height = 29.7 * 576;
+  sivu.width = 20.9 * 576;
+  sivu.left = 1152;
+  sivu.top = sivu.right = sivu.bottom = 576;
+  ruutu.document().setPageLayout(sivu);
+  int zoom = 100;
+  while (zoom > 10 && ruutu.Width() < std::round(sivu.width * zoom / 100.0)) --zoom;
+  ruutu.setZoom(zoom);
+  const QString teksti = platform::decipherText(platform::toCp1252(tallennettu));
+  platform::RichDocument& d = ruutu.document();
+  if (!d.load(teksti, platform::TextFormat::Rich)) d.load(teksti, platform::TextFormat::Plain);
+  d.formatAll({.fontName = QStringLiteral("Arial"), .fontSize = 28});
+  if (d.characterAt(0) != QChar(10)) d.replace(0, 0, QStringLiteral("\n"));
+}
+
+void frmPäävalikko::Näytä_tietoisku() {
+  mValikkoMain::Valikkotila = 3;
+  for (int i = 1; i <= 20; ++i) Nappi(i).setVisible(false);
+  picKehys.setVisible(false);
+  for (int i = 1; i <= 3; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(false);
+  rtTietoisku.setVisible(false);
+  txTietoisku.setVisible(false);
+  txEnglish.setVisible(false);
+  Piilota_puu();
+  mKuvaPaketti::Lataa_kuva_paketista(aluePic, Kuvat("Ruotsi.kiz"), 0, QStringLiteral("kirja2.jpg"), 1);
+  const double W = vb::CLng(aluePic.ScaleWidth()), H = vb::CLng(aluePic.ScaleHeight());
+  picKehys.Move(W * 0.128, H * 0.09, W * 0.744, H * 0.91);
+  const double w = vb::CLng(picKehys.ScaleWidth()), h = vb::CLng(picKehys.ScaleHeight());
+  txTietoisku.Move(w * 0.03, 0, w * 0.44, h * 0.78);
+  txEnglish.Move(w * 0.59, 0, w * 0.44, h * 0.78);
+  tiKuva.Move(w * 0.56, h * 0.03, w * 0.41, h * 0.74);
+  const std::int16_t jakso = mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso);
+  mKuvaPaketti::Lataa_kuva_paketista(tiKuva, Kuvat("tisku.kiz"), 0, QString::number(jakso) + QStringLiteral(".jpg"), 1);
+  TX_Scrolli.Move(w * 0.4855, h * 0.027, w * 0.03, h * 0.78);
+  frameSoitinNapit.Move(0, h * 0.87, w * 0.44, h * 0.1);
+  btn_kuvanäyttö.Move(w * 0.56, h * 0.87, w * 0.44, h * 0.1);
+  txTietoisku.document().clear();
+  txEnglish.document().clear();
+  Lataa_tietoiskuteksti(txTietoisku, Tietoisku::Tekstitiedosto(valittu_luokka_, valittu_jakso_, false));
+  Lataa_tietoiskuteksti(txEnglish, Tietoisku::Tekstitiedosto(valittu_luokka_, valittu_jakso_, true));
+  Suomennoksen_korkeus = vb::CLng(mYleisetTolp::Tekstin_korkeus(txEnglish) / 100);
+  Tietoiskun_korkeus = vb::CLng(mYleisetTolp::Tekstin_korkeus(txTietoisku) / 100);
+  const std::int32_t korkein = std::max(Suomennoksen_korkeus, Tietoiskun_korkeus);
+  if (korkein > 0 && TX_Scrolli.Max() != korkein) {
+    TX_Scrolli.setMax(std::min(korkein, 32767));
+    TX_Scrolli.setSmallChange(10);
+    TX_Scrolli.setLargeChange(100);
+  }
+  Vieritys_käynnissä = true;
+  TX_Scrolli.setValue(static_cast<int>(vb::CLng(txTietoisku.ScrollPosition() / 100)));
+  Vieritys_käynnissä = false;
+  const std::int32_t numero = Kurssivalikko::Tietoiskun_numero(valittu_luokka_, valittu_jakso_);
+  mHarjoitukset::Lue_tht_tietue(static_cast<std::int16_t>(numero));
+  const auto& kappaleet = mHarjoitukset::Aukkotehtävä.Rakenne.Kappaleet;
+  if (!kappaleet.Alkiot.empty()) slKohta.setMax(kappaleet.Yläraja());
+  slKohta.setMin(1);
+  basAukko::Alusta_MCI_komennot();
+  Soiton_askel = 180;
+  timerMCI.setEnabled(true);
+  frameSoitinNapit.ZOrder(1);
+  const double fl = frameSoitinNapit.Left(), ft = frameSoitinNapit.Top(), fw = frameSoitinNapit.Width(),
+               fh = frameSoitinNapit.Height();
+  Näppäin& soita = *nBox[4];
+  Näppäin& seis = *nBox[5];
+  soita.Move(fl + fh * 0.1, ft + fh * 0.1, fh * 0.8, fh * 0.8);
+  seis.Move(soita.Left() + soita.Width() + (soita.Top() - ft), soita.Top(), fh * 0.8, fh * 0.8);
+  for (auto [nappi, kuva, vihje] : {std::tuple{&soita, "play.jpg", 471}, std::tuple{&seis, "stop.jpg", 473}}) {
+    nappi->setFrameWidth(0);
+    nappi->setToolTipTeksti(mViestit::Hae_viesti(vihje));
+    nappi->setTopPictureAutoRedraw(false);
+    nappi->HaeTopKuva(Kuvat("muu.kiz"), 0, QString::fromLatin1(kuva), 1);
+    nappi->setTopPicture(true);
+    nappi->setTopText(QString());
+    nappi->RefreshTopPicture();
+  }
+  slKohta.Move(fl + fh * 1.8, soita.Top(), fw * 0.99 - fh * 1.8, fh * 0.8);
+  txEnglish.setVisible(true);
+  txTietoisku.setVisible(true);
+  // With sound off the recording is not looked for (no disc prompt).
+  const bool ääni = mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä != 0 && basAukko::Avaa_äänitiedosto(3);
+  basAukko::Leiketiedosto_soittimessa = ääni ? QStringLiteral("True") : QStringLiteral("False");
+  slKohta.setVisible(ääni);
+  slKohta.setToolTipText(mViestit::Hae_viesti(475));
+  picKehys.setVisible(true);
+  for (int i = 4; i <= 5; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(true);
+  TX_Scrolli.setVisible(true);
+  frameSoitinNapit.setVisible(true);
+  slKohta.setValue(0);
+  tiKuva.setVisible(true);
+  txEnglish.setVisible(false);
+  btn_kuvanäyttö.setCaption(QStringLiteral("Näytä suomennos"));
+  btn_kuvanäyttö.setVisible(true);
+}
+
+void frmPäävalikko::Piilota_tietoisku() {
+  mSounds::Lopeta_äänet();
+  timerMCI.setEnabled(false);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&txTietoisku, &txEnglish, &tiKuva, &btn_kuvanäyttö,
+                                                                       &TX_Scrolli, &frameSoitinNapit, &slKohta})
+    c->setVisible(false);
+  for (int i = 4; i <= 5; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(false);
+}
+
+void frmPäävalikko::btn_kuvanäyttö_Click() {
+  if (tiKuva.Visible()) {
+    tiKuva.setVisible(false);
+    txEnglish.setVisible(true);
+    btn_kuvanäyttö.setCaption(QStringLiteral("Näytä valokuva"));
+  } else {
+    tiKuva.setVisible(true);
+    txEnglish.setVisible(false);
+    btn_kuvanäyttö.setCaption(QStringLiteral("Näytä suomennos"));
+  }
+}
+
+void frmPäävalikko::TX_Scrolli_Change() {
+  if (Vieritys_käynnissä) return;
+  if (!txTietoisku.Visible()) {
+    TX_Scrolli.setVisible(false);
+    TX_Scrolli.setValue(0);
+    return;
+  }
+  const double a = TX_Scrolli.Value() * 100.0;
+  const auto seuraa = [a](platform::RichTextControl& ruutu, std::int32_t oma, std::int32_t toinen) {
+    if (std::abs(ruutu.ScrollPosition() - a) < 251) return;
+    ruutu.setScrollPosition(oma < toinen && toinen > 0 ? a * oma / toinen : a);
+  };
+  seuraa(txTietoisku, Tietoiskun_korkeus, Suomennoksen_korkeus);
+  seuraa(txEnglish, Suomennoksen_korkeus, Tietoiskun_korkeus);
+}
+
+void frmPäävalikko::Soita_tietoisku() {
+  const int p = Tietoisku::Aloituskappale(mHarjoitukset::Aukkotehtävä.Rakenne.Kappaleet, slKohta.Value(), slKohta.Max());
+  if (p == 0) return;
+  const std::int32_t numero = Kurssivalikko::Tietoiskun_numero(valittu_luokka_, valittu_jakso_);
+  QString tunnus = Tietoisku::Leikkeen_tunnus(static_cast<std::int16_t>(numero), p);
+  Liukusäätimen_alku = slKohta.Value();
+  timerMCI.setEnabled(true);
+  const std::int16_t entinen = mHarjoitukset::Nykyinen_harjoitus;
+  mHarjoitukset::Nykyinen_harjoitus = static_cast<std::int16_t>(numero);
+  basAukko::Soita_leike(mSounds::MCISoitin(), tunnus, -2, 3, 0);
+  mHarjoitukset::Nykyinen_harjoitus = entinen;
+}
+
+void frmPäävalikko::timerMCI_Timer() {
+  mSounds::Leikesoitin& soitin = mSounds::MCISoitin();
+  if (basAukko::Leiketiedosto_soittimessa != QStringLiteral("True") || soitin.Tilanumero() != 526) {
+    timerMCI.setEnabled(false);
+    return;
+  }
+  const int arvo = Tietoisku::Liukusäätimen_arvo(basAukko::Soiton_alku, basAukko::Soiton_loppu, slKohta.Max(),
+                                                 Liukusäätimen_alku, soitin.Sijainti());
+  if (arvo >= 0) slKohta.setValue(arvo);
 }
 
 void frmPäävalikko::imPuuEsine_MouseUp(int i) {
   const int painettu = painettu_esine_;
   painettu_esine_ = 0;
   if (i != painettu || i >= 4 || !esineet_auki_[static_cast<std::size_t>(i)]) return;
-  if (i == 2 || i == 3) Avaa_nopeuspeli();
+  if (i == 1) Näytä_tietoisku();
+  else Avaa_nopeuspeli();
 }
 
 void frmPäävalikko::Piilota_puu() {
@@ -666,7 +872,8 @@ void frmPäävalikko::ppPalaa() {
       break;
     default:
       mValikkoMain::Valikkotila = 2;
-      mSounds::Lopeta_äänet();
+      Piilota_tietoisku();
+      nBox[1]->setVisible(true);
       Avaa_jaksovalikko();
       break;
   }

@@ -11,7 +11,12 @@
 // the same name.
 #include "engine/toolbar/bars/Palkkilomake.h"
 #include "lindro/button/Näppäin.h"
+#include "platform/forms/commandbutton.h"
 #include "platform/forms/image.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/forms/slider.h"
+#include "platform/forms/timer.h"
+#include "platform/richtext/richtextcontrol.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
@@ -52,6 +57,15 @@ public:
   platform::PictureBox picKehys;
   platform::Label rtTietoisku;
   platform::Image imPuupohja;
+  // The info burst.
+  platform::RichTextControl txTietoisku;
+  platform::RichTextControl txEnglish;
+  platform::PictureBox tiKuva;
+  platform::CommandButton btn_kuvanäyttö;
+  platform::VScrollBar TX_Scrolli;
+  platform::CommandButton frameSoitinNapit;
+  platform::Slider slKohta;
+  platform::TimerControl timerMCI;
   std::array<std::unique_ptr<platform::Image>, 5> imPuuEsine;  // 1..4
   platform::Menu popUpValikko;
   platform::Menu& PalaaPopUp;
@@ -86,6 +100,8 @@ public:
   void imPuuEsine_MouseDown(int i) { painettu_esine_ = i; }
   void imPuuEsine_MouseUp(int i);
   void nBox_MouseReleased(int i);
+  void Näytä_tietoisku();
+  void btn_kuvanäyttö_Click();
 
   // The point list of the shown course (Data + "L" + course + ".ppd"):
   // nine records of three doubles, fractions of the menu area.
@@ -107,6 +123,11 @@ private:
   void Piilota_puu();
   void Näytä_jaksopaneelin_napit();
   void Avaa_nopeuspeli();
+  void Lataa_tietoiskuteksti(platform::RichTextControl& ruutu, const QString& polku);
+  void Piilota_tietoisku();
+  void TX_Scrolli_Change();
+  void timerMCI_Timer();
+  void Soita_tietoisku();
   void Aseta_harjoitusnappi(int e, std::int32_t tulos, int& kuva);
   double Tx() const;
   double Ty() const;
@@ -117,6 +138,10 @@ private:
   std::array<KuvapisteTietue, 10> puupisteet_{};
   std::array<bool, 4> esineet_auki_{};
   int painettu_esine_ = 0;
+  std::int32_t Soiton_askel = 180;
+  int Liukusäätimen_alku = 0;
+  bool Vieritys_käynnissä = false;
+  std::int32_t Suomennoksen_korkeus = 0, Tietoiskun_korkeus = 0;
 };
 
 }  // namespace Lindro
