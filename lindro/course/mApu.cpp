@@ -1,6 +1,7 @@
 #include "lindro/course/mApu.h"
 
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
+#include "engine/gapfill/run/basAukko_tunnukset.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
@@ -181,43 +182,129 @@ void Lataa_ohjepohja(Ohjain& o, const QString& nimi) {
   o.document().load(platform::decipherText(platform::toCp1252(tallennettu)), platform::TextFormat::Rich);
 }
 
-void Näytä_apusivu() {
+namespace {
+
+// Opens a page in the help window: nothing while another auxiliary window
+// is open; whatever the page does, the flag, the toolbar and the exercise
+// window come back.
+void Avaa_sivu(const std::function<void(Apuikkuna&)>& rakenna, bool tyhjennä_tiedot) {
   if (mYleisetTolp::Apuikkuna_auki || !Lataa_apuikkuna) return;
   mYleinen::Aseta_osoitin(11);
   PalkkiTila().Tyhjä();
   if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) PalkkiTila().Redraw(ikkuna);
   mYleisetTolp::Apuikkuna_auki = true;
-  // Whatever the page does, the flag, the toolbar, the exercise window and
-  // the record come back.
   struct Palautus {
+    bool tyhjennä;
     bool lukittu = false;
     ~Palautus() {
       if (lukittu) mYleisetTolp::Vapauta_harjoitusformi(5);
       PalkkiTila().Harjoitus();
       if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) PalkkiTila().Redraw(ikkuna);
-      Apusivun_tiedot = {};
+      if (tyhjennä) Apusivun_tiedot = {};
       mYleisetTolp::Apuikkuna_auki = false;
       mYleinen::Aseta_osoitin(0);
     }
-  } palautus;
+  } palautus{tyhjennä_tiedot};
   Apuikkuna& ikkuna = Lataa_apuikkuna();
   Ohjain& o = ikkuna.TXapunäyttö();
   o.document().clear();
-  const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi;
-  const QString pohja = Ohjepohjan_nimi(tyyppi);
-  if (!pohja.isEmpty()) {
-    Lataa_ohjepohja(o, pohja);
-    Täytä_apusivu(o, tyyppi, Apusivun_tiedot);
-  }
+  rakenna(ikkuna);
   o.document().setSelStart(0);
-  if (Apusivun_tiedot.Kuvanumero != 0) {
-    ikkuna.PicKuva().setAutoRedraw(true);
-    mKuvaPaketti::Lataa_kuva_paketista(ikkuna.PicKuva(), mMain::Paketit.PW, Apusivun_tiedot.Kuvanumero, QString(), 2);
-  }
   mYleisetTolp::Lukitse_harjoitusformi();
   palautus.lukittu = true;
   mYleinen::Aseta_osoitin(0);
   ikkuna.Näytä();
+}
+
+}  // namespace
+
+void Täytä_aukon_apusivu(Ohjain& o, std::int16_t aukko, const QString& ennen, const QString& jälkeen) {
+  const auto& kohdat = mHarjoitukset::Aukkotehtävä.Kohdat;
+  if (!kohdat.Onko(aukko)) return;
+  const AukkokohtaTietue& kohta = kohdat[aukko];
+  const auto& vastaukset = kohta.Vastaukset;
+  auto vaihtoehto = [&vastaukset](int i) {
+    return vastaukset.Onko(vastaukset.Alaraja + i) ? vastaukset[vastaukset.Alaraja + i].Teksti : QString();
+  };
+  const QString oikea = vaihtoehto(0);
+  std::int16_t määrä = 0;
+  for (const VaihtoehtoTietue& v : vastaukset.Alkiot)
+    if (!v.Teksti.isEmpty() && v.Teksti != oikea) ++määrä;
+  const QString rivi = QStringLiteral("<BGALKU><VRATKAISU><BGLOPPU>");
+  if (määrä <= 0) {
+    Poista_rivi(o, QStringLiteral("Vaihtoehtoiset ratkaisut"));
+    Poista_rivi(o, QStringLiteral("<VAIHTOEHTOISET RATKAISUT>"));
+  } else {
+    mYleisetTolp::Monista_tagirivi(o, rivi, määrä);
+  }
+  const QString suomennos = kohta.Suomennokset.Alkiot.empty() ? QString() : kohta.Suomennokset.Alkiot.front();
+  Teksti(o, QStringLiteral("<SUOMENNOS>"), suomennos);
+  if (suomennos.isEmpty()) Teksti(o, QStringLiteral("\nSuomennos\n"), QString());
+  QString vihje;
+  if (mHarjoitukset::Nykyinen_tyyppi == 6) vihje = kohta.Vihje;
+  else if (mHarjoitukset::Nykyinen_tyyppi == 7 && mHarjoitukset::Nykyinen_alityyppi >= 1 && mHarjoitukset::Nykyinen_alityyppi <= 3)
+    vihje = kohta.Cloze_vihjeet[static_cast<std::size_t>(mHarjoitukset::Nykyinen_alityyppi)];
+  if (!vihje.isEmpty()) {
+    Teksti(o, QStringLiteral("<VIHJE>"), vihje);
+  } else {
+    Poista_rivi(o, QStringLiteral("Vihje"));
+    Poista_rivi(o, QStringLiteral("<VIHJE>"));
+  }
+  if (!kohta.Aukon_infoteksti.isEmpty()) {
+    Teksti(o, QStringLiteral("<LISÄVIHJE>"), kohta.Aukon_infoteksti);
+  } else {
+    Poista_rivi(o, QStringLiteral("<LISÄVIHJE>"));
+    Poista_rivi(o, QStringLiteral("Lisävihje"));
+  }
+  const bool yhteys = !ennen.isEmpty() || !jälkeen.isEmpty();
+  using namespace Äänitunnus;
+  QString leike = basAukko::Muodosta_äänitunnus(aukko, Vastaus, 1);
+  const auto kenttä = [&o](const QString& tagi, const QString& teksti, const QString& tunnus, std::int16_t kaikki) {
+    mYleisetTolp::Korvaa_tagi(o, tagi, teksti, -1, kaikki, -1, 0, 0, tunnus, 0, 0);
+  };
+  if (yhteys) {
+    kenttä(Oikea, oikea, leike, 0);
+    leike = basAukko::Muodosta_äänitunnus(aukko, Konteksti, 1) + QStringLiteral("BG");
+  }
+  kenttä(Oikea, oikea, leike, -1);
+  for (int i = 0; i <= määrä; ++i) {
+    const QString teksti = vaihtoehto(i);
+    if (teksti == oikea) continue;
+    const auto numero = static_cast<std::int16_t>(i + 1);
+    const QString tunnus = yhteys ? basAukko::Muodosta_äänitunnus(aukko, Konteksti, numero) + QStringLiteral("BG")
+                                  : basAukko::Muodosta_äänitunnus(aukko, Vastaus, numero);
+    kenttä(QStringLiteral("<VRATKAISU>"), teksti, tunnus, 0);
+  }
+  for (const char* tagi : {"<BGALKU>", "<BGLOPPU>", "<VRATKAISU>"})
+    mYleisetTolp::Korvaa_tagi(o, QString::fromLatin1(tagi), QString(), 0, -1, 0, 0, 0, QString(), 0, 0);
+}
+
+void Näytä_aukon_apusivu(std::int16_t aukko, const QString& ennen, const QString& jälkeen) {
+  Avaa_sivu(
+      [&](Apuikkuna& ikkuna) {
+        Ohjain& o = ikkuna.TXapunäyttö();
+        Lataa_ohjepohja(o, QStringLiteral("TXpohjaAUKKO.TX"));
+        Täytä_aukon_apusivu(o, aukko, ennen, jälkeen);
+      },
+      false);
+}
+
+void Näytä_apusivu() {
+  Avaa_sivu(
+      [](Apuikkuna& ikkuna) {
+        Ohjain& o = ikkuna.TXapunäyttö();
+        const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi;
+        const QString pohja = Ohjepohjan_nimi(tyyppi);
+        if (!pohja.isEmpty()) {
+          Lataa_ohjepohja(o, pohja);
+          Täytä_apusivu(o, tyyppi, Apusivun_tiedot);
+        }
+        if (Apusivun_tiedot.Kuvanumero != 0) {
+          ikkuna.PicKuva().setAutoRedraw(true);
+          mKuvaPaketti::Lataa_kuva_paketista(ikkuna.PicKuva(), mMain::Paketit.PW, Apusivun_tiedot.Kuvanumero, QString(), 2);
+        }
+      },
+      true);
 }
 
 }  // namespace mApu

@@ -58,6 +58,11 @@ QString Ohjepohjan_nimi(std::int16_t tyyppi);
 void Näytä_apusivu();
 // The page built into a text control that holds the loaded template.
 void Täytä_apusivu(platform::RichTextControl& ohjain, std::int16_t tyyppi, const ApusivuTietue& tiedot);
+// The gap-fill family's page of gap `aukko` of the loaded gap-fill record;
+// ennen and jälkeen are the texts around the gap in its sentence.
+void Näytä_aukon_apusivu(std::int16_t aukko, const QString& ennen, const QString& jälkeen);
+void Täytä_aukon_apusivu(platform::RichTextControl& ohjain, std::int16_t aukko, const QString& ennen,
+                         const QString& jälkeen);
 void Täytä_lisävihje(platform::RichTextControl& ohjain, const ApusivuTietue& tiedot, std::int16_t valinta);
 void Täytä_vaihtoehtoiset_ratkaisut(platform::RichTextControl& ohjain, const ApusivuTietue& tiedot);
 // Data + name, deciphered, into the control; a missing file leaves it empty.

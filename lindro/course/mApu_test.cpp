@@ -1,6 +1,7 @@
 // The help pages filled from the help record into a template.
 #include "lindro/course/mApu.h"
 
+#include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/tuote.h"
 #include "platform/forms/form.h"
@@ -115,6 +116,37 @@ TEST_F(Apusivu, NoPageWhileAnotherHelpWindowIsOpenAndTheRecordEmptiesAfter) {
   EXPECT_EQ(avattu, 1);
   EXPECT_TRUE(mApu::Apusivun_tiedot.Oikea_ratkaisu.isEmpty());
   EXPECT_FALSE(mYleisetTolp::Apuikkuna_auki);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Apusivu, GapPageListsTheOtherAnswersAndLosesEmptyParts) {
+  mHarjoitukset::Nykyinen_tyyppi = 6;
+  auto& kohdat = mHarjoitukset::Aukkotehtävä.Kohdat;
+  kohdat.Mitoita(1, 1);
+  auto& vastaukset = kohdat[1].Vastaukset;
+  vastaukset.Mitoita(0, 3);
+  vastaukset[0].Teksti = QStringLiteral("hunden");
+  vastaukset[1].Teksti = QStringLiteral("vovven");
+  vastaukset[2].Teksti = QStringLiteral("hunden");  // the right answer again: not a row
+  vastaukset[3].Teksti = QString();
+  kohdat[1].Vihje = QStringLiteral("Määräinen muoto.");
+  const QString pohja = QStringLiteral(
+      "Oikea ratkaisu\n<OIKEA RATKAISU>\nVaihtoehtoiset ratkaisut\n"
+      "<BGALKU><VRATKAISU><BGLOPPU>\n\nSuomennos\n<SUOMENNOS>\nVihje\n<VIHJE>\nLisävihje\n<LISÄVIHJE>\nLoppu");
+  lomake.teksti.document().load(pohja, platform::TextFormat::Plain);
+  mApu::Täytä_aukon_apusivu(lomake.teksti, 1, QString(), QString());
+  const QString sivu = lomake.teksti.document().Text();
+  EXPECT_TRUE(sivu.contains(QStringLiteral("hunden")));
+  EXPECT_TRUE(sivu.contains(QStringLiteral("vovven"))) << sivu.toStdString();
+  EXPECT_TRUE(sivu.contains(QStringLiteral("Määräinen muoto.")));
+  EXPECT_FALSE(sivu.contains(QStringLiteral("Lisävihje")));
+  EXPECT_FALSE(sivu.contains(QStringLiteral("Suomennos"))) << sivu.toStdString();
+  EXPECT_FALSE(sivu.contains(QStringLiteral("<BGALKU>")));
+  EXPECT_FALSE(sivu.contains(QStringLiteral("<VRATKAISU>")));
+  mHarjoitukset::Nollaa();
 }
 
 }  // namespace
