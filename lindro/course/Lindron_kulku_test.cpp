@@ -200,6 +200,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   valikko->nBox[1]->MouseReleased(b, sh, x, y);
   EXPECT_FALSE(valikko->slKohta.Visible());
   EXPECT_EQ(mValikkoMain::Valikkotila, 3);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[3].Vihjeteksti, QStringLiteral("Poistu tietoiskusta"));
   EXPECT_TRUE(valikko->txTietoisku.Visible());
   EXPECT_TRUE(valikko->tiKuva.Visible());
   EXPECT_TRUE(valikko->txTietoisku.document().Text().contains(QStringLiteral("Hej"))) << valikko->txTietoisku.document().Text().toStdString();
@@ -210,6 +211,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_info_burst.png"));
   valikko->ppPalaa();
   EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[3].Vihjeteksti, QStringLiteral("Palaa päävalikkoon"));
   EXPECT_FALSE(valikko->txTietoisku.Visible());
   EXPECT_TRUE(valikko->Nappi(1).Visible());
 

@@ -517,6 +517,9 @@ void frmPäävalikko::Lataa_tietoiskuteksti(platform::RichTextControl& ruutu, co
 
 void frmPäävalikko::Näytä_tietoisku() {
   mValikkoMain::Valikkotila = 3;
+  auto& sulje = mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[3];
+  sulje.Vihjeteksti = QStringLiteral("Poistu tietoiskusta");
+  sulje.Infoteksti = QStringLiteral("Siirry takaisin harjoitusten valintaan.");
   for (int i = 1; i <= 20; ++i) Nappi(i).setVisible(false);
   picKehys.setVisible(false);
   for (int i = 1; i <= 3; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(false);
@@ -877,7 +880,14 @@ void frmPäävalikko::ppPalaa() {
       Avaa_jaksovalikko();
       break;
   }
+  const bool tietoiskusta = mValikkoMain::Valikkotila == 2;
   PalkkiTila().Päävalikko();
+  if (tietoiskusta) {
+    // Back from the info burst the close item leads to the main menu.
+    auto& sulje = mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[3];
+    sulje.Vihjeteksti = QStringLiteral("Palaa päävalikkoon");
+    sulje.Infoteksti = QStringLiteral("Siirry takaisin päävalikkoon.");
+  }
   mVxPalkkiKoodi::Piirrä_painikepalkki(*this);
 }
 
