@@ -1,0 +1,129 @@
+#include "lindro/course/Kurssihakemisto.h"
+
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mYleinen.h"
+#include "platform/files/records.h"
+#include "platform/text/vbnumbers.h"
+#include "platform/text/vbstrings.h"
+
+namespace vb = platform::vb;
+
+namespace mValikkoMain {
+
+namespace {
+
+std::int16_t Luku16(const QString& teksti) {
+  return static_cast<std::int16_t>(vb::CLng(std::clamp(vb::Val(teksti), -32768.0, 32767.0)));
+}
+
+}  // namespace
+
+void Lue_kurssihakemiston_rivit(const QStringList& rivit) {
+  std::array<KurssiTietue, Kurssien_määrä + 1> kurssit{};
+  int avoin = 0;
+  for (const QString& raaka : rivit) {
+    const QString rivi = vb::Trim(raaka);
+    if (rivi.isEmpty() || rivi.startsWith(u';')) continue;
+    if (vb::Val(rivi) > 0) {
+      QStringList osat;
+      mYleinen::Jaa_osiin(rivi, osat, QStringLiteral(";"));
+      const int numero = vb::CLng(std::min(vb::Val(osat.value(0)), 1.0e6));
+      // A course outside 1..6 has no place; its sections go nowhere.
+      if (numero < 1 || numero > Kurssien_määrä) {
+        avoin = 0;
+        continue;
+      }
+      KurssiTietue& k = kurssit[static_cast<std::size_t>(numero)];
+      k = KurssiTietue{};
+      k.Arvo1 = Luku16(osat.value(1));
+      k.Arvo2 = Luku16(osat.value(2));
+      k.Nimi = osat.value(3);
+      avoin = numero;
+      continue;
+    }
+    if (avoin == 0) continue;
+    KurssiTietue& k = kurssit[static_cast<std::size_t>(avoin)];
+    if (k.Jaksoja >= Jaksoja_enintään) continue;
+    ++k.Jaksoja;
+    k.Jaksot[static_cast<std::size_t>(k.Jaksoja)] = rivi;
+  }
+  Kurssit = std::move(kurssit);
+}
+
+void Lue_kurssihakemisto() {
+  mYleinen::Rivit rivit;
+  mYleinen::Lue_aloitustiedoston_rivit(rivit, 1, mAsetukset::Kansiot.Data, QStringLiteral("LX.ppd"));
+  // The text after the last line break is not a line of the index.
+  if (!rivit.isEmpty()) rivit.removeLast();
+  Lue_kurssihakemiston_rivit(rivit);
+}
+
+std::int16_t Jakson_numero(std::int16_t jakso) {
+  std::int32_t summa = 0;
+  for (int c = 1; c < mYleinen::Nykyinen_luokka && c <= Kurssien_määrä; ++c) summa += Kurssit[static_cast<std::size_t>(c)].Jaksoja;
+  return static_cast<std::int16_t>(summa + jakso);
+}
+
+std::int16_t Harjoituksen_numero(std::int16_t k) {
+  return static_cast<std::int16_t>((Jakson_numero(mYleinen::Nykyinen_jakso) - 1) * Harjoituksia_jaksossa + k);
+}
+
+}  // namespace mValikkoMain
+
+namespace modEAAspecial {
+
+namespace {
+
+HarjoitusKohtaTietue Lue_tietue(platform::RecordReader& r) {
+  HarjoitusKohtaTietue k;
+  k.Ryhmäkoodi = r.readString();
+  k.Teksti2 = r.readString();
+  k.Otsikko = r.readString();
+  k.Numero = r.readInt16();
+  k.Tasokoodi = r.readString();
+  k.Tyyppinimi = r.readString();
+  k.Alityyppi = r.readInt16();
+  k.Alityyppi_aukko = r.readInt16();
+  k.Alityyppi_cloze = r.readInt16();
+  k.Alityyppi_valinta = r.readInt16();
+  k.Merkki = r.readString();
+  return k;
+}
+
+}  // namespace
+
+std::vector<HarjoitusKohtaTietue> Lue_kurssitaulu(const QByteArray& tavut) {
+  platform::RecordReader r(tavut);
+  std::vector<HarjoitusKohtaTietue> tietueet(Kurssitaulun_tietueita);
+  for (int i = 0; i < Kurssitaulun_tietueita && !r.atEnd(); ++i) tietueet[static_cast<std::size_t>(i)] = Lue_tietue(r);
+  r.expectEnd();
+  return tietueet;
+}
+
+QByteArray Kirjoita_kurssitaulu(const std::vector<HarjoitusKohtaTietue>& tietueet) {
+  std::vector<HarjoitusKohtaTietue> kaikki = tietueet;
+  kaikki.resize(Kurssitaulun_tietueita);
+  // The engine's writer puts a count in front; this form has none.
+  return Kurssitaulutiedosto::Kirjoita(kaikki).mid(4);
+}
+
+std::vector<HarjoitusKohtaTietue> Harjoituskohdat_tietueista(const std::vector<HarjoitusKohtaTietue>& tietueet) {
+  std::vector<HarjoitusKohtaTietue> kohdat(Harjoituskohtia);
+  for (std::size_t r = 0; r < tietueet.size() && r < Kurssitaulun_tietueita; ++r) {
+    const int c = static_cast<int>(r % 6) + 1, s = static_cast<int>((r / 6) % 3) + 1, e = static_cast<int>(r / 18) + 1;
+    kohdat[static_cast<std::size_t>(Kohdan_indeksi(c, s, e))] = tietueet[r];
+  }
+  return kohdat;
+}
+
+void Täytä_kurssitaulukko(const std::vector<HarjoitusKohtaTietue>& kohdat) {
+  Kurssitaulukko = {};
+  for (int c = 1; c <= 6; ++c)
+    for (int s = 1; s <= 3; ++s)
+      for (int e = 1; e <= 20; ++e) {
+        const auto i = static_cast<std::size_t>(Kohdan_indeksi(c, s, e));
+        if (i < kohdat.size()) Kurssitaulukko[c][s][e] = kohdat[i];
+      }
+}
+
+}  // namespace modEAAspecial

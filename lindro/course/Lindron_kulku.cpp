@@ -1,0 +1,81 @@
+#include "lindro/course/Lindron_kulku.h"
+
+#include "engine/menu/mValikkoMain.h"
+#include "engine/menu/mValikkoMain_käynnistys.h"
+#include "engine/menu/mValikkoMain_lukijat.h"
+#include "engine/scoring/Pisteytyksen_palvelut.h"
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/startup/mMain_kulku.h"
+#include "engine/toolbar/bars/cPalkkiTila.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "lindro/button/mKuvaKäsittely.h"
+#include "lindro/course/Kurssihakemisto.h"
+#include "lindro/course/Kurssitiedostot.h"
+#include "lindro/course/frmPäävalikko.h"
+#include "lindro/course/frmRaportti.h"
+#include "lindro/course/frmOhjelmaInfo.h"
+#include "lindro/course/mApu_näytön_ohje.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
+
+namespace Lindro {
+
+namespace {
+
+// The course the pupil chose in the login window.
+std::function<std::int32_t()> Kirjautumisen_luokka;
+
+}  // namespace
+
+void Kytke_kulkuun() {
+  auto& v = mMain::Vaiheet;
+  v.Lue_kurssihakemisto = mValikkoMain::Lue_kurssihakemisto;
+  v.Alusta_taustakuvat = mKuvaKäsittely::Lue_kuvanimet;
+  v.Lue_harjoitustyypit = [](const QString& polku) {
+    mValikkoMain::Harjoitustyyppilistan_polku = polku;
+    mValikkoMain::Lue_harjoitustyypit(polku);
+  };
+  v.Alusta_painikepalkki = [] {
+    mVxPalkkiKoodi::Alusta_painikepalkki();
+    PalkkiTila().Tyhjä();
+    PalkkiTila().Päävalikko();
+  };
+  v.Näytä_päävalikko = [] {
+    if (Kirjautumisen_luokka) {
+      const std::int32_t luokka = Kirjautumisen_luokka();
+      if (luokka >= 1 && luokka <= mValikkoMain::Kurssien_määrä) mYleinen::Nykyinen_luokka = static_cast<std::int16_t>(luokka);
+    }
+    mVxPalkkiKoodi::Otsikkoteksti = mValikkoMain::Valikon_otsikko;
+    platform::forms::Load<frmPäävalikko>().Show();
+  };
+  v.Sulje_päävalikko = [] { platform::forms::Unload<frmPäävalikko>(); };
+  mValikkoMain::Lue_kirjasarjan_harjoitus = [](std::int16_t) {
+    mHarjoitukset::Kirjasarjan_harjoitus = false;
+    return mHarjoitukset::Lue_kirjasarjan_harjoitus(mAsetukset::IniAsetukset.Kirjasarja);
+  };
+  // Lindro's report button gives the diploma.
+  Palkin_palvelut::Näytä_diplomi = mHarjoitukset::Näytä_diplomi;
+  Palkin_palvelut::Näytä_ohjelmainfo = [] { platform::forms::Load<frmOhjelmaInfo>().Show(1); };
+  Palkin_palvelut::Näytä_näytön_ohje = mApu::Näytä_näytön_ohje;
+  namespace p = Pisteytyksen_palvelut;
+  // From the menu on, the course is the one the menu shows.
+  if (p::Nykyinen_luokka) Kirjautumisen_luokka = p::Nykyinen_luokka;
+  p::Nykyinen_luokka = [] { return static_cast<std::int32_t>(mYleinen::Nykyinen_luokka); };
+  p::Nykyisen_jakson_numero = [] { return mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso); };
+  p::Jakson_harjoitus = [](std::int16_t k) { return mValikkoMain::Harjoituksen_numero(k); };
+}
+
+void Ilmoita_puuttuvat_ikkunat() {
+  for (std::int16_t t = 1; t < static_cast<std::int16_t>(mValikkoMain::Harjoitusikkunat.size()); ++t) {
+    if (mValikkoMain::Harjoitusikkunat[static_cast<std::size_t>(t)]) continue;
+    mValikkoMain::Rekisteröi_harjoitusikkuna(t, [](const HarjoitusKohtaTietue& kohta) {
+      platform::MsgBox(QStringLiteral("Harjoitus \"") + kohta.Otsikko +
+                           QStringLiteral("\" ei ole vielä käytettävissä tässä ohjelmaversiossa."),
+                       platform::msgbox::OkOnly | platform::msgbox::Information, QStringLiteral("Ilmoitus"));
+    });
+  }
+}
+
+}  // namespace Lindro

@@ -1,0 +1,18 @@
+#include "lindro/course/Tulostusvalinta.h"
+
+#include "engine/shell/windows/frmNappikuvat.h"
+#include "platform/forms/commondialog.h"
+#include "platform/forms/forms.h"
+
+std::optional<Tulostusvalinta> Kysy_tulostus(int sivuja) {
+  platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
+  cmd.DialogTitle = QStringLiteral("Tulosta");
+  cmd.Flags = 0x100106;
+  cmd.Min = 1;
+  cmd.Max = sivuja;
+  cmd.FromPage = 1;
+  cmd.ToPage = sivuja;
+  cmd.CancelError = true;
+  if (!cmd.ShowPrinter()) return std::nullopt;
+  return Tulostusvalinta{cmd.FromPage, cmd.ToPage, std::max(1, cmd.Copies)};
+}

@@ -1,0 +1,45 @@
+#pragma once
+// "Ohjelman sisältö": the contents of the pupil's current course from its
+// template ("rapinfo" + course + ".poh"): every section with its name, its
+// 20 exercises (position, exercise number, title and type) and its
+// introduction (".jku"), in a page view that scrolls and prints.
+#include "platform/forms/form.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
+#include "platform/richtext/richtextcontrol.h"
+
+#include <QPagedPaintDevice>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace Ohjelmainfo {
+using Korvaus = std::function<void(const QString& mikä, const QString& millä)>;
+// Fills the template of course k section by section through korvaa (every
+// occurrence, exact case); johdanto gives the plain introduction of section
+// a (empty when there is none).
+void Täytä(const Korvaus& korvaa, int kurssi, const std::function<QString(int jakso)>& johdanto);
+// The same over a plain text.
+QString Täytä(QString pohja, int kurssi, const std::function<QString(int jakso)>& johdanto);
+// Every occurrence in a document, its formatting kept.
+void Korvaa_kaikki(platform::RichDocument& dokumentti, const QString& mikä, const QString& millä);
+}  // namespace Ohjelmainfo
+
+class frmOhjelmaInfo : public platform::Form {
+public:
+  frmOhjelmaInfo();
+  platform::RichTextControl TxInfo;
+  platform::VScrollBar VScrollInfo;
+  platform::PictureBox IM_poistu;
+  platform::PictureBox Im_Tulosta;
+  void Form_Load() override;
+  bool TulostusPainike() const;
+  inline static std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
+
+private:
+  void täytä_ohjelmainfo();
+  void PäivitäScrollipalkki();
+  void Piirrä_painikkeet(std::int16_t poistu, std::int16_t tulosta);
+  void Tulosta();
+  bool Vieritys_estetty = false;
+};

@@ -1,0 +1,86 @@
+// The diploma's values and its window, drawn and printed offscreen.
+#include "lindro/course/frmRaportti.h"
+
+#include "engine/menu/mValikkoMain.h"
+#include "engine/scoring/Oppilastulokset.h"
+#include "engine/shell/mAsetukset.h"
+#include "lindro/course/Kurssihakemisto.h"
+#include "platform/forms/commondialog.h"
+#include "platform/forms/formtesting.h"
+#include "platform/testsupport/tempfolder.h"
+
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Diplomi : ::testing::Test {
+  void SetUp() override {
+    mValikkoMain::Arvosanarajat = {0, 50, 70, 90, 100};
+    mValikkoMain::Arvosanat = {QString(), QStringLiteral("Välttävä"), QStringLiteral("Hyvä"), QStringLiteral("Kiitettävä"),
+                               QStringLiteral("Erinomainen")};
+    mYleinen::Nykyinen_luokka = 2;
+    modEAAspecial::Kurssitaulukko[2][1][1].Numero = 61;
+    modEAAspecial::Kurssitaulukko[2][3][20].Numero = 62;
+    auto& t = mYleisetTolp::Oppilastulokset;
+    t.Nimi = QStringLiteral("Oletus");
+    t.Harjoitustulokset.assign(70, 0);
+    t.Suorituskerrat.assign(70, 0);
+  }
+  void TearDown() override {
+    mValikkoMain::Arvosanarajat.clear();
+    mValikkoMain::Arvosanat.clear();
+    modEAAspecial::Kurssitaulukko = {};
+    mValikkoMain::Nollaa_kurssit();
+    mYleisetTolp::Oppilastulokset = {};
+    platform::CommonDialog::setPrinterDialog(nullptr);
+    Lindro::frmRaportti::Tulostin = nullptr;
+    platform::formtesting::reset();
+  }
+};
+
+TEST_F(Diplomi, CountAverageAndGradeOfTheCourse) {
+  auto& t = mYleisetTolp::Oppilastulokset;
+  Lindro::DiplomiTietue d = Lindro::Diplomin_tiedot();
+  EXPECT_TRUE(d.Nimi.isEmpty());
+  EXPECT_EQ(d.Harjoituksia, 0);
+  // Nothing done: the grade of average 0, the first limit at least 0.
+  EXPECT_EQ(d.Arvosana, QStringLiteral("Välttävä"));
+  t.Nimi = QStringLiteral("oletus");
+  // 75 and 86 give 80.5, rounded to the even 80: the third grade.
+  t.Harjoitustulokset[61] = 75;
+  t.Suorituskerrat[61] = 1;
+  t.Harjoitustulokset[62] = 86;
+  t.Suorituskerrat[62] = 2;
+  d = Lindro::Diplomin_tiedot();
+  EXPECT_EQ(d.Nimi, QStringLiteral("oletus"));
+  EXPECT_EQ(d.Harjoituksia, 2);
+  EXPECT_EQ(d.Keskiarvo, 80);
+  EXPECT_EQ(d.Arvosana, QStringLiteral("Kiitettävä"));
+  EXPECT_EQ(d.Rivit, (QStringList{QStringLiteral("on suorittanut"), QStringLiteral("Orvi-Lindro"),
+                                  QStringLiteral("ohjelmasta 2. kurssista"), QStringLiteral("2 harjoitusta ja saanut "),
+                                  QStringLiteral("arvosanan"), QStringLiteral("Kiitettävä")}));
+}
+
+TEST_F(Diplomi, WindowDrawsAndPrintsItsSurface) {
+  testsupport::TempFolder kansio;
+  mAsetukset::IniAsetukset.Tulostus = 1;
+  mYleisetTolp::Oppilastulokset.Nimi = QStringLiteral("Maija Meikäläinen");
+  Lindro::frmRaportti& ikkuna = platform::forms::Load<Lindro::frmRaportti>();
+  EXPECT_TRUE(ikkuna.TulostusPainike());
+  EXPECT_GT(ikkuna.picTausta.Height(), 0);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+  const QString pdf = kansio.file(QStringLiteral("diplomi.pdf"));
+  Lindro::frmRaportti::Tulostin = [pdf] { return std::make_unique<QPdfWriter>(pdf); };
+  ikkuna.Im_Tulosta.MouseDown(1, 0, 10, 10);
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 10, 10);
+  Lindro::frmRaportti::Tulostin = nullptr;
+  EXPECT_TRUE(kansio.exists(QStringLiteral("diplomi.pdf")));
+  EXPECT_GT(kansio.read(QStringLiteral("diplomi.pdf")).size(), 1000);
+  ikkuna.IM_poistu.MouseDown(1, 0, 10, 10);
+  ikkuna.IM_poistu.MouseUp(1, 0, 10, 10);
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<Lindro::frmRaportti>(), nullptr);
+}
+
+}  // namespace
