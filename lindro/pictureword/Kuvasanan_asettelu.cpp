@@ -100,3 +100,67 @@ int Seuraava_kohdekuva() {
 }
 
 }  // namespace lindro::mKuvasana
+
+namespace lindro::mKuvasana {
+
+Sanojen_asettelu Asettele_sanat(const Sanamitat& mitat) {
+  Sanojen_asettelu a;
+  const int n = Kohteita;
+  const KuvaSuorakulmio& alue = Sana_alue;
+  a.Palstat = Sanojen_palstat(n, alue.Width, alue.Height);
+  const std::int32_t w = a.Palstat.Leveys;
+  const QString levein = Levein_sana + u' ' + Leveimmän_liite;
+  for (int s = 30; s >= 8; --s) {
+    if (mitat.Leveys(levein, float(s)) <= w && mitat.Korkeus(Korkein_sana, float(s)) <= a.Palstat.Rivin_korkeus) {
+      a.Fonttikoko = float(s);
+      a.Korkeus = mitat.Korkeus(Korkein_sana, float(s));
+      break;
+    }
+  }
+  const int C = a.Palstat.Palstat;
+  for (int i = 0; i <= n && static_cast<std::size_t>(i) < Sanajärjestys.size(); ++i) {
+    const int sana = Sanajärjestys[static_cast<std::size_t>(i)];
+    if (!mitat.Avoin(sana)) continue;  // its grid cell stays empty
+    const int rivi = i / C, sarake = i % C;
+    const std::int32_t leveys =
+        mitat.Kutista ? mitat.Leveys(Kohteet[static_cast<std::size_t>(sana)].Sana, a.Fonttikoko) : w;
+    a.Paikat.push_back({sana, i,
+                        {alue.Left + (w + 100) * sarake + (w - leveys) / 2, alue.Top + (a.Korkeus + 100) * rivi, leveys,
+                         a.Korkeus}});
+  }
+  if (C > 1) a.Erotinviivat.push_back(alue.Left + w + 50);
+  if (C == 3) a.Erotinviivat.push_back(alue.Left + 2 * w + 150);
+  return a;
+}
+
+Sovellus45 Asettele_sovellus45(std::int32_t leveys, std::int32_t korkeus, int P, int Q) {
+  constexpr std::int32_t m = 100;
+  Sovellus45 a;
+  std::int32_t G = Pyöristä(leveys * 2.0 / 3), K = Pyöristä(leveys / 3.0);
+  if (Q == 0) {
+    G = leveys;
+    K = 0;
+  }
+  a.Ruudut = Kuvaruudukko(P);
+  const int c = a.Ruudut.Sarakkeet, r = a.Ruudut.Rivit;
+  for (int i = 1; i <= r && static_cast<int>(a.Kuvat.size()) < P; ++i) {
+    std::vector<KuvaSuorakulmio> solut;
+    Jaa_ruudukko(solut, static_cast<std::int16_t>(c), G, Pyöristä(double(korkeus) / r), m, 0, -1);
+    for (int k = 0; k < c && static_cast<int>(a.Kuvat.size()) < P; ++k) {
+      KuvaSuorakulmio solu = solut[static_cast<std::size_t>(k)];
+      solu.Top = Pyöristä(double(korkeus) / r * (i - 1)) + solu.Top;
+      a.Kuvat.push_back(solu);
+    }
+  }
+  if (Q > 0) {
+    std::vector<KuvaSuorakulmio> solut;
+    Jaa_ruudukko(solut, static_cast<std::int16_t>(Q), K, korkeus, m, 1, 0);
+    for (KuvaSuorakulmio solu : solut) {
+      solu.Left += G;
+      a.Kuvat.push_back(solu);
+    }
+  }
+  return a;
+}
+
+}  // namespace lindro::mKuvasana

@@ -5,7 +5,9 @@
 // the picture the pointer moves on to.
 #include "lindro/dictation/Kuvaskaalaus.h"
 
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace lindro::mKuvasana {
@@ -41,5 +43,46 @@ std::vector<KuvaSuorakulmio> Asettele_kuvat(std::int32_t leveys, std::int32_t ko
 // The first picture from Kohdekuva on whose word is still open (at most
 // the table's size + 2 steps, wrapping to 0); Kohdekuva is set to it.
 int Seuraava_kohdekuva();
+
+}  // namespace lindro::mKuvasana
+
+namespace lindro::mKuvasana {
+
+// A word label's place in kinds 1-3; Paikka is its display position (the
+// label's Tag).
+struct Sanan_paikka {
+  int Sana = 0;  // label index
+  int Paikka = 0;
+  KuvaSuorakulmio Alue;
+  bool operator==(const Sanan_paikka&) const = default;
+};
+struct Sanojen_asettelu {
+  Sanapalstat Palstat;
+  float Fonttikoko = 0;  // 0 when no size from 30 down to 8 fits
+  std::int32_t Korkeus = 0;
+  std::vector<Sanan_paikka> Paikat;  // only the visible, open labels
+  std::vector<std::int32_t> Erotinviivat;  // x of the visible separator lines
+};
+struct Sanamitat {
+  // Label width and height of a text at a font size.
+  std::function<std::int32_t(const QString&, float)> Leveys, Korkeus;
+  // The label is visible and not yet green.
+  std::function<bool(int sana)> Avoin;
+  // Kinds 1 and 2 shrink a label to its text.
+  bool Kutista = true;
+};
+// Places the labels of Sanajärjestys in the free area Sana_alue, row by
+// row, with the font that fits Levein_sana + " " + Leveimmän_liite and
+// Korkein_sana.
+Sanojen_asettelu Asettele_sanat(const Sanamitat& mitat);
+
+// Kinds 4 and 5: picture grid in the left two thirds (the whole width
+// without word-only items) and the word-only items in a column at the
+// right; rectangles by position 0..P+Q-1.
+struct Sovellus45 {
+  Ruudukko Ruudut;
+  std::vector<KuvaSuorakulmio> Kuvat;  // positions 0..P-1 in the grid, P.. in the column
+};
+Sovellus45 Asettele_sovellus45(std::int32_t leveys, std::int32_t korkeus, int P, int Q);
 
 }  // namespace lindro::mKuvasana

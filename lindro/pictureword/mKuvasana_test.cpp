@@ -265,4 +265,44 @@ TEST_F(Kuvasana, osoitin_kiertää_avoimeen) {
   EXPECT_EQ(ks::Seuraava_kohdekuva(), 1);
 }
 
+TEST_F(Kuvasana, sanat_palstoihin) {
+  Lataa(Kuvalliset(6), 1);
+  ks::Sana_alue = {1000, 2000, 3000, 900};
+  for (int i = 0; i <= 6; ++i) ks::Sanajärjestys[std::size_t(i)] = static_cast<std::int16_t>(6 - i);
+  ks::Levein_sana = u"ordX"_s;
+  ks::Korkein_sana = u"ordX"_s;
+  ks::Sanamitat mitat;
+  mitat.Leveys = [](const QString& t, float s) { return std::int32_t(t.size() * s * 10); };
+  mitat.Korkeus = [](const QString&, float s) { return std::int32_t(s * 20); };
+  // Label 6 is the spare one; label 2 is already solved.
+  mitat.Avoin = [](int k) { return k < 6 && k != 2; };
+  const auto a = ks::Asettele_sanat(mitat);
+  EXPECT_EQ(a.Palstat.Palstat, 2);
+  EXPECT_EQ(a.Palstat.Rivit, 4);
+  // The widest text "ordX " fits 1400 at 28, the rows of 150 at 7 ...: no
+  // size fits the height, so 0.
+  EXPECT_EQ(a.Fonttikoko, 0.0F);
+  mitat.Korkeus = [](const QString&, float s) { return std::int32_t(s * 5); };
+  const auto b = ks::Asettele_sanat(mitat);
+  EXPECT_EQ(b.Fonttikoko, 28.0F);
+  ASSERT_EQ(b.Paikat.size(), 5u);
+  // Position 0 holds the spare label and stays empty; position 1 is label 5.
+  EXPECT_EQ(b.Paikat[0].Sana, 5);
+  EXPECT_EQ(b.Paikat[0].Paikka, 1);
+  EXPECT_EQ(b.Paikat[0].Alue.Left, 1000 + 1400 + 100 + (1400 - 4 * 280) / 2);
+  EXPECT_EQ(b.Paikat[0].Alue.Top, 2000);
+  EXPECT_EQ(b.Erotinviivat, (std::vector<std::int32_t>{1000 + 1400 + 50}));
+}
+
+TEST(Kuvasanan_asettelu, sovellus45) {
+  const auto a = ks::Asettele_sovellus45(9000, 6000, 7, 3);
+  EXPECT_EQ(a.Ruudut, (ks::Ruudukko{3, 3}));
+  ASSERT_EQ(a.Kuvat.size(), 10u);
+  EXPECT_LT(a.Kuvat[6].Left + a.Kuvat[6].Width, 6000);
+  EXPECT_EQ(a.Kuvat[7].Left, 6000 + 100);
+  EXPECT_EQ(a.Kuvat[7].Width, 3000 - 200);
+  const auto b = ks::Asettele_sovellus45(9000, 6000, 4, 0);
+  EXPECT_GT(b.Kuvat[1].Left + b.Kuvat[1].Width, 6000);
+}
+
 }  // namespace
