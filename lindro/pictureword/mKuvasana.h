@@ -103,6 +103,13 @@ void Sekoita_kuvasanakohdat();
 // The items shown for the kind mHarjoitukset::Nykyinen_alityyppi.
 void Valitse_kohteet(std::int16_t n);
 
+// Kind 2: each word cut out of its gap sentence ("|" round the word); the
+// caption shows " _ " in its place.
+void Muodosta_aukkolauseet();
+// Kinds 4 and 5: the first 25 (kind 4) or 16 pictured items keep their
+// picture, later ones are shown as words.
+void Muodosta_Sovellus45_sisältö();
+
 // The item of shown entry i, or nullptr.
 const KuvasanakohtaTietue* Kohteen_kohta(int i);
 

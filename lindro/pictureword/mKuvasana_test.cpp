@@ -305,4 +305,32 @@ TEST(Kuvasanan_asettelu, sovellus45) {
   EXPECT_GT(b.Kuvat[1].Left + b.Kuvat[1].Width, 6000);
 }
 
+TEST_F(Kuvasana, aukkolauseet) {
+  struct Tapaus {
+    QString lause, sana, teksti, kuvateksti;
+  };
+  for (const Tapaus& t : {Tapaus{u"Jag har en |bil| hemma."_s, u"bil"_s, u"Jag har en bil hemma."_s, u"Jag har en  _  hemma."_s},
+                          {u"Ett |hus"_s, u"Ett |hus"_s, u"Ett hus"_s, u"Ett |hus"_s},
+                          {u"a|b|c|d"_s, u"b|c"_s, u"abcd"_s, u"a _ d"_s},
+                          {u"a||b"_s, QString(), u"ab"_s, u"a _ b"_s}}) {
+    ks::Kohteet = {{1, t.lause, t.lause, t.lause, {}, 1, 0}};
+    ks::Muodosta_aukkolauseet();
+    EXPECT_EQ(ks::Kohteet[0].Sana, t.sana) << t.lause.toStdString();
+    EXPECT_EQ(ks::Kohteet[0].Sanateksti, t.teksti) << t.lause.toStdString();
+    EXPECT_EQ(ks::Kohteet[0].Kuvateksti, t.kuvateksti) << t.lause.toStdString();
+  }
+}
+
+TEST_F(Kuvasana, sovellus45_kuvaraja) {
+  Lataa(Kuvalliset(30), 4);
+  ks::Muodosta_Sovellus45_sisältö();
+  EXPECT_EQ(ks::Kuvalliset, 25);
+  EXPECT_EQ(ks::Kuvattomat, 5);
+  EXPECT_EQ(ks::Kohteet[26].Kuvanumero, 0);
+  Lataa(Kuvalliset(30), 5);
+  ks::Muodosta_Sovellus45_sisältö();
+  EXPECT_EQ(ks::Kuvalliset, 16);
+  EXPECT_EQ(ks::Kuvattomat, 8);
+}
+
 }  // namespace
