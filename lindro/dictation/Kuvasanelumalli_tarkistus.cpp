@@ -6,6 +6,7 @@
 #include "engine/compare/mLausetarkastus.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
+#include "lindro/dictation/Sanan_merkintä.h"
 #include "lindro/dictation/mSanelu.h"
 #include "platform/text/vbstrings.h"
 
@@ -85,20 +86,7 @@ void Kuvasanelumalli::Tarkista_sana(const QString& malli, const QString& vastaus
     }
     ikkuna_.Päivitä_kenttä(laatikko);
   } else {
-    mLausetarkastus::Vertaa_sanoja(malli, vastaus, 2);
-    const QString kirjoitettu = vb::Trim(vastaus);
-    Värillinen_teksti näyttö;
-    for (qsizetype j = 0; j < kirjoitettu.size(); ++j) {
-      const auto i = static_cast<std::size_t>(j);
-      const std::int32_t väri =
-          i < mLausetarkastus::Kirjainvärit.size() ? mLausetarkastus::Kirjainvärit[i] : st::Väri_väärin;
-      näyttö.Teksti.append(kirjoitettu[j] == u' ' && väri == st::Väri_väärin ? QChar(u'_') : kirjoitettu[j]);
-      näyttö.Värit.push_back(väri);
-    }
-    if (kirjoitettu.size() < malli.size()) {
-      näyttö.Teksti.append(u'*');
-      näyttö.Värit.push_back(st::Väri_väärin);
-    }
+    const Värillinen_teksti näyttö = Merkitse_väärä_sana(malli, vb::Trim(vastaus), 2);
     ikkuna_.Kirjoita_kenttä(laatikko, näyttö);
     ++mSanelu::Virheet;
     Pisteet(t + 1, Pistetapahtuma::Virhe);

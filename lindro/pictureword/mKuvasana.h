@@ -120,6 +120,7 @@ QString Muodosta_vihje(const QString& sana);
 // Score events (slot, event) with the flag on and the weight 100; unset:
 // the scoring module.
 inline std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Pisteytä;
+void Anna_pisteet(int kohta, std::int16_t tapahtuma);
 
 // The selected word (label at Sanajärjestys(Valittu_paikka)) judged for
 // the target picture Kohdekuva: 1 right, 0 otherwise.

@@ -8,9 +8,7 @@ namespace lindro::mKuvasana {
 
 namespace vb = platform::vb;
 
-namespace {
-
-void Pisteet(int kohta, std::int16_t tapahtuma) {
+void Anna_pisteet(int kohta, std::int16_t tapahtuma) {
   if (Pisteytä) {
     Pisteytä(static_cast<std::int16_t>(kohta), tapahtuma);
     return;
@@ -19,6 +17,8 @@ void Pisteet(int kohta, std::int16_t tapahtuma) {
   float paino = 100.0F;
   mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), tapahtuma, sakotetaan, paino);
 }
+
+namespace {
 
 int Sanan_indeksi(int paikka) {
   return paikka >= 0 && static_cast<std::size_t>(paikka) < Sanajärjestys.size()
@@ -68,7 +68,7 @@ std::int16_t Tarkista_vastaus(Kuvasananäkymä& näkymä) {
     kohde.Sana.clear();
     näkymä.Näytä_ratkaistu_kuvateksti(t, kohde.Sanateksti + u' ' + liite);
     ++Oikein;
-    Pisteet(k + 1, Pistetapahtuma::Ratkaistu);
+    Anna_pisteet(k + 1, Pistetapahtuma::Ratkaistu);
     näkymä.AsetaINFO();
     näkymä.Päivitä_pistemittari(k);
     const int alku = Valittu_paikka;
@@ -93,7 +93,7 @@ std::int16_t Tarkista_vastaus(Kuvasananäkymä& näkymä) {
     tulos = 1;
   } else {
     ++Väärin;
-    Pisteet(k + 1, Pistetapahtuma::Virhe);
+    Anna_pisteet(k + 1, Pistetapahtuma::Virhe);
     näkymä.AsetaINFO();
     näkymä.Päivitä_pistemittari(k);
     näkymä.Sanan_väri(k, Virheväri);
