@@ -21,6 +21,7 @@
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "lindro/dictation/mSanelu.h"
 #include "lindro/dictation/window/Kuvasanelun_palvelut.h"
+#include "lindro/dictation/window/Värillinen_kirjoitus.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
 
@@ -201,17 +202,7 @@ void frmSanelu::Näytä_infoteksti(std::int32_t viesti) {
 QString frmSanelu::Kentän_teksti(int k) const { return Teksti.exists(k) ? Teksti(k).document().Text() : QString(); }
 
 void frmSanelu::Kirjoita_kenttä(int k, const Värillinen_teksti& teksti) {
-  if (!Teksti.exists(k)) return;
-  platform::RichDocument& d = Teksti(k).document();
-  d.setText(teksti.Teksti);
-  const int n = std::min<int>(static_cast<int>(teksti.Värit.size()), d.length());
-  for (int alku = 0; alku < n;) {
-    int loppu = alku + 1;
-    while (loppu < n && teksti.Värit[std::size_t(loppu)] == teksti.Värit[std::size_t(alku)]) ++loppu;
-    d.formatText(alku, loppu - alku, {.color = teksti.Värit[std::size_t(alku)]});
-    alku = loppu;
-  }
-  d.setSelStart(d.length());
+  if (Teksti.exists(k)) Kirjoita_värein(Teksti(k).document(), teksti);
 }
 
 void frmSanelu::Päivitä_kenttä(int k) {

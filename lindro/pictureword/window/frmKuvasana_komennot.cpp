@@ -5,6 +5,7 @@
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "lindro/dictation/Sanan_merkintä.h"
+#include "lindro/dictation/window/Värillinen_kirjoitus.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -65,14 +66,7 @@ void frmKuvasana::Palaute_KeyPress(int& KeyAscii) {
     return;
   }
   const Värillinen_teksti näyttö = Merkitse_väärä_sana(e.Sana, T, 3);
-  platform::RichDocument& d = Palaute.document();
-  d.setText(näyttö.Teksti);
-  for (int i = 0; i < static_cast<int>(näyttö.Värit.size()) && i < d.length(); ++i) {
-    platform::CharFormat muoto;
-    muoto.color = näyttö.Värit[static_cast<std::size_t>(i)];
-    d.formatText(i, 1, muoto);
-  }
-  d.setSelStart(d.length());
+  Kirjoita_värein(Palaute.document(), näyttö);
   KeyAscii = 0;
   Vastaus_muuttunut = false;
   ++ks::Väärin;
