@@ -220,4 +220,22 @@ TEST_F(Kuvasanaikkuna_test, apusivu_ja_sanakirja) {
   platform::forms::Unload(g);
 }
 
+TEST_F(Kuvasanaikkuna_test, laji1_sana_vedetään_kuvalle) {
+  auto& f = Avaa(1);
+  const int s = Valittu();
+  const int muu = (s + 1) % 4;
+  Vedä(f.LB_sana(muu), f.Im_kuva(muu));
+  // The pressed word became the selected one and was dropped on its picture;
+  // the selection then moved on.
+  EXPECT_NE(Valittu(), muu);
+  EXPECT_FALSE(f.LB_sana(muu).Visible());
+  EXPECT_EQ(f.Kuva_ratkaistu[std::size_t(muu)], 1);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{muu + 1, 7, 100.0F}));
+  // A drop on a solved picture does nothing.
+  const auto ennen = pisteet.size();
+  Vedä(f.LB_sana(Valittu()), f.Im_kuva(muu));
+  EXPECT_EQ(pisteet.size(), ennen);
+  platform::forms::Unload(f);
+}
+
 }  // namespace
