@@ -357,4 +357,45 @@ TEST_F(Kuvasanelun_kuvat, laji4_väärä_valinta_ja_oikea_sana) {
   EXPECT_EQ(ikkuna.vihjeet[0], 402);
 }
 
+TEST_F(Kuvasanelun_kuvat, kuuntelupainike) {
+  Aloita_kuvat(4, 3);
+  // While the word is repeated, the button gives one repeat at once.
+  ikkuna.loki.clear();
+  malli.Kuuntelu_Click();
+  EXPECT_EQ(malli.Toistokerrat, 1);
+  malli.Kuuntelu_Click();
+  EXPECT_FALSE(malli.NelosTaimeri.Päällä);
+  // The repeats are over: a new target is drawn and the timer restarts.
+  ikkuna.loki.clear();
+  malli.Kuuntelu_Click();
+  EXPECT_TRUE(malli.NelosTaimeri.Päällä);
+  EXPECT_EQ(malli.Ajastimen_tila, 2);
+  EXPECT_EQ(malli.Toistokerrat, 0);
+  EXPECT_TRUE(ikkuna.loki.contains(u"hiljaa"_s));
+  // A found picture about to give way to the next: the button does nothing.
+  malli.kuva_Click(malli.Nykyinen_kohta);
+  ASSERT_EQ(malli.Ajastimen_tila, 1);
+  const auto ennen = ikkuna.loki.size();
+  malli.Kuuntelu_Click();
+  EXPECT_EQ(ikkuna.loki.size(), ennen);
+}
+
+TEST_F(Kuvasanelun_malli, ratkaistun_palaute_soittaa_ja_fokus_palaa) {
+  Aloita({{u"bil"_s, u"4"_s}, {u"hus"_s, u"5"_s}, {u"båt"_s, u"6"_s}}, 1);
+  Kirjoita(0, u"bil"_s);
+  Enter(0);
+  ASSERT_EQ(malli.Nykyinen_kohta, 1);
+  ikkuna.loki.clear();
+  ikkuna.fokus = -1;
+  malli.Palautetta_painettiin(0);
+  EXPECT_TRUE(ikkuna.loki.contains(u"ääni 4 1"_s));
+  EXPECT_EQ(ikkuna.fokus, 1);
+  // An open box clicked in the feedback only moves the focus.
+  ikkuna.loki.clear();
+  malli.Palautetta_painettiin(2);
+  EXPECT_FALSE(ikkuna.loki.contains(u"ääni 6 1"_s));
+  EXPECT_EQ(malli.Kentän_ohjeviesti(0), 140);
+  EXPECT_EQ(malli.Kentän_ohjeviesti(1), 138);
+}
+
 }  // namespace
