@@ -1,0 +1,93 @@
+// The dictation window's events: typing, focus and the mouse in the answer
+// boxes, the feedback boxes, the pictures, the listen button, the panel and
+// the three timers. The run model decides; the window forwards.
+#include "lindro/dictation/window/frmSanelu.h"
+
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
+
+#include <cmath>
+
+namespace lindro {
+
+void frmSanelu::Kytke_tapahtumat() {
+  Teksti.Wire = [this](int k, platform::RichTextControl& kenttä) { Kytke_kenttä(k, kenttä); };
+  Kytke_kenttä(0, Teksti(0));
+  Teksti.GotFocus = [this](int k) { Teksti_GotFocus(k); };
+  Teksti.KeyDown = [this](int k, int& koodi, int tila) { Teksti_KeyDown(k, koodi, tila); };
+  Teksti.KeyPress = [this](int k, int& merkki) { Teksti_KeyPress(k, merkki); };
+  Teksti.MouseDown = [this](int k, int b, int s, float x, float y) { Teksti_MouseDown(k, b, s, x, y); };
+  Teksti.MouseMove = [this](int k, int, int, float, float) { Teksti_MouseMove(k); };
+  Palaute.GotFocus = [this](int k) { Peli.Palaute_sai_fokuksen(k); };
+  Palaute.MouseDown = [this](int k, int, int, float, float) { Peli.Palautetta_painettiin(k); };
+  kuva.Click = [this](int i) { Peli.kuva_Click(i); };
+  kuva.MouseMove = [this](int, int, int, float, float) { kuva_MouseMove(); };
+  Kuuntelu_Näppäin.MouseUp = [this](int, int, float, float) { Peli.Kuuntelu_Click(); };
+  Kuuntelu_Näppäin.MouseMove = [this](int, int, float, float) { Kuuntelu_Näppäin_MouseMove(); };
+  Kuvapaneeli.MouseMove = [this](int, int b, int s, float x, float y) {
+    // A hover highlight left on the bars is cleared.
+    mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
+    mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);
+  };
+  TimerFocus.Timer = [this] { TimerFocus_Timer(); };
+  NelosTaimeri.Timer = [this] { Peli.NelosTaimeri_Timer(); };
+  oldLopetuskello.Timer = [this] { Peli.oldLopetuskello_Timer(); };
+}
+
+void frmSanelu::Kytke_kenttä(int k, platform::RichTextControl& kenttä) {
+  kenttä.Change = [this, k] {
+    if (Teksti.exists(k)) Peli.Teksti_muuttui(k, Teksti(k).document().Text());
+  };
+}
+
+void frmSanelu::TimerFocus_Timer() {
+  if (Peli.Laji() == 4) return;
+  TimerFocus.setEnabled(false);
+  platform::DoEvents();
+  Peli.TimerFocus_Timer();
+}
+
+void frmSanelu::Teksti_GotFocus(int Index) {
+  fokuksen_saanut_ = Index;
+  Peli.Kenttä_sai_fokuksen(Index);
+}
+
+void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
+  if (!Visible() || !Teksti.exists(Index)) return;
+  Peli.Näppäin_alas(Index, KeyCode, Shift, platform::capsLockOn());
+}
+
+void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
+  if (!Visible() || !Teksti.exists(Index)) return;
+  const platform::RichTextControl& kenttä = Teksti(Index);
+  const bool täynnä = kenttä.MaxLength() > 0 && kenttä.document().length() >= kenttä.MaxLength();
+  Peli.Merkki_painettu(Index, KeyAscii, täynnä);
+}
+
+void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
+  Peli.Kenttää_painettiin(Index, Button, static_cast<std::int32_t>(std::nearbyint(X)),
+                          static_cast<std::int32_t>(std::nearbyint(Y)));
+}
+
+void frmSanelu::Teksti_MouseMove(int Index) { Näytä_infoteksti(Peli.Kentän_ohjeviesti(Index)); }
+
+void frmSanelu::kuva_MouseMove() {
+  if (Peli.Laji() == 3 || Peli.Laji() == 4) Näytä_infoteksti(407);
+}
+
+void frmSanelu::Kuuntelu_Näppäin_MouseMove() {
+  switch (Peli.Laji()) {
+    case 1:
+    case 2: {
+      const bool ratkaistu = Peli.Ratkaistu(Peli.Fokuskenttä);
+      Näytä_infoteksti(Peli.Laji() == 1 ? (ratkaistu ? 140 : 132) : (ratkaistu ? 246 : 241));
+      break;
+    }
+    case 3: Näytä_infoteksti(391); break;
+    case 4: Näytä_infoteksti(401); break;
+    default: mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this);
+  }
+}
+
+}  // namespace lindro

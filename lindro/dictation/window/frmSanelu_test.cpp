@@ -1,0 +1,202 @@
+// Lindro's dictation window offscreen, driven by its events: the boxes and
+// pictures of each kind, the focus timer, typing and Enter, the picture
+// picks and marks, a failed load and the toolbar actions.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "lindro/dictation/Kuvasanelutesti.h"
+#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
+#include "lindro/dictation/window/frmSanelu.h"
+
+#include "platform/forms/keycodes.h"
+#include "platform/testsupport/scriptedboxes.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+using platform::formtesting::log;
+using kuvasanelutesti::Kohta;
+namespace ls = lindro::mSanelu;
+
+class Kuvasaneluikkuna_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    ls::Nollaa();
+    mLausetarkastus::Nollaa();
+    Kuvasanelun_palvelut::Nollaa();
+    platform::setCapsLockForTests(0);
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    platform::setCapsLockForTests(-1);
+    ls::Nollaa();
+    Kuvasanelun_palvelut::Nollaa();
+    Harjoitusikkunatesti::TearDown();
+  }
+
+  lindro::frmSanelu& Avaa(const std::vector<Kohta>& kohdat, int laji, bool ajastin = true) {
+    mHarjoitukset::Ladattu_harjoitus = kuvasanelutesti::Harjoitus(kohdat);
+    mHarjoitukset::Nykyinen_alityyppi = static_cast<std::int16_t>(laji);
+    ls::Harjoituksen_numero = 7;
+    Aloita_harjoitus(Harjoitustyyppi::Kuuntelu);
+    auto& ikkuna = platform::forms::Load<lindro::frmSanelu>();
+    ikkuna.Peli.Pisteytä = Kirjaa_pisteet();
+    ikkuna.Show();
+    platform::DoEvents();
+    if (ajastin && ikkuna.TimerFocus.Enabled()) ikkuna.TimerFocus.fire();
+    return ikkuna;
+  }
+  static std::vector<Kohta> Sanat() {
+    return {{u"bil"_s, u"11"_s, 1, 0, {}, {}, {}, u"en"_s},
+            {u"hus"_s, u"12"_s, 2},
+            {u"båt"_s, u"13"_s, 3},
+            {u"katt"_s, u"14"_s, 4}};
+  }
+  // The box of the entry with this word.
+  static int Kenttä(const QString& sana) {
+    for (std::size_t i = 0; i < ls::Kierroskohdat.size(); ++i)
+      if (ls::Kierroskohdat[i].Sana == sana) return static_cast<int>(i);
+    return -1;
+  }
+  static QWidget* W(lindro::frmSanelu& f, int k) { return f.Teksti(k).widget(); }
+  static void Kirjoita(lindro::frmSanelu& f, int k, const QString& t) { platform::formtesting::commitText(W(f, k), t); }
+  static void Enter(lindro::frmSanelu& f, int k) { platform::formtesting::typeKey(W(f, k), Qt::Key_Return, u"\r"_s); }
+  static QString Teksti(lindro::frmSanelu& f, int k) { return f.Teksti(k).document().Text(); }
+};
+
+TEST_F(Kuvasaneluikkuna_test, sanat_kahdessa_sarakkeessa_ja_ajastin_avaa) {
+  auto& f = Avaa(Sanat(), 1, false);
+  ASSERT_EQ(f.Teksti.Count(), 4);
+  ASSERT_EQ(f.Palaute.Count(), 4);
+  EXPECT_EQ(f.Teksti(2).Top(), f.Teksti(0).Top());
+  EXPECT_GT(f.Teksti(2).Left(), f.Teksti(0).Left());
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_FALSE(f.Teksti(k).Enabled()) << k;
+    EXPECT_EQ(f.Palaute(k).Top(), f.Teksti(k).Top());
+    EXPECT_FALSE(f.Palaute(k).Visible());
+  }
+  log().clear();
+  f.TimerFocus.fire();
+  EXPECT_TRUE(f.Teksti(3).Enabled());
+  EXPECT_EQ(f.Peli.Nykyinen_kohta, 0);
+  EXPECT_TRUE(log().contains(u"ääni %1 1"_s.arg(ls::Kierroskohdat[0].Ääninumero)));
+  EXPECT_FALSE(f.kuva(0).Visible());  // no exercise picture name
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, oikea_sana_enterillä) {
+  auto& f = Avaa(Sanat(), 1);
+  const int k = Kenttä(u"bil"_s);
+  f.Teksti(k).SetFocus();
+  platform::DoEvents();
+  Kirjoita(f, k, u"bil"_s);
+  Enter(f, k);
+  EXPECT_TRUE(f.Peli.Ratkaistu(k));
+  EXPECT_EQ(Teksti(f, k), u" bil en"_s);
+  EXPECT_EQ(f.Teksti(k).BackColor(), 0x8000);
+  EXPECT_EQ(&f.Teksti(k).Container(), &f.Palaute(k));
+  EXPECT_TRUE(f.Palaute(k).Visible());
+  EXPECT_EQ(f.Teksti(k).EditMode(), 1);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{k + 1, 7, 100.0F}));
+  EXPECT_TRUE(Rivit(u"tilarivi"_s).last().contains(u" 1 0"_s));
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, väärä_sana_ja_merkkisuodin) {
+  auto& f = Avaa(Sanat(), 1);
+  const int k = Kenttä(u"katt"_s);
+  f.Teksti(k).SetFocus();
+  platform::DoEvents();
+  platform::formtesting::typeKey(W(f, k), Qt::Key_K, u"k"_s);
+  platform::formtesting::typeKey(W(f, k), Qt::Key_Slash, u"/"_s);
+  platform::formtesting::typeKey(W(f, k), Qt::Key_A, u"a"_s);
+  EXPECT_EQ(Teksti(f, k), u"ka"_s);
+  Enter(f, k);
+  EXPECT_FALSE(f.Peli.Ratkaistu(k));
+  EXPECT_EQ(Teksti(f, k), u"ka*"_s);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{k + 1, 3, 100.0F}));
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
+  auto& f = Avaa({{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s}, {u"Hej då."_s, u"3"_s}}, 2);
+  ASSERT_EQ(f.Teksti.Count(), 3);
+  EXPECT_EQ(f.Teksti(1).Left(), f.Teksti(0).Left());
+  EXPECT_GT(f.Teksti(1).Top(), f.Teksti(0).Top());
+  f.Teksti(1).SetFocus();
+  platform::DoEvents();
+  Kirjoita(f, 1, u"Du heter Per"_s);
+  Enter(f, 1);
+  EXPECT_TRUE(f.Peli.Ratkaistu(1));
+  EXPECT_EQ(Teksti(f, 1), u"Du heter Per."_s);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, laji3_kuvat_ja_löytö) {
+  auto& f = Avaa(Sanat(), 3);
+  ASSERT_EQ(f.kuva.Count(), 4);
+  EXPECT_EQ(f.kuva(0).Width(), f.kuva(3).Width());
+  EXPECT_TRUE(f.NelosTaimeri.Enabled());
+  const int t = f.Peli.Nykyinen_kohta;
+  EXPECT_TRUE(log().contains(u"ääni %1 1"_s.arg(ls::Kierroskohdat[std::size_t(t)].Ääninumero)));
+  const QImage ennen = f.kuva(t).Image();
+  Napsauta(f.kuva(t));
+  EXPECT_EQ(f.Peli.Kuvan_tila[std::size_t(t)], 1);
+  EXPECT_NE(f.kuva(t).Image(), ennen);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{t + 1, 7, 100.0F}));
+  EXPECT_EQ(f.NelosTaimeri.Interval(), 1000);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, laji4_valinta_ja_sana) {
+  auto& f = Avaa(Sanat(), 4);
+  ASSERT_EQ(f.Teksti.Count(), 1);
+  EXPECT_GT(f.Teksti(0).Top(), f.Kuuntelu_Näppäin.Top());
+  EXPECT_EQ(f.Teksti(0).EditMode(), 1);
+  const int t = f.Peli.Nykyinen_kohta;
+  Napsauta(f.kuva(t));
+  EXPECT_EQ(f.Teksti(0).EditMode(), 0);
+  EXPECT_TRUE(f.Teksti(0).Enabled());
+  EXPECT_FALSE(f.NelosTaimeri.Enabled());
+  Kirjoita(f, 0, ls::Kierroskohdat[std::size_t(t)].Sana);
+  Enter(f, 0);
+  EXPECT_TRUE(f.Peli.Ratkaistu(0));
+  EXPECT_EQ(f.Peli.Kuvan_tila[std::size_t(t)], 1);
+  EXPECT_TRUE(f.NelosTaimeri.Enabled());
+  EXPECT_EQ(f.NelosTaimeri.Interval(), 3000);
+  // The next target empties the box.
+  f.NelosTaimeri.fire();
+  EXPECT_TRUE(Teksti(f, 0).isEmpty());
+  EXPECT_NE(f.Peli.Kuvan_tila[std::size_t(f.Peli.Nykyinen_kohta)], 1);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, epäonnistunut_lataus) {
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Saneluharjoitusta ei saatu ladattua."_s);
+  mHarjoitukset::Ladattu_harjoitus = kuvasanelutesti::Harjoitus({{u"bil"_s, u"1"_s, 0}});
+  mHarjoitukset::Nykyinen_alityyppi = 3;
+  auto& f = platform::forms::Load<lindro::frmSanelu>();
+  f.Show();
+  platform::DoEvents();
+  EXPECT_EQ(platform::forms::Loaded<lindro::frmSanelu>(), nullptr);
+}
+
+TEST_F(Kuvasaneluikkuna_test, sanakirja_ja_paluu) {
+  auto& f = Avaa(Sanat(), 3);
+  f.ppSanakirja();
+  EXPECT_EQ(Rivit(u"sanakirja"_s).last(), u"sanakirja  2 0 |"_s);
+  EXPECT_EQ(pisteet.back().tapahtuma, 5);
+  EXPECT_EQ(pisteet.back().kohta, f.Peli.Nykyinen_kohta + 1);
+  f.ppExit();
+  EXPECT_EQ(platform::forms::Loaded<lindro::frmSanelu>(), nullptr);
+}
+
+TEST_F(Kuvasaneluikkuna_test, apusivu_laji4_ennen_valintaa) {
+  auto& f = Avaa(Sanat(), 4);
+  f.ppApunäyttö();
+  EXPECT_EQ(apusivu.Ratkaisu, u"-"_s);
+  EXPECT_EQ(pisteet.back().tapahtuma, 4);
+  platform::forms::Unload(f);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+// Lindro's picture-word window offscreen, driven by its events: the load of
+// each kind, Enter, drags and double clicks on pictures, the listening step
+// of kind 3, the reveals of kind 4, typed answers of kind 5, a failed load
+// and the help page.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/scoring/Pisteytystesti.h"
+#include "lindro/pictureword/window/frmKuvasana.h"
+
+#include "platform/testsupport/scriptedboxes.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+using platform::formtesting::log;
+namespace ks = lindro::mKuvasana;
+
+struct Kohta {
+  QString sana{};
+  std::int16_t kuva = 0;
+  QString liite{};
+};
+
+HarjoitusTiedostoTietue Harjoitus(const std::vector<Kohta>& kohdat) {
+  HarjoitusTiedostoTietue h;
+  std::vector<TehtäväTietue> tehtävät(1);
+  int ääni = 20;
+  for (const Kohta& k : kohdat) {
+    TehtäväTietue t;
+    t.Rivit = Taulukko<TehtäväriviTietue>(0, {{k.sana, k.liite, {}, QString::number(++ääni), {}, 0}});
+    t.Teksti = u"suomeksi "_s + k.sana;
+    t.Luku1 = k.kuva;
+    tehtävät.push_back(t);
+  }
+  h.Tehtävät = Taulukko(0, tehtävät);
+  return h;
+}
+
+class Kuvasanaikkuna_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    ks::Nollaa();
+    std::vector<content::PackageEntry> kuvat;
+    for (int i = 1; i <= 6; ++i)
+      kuvat.push_back({u"pw\\%1.jpg"_s.arg(i, 2, 10, QLatin1Char('0')), Kuva(QColor(40 * i, 60, 90))});
+    mMain::Paketit.PW = testipaketit::Kirjoita(kansio, u"PW.KIZ"_s, testipaketit::Paketti(kuvat));
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    ks::Nollaa();
+    Harjoitusikkunatesti::TearDown();
+  }
+  lindro::frmKuvasana& Avaa(int laji, const std::vector<Kohta>& kohdat = Neljä()) {
+    mHarjoitukset::Ladattu_harjoitus = Harjoitus(kohdat);
+    mHarjoitukset::Nykyinen_alityyppi = static_cast<std::int16_t>(laji);
+    ks::Harjoituksen_numero = 9;
+    Aloita_harjoitus(12);
+    ks::Pisteytä = [this](std::int16_t k, std::int16_t t) { pisteet.push_back({k, t, 100.0F}); };
+    auto& ikkuna = platform::forms::Load<lindro::frmKuvasana>();
+    ikkuna.Show();
+    platform::DoEvents();
+    return ikkuna;
+  }
+  static std::vector<Kohta> Neljä() {
+    return {{u"bil"_s, 1, u"-en"_s}, {u"hus"_s, 2, u"-et"_s}, {u"båt"_s, 3}, {u"katt"_s, 4}};
+  }
+  static int Kohde(const QString& sana) {
+    for (int i = 0; i < ks::Kohteita; ++i)
+      if (ks::Kohteet[std::size_t(i)].Sanateksti == sana) return i;
+    return -1;
+  }
+  static int Valittu() { return ks::Sanajärjestys[std::size_t(ks::Valittu_paikka)]; }
+  static void Enter(lindro::frmKuvasana& f) {
+    int merkki = 13;
+    f.Form_KeyPress(merkki);
+  }
+};
+
+TEST_F(Kuvasanaikkuna_test, laji1_kuvat_sanat_ja_enter) {
+  auto& f = Avaa(1);
+  ASSERT_EQ(ks::Kohteita, 4);
+  EXPECT_EQ(ks::Kuvia, 4);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(f.Im_kuva(i).Visible()) << i;
+    EXPECT_TRUE(f.LB_sana(i).Visible()) << i;
+  }
+  EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[1].Jäljellä, 25.0F);
+  const int bil = Kohde(u"bil"_s);
+  EXPECT_EQ(f.LB_sana(bil).Caption(), u"bil -en"_s);
+  // The selected word goes to the picture the pointer marks.
+  const int s = Valittu();
+  EXPECT_EQ(f.LB_sana(s).ForeColor(), ks::Valintaväri);
+  Hiiri(f.Im_kuva(s), QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  Hiiri(f.Im_kuva(s), QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(ks::Kohdekuva, s);
+  Enter(f);
+  EXPECT_FALSE(f.LB_sana(s).Visible());
+  EXPECT_TRUE(f.KuvaTeksti(s).Visible());
+  EXPECT_EQ(f.KuvaTeksti(s).BackColor(), ks::Vihreä);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{s + 1, 7, 100.0F}));
+  EXPECT_EQ(ks::Ratkaistuja, 1);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji1_väärä_kuva_kaksoisnapsautuksella) {
+  auto& f = Avaa(1);
+  const int s = Valittu();
+  const int muu = (s + 1) % 4;
+  Kaksoisnapsauta(f.Im_kuva(muu));
+  EXPECT_TRUE(f.LB_sana(s).Visible());
+  EXPECT_EQ(f.LB_sana(s).ForeColor(), ks::Virheväri);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{s + 1, 3, 100.0F}));
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji1_kaikki_ratkaistu_käynnistää_lopetuksen) {
+  auto& f = Avaa(1);
+  for (int kerta = 0; kerta < 4; ++kerta) {
+    const int s = Valittu();
+    ks::Kohdekuva = static_cast<std::int16_t>(s);
+    Enter(f);
+  }
+  EXPECT_EQ(ks::Ratkaistuja, 4);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+  EXPECT_FALSE(f.kuvaosoitin.Visible());
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji4_paljastus) {
+  auto& f = Avaa(4);
+  ASSERT_EQ(ks::Kuvalliset, 4);
+  EXPECT_FALSE(f.LB_sana(0).Visible());
+  for (int i = 0; i < 4; ++i) Napsauta(f.Im_kuva(i));
+  EXPECT_TRUE(f.LB_sana(2).Visible());
+  EXPECT_EQ(f.LB_sana(2).BackColor(), ks::Vihreä);
+  EXPECT_EQ(ks::Oikein, 4);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+  // A revealed picture scores no more.
+  const auto ennen = pisteet.size();
+  Napsauta(f.Im_kuva(1));
+  EXPECT_EQ(pisteet.size(), ennen);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji5_kirjoitettu_vastaus) {
+  auto& f = Avaa(5);
+  const int i = Kohde(u"hus"_s);
+  Paina(f.Im_kuva(i));
+  ASSERT_TRUE(f.Palaute.Visible());
+  EXPECT_EQ(f.Palaute.Tag(), QString::number(i));
+  platform::formtesting::commitText(f.Palaute.widget(), u"hu"_s);
+  platform::formtesting::typeKey(f.Palaute.widget(), Qt::Key_Return, u"\r"_s);
+  EXPECT_EQ(f.Palaute.document().Text(), u"hu*"_s);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{i + 1, 3, 100.0F}));
+  // The unchanged wrong answer is not scored twice.
+  platform::formtesting::typeKey(f.Palaute.widget(), Qt::Key_Return, u"\r"_s);
+  EXPECT_EQ(ks::Väärin, 1);
+  f.Palaute.document().setText(u" hus "_s);
+  platform::formtesting::typeKey(f.Palaute.widget(), Qt::Key_Return, u"\r"_s);
+  EXPECT_EQ(f.LB_sana(i).BackColor(), ks::Vihreä);
+  EXPECT_EQ(f.LB_sana(i).Caption(), u"hus -et\nsuomeksi hus"_s);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{i + 1, 7, 100.0F}));
+  // The box moves on to the next unsolved item.
+  EXPECT_TRUE(f.Palaute.Visible());
+  EXPECT_NE(f.Palaute.Tag(), QString::number(i));
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji3_kuuntelu) {
+  auto& f = Avaa(3);
+  EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[0].Jäljellä, 12.5F);
+  EXPECT_TRUE(f.Kuuntelu_Näppäin.Visible());
+  EXPECT_TRUE(f.Lausuntakello.Enabled());
+  const int t = ks::Nykyinen_kohta;
+  EXPECT_TRUE(Rivit(u"ääni"_s).contains(u"ääni %1 1"_s.arg(ks::Ääninumerot[std::size_t(t)])));
+  const int muu = (t + 1) % 4;
+  Paina(f.LB_sana(muu));
+  EXPECT_EQ(f.LB_sana(muu).ForeColor(), ks::Virheväri);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{t + 1, 3, 100.0F}));
+  EXPECT_EQ(f.Lausuntatila, 1);
+  f.Lausuntakello.fire();
+  EXPECT_EQ(f.LB_sana(muu).ForeColor(), 0);
+  for (int kerta = 0; kerta < 4; ++kerta) {
+    Paina(f.LB_sana(ks::Nykyinen_kohta));
+    if (f.Lausuntakello.Enabled()) f.Lausuntakello.fire();
+  }
+  EXPECT_EQ(f.Kuultuja_oikein, 4);
+  EXPECT_EQ(ks::Laji, 1);
+  EXPECT_FALSE(f.Kuuntelu_Näppäin.Visible());
+  EXPECT_TRUE(mPisteytys::Ratkaistukin_sakotetaan);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, epäonnistunut_lataus) {
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Kuvasanaharjoitusta ei saatu ladattua."_s);
+  auto& f = Avaa(1, {{u"bil"_s, 0}});
+  EXPECT_EQ(ks::Kohteita, 0);
+  Enter(f);
+  f.ppApunäyttö();
+  f.ppPalaa();
+  EXPECT_EQ(platform::forms::Loaded<lindro::frmKuvasana>(), nullptr);
+}
+
+TEST_F(Kuvasanaikkuna_test, apusivu_ja_sanakirja) {
+  auto& f = Avaa(1);
+  f.ppApunäyttö();
+  EXPECT_EQ(apusivu.Ratkaisu, ks::Kohteet[std::size_t(ks::Kohdekuva)].Sana);
+  EXPECT_EQ(pisteet.back().tapahtuma, 4);
+  f.ppSanakirja();
+  EXPECT_EQ(pisteet.back().tapahtuma, 5);
+  platform::forms::Unload(f);
+  log().clear();
+  apusivu = {};
+  auto& g = Avaa(2, {{u"Jag har en |bil|."_s, 1}, {u"Ett |hus|."_s, 2}});
+  EXPECT_EQ(g.KuvaTeksti(0).Caption().contains(u" _ "_s), true);
+  const auto ennen = pisteet.size();
+  g.ppApunäyttö();
+  EXPECT_EQ(pisteet.size(), ennen);
+  platform::forms::Unload(g);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji1_sana_vedetään_kuvalle) {
+  auto& f = Avaa(1);
+  const int s = Valittu();
+  const int muu = (s + 1) % 4;
+  Vedä(f.LB_sana(muu), f.Im_kuva(muu));
+  // The pressed word became the selected one and was dropped on its picture;
+  // the selection then moved on.
+  EXPECT_NE(Valittu(), muu);
+  EXPECT_FALSE(f.LB_sana(muu).Visible());
+  EXPECT_EQ(f.Kuva_ratkaistu[std::size_t(muu)], 1);
+  EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{muu + 1, 7, 100.0F}));
+  // A drop on a solved picture does nothing.
+  const auto ennen = pisteet.size();
+  Vedä(f.LB_sana(Valittu()), f.Im_kuva(muu));
+  EXPECT_EQ(pisteet.size(), ennen);
+  platform::forms::Unload(f);
+}
+
+}  // namespace
