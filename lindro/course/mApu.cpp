@@ -16,7 +16,7 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/text/cp1252.h"
 
-namespace mApu {
+namespace Lindro::mApu {
 
 namespace {
 
@@ -307,4 +307,4 @@ void Näytä_apusivu() {
       true);
 }
 
-}  // namespace mApu
+}  // namespace Lindro::mApu

@@ -16,6 +16,9 @@ class PictureBox;
 class RichTextControl;
 }  // namespace platform
 
+// Lindro's own page inputs and help module, apart from the workbook's.
+namespace Lindro {
+
 struct ApusivuTietue {
   QStringList Oikeat_ratkaisut;
   QString Oikea_ratkaisu;
@@ -74,3 +77,5 @@ inline void Nollaa() {
 }
 
 }  // namespace mApu
+
+}  // namespace Lindro

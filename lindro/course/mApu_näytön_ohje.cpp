@@ -20,7 +20,7 @@
 #include "platform/runtime/textmeasurer.h"
 #include "platform/text/vbstrings.h"
 
-namespace mApu {
+namespace Lindro::mApu {
 
 namespace vb = platform::vb;
 
@@ -159,4 +159,4 @@ void Näytä_näytön_ohje() {
   lomake.Show(1);
 }
 
-}  // namespace mApu
+}  // namespace Lindro::mApu

@@ -6,7 +6,7 @@
 #include <QString>
 #include <cstdint>
 
-namespace mApu {
+namespace Lindro::mApu {
 
 // Each exercise window sets it false when it loads; its first activation
 // shows the screen help and sets it true.
@@ -25,4 +25,4 @@ QString Näytön_ohjeen_teksti(Ohjeen_ikkuna ikkuna);
 
 void Näytä_näytön_ohje();
 
-}  // namespace mApu
+}  // namespace Lindro::mApu

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Lindro;
+
 namespace {
 
 using mApu::Ohjeen_ikkuna;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace Lindro;
+
 namespace {
 
 class Sivulomake : public platform::Form {

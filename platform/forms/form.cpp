@@ -145,7 +145,10 @@ void Form::raiseLoad() {
   applyGeometry(pixelGeometry());
   lastResize_ = window_->size();
   loading_ = true;
+  loadRunning_ = true;
   Form_Load();
+  loadRunning_ = false;
+  if (unloading_) forms::detail::collectLater();
 }
 
 void Form::raiseActivate() {

@@ -45,6 +45,8 @@ public:
   bool Visible() const override;
   void setVisible(bool visible) override;
   bool isModalRunning() const { return modalLoop_ != nullptr; }
+  // Form_Load is running (it may unload the form and go on touching it).
+  bool isLoadRunning() const { return loadRunning_; }
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -163,6 +165,7 @@ private:
   bool shownOnce_ = false;
   bool loading_ = false;  // design properties set before Load raise no events
   bool unloading_ = false;
+  bool loadRunning_ = false;
   bool inPaint_ = false;
   QSize lastResize_;
   std::int32_t paintedBackColor_;

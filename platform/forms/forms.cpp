@@ -108,9 +108,9 @@ void collectUnloaded() {
   std::vector<std::unique_ptr<Form>> dead;
   std::vector<std::unique_ptr<Form>> waiting;
   for (auto& form : graveyard()) {
-    // A modal Show still running for it goes on touching the form; it asks
-    // again when its loop has returned.
-    if (form->isModalRunning()) waiting.push_back(std::move(form));
+    // A modal Show or a Form_Load still running for it goes on touching the
+    // form; they ask again when they have returned.
+    if (form->isModalRunning() || form->isLoadRunning()) waiting.push_back(std::move(form));
     else dead.push_back(std::move(form));
   }
   graveyard() = std::move(waiting);

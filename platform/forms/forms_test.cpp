@@ -138,6 +138,27 @@ TEST_F(FormsTest, AFormUnloadingItselfIsDestroyedOnlyAfterItsHandler) {
   EXPECT_TRUE(fresh.ajastin.Enabled());
 }
 
+// A form whose Form_Load lets events run while something unloads it (a click
+// that arrives while the page is built) goes on with its load safely.
+class frmLatautuva : public Form {
+public:
+  frmLatautuva() : Form(QStringLiteral("frmLatautuva")) {}
+  void Form_Load() override {
+    forms::Unload(*this);
+    forms::collectUnloaded();
+    log() << (QStringLiteral("load goes on: ") + Name());
+  }
+  ~frmLatautuva() override { log() << QStringLiteral("destroyed"); }
+};
+
+TEST_F(FormsTest, AFormUnloadedDuringItsLoadIsDestroyedOnlyAfterTheLoad) {
+  forms::Load<frmLatautuva>();
+  EXPECT_EQ(log(), QStringList{QStringLiteral("load goes on: frmLatautuva")});
+  EXPECT_EQ(forms::Loaded<frmLatautuva>(), nullptr);
+  forms::collectUnloaded();
+  EXPECT_EQ(log().last(), QStringLiteral("destroyed"));
+}
+
 TEST_F(FormsTest, ResizeRunsAtEverySizeChangeBeforeTheSetterReturns) {
   auto& form = forms::Load<frmPää>();
   log().clear();
