@@ -66,12 +66,16 @@ void Kytke_ristikko() {
 
 }  // namespace
 
-void Kytke_palvelut() {
-  // The help pages, the feedback window and the rule presentation.
-  mApu::Kytke_palvelut();
+void Kytke_kehyksen_palvelut() {
   Kytke_sanakirja();
   Kytke_harjoitusikkunat();
   Kytke_ristikko();
+}
+
+void Kytke_palvelut() {
+  // The help pages, the feedback window and the rule presentation.
+  mApu::Kytke_palvelut();
+  Kytke_kehyksen_palvelut();
 }
 
 }  // namespace mHarjoitusikkunat

@@ -5,5 +5,7 @@
 namespace mHarjoitusikkunat {
 
 void Kytke_palvelut();
+// The same without the workbook's help pages (Lindro brings its own).
+void Kytke_kehyksen_palvelut();
 
 }  // namespace mHarjoitusikkunat

@@ -5,7 +5,6 @@
 // "--aloitusraportti" runs the start-up and the splash's loading steps,
 // prints what was loaded and ends (the demo data's start test).
 #include "engine/dictionary/mSanakirja.h"
-#include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
@@ -19,6 +18,7 @@
 #include "lindro/button/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Lindron_kulku.h"
+#include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -49,9 +49,12 @@ void Tulosta_aloitusraportti() {
   std::fflush(stdout);
 }
 
-// The window of each exercise type, shown modally by the launcher. Each
-// window's owner adds its entry here; the types left get a notice.
-void Rekisteröi_harjoitusikkunat() { Lindro::Ilmoita_puuttuvat_ikkunat(); }
+// The window of each exercise type, shown modally by the launcher; the
+// types left get a notice.
+void Rekisteröi_harjoitusikkunat() {
+  Lindro::Harjoitusikkunat::Rekisteröi();
+  Lindro::Ilmoita_puuttuvat_ikkunat();
+}
 
 }  // namespace
 
@@ -71,7 +74,7 @@ int main(int argc, char** argv) {
   mPisteytys::Kytke_loppupalaute();
   Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   Rekisteröi_harjoitusikkunat();
-  Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
+  Lindro::Harjoitusikkunat::Kytke_palvelut();
 
   mMain::Main();
   int tulos = 0;
