@@ -38,15 +38,6 @@ QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
   return varasto.copy(lähde).scaled(w, h);
 }
 
-void Näytä_kuva(platform::Control& c, const QImage& kuva) {
-  if (auto* p = dynamic_cast<platform::PictureBox*>(&c)) {
-    p->setAutoSize(false);
-    p->setPicture(kuva);
-  } else if (auto* i = dynamic_cast<platform::Image*>(&c)) {
-    i->setPicture(kuva);
-  }
-}
-
 void Aseta_fontti(platform::Control& c, const QString& nimi) {
   const QStringList perheet = QFontDatabase::families();
   if (perheet.contains(nimi, Qt::CaseInsensitive)) c.setFontName(nimi);
@@ -64,14 +55,14 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
   Olemuskuvapolku = Module1::Olemuspolku;
   const auto sarja = Kuvasarja_arvolla(arvo, c.Name());
   if (!sarja) {
-    Näytä_kuva(c, QImage());
+    Aseta_kontrollin_kuva(c, QImage());
     return;
   }
   if (arvo == u"18") KuminIndeksi = static_cast<std::int16_t>(c.Index());
   frmApu::Lataa_varastoon(*sarja->Varasto, sarja->Ensimmäinen, sarja->Paketti);
   if (sarja->Tapa != Maalaus::Ei) {
     const QImage kuva = Maalattava(sarja->Varasto->Kuva.image(), c, sarja->Tapa == Maalaus::Osa);
-    if (!kuva.isNull()) Näytä_kuva(c, kuva);
+    if (!kuva.isNull()) Aseta_kontrollin_kuva(c, kuva);
   }
   if (arvo == u"1") {
     if (!OdotuskuvaNäytetty && Lukuikkunan_toimet.Näytä_odotuskuva) {
