@@ -5,11 +5,11 @@
 
 namespace frmApu {
 
-void Lataa_varastoon(Nappikuva& varasto, const QString& nimi, std::int32_t tila) {
+void Lataa_varastoon(Nappikuva& varasto, const QString& nimi, std::int32_t tila, std::optional<bool> jpeg) {
   if (varasto.Tag == nimi) return;
   std::int16_t numero = 0;
   QString haettava = nimi;
-  const bool ladattu = Module2::Lataa_kuva_paketista(tila, numero, tila == 0 ? Module2::Jpeg : Module2::Kuvakirjasto,
+  const bool ladattu = Module2::Lataa_kuva_paketista(tila, numero, jpeg.value_or(tila == 0) ? Module2::Jpeg : Module2::Kuvakirjasto,
                                                      haettava) == Module2::Ladattu;
   varasto.Kuva = ladattu ? Module2::Hae_kuva_leikepöydältä() : platform::Bitmap();
   Module2::Tyhjennä_luettu_kuva();

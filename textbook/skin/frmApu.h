@@ -29,9 +29,11 @@ inline frmApuTietue Kuvat;
 // Loads the named picture into the store unless the store already holds it
 // (its tag is the name). The tag is set even when the package lacks the
 // picture, so a missing picture is not asked for again in the run.
-// tila: package mode (0 the chosen skin, decoded as JPEG; 1 the common
-// package, by the picture library).
-void Lataa_varastoon(Nappikuva& varasto, const QString& nimi, std::int32_t tila);
+// tila: package mode (0 the chosen skin, 1 the common package); the picture
+// is decoded as JPEG from the skin and by the picture library from the
+// common package unless jpeg says otherwise (the scroll bar's bitmaps come
+// from the skin by the library).
+void Lataa_varastoon(Nappikuva& varasto, const QString& nimi, std::int32_t tila, std::optional<bool> jpeg = {});
 
 // The navigation window's resize frame empties these tags so that the next
 // skin application loads them again.
