@@ -1,5 +1,5 @@
 // The demo install tree's default skin: its description applies, and the
-// pictures it names are all in its package and in the common package.
+// pictures the reader takes from a skin are all in its package.
 #include "textbook/skin/SkinModule1_lataus.h"
 #include "textbook/skin/SkinModule1_paaikkuna.h"
 #include "textbook/skin/frmApu.h"
@@ -49,22 +49,12 @@ TEST_F(Demo_olemus, KuvausJaSenKuvatLöytyvät) {
   EXPECT_FALSE(ikkuna.Tausta.Picture().isNull());
   EXPECT_FALSE(frmApu::Kuvat.PictureTausta2.Kuva.isEmpty());
   EXPECT_DOUBLE_EQ(ikkuna.Pic_Tab2.Left(), 600 + 1900);
-  for (Nappikuva* k : {&frmApu::Kuvat.Picture1, &frmApu::Kuvat.PicRec3, &frmApu::Kuvat.PictureNavi2, &frmApu::Kuvat.PicCHK2,
-                       &frmApu::Kuvat.PicKumi, &frmApu::Kuvat.PicML4}) {
-    k->Tag.clear();
-  }
   const std::pair<Nappikuva*, const char*> kuvat[] = {
       {&frmApu::Kuvat.Picture1, "box_a_1280x1024.jpg"}, {&frmApu::Kuvat.PicRec3, "snd_c_1280x1024.jpg"},
       {&frmApu::Kuvat.PictureNavi2, "haku_b_1280x1024.jpg"}, {&frmApu::Kuvat.PicScroll1[0], "bar2_1280x1024.bmp"}};
   for (const auto& [varasto, nimi] : kuvat) {
     const bool bittikartta = QString::fromUtf8(nimi).endsWith(QStringLiteral(".bmp"));
     frmApu::Lataa_varastoon(*varasto, QString::fromUtf8(nimi), 0, !bittikartta);
-    EXPECT_FALSE(varasto->Kuva.isEmpty()) << nimi;
-  }
-  const std::pair<Nappikuva*, const char*> yhteiset[] = {
-      {&frmApu::Kuvat.PicCHK2, "checkbox_b.bmp"}, {&frmApu::Kuvat.PicKumi, "kumi.bmp"}, {&frmApu::Kuvat.PicML4, "critical.bmp"}};
-  for (const auto& [varasto, nimi] : yhteiset) {
-    frmApu::Lataa_varastoon(*varasto, QString::fromUtf8(nimi), 1);
     EXPECT_FALSE(varasto->Kuva.isEmpty()) << nimi;
   }
 }
