@@ -33,21 +33,12 @@ QImage Kuva(const platform::Control& c) {
   return {};
 }
 
-void Aseta_kuva(platform::Control& c, const QImage& kuva) {
-  if (auto* p = dynamic_cast<platform::PictureBox*>(&c)) {
-    p->setAutoSize(false);
-    p->setPicture(kuva);
-  } else if (auto* i = dynamic_cast<platform::Image*>(&c)) {
-    i->setPicture(kuva);
-  }
-}
-
-// A picture file the entry names; a missing or unreadable one leaves the
-// control's picture as it was.
+// A picture file the entry names, after the old picture is cleared; a
+// missing or unreadable file leaves the control without one.
 void Lataa_kuva(platform::Control& c, const QString& arvo) {
-  Aseta_kuva(c, QImage());
+  Aseta_kontrollin_kuva(c, QImage());
   const QImage kuva(platform::resolvePath(Olemuskuvapolku + arvo));
-  if (!kuva.isNull()) Aseta_kuva(c, kuva);
+  if (!kuva.isNull()) Aseta_kontrollin_kuva(c, kuva);
 }
 
 bool On_geometria(const QString& o) { return o == u"left" || o == u"top" || o == u"width" || o == u"height"; }
@@ -60,6 +51,15 @@ void Aseta_mitta(platform::Visual& v, const QString& o, double luku) {
 }
 
 }  // namespace
+
+void Aseta_kontrollin_kuva(platform::Control& c, const QImage& kuva) {
+  if (auto* p = dynamic_cast<platform::PictureBox*>(&c)) {
+    p->setAutoSize(false);
+    p->setPicture(kuva);
+  } else if (auto* i = dynamic_cast<platform::Image*>(&c)) {
+    i->setPicture(kuva);
+  }
+}
 
 QString Anna_ominaisuuden_arvo(const platform::Control& c, const QString& ominaisuus) {
   const QString o = ominaisuus.toLower();
@@ -141,7 +141,7 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
   } else if (o == u"stretch") {
     const QImage kuva = Kuva(*c);
     if (!kuva.isNull())
-      Aseta_kuva(*c, kuva.scaled(platform::pixelsFromTwipsX(c->Width()), platform::pixelsFromTwipsY(c->Height())));
+      Aseta_kontrollin_kuva(*c, kuva.scaled(platform::pixelsFromTwipsX(c->Width()), platform::pixelsFromTwipsY(c->Height())));
   } else if (o == u"visible") {
     c->setVisible(Lippu(arvo));
   } else if (o == u"tag") {

@@ -5,6 +5,7 @@
 // their Name and, in a control array, their Index.
 #include "textbook/skin/SkinModule1_lauseke.h"
 
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -47,6 +48,10 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
 // One window entry: geometry in twips, visibility, tag, colours, region.
 void Aseta_formin_ominaisuus(platform::Form& ikkuna, const QString& ominaisuus, QString& arvo,
                              const Ominaisuuden_lukija& lukija);
+
+// A picture box or image shows the picture (a picture box stops sizing
+// itself to it); other controls have none.
+void Aseta_kontrollin_kuva(platform::Control& kontrolli, const QImage& kuva);
 
 // The largest Tahoma-like font size at which a label's caption fits it.
 float Sovita_kontrollin_fonttikoko(const QString& teksti, const QString& fontti, double leveys, double korkeus,

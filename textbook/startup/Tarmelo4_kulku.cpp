@@ -1,6 +1,7 @@
 #include "textbook/startup/Tarmelo4_kulku.h"
 
 #include "textbook/startup/Lukijaikkunaan.h"
+#include "textbook/startup/basMessage.h"
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
 #include "textbook/startup/frmMessageBOX.h"
@@ -21,7 +22,9 @@ void Kytke() {
     Lukijaikkunaan::Avaa = [] {
       std::printf("Tarmelo4: lukuikkunaa ei ole, ohjelma päättyy.\n");
       std::fflush(stdout);
-      basOrviMB_IB::Näytä_viesti(QStringLiteral("Ilmoitus"), Lukija_puuttuu, 3, 4);
+      // Started hidden by the workbook there is nobody to read a notice.
+      if (!basMessage::Etäohjattu || basMessage::Käynnistysasetukset.Näkyvä)
+        basOrviMB_IB::Näytä_viesti(QStringLiteral("Ilmoitus"), Lukija_puuttuu, 3, 4);
       platform::endProgram(0);
     };
 }

@@ -20,6 +20,7 @@ namespace {
 Kirjaikkuna Ei_ikkunaa;
 Kirjaikkuna* Ikkuna = &Ei_ikkunaa;
 std::unique_ptr<platform::WindowReceiver> Vastaanotin;
+bool Kytketty = false;
 
 // "True"/"False" in any case, or a number (0 false).
 bool Totuusarvo(const QString& teksti) {
@@ -62,22 +63,34 @@ bool Onko_jo_käynnissä() {
 
 void Aseta_kirjaikkuna(Kirjaikkuna* ikkuna) { Ikkuna = ikkuna ? ikkuna : &Ei_ikkunaa; }
 
-bool Kytke_viestit() {
+bool Aseta_ikkunatunniste() {
+  if (Vastaanotin) return true;
   const std::uint32_t tunniste = Ikkunatunniste();
   if (tunniste == 0) return false;
   auto vastaanotin = std::make_unique<platform::WindowReceiver>(tunniste);
   vastaanotin->setWindowTitle(QStringLiteral("Tarmelo"));
   vastaanotin->setCommandHandler([](const QByteArray& tavut) {
-    if (Etäohjattu) Suorita_komento(tavut);
+    if (Kytketty && Etäohjattu) Suorita_komento(tavut);
   });
   if (!vastaanotin->listen()) return false;
   Vastaanotin = std::move(vastaanotin);
   return true;
 }
 
-void Irrota_viestit() { Vastaanotin.reset(); }
+void Poista_ikkunatunniste() {
+  Kytketty = false;
+  Vastaanotin.reset();
+}
 
-bool Viestit_kytketty() { return Vastaanotin != nullptr; }
+bool Kytke_viestit() {
+  if (!Aseta_ikkunatunniste()) return false;
+  Kytketty = true;
+  return true;
+}
+
+void Irrota_viestit() { Kytketty = false; }
+
+bool Viestit_kytketty() { return Kytketty; }
 
 Avauskohde Tulkitse_avaus(const QString& arvo) {
   Avauskohde k;
@@ -207,7 +220,7 @@ void Nollaa() {
   NavigointiNäkyvissä = false;
   Navigointisivu = 1;
   VieritysOhjelmasta = false;
-  Irrota_viestit();
+  Poista_ikkunatunniste();
   Ikkuna = &Ei_ikkunaa;
 }
 

@@ -78,7 +78,13 @@ bool Onko_jo_käynnissä();
 
 // The reader window's commands go to this window (nullptr: none).
 void Aseta_kirjaikkuna(Kirjaikkuna* ikkuna);
-// Listens under the edition's tag; commands are carried out while Etäohjattu.
+// The reader carries the edition's tag from its load to its unload: the
+// workbook and a second start find it by the tag. False when the edition
+// has no tag or another reader of this user holds it.
+bool Aseta_ikkunatunniste();
+void Poista_ikkunatunniste();
+// In an automatic start the reader takes the commands that arrive under
+// its tag (only while Etäohjattu); "unhook" and the unload let them go.
 bool Kytke_viestit();
 void Irrota_viestit();
 bool Viestit_kytketty();

@@ -5,7 +5,12 @@
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Tarmelo4testi.h"
 
+#include "platform/ipc/testing/privateruntime.h"
+#include "platform/ipc/windowmessage.h"
+
+#include <QCoreApplication>
 #include <QStringList>
+#include <future>
 
 namespace {
 
@@ -135,6 +140,33 @@ TEST_F(Etäohjaus, ViestejäEiKuunnellaIlmanTunnistetta) {
   EXPECT_FALSE(basMessage::Kytke_viestit());
   Module1::Kieli = QStringLiteral("Ruotsi");
   EXPECT_NE(basMessage::Ikkunatunniste(), 0u);
+}
+
+TEST_F(Etäohjaus, KomentoTuleeIkkunatunnisteellaJaIrrotusLopettaaSen) {
+  ipctesting::PrivateRuntime kansio_ajolle;
+  ASSERT_TRUE(basMessage::Kytke_viestit());
+  basMessage::Etäohjattu = true;
+  const std::uint32_t tunniste = basMessage::Ikkunatunniste();
+  // The asking side waits for the answer, so it runs beside the receiver.
+  const auto sivussa = [](auto työ) {
+    auto tulos = std::async(std::launch::async, työ);
+    while (tulos.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return tulos.get();
+  };
+  const auto lähetä = [&](std::int16_t komento) {
+    return sivussa([&] { return platform::sendCopyData(tunniste, Viesti(komento)); });
+  };
+  const auto käynnissä = [&] { return sivussa([] { return basMessage::Onko_jo_käynnissä(); }); };
+  EXPECT_TRUE(käynnissä());
+  EXPECT_EQ(lähetä(2), platform::Delivery::Done);
+  EXPECT_EQ(ikkuna.teot, QStringList{QStringLiteral("tila 2")});
+  lähetä(5);  // unhook: the tag stays, the commands stop
+  EXPECT_TRUE(käynnissä());
+  lähetä(4);
+  EXPECT_EQ(ikkuna.teot, QStringList{QStringLiteral("tila 2")});
+  basMessage::Poista_ikkunatunniste();
+  EXPECT_FALSE(käynnissä());
 }
 
 }  // namespace

@@ -1,0 +1,151 @@
+#include "textbook/skin/SkinModule1_paaikkuna.h"
+
+#include "textbook/skin/SkinModule1_luvut.h"
+#include "textbook/skin/SkinModule1_mitat.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/frmApu.h"
+
+#include "textbook/services/Module1_asetukset.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/twips.h"
+
+#include <QFontDatabase>
+#include <QPainter>
+#include <cmath>
+
+namespace SkinModule1 {
+
+namespace {
+
+int Pikseleinä(double twips, double tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
+
+// The part of the store picture under the control (part mode) or the whole
+// picture, at the control's whole-pixel size.
+QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
+  const int w = Pikseleinä(c.Width(), platform::TwipsPerPixelX());
+  const int h = Pikseleinä(c.Height(), platform::TwipsPerPixelY());
+  if (varasto.isNull() || w <= 0 || h <= 0) return {};
+  if (!osa) return varasto.scaled(w, h);
+  const double vw = platform::twipsFromPixelsX(varasto.width()), vh = platform::twipsFromPixelsY(varasto.height());
+  const double rW = c.Width() / vw, rH = c.Height() / vh;
+  const QRect lähde(Pikseleinä(c.Left() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Top() / rH, platform::TwipsPerPixelY()),
+                    Pikseleinä(c.Width() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Height() / rH, platform::TwipsPerPixelY()));
+  return varasto.copy(lähde).scaled(w, h);
+}
+
+void Aseta_fontti(platform::Control& c, const QString& nimi) {
+  const QStringList perheet = QFontDatabase::families();
+  if (perheet.contains(nimi, Qt::CaseInsensitive)) c.setFontName(nimi);
+  else if (nimi.toLower() == u"tahoma") c.setFontName(QStringLiteral("Arial"));
+}
+
+bool Peittää_näytön(const platform::Form& f) {
+  return f.Width() >= platform::Screen::Width() && f.Height() >= platform::Screen::Height();
+}
+
+}  // namespace
+
+void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
+  if (dynamic_cast<platform::Label*>(&c)) return;
+  Olemuskuvapolku = Module1::Olemuspolku;
+  const auto sarja = Kuvasarja_arvolla(arvo, c.Name());
+  if (!sarja) {
+    Aseta_kontrollin_kuva(c, QImage());
+    return;
+  }
+  if (arvo == u"18") KuminIndeksi = static_cast<std::int16_t>(c.Index());
+  frmApu::Lataa_varastoon(*sarja->Varasto, sarja->Ensimmäinen, sarja->Paketti);
+  if (sarja->Tapa != Maalaus::Ei) {
+    const QImage kuva = Maalattava(sarja->Varasto->Kuva.image(), c, sarja->Tapa == Maalaus::Osa);
+    if (!kuva.isNull()) Aseta_kontrollin_kuva(c, kuva);
+  }
+  if (arvo == u"1") {
+    if (!OdotuskuvaNäytetty && Lukuikkunan_toimet.Näytä_odotuskuva) {
+      Lukuikkunan_toimet.Näytä_odotuskuva();
+      OdotuskuvaNäytetty = true;
+    }
+    if (Lukuikkunan_toimet.Piirrä_suurennusnappi) Lukuikkunan_toimet.Piirrä_suurennusnappi();
+  }
+  for (const auto& [nimi, varasto] : sarja->Muut) frmApu::Lataa_varastoon(*varasto, nimi, sarja->Paketti);
+}
+
+bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi, std::int16_t indeksi,
+                                 const QString& ominaisuus, QString& arvo, bool olemusajo) {
+  const bool navigointi = Anna_kontrollin_ikkuna(nimi) == Olemusikkuna::frmNavigointi;
+  ikkuna = navigointi ? Ikkunat.Navigointi : Ikkunat.Lukuikkuna;
+  if (!ikkuna) return false;
+  if (navigointi && OlemusLadattu && !VainNavigointi && olemusajo) return false;
+  platform::Control* c = nullptr;
+  if (indeksi < 0) {
+    if (nimi == ikkuna->Name() || nimi == u"Pic_Muistilappu" || nimi == u"Pic_Työkalu_Kumi") return false;
+    c = Etsi_kontrolli(*ikkuna, nimi, -1);
+  } else if (nimi == u"Pic_Työkalu_Nasta") {
+    c = Etsi_kontrolli(*ikkuna, nimi, -1);
+  } else {
+    c = Etsi_kontrolli(*ikkuna, nimi, indeksi);
+  }
+  const QString o = ominaisuus.toLower();
+  if (!c && o != u"load") return false;
+  if (VainNavigointi && !navigointi) return false;
+  if (Ikkunat.Lukuikkuna)
+    if (auto* tausta = dynamic_cast<platform::PictureBox*>(Etsi_kontrolli(*Ikkunat.Lukuikkuna, QStringLiteral("Tausta"), -1)))
+      tausta->setScaleMode(platform::scale::Twips);
+  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna, Ikkunat.Navigointi);
+
+  if (o == u"left" || o == u"top" || o == u"width" || o == u"height") {
+    arvo = Laske_lauseke(Korvaa_viittaukset(arvo, lukija));
+    QString pieni = nimi;
+    if (Tallennetaanko_mitat(pieni)) {
+      const std::int32_t luku = Kokonaisluku(arvo);
+      Module2::Tallenna_mitat(nimi, o == u"left" ? luku : -1, o == u"top" ? luku : -1, o == u"width" ? luku : -1,
+                              o == u"height" ? luku : -1);
+    }
+    QString laskettu = arvo;
+    return Aseta_kontrollin_ominaisuus(*ikkuna, c->Name(), static_cast<std::int16_t>(c->Index()), o, laskettu, {});
+  }
+  if (o == u"picture") {
+    Aseta_kuvasarja(*c, arvo);
+  } else if (o == u"font") {
+    Aseta_fontti(*c, arvo);
+  } else if (o == u"autosize") {
+    if (auto* t = dynamic_cast<platform::TextBox*>(c)) {
+      t->setFontSize(Sovita_kontrollin_fonttikoko(t->Text(), t->Font().Name, std::nearbyint(t->Width() * 0.8),
+                                                  std::nearbyint(t->Height() * 0.8), 2, 28));
+    } else if (auto* l = dynamic_cast<platform::Label*>(c)) {
+      l->setFontSize(Sovita_kontrollin_fonttikoko(l->Caption(), l->Font().Name, std::nearbyint(l->Width()),
+                                                  std::nearbyint(l->Height()), 1, 60));
+    } else {
+      return Aseta_kontrollin_ominaisuus(*ikkuna, c->Name(), static_cast<std::int16_t>(c->Index()), o, arvo, lukija);
+    }
+  } else if (o == u"stretch") {
+    if (dynamic_cast<platform::Label*>(c) || dynamic_cast<platform::TextBox*>(c)) return true;
+    return Aseta_kontrollin_ominaisuus(*ikkuna, c->Name(), static_cast<std::int16_t>(c->Index()), o, arvo, lukija);
+  } else if (o == u"alignment") {
+    if (auto* l = dynamic_cast<platform::Label*>(c)) l->setAlignment(Kokonaisluku(arvo));
+  } else if (o == u"direction" || o == u"moveleft" || o == u"movetop") {
+    if (c->Index() > 0) return true;
+    if (o == u"direction") Module2::Aseta_liikesuunta(c->Name(), Kokonaisluku(arvo));
+    else Module2::Aseta_siirto(c->Name(), arvo, o == u"movetop");
+  } else if (o == u"region") {
+    Regiontiedosto = arvo;
+    if (Palvelut.Tee_alue) Palvelut.Tee_alue(*ikkuna, nimi, arvo);
+  } else if (o == u"ulkoregion") {
+    Ulkoregiontiedosto = arvo;
+    if (!Peittää_näytön(*ikkuna)) {
+      if (Palvelut.Tee_ikkunan_alue) Palvelut.Tee_ikkunan_alue(*ikkuna, arvo);
+    } else if (Lukuikkunan_toimet.Poista_alue) {
+      Lukuikkunan_toimet.Poista_alue(*ikkuna);
+    }
+  } else if (o == u"load" || o == u"icon_" || o == u"text" || o == u"visible" || o == u"tag" || o == u"forecolor" ||
+             o == u"backcolor") {
+    return Aseta_kontrollin_ominaisuus(*ikkuna, nimi, indeksi, o, arvo, lukija);
+  }
+  return true;
+}
+
+}  // namespace SkinModule1

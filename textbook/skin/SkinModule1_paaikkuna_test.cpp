@@ -1,0 +1,124 @@
+#include "textbook/skin/SkinModule1_paaikkuna.h"
+
+#include "textbook/skin/SkinModule1_mitat.h"
+#include "textbook/skin/frmApu.h"
+
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/twips.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
+
+class Lukuikkuna : public platform::Form {
+public:
+  Lukuikkuna()
+      : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Työkalut(*this), Pic_Tab1(Säiliönä(Tausta)),
+        Pic_Muistilappu(Säiliönä(Tausta)), Pic_Tussin_Väri(Säiliönä(Tausta)) {
+    Tausta.setName(QStringLiteral("Tausta"));
+    Pic_Työkalut.setName(QStringLiteral("Pic_Työkalut"));
+    Pic_Tab1.setName(QStringLiteral("Pic_Tab1"));
+    Pic_Muistilappu.setName(QStringLiteral("Pic_Muistilappu"));
+    for (int i = 0; i < 3; ++i) Pic_Tussin_Väri.Add(i).setName(QStringLiteral("Pic_Tussin_Väri"));
+    Pic_Työkalut.Move(3000, 2000, 100 * platform::TwipsPerPixelX(), 50 * platform::TwipsPerPixelY());
+  }
+  platform::PictureBox Tausta;
+  platform::PictureBox Pic_Työkalut;
+  platform::Label Pic_Tab1;
+  platform::PictureBox Pic_Muistilappu;
+  platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
+};
+
+class Navigointi : public platform::Form {
+public:
+  Navigointi() : Form(QStringLiteral("frmNavigointi")), Pic_Tab_Nappi1(*this) {
+    Pic_Tab_Nappi1.setName(QStringLiteral("Pic_Tab_Nappi1"));
+  }
+  platform::Label Pic_Tab_Nappi1;
+};
+
+class Pääikkuna : public ::testing::Test {
+protected:
+  void SetUp() override {
+    SkinModule1::Ikkunat = {&lukuikkuna, &navigointi};
+    SkinModule1::OlemusLadattu = false;
+    SkinModule1::VainNavigointi = false;
+    Module2::OlemusMitat.clear();
+    Module2::Tyhjennä_paneeliliikkeet();
+  }
+  void TearDown() override {
+    SkinModule1::Ikkunat = {};
+    SkinModule1::OlemusLadattu = false;
+    SkinModule1::VainNavigointi = false;
+    frmApu::Nollaa();
+  }
+  bool Aseta(const QString& nimi, int indeksi, const QString& o, const QString& arvo, bool ajo = true) {
+    platform::Form* ikkuna = nullptr;
+    QString a = arvo;
+    return SkinModule1::Aseta_pääikkunan_ominaisuus(ikkuna, nimi, static_cast<std::int16_t>(indeksi), o, a, ajo);
+  }
+  Lukuikkuna lukuikkuna;
+  Navigointi navigointi;
+};
+
+TEST_F(Pääikkuna, GeometriaKirjataanPaitsiSäiliöille) {
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Tab1"), -1, QStringLiteral("Left"), QStringLiteral("120 + 30")));
+  EXPECT_DOUBLE_EQ(lukuikkuna.Pic_Tab1.Left(), 150);
+  ASSERT_EQ(Module2::OlemusMitat.size(), 1u);
+  EXPECT_EQ(Module2::OlemusMitat[0].Vasen, 150);
+  EXPECT_TRUE(Aseta(QStringLiteral("Tausta"), -1, QStringLiteral("left"), QStringLiteral("40")));
+  EXPECT_DOUBLE_EQ(lukuikkuna.Tausta.Left(), 40);
+  EXPECT_EQ(Module2::OlemusMitat.size(), 1u);
+}
+
+TEST_F(Pääikkuna, PudotettavatMerkinnät) {
+  EXPECT_FALSE(Aseta(QStringLiteral("FrmMain"), -1, QStringLiteral("visible"), QStringLiteral("0")));
+  EXPECT_FALSE(Aseta(QStringLiteral("Pic_Muistilappu"), -1, QStringLiteral("visible"), QStringLiteral("0")));
+  SkinModule1::OlemusLadattu = true;
+  EXPECT_FALSE(Aseta(QStringLiteral("Pic_Tab_Nappi1"), -1, QStringLiteral("tag"), QStringLiteral("a")));
+  EXPECT_TRUE(navigointi.Pic_Tab_Nappi1.Tag().isEmpty());
+  // The contents page's layout always reaches the navigation window.
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Tab_Nappi1"), -1, QStringLiteral("tag"), QStringLiteral("b"), false));
+  EXPECT_EQ(navigointi.Pic_Tab_Nappi1.Tag(), u"b");
+  SkinModule1::VainNavigointi = true;
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Tab_Nappi1"), -1, QStringLiteral("tag"), QStringLiteral("c")));
+  EXPECT_EQ(navigointi.Pic_Tab_Nappi1.Tag(), u"c");
+  EXPECT_FALSE(Aseta(QStringLiteral("Pic_Tab1"), -1, QStringLiteral("tag"), QStringLiteral("d")));
+  EXPECT_TRUE(lukuikkuna.Pic_Tab1.Tag().isEmpty());
+}
+
+TEST_F(Pääikkuna, PaneelinLiikeVainEnsimmäiselleJäsenelle) {
+  Aseta(QStringLiteral("Pic_Tussin_Väri"), 2, QStringLiteral("direction"), QStringLiteral("3"));
+  EXPECT_EQ(Module2::Anna_liikesuunta(QStringLiteral("Pic_Tussin_Väri")), -1);
+  Aseta(QStringLiteral("Pic_Tussin_Väri"), 0, QStringLiteral("direction"), QStringLiteral("3"));
+  EXPECT_EQ(Module2::Anna_liikesuunta(QStringLiteral("Pic_Tussin_Väri")), 3);
+  Aseta(QStringLiteral("Pic_Työkalut"), -1, QStringLiteral("movetop"), QStringLiteral("$(Tausta).height - 40"));
+  EXPECT_EQ(Module2::Anna_siirto(QStringLiteral("Pic_Työkalut"), true), u"$(Tausta).height - 40");
+}
+
+TEST_F(Pääikkuna, KuvasarjaMaalataanVarastosta) {
+  frmApu::Kuvat.Picture1 = {QStringLiteral("box_a_1280x1024.jpg"), platform::Bitmap(50, 25, Qt::red)};
+  frmApu::Kuvat.Picture2.Tag = QStringLiteral("box_b_1280x1024.jpg");
+  frmApu::Kuvat.Picture3.Tag = QStringLiteral("box_c_1280x1024.jpg");
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Työkalut"), -1, QStringLiteral("picture"), QStringLiteral("5")));
+  const QImage kuva = lukuikkuna.Pic_Työkalut.Picture();
+  EXPECT_EQ(kuva.size(), QSize(100, 50));  // the whole picture at the palette's size
+  EXPECT_EQ(kuva.pixelColor(50, 25), QColor(Qt::red));
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Työkalut"), -1, QStringLiteral("picture"), QStringLiteral("05")));
+  EXPECT_TRUE(lukuikkuna.Pic_Työkalut.Picture().isNull());
+  // A label takes no picture.
+  EXPECT_TRUE(Aseta(QStringLiteral("Pic_Tab1"), -1, QStringLiteral("picture"), QStringLiteral("5")));
+}
+
+TEST_F(Pääikkuna, KumiMerkitseeIndeksinsä) {
+  frmApu::Kuvat.PicKumi.Tag = QStringLiteral("kumi.bmp");
+  Aseta(QStringLiteral("Pic_Tussin_Väri"), 2, QStringLiteral("picture"), QStringLiteral("18"));
+  EXPECT_EQ(SkinModule1::KuminIndeksi, 2);
+}
+
+}  // namespace
