@@ -438,10 +438,10 @@ bool Dialogimalli::Vastauksen_enter() {
   DialogiriviTietue& L = rivi_();
   L.Repliikki = Sanelun_tarkistus::Korjaa_hipsut(L.Repliikki);
   teksti = Sanelun_tarkistus::Korjaa_hipsut(teksti.trimmed());
-  const QString T =
-      mDialogi::Poista_puhuja(mDialogi::Puhujat[1].Nimi, mDialogi::Puhujat[2].Nimi,
-                              mLausetarkastus::Karsi_välimerkit(mLausetarkastus::Poista_merkki(teksti.trimmed(), u","_s).trimmed()))
-          .trimmed();
+  // The prefix goes before the marks: without its colon it would no longer
+  // be found.
+  const QString T = Ilman_välimerkkejä(
+      mDialogi::Poista_puhuja(mDialogi::Puhujat[1].Nimi, mDialogi::Puhujat[2].Nimi, teksti.trimmed()).trimmed());
   bool oikein = Ilman_välimerkkejä(L.Repliikki) == T;
   if (!oikein) {
     for (const HyväksyttyTietue& h : L.Hyväksytyt) {
