@@ -2,7 +2,7 @@
 
 #include "engine/compare/mLausetarkastus.h"
 #include "engine/scoring/mHarjoitukset.h"
-#include "engine/scoring/mPisteytys.h"
+#include "lindro/dialogue/Lindron_pisteet.h"
 #include "engine/shell/mSounds.h"
 #include "platform/text/random.h"
 
@@ -18,11 +18,7 @@ Dialogin_palvelut Dialogin_oletuspalvelut() {
   p.Leikkeen_kesto = [] {
     return Dialogin_palvelupisteet::Leikkeen_kesto ? Dialogin_palvelupisteet::Leikkeen_kesto() : 0;
   };
-  p.Pisteytä = [](std::int16_t kohta, std::int16_t tapahtuma) {
-    bool sakotetaan = true;
-    float paino = 100.0F;
-    mPisteytys::Päivitä_pisteet(kohta, tapahtuma, sakotetaan, paino);
-  };
+  p.Pisteytä = Lindron_pisteet::Pisteytä;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   p.Lopetuskello_käy = [] { return mSounds::Lopetuskello().Enabled(); };
   return p;
@@ -44,19 +40,13 @@ bool Dialogimalli::Avaa() {
   Rivinimiöt.assign(static_cast<std::size_t>(n + 1), Rivinimiö{});
   for (int i = 0; i <= n; ++i) Nimiö(i).Paikka = i < paikkoja_ ? i : -1;
   if (Tehtävärivejä == 0) return false;
-  auto& paikat = mPisteytys::Pistepaikat;
-  paikat.resize(static_cast<std::size_t>(n + 1));
-  for (PistePaikkaTietue& paikka : paikat) paikka.Jäljellä = static_cast<float>(100.0 / Tehtävärivejä);
+  Lindron_pisteet::Mitoita_pistepaikat(n, Tehtävärivejä);
   if (Alityyppi == 1) Vastaus.Näkyvä = true;
   if (p_.AsetaINFO) p_.AsetaINFO();
   return true;
 }
 
-void Dialogimalli::Mittari() {
-  const auto& paikat = mPisteytys::Pistepaikat;
-  if (!p_.Päivitä_pistemittari || paikat.size() <= static_cast<std::size_t>(Nykyinen_rivi)) return;
-  p_.Päivitä_pistemittari(paikat[static_cast<std::size_t>(Nykyinen_rivi)].Jäljellä, paikat[0].Jäljellä);
-}
+void Dialogimalli::Mittari() { Lindron_pisteet::Päivitä_mittari(p_.Päivitä_pistemittari, Nykyinen_rivi); }
 
 void Dialogimalli::Käynnistä(std::int32_t väli) {
   Ajastimen_väli = väli;

@@ -1,6 +1,6 @@
 #include "lindro/listening/Kummankuulet_malli.h"
 
-#include "engine/scoring/mPisteytys.h"
+#include "lindro/dialogue/Lindron_pisteet.h"
 #include "engine/shell/mSounds.h"
 #include "platform/text/random.h"
 
@@ -10,11 +10,7 @@ Kummankuulet_palvelut Kummankuulet_oletuspalvelut() {
   Kummankuulet_palvelut p;
   p.Lopeta_äänet = [] { mSounds::Lopeta_äänet(); };
   p.Soita_ääni = [](std::int16_t leike) { mSounds::Soita_ääni(1, leike, 1); };
-  p.Pisteytä = [](std::int16_t kohta, std::int16_t tapahtuma) {
-    bool sakotetaan = true;
-    float paino = 100.0F;
-    mPisteytys::Päivitä_pisteet(kohta, tapahtuma, sakotetaan, paino);
-  };
+  p.Pisteytä = Lindron_pisteet::Pisteytä;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   return p;
 }
@@ -33,9 +29,7 @@ bool Kummankuulet_malli::Aloita() {
   const int n = Pareja();
   if (n < 1) return false;
   Tilat.assign(static_cast<std::size_t>(n + 1), 0);
-  auto& paikat = mPisteytys::Pistepaikat;
-  paikat.resize(static_cast<std::size_t>(n + 1));
-  for (PistePaikkaTietue& paikka : paikat) paikka.Jäljellä = static_cast<float>(100.0 / n);
+  Lindron_pisteet::Mitoita_pistepaikat(n, n);
   Numeronapit.assign(static_cast<std::size_t>(n + 1), Numeronapin_ulkoasu{});
   Numeronapit_käytössä = true;
   Timer2_käy = true;
@@ -44,11 +38,7 @@ bool Kummankuulet_malli::Aloita() {
   return true;
 }
 
-void Kummankuulet_malli::Mittari(int kohta) {
-  const auto& paikat = mPisteytys::Pistepaikat;
-  if (p_.Päivitä_pistemittari && kohta >= 0 && static_cast<std::size_t>(kohta) < paikat.size())
-    p_.Päivitä_pistemittari(paikat[static_cast<std::size_t>(kohta)].Jäljellä, paikat[0].Jäljellä);
-}
+void Kummankuulet_malli::Mittari(int kohta) { Lindron_pisteet::Päivitä_mittari(p_.Päivitä_pistemittari, kohta); }
 
 void Kummankuulet_malli::Soita_tehtävä() {
   p_.Lopeta_äänet();

@@ -1,6 +1,6 @@
 #include "lindro/listening/Ymmärtämismalli.h"
 
-#include "engine/scoring/mPisteytys.h"
+#include "lindro/dialogue/Lindron_pisteet.h"
 #include "engine/shell/mSounds.h"
 #include "platform/text/random.h"
 
@@ -10,11 +10,7 @@ namespace V = Ymmärtämisvärit;
 
 Ymmärtämisen_palvelut Ymmärtämisen_oletuspalvelut() {
   Ymmärtämisen_palvelut p;
-  p.Pisteytä = [](std::int16_t kohta, std::int16_t tapahtuma) {
-    bool sakotetaan = true;
-    float paino = 100.0F;
-    mPisteytys::Päivitä_pisteet(kohta, tapahtuma, sakotetaan, paino);
-  };
+  p.Pisteytä = Lindron_pisteet::Pisteytä;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   return p;
 }
@@ -25,9 +21,7 @@ bool Ymmärtämismalli::Aloita() {
   std::int16_t harjoitus = 0, lisä = 0;
   if (!mKummankuulet::Muodosta_kysymykset(harjoitus, lisä) || mKummankuulet::Kysymykset.empty()) return false;
   const int n = Tehtäviä();
-  auto& paikat = mPisteytys::Pistepaikat;
-  paikat.resize(static_cast<std::size_t>(n + 1));
-  for (PistePaikkaTietue& paikka : paikat) paikka.Jäljellä = static_cast<float>(100.0 / n);
+  Lindron_pisteet::Mitoita_pistepaikat(n, n);
   Valinnan_tila = Nykyinen_tehtävä = Oikeat_vastaukset = Väärät_vastaukset = 0;
   Ajastin_käy = false;
   Vaihtoehtokenttiä = 0;
@@ -49,11 +43,7 @@ QString Ymmärtämismalli::Pisin_teksti() const {
   return pisin;
 }
 
-void Ymmärtämismalli::Mittari() {
-  const auto& paikat = mPisteytys::Pistepaikat;
-  const auto k = static_cast<std::size_t>(Nykyinen_tehtävä + 1);
-  if (p_.Päivitä_pistemittari && k < paikat.size()) p_.Päivitä_pistemittari(paikat[k].Jäljellä, paikat[0].Jäljellä);
-}
+void Ymmärtämismalli::Mittari() { Lindron_pisteet::Päivitä_mittari(p_.Päivitä_pistemittari, Nykyinen_tehtävä + 1); }
 
 void Ymmärtämismalli::Sekoita_vaihtoehdot() {
   const int c = static_cast<int>(Kysymys().Vaihtoehdot.size());
