@@ -177,6 +177,9 @@ public:
   QString Ratkaistu_teksti(const DialogiriviTietue& rivi) const;
   const DialogiriviTietue& Rivi() const { return mDialogi::Rivit[static_cast<std::size_t>(Nykyinen_rivi)]; }
 
+  // What the model uses of its surroundings (tests log them).
+  Dialogin_palvelut& Palvelut() { return p_; }
+
 private:
   DialogiriviTietue& rivi_() { return mDialogi::Rivit[static_cast<std::size_t>(Nykyinen_rivi)]; }
   bool Viimeinen() const { return Nykyinen_rivi >= mDialogi::Rivejä(); }

@@ -78,6 +78,9 @@ public:
   bool Timer1_käy = false;
   bool Timer2_käy = false;
 
+  // What the model uses of its surroundings (tests log them).
+  Kummankuulet_palvelut& Palvelut() { return p_; }
+
 private:
   void Aseta_sanat();
   void Korosta_numeronappi(int tehtävä, bool ensimmäinen);

@@ -73,6 +73,9 @@ public:
   std::vector<Tehtävänappi> Napit;
   std::vector<Vaihtoehtokenttä> Kentät;
 
+  // What the model uses of its surroundings (tests log them).
+  Ymmärtämisen_palvelut& Palvelut() { return p_; }
+
 private:
   int Viimeinen_vaihtoehto() const { return static_cast<int>(Kysymys().Vaihtoehdot.size()) - 1; }
   bool Ratkaistu() const { return Kysymys().Tila == -1; }
