@@ -38,7 +38,7 @@ void Napin_ulkoasu(platform::Label& nappi) {
 }  // namespace
 
 Frmkummankuulet::Frmkummankuulet()
-    : Palkkilomake(u"Frmkummankuulet"_s),
+    : Lindron_harjoitusikkuna(u"Frmkummankuulet"_s),
       Picture1(*this),
       Kuuntelu_nappi(Picture1),
       Teksti1_nappi(Picture1),

@@ -6,7 +6,7 @@
 // Lindro's own button control is not part of this program part yet: the
 // buttons are labels whose back and fore colours carry the buttons' face
 // and caption colours.
-#include "engine/toolbar/bars/Palkkilomake.h"
+#include "lindro/dialogue/window/Lindron_harjoitusikkuna.h"
 #include "lindro/listening/Kummankuulet_malli.h"
 
 #include "platform/forms/controlarray.h"
@@ -14,7 +14,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
 
-class Frmkummankuulet : public Palkkilomake {
+class Frmkummankuulet : public Lindron_harjoitusikkuna {
 public:
   Frmkummankuulet();
   ~Frmkummankuulet() override;
@@ -38,16 +38,10 @@ public:
 
   void AsetaINFO();
   void ppPalaa() override;
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppMinimize() override;
-  void ppTarmelo() override {}
   void ppSanakirja() override;
   void ppApunäyttö() override;
   void ppKuuntelu() override;
-  void ppTulosta() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
 
   // Layout steps of the load.
   void Sijoita_työalue();
