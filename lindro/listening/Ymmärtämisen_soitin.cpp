@@ -43,3 +43,44 @@ std::optional<std::int32_t> Liukuarvo(std::int32_t alku, std::int32_t loppu, std
 }
 
 }  // namespace Ymmärtämisen_soitin
+
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSounds_laitteet.h"
+
+namespace Ymmärtämisen_soitin {
+
+namespace {
+std::int32_t Luku(const QString& teksti) { return teksti.toInt(); }
+}  // namespace
+
+void Nollaa() {
+  Palvelut.Avaa_tekstitiedosto = [] {
+    if (basAukko::MCI_soita.isEmpty()) basAukko::Alusta_MCI_komennot();
+    const bool auki = basAukko::Avaa_äänitiedosto(2);
+    basAukko::Leiketiedosto_soittimessa = auki ? QStringLiteral("True") : QStringLiteral("False");
+    return auki;
+  };
+  Palvelut.Soita = [](const QString& tunnus, std::int16_t tietue) {
+    basAukko::Nykyinen_äänikansio = mAsetukset::Kansiot.Aanet;
+    // The clip service finds the clip in the clip record's index.
+    const std::int16_t harjoitus = mHarjoitukset::Nykyinen_harjoitus;
+    mHarjoitukset::Nykyinen_harjoitus = tietue;
+    QString id = tunnus;
+    basAukko::Soita_leike(mSounds::MCISoitin(), id, -1, 2, 1);
+    mHarjoitukset::Nykyinen_harjoitus = harjoitus;
+  };
+  Palvelut.Soittaa = [] { return basAukko::Soittimen_tila(mSounds::MCISoitin()) == basAukko::MCI_tila_soi; };
+  Palvelut.Tiedosto_soittimessa = [] { return basAukko::Leiketiedosto_soittimessa == QStringLiteral("True"); };
+  Palvelut.Sijainti = [] { return mSounds::MCISoitin().Sijainti(); };
+  Palvelut.Soitettu_väli = [] {
+    return std::pair{Luku(basAukko::Soiton_alku), Luku(basAukko::Soiton_loppu)};
+  };
+}
+
+namespace {
+const bool alustettu = (Nollaa(), true);
+}  // namespace
+
+}  // namespace Ymmärtämisen_soitin

@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 
 namespace Ymmärtämisen_soitin {
 
@@ -23,5 +25,27 @@ QString Leikkeen_tunnus(std::int16_t tietue, std::int32_t leike);
 // slider stays (started at its end, or fewer position units than steps).
 std::optional<std::int32_t> Liukuarvo(std::int32_t alku, std::int32_t loppu, std::int32_t max,
                                       std::int32_t alkukohta, std::int32_t sijainti);
+
+}  // namespace Ymmärtämisen_soitin
+
+namespace Ymmärtämisen_soitin {
+
+// The player as the window uses it; the engine's clip service by default,
+// tests put their own in (Nollaa puts the engine's back).
+struct Soitinpalvelut {
+  // The text sound file opened on the player; false when it cannot be.
+  std::function<bool()> Avaa_tekstitiedosto;
+  // Plays from the clip id through the last clip; `tietue` is the clip
+  // record whose clip index names the clip.
+  std::function<void(const QString& tunnus, std::int16_t tietue)> Soita;
+  // True while the player holds the clip file and plays.
+  std::function<bool()> Soittaa;
+  std::function<bool()> Tiedosto_soittimessa;
+  // The player's position and the range last sent, in the player's units.
+  std::function<std::int32_t()> Sijainti;
+  std::function<std::pair<std::int32_t, std::int32_t>()> Soitettu_väli;
+};
+inline Soitinpalvelut Palvelut;
+void Nollaa();
 
 }  // namespace Ymmärtämisen_soitin

@@ -53,10 +53,6 @@ frmDialogi::frmDialogi()
       lblSource(picKeski),
       Apu(*this),
       Peli(Palvelut()) {
-  setBorderStyle(platform::border::None);
-  setControlBox(false);
-  setKeyPreview(true);
-  setShowInTaskbar(false);
   taimeri.setInterval(1000);
   taimeri.setEnabled(false);
   for (platform::PictureBox* p : {&picTausta, &picKuva1, &picKuva2, &picOhje1, &picOhje2, &picVaihtoehdot1,
@@ -98,7 +94,7 @@ Dialogin_palvelut frmDialogi::Palvelut() {
   p.Lopeta_äänet = [] { Ikkunan_äänet::Lopeta(); };
   p.Soita_ääni = [](std::int16_t leike) { Ikkunan_äänet::Soita_ääni(leike, 1); };
   p.AsetaINFO = [this] { AsetaINFO(); };
-  p.Päivitä_pistemittari = [this](float arvo, float täysi) { mVxPalkkiKoodi::Päivitä_pistemittari(*this, arvo, täysi); };
+  p.Päivitä_pistemittari = Pistemittari();
   p.Lataa_kuva = [this](int s) { Lataa_kuva(s); };
   p.Vaalenna_kuva = [this](int s) { Vaalenna_kuva(s); };
   p.Valmistele_sivupaneeli = [this](int s) { Valmistele_sivupaneeli(s); };
@@ -218,9 +214,7 @@ void frmDialogi::Form_Activate() {
     Näytä_tila();
     if (Peli.Alityyppi == 1 && rtfVastaus.Visible()) Focus_vastaukseen();
   }
-  const std::function<void(float, float)> mittari = [this](float arvo, float täysi) {
-    mVxPalkkiKoodi::Päivitä_pistemittari(*this, arvo, täysi);
-  };
+  const std::function<void(float, float)> mittari = Pistemittari();
   Lindron_pisteet::Päivitä_mittari(mittari, Peli.Nykyinen_rivi);
 }
 

@@ -52,15 +52,9 @@ Frmkummankuulet::Frmkummankuulet()
         p.Lopeta_äänet = [] { Ikkunan_äänet::Lopeta(); };
         p.Soita_ääni = [](std::int16_t leike) { Ikkunan_äänet::Soita_ääni(leike, 1); };
         p.AsetaINFO = [this] { AsetaINFO(); };
-        p.Päivitä_pistemittari = [this](float arvo, float täysi) {
-          mVxPalkkiKoodi::Päivitä_pistemittari(*this, arvo, täysi);
-        };
+        p.Päivitä_pistemittari = Pistemittari();
         return p;
       }()) {
-  setBorderStyle(platform::border::None);
-  setControlBox(false);
-  setKeyPreview(true);
-  setShowInTaskbar(false);
   picCaptionBar.setBackColor(0x8080FF);
   picPalkki.setBackColor(0xC0C0FF);
   Picture1.setName(u"Picture1"_s);
@@ -131,14 +125,11 @@ void Frmkummankuulet::Form_Load() {
   Timer1.setEnabled(false);
   Timer2.setEnabled(false);
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
-  Sijoita_työalue();
+  Sijoita_työalue(Picture1);
   odotus.Vaihda(20, u"-1"_s);
   Näytön_ohje_näytetty = false;
   if (!Peli.Aloita()) {
-    // No pair: nothing to ask, so the window refuses the exercise.
-    odotus.Sulje(1);
-    platform::MsgBox(u"Tehtävää ei saada ladattua!"_s, platform::msgbox::OkOnly);
-    Lataus_epäonnistui = true;
+    Hylkää_harjoitus();
     return;
   }
   odotus.Vaihda(40, u"-1"_s);
@@ -157,10 +148,7 @@ void Frmkummankuulet::Form_Load() {
 }
 
 void Frmkummankuulet::Form_Activate() {
-  if (Lataus_epäonnistui) {
-    platform::forms::Unload(*this);
-    return;
-  }
+  if (Sulje_hylätty()) return;
   if (Näytön_ohje_näytetty) return;
   if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 64, QString());
   mVxPalkkiKutsut::Näytä_näytön_ohje();
@@ -170,7 +158,7 @@ void Frmkummankuulet::Form_Activate() {
 void Frmkummankuulet::Form_Resize() {
   if (WindowState() == platform::windowstate::Minimized) return;
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
-  Sijoita_työalue();
+  Sijoita_työalue(Picture1);
   PalkkiTila().Harjoitus();
   mVxPalkkiKoodi::Piirrä_painikepalkki(*this);
   mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
@@ -181,11 +169,6 @@ void Frmkummankuulet::Form_Unload(int&) {
   Timer2.setEnabled(false);
 }
 
-void Frmkummankuulet::Sijoita_työalue() {
-  const double ylä = Palkkimitat::Otsikon_korkeus * platform::Screen::TwipsPerPixelY();
-  const double ala = mVxPalkkiKoodi::Painiketaulu.Palkin_yläreuna * platform::Screen::TwipsPerPixelY();
-  Picture1.Move(0, ylä, platform::Screen::Width(), std::max(0.0, ala - ylä));
-}
 
 void Frmkummankuulet::Sijoita_näppäimet() {
   const double H = Picture1.Height(), W = platform::Screen::Width();
@@ -279,7 +262,7 @@ void Frmkummankuulet::ppApunäyttö() {
   apu.Ratkaisun_ääni = pari.Ääni1;
   apu.Suomennos = pari.Suomennos1 + u"\r\n"_s;
   apu.Kuvanumero = static_cast<std::int16_t>(pari.Numero1.toShort());
-  apu.Lisävihje = pari.Lisäteksti;
+  apu.Lisävihje2 = pari.Lisäteksti;
   apu.Ratkaisut = QStringList{QString()};
   apu.Vaihtoehdot = QStringList{QString()};
   apu.Vaihtoehtojen_liput = {0};
@@ -299,4 +282,3 @@ void Frmkummankuulet::ppPalaa() {
   platform::forms::Unload(*this);
 }
 
-void Frmkummankuulet::ppMinimize() { setWindowState(platform::windowstate::Minimized); }

@@ -38,13 +38,11 @@ public:
 
   void AsetaINFO();
   void ppPalaa() override;
-  void ppMinimize() override;
   void ppSanakirja() override;
   void ppApunäyttö() override;
   void ppKuuntelu() override;
 
   // Layout steps of the load.
-  void Sijoita_työalue();
   void Sijoita_näppäimet();
   int Laske_fonttikoko();
   void Sijoita_numeronapit();
@@ -58,5 +56,4 @@ private:
   void Kytke_tapahtumat();
   void Vastauksen_vihje(const platform::Label& nappi);
   bool Näytön_ohje_näytetty = false;
-  bool Lataus_epäonnistui = false;
 };
