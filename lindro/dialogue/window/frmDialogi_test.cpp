@@ -2,6 +2,7 @@
 // layout, plain lines paced one by one, choosing by double-click and by
 // dragging onto the gap, typing with Enter, the toolbar, the failed load.
 #include "lindro/dialogue/window/frmDialogi.h"
+#include "lindro/dialogue/window/Dialogin_avaus.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "lindro/dialogue/Dialogitesti.h"
@@ -97,6 +98,9 @@ TEST_F(Dialogi_ikkuna, ValintaKaksoisnapsautuksellaJaRaahaamalla) {
   EXPECT_EQ(f.lblSource(2).Caption(), u"Anna: Tack"_s);
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_TRUE(Rivit(u"tilarivi"_s).last().endsWith(u" 1 1 4. Tervehdys"_s));
+  mDialogi::Sulje_dialogi();
+  platform::DoEvents();
+  EXPECT_EQ(platform::forms::Loaded<frmDialogi>(), nullptr);
 }
 
 TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {

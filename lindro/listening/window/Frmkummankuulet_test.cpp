@@ -2,6 +2,7 @@
 // load and its buttons, the recording after the pause, right and wrong
 // answers with their colours, score events and sounds, the end, the toolbar.
 #include "lindro/listening/window/Frmkummankuulet.h"
+#include "lindro/listening/window/Kuunteluikkunoiden_avaus.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "lindro/listening/Kuuntelutesti.h"
@@ -75,6 +76,10 @@ TEST_F(Kumpi_ikkuna, VastauksetVäreinJaPistein) {
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_FALSE(f.Timer1.Enabled());
   EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 3, 100}, {1, 7, 100}, {2, 7, 100}}));
+  // The end of the exercise unloads the window.
+  Kuunteluikkunat::Sulje_ikkunat();
+  platform::DoEvents();
+  EXPECT_EQ(platform::forms::Loaded<Frmkummankuulet>(), nullptr);
 }
 
 TEST_F(Kumpi_ikkuna, TyökalurivinToiminnot) {
