@@ -9,6 +9,10 @@
 namespace kuuntelutesti {
 
 struct Kohta {
+  Kohta(QString t1 = {}, QString t2 = {}, QString t3 = {}, QString t4 = {}, QString suomennos = {},
+        std::int16_t numero = 0)
+      : Teksti1(std::move(t1)), Teksti2(std::move(t2)), Teksti3(std::move(t3)), Teksti4(std::move(t4)),
+        Suomennos(std::move(suomennos)), Numero(numero) {}
   QString Teksti1, Teksti2, Teksti3, Teksti4;
   QString Suomennos;
   std::int16_t Numero = 0;
