@@ -3,6 +3,7 @@
 #include "engine/compare/mLausetarkastus.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "lindro/dialogue/Lindron_pisteet.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "engine/shell/mSounds.h"
 #include "platform/text/random.h"
 
@@ -16,7 +17,9 @@ Dialogin_palvelut Dialogin_oletuspalvelut() {
   p.Lopeta_äänet = [] { mSounds::Lopeta_äänet(); };
   p.Soita_ääni = [](std::int16_t leike) { mSounds::Soita_ääni(1, leike, 1); };
   p.Leikkeen_kesto = [] {
-    return Dialogin_palvelupisteet::Leikkeen_kesto ? Dialogin_palvelupisteet::Leikkeen_kesto() : 0;
+    if (Dialogin_palvelupisteet::Leikkeen_kesto) return Dialogin_palvelupisteet::Leikkeen_kesto();
+    // The range the clip player was last sent, in milliseconds.
+    return std::max(0, basAukko::Soiton_loppu.toInt() - basAukko::Soiton_alku.toInt());
   };
   p.Pisteytä = Lindron_pisteet::Pisteytä;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };

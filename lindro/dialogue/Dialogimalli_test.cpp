@@ -2,6 +2,7 @@
 #include "lindro/dialogue/Dialogitesti.h"
 
 #include "engine/scoring/mPisteytys.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "platform/text/random.h"
 
 #include <gtest/gtest.h>
@@ -270,6 +271,21 @@ TEST_F(Malli, DialogiIlmanTehtäviäEiKäynnisty) {
   m.Ensimmäinen_aktivointi();
   m.Ajastimen_tikki(true);
   EXPECT_TRUE(äänet.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Leikkeen_kesto, SoittimenViimeisestäVälistä) {
+  basAukko::Soiton_alku = QStringLiteral("1000");
+  basAukko::Soiton_loppu = QStringLiteral("2500");
+  EXPECT_EQ(Dialogin_oletuspalvelut().Leikkeen_kesto(), 1500);
+  Dialogin_palvelupisteet::Leikkeen_kesto = [] { return 42; };
+  EXPECT_EQ(Dialogin_oletuspalvelut().Leikkeen_kesto(), 42);
+  Dialogin_palvelupisteet::Leikkeen_kesto = nullptr;
+  basAukko::Soiton_alku.clear();
+  basAukko::Soiton_loppu.clear();
 }
 
 }  // namespace
