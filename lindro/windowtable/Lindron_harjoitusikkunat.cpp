@@ -15,9 +15,11 @@
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "lindro/button/mKuvaKäsittely.h"
 #include "lindro/course/mApu.h"
+#include "lindro/dialogue/window/Dialogin_avaus.h"
 #include "lindro/dictation/mSanelu.h"
 #include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/dictation/window/frmSanelu.h"
+#include "lindro/listening/window/Kuunteluikkunoiden_avaus.h"
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/forms.h"
@@ -111,6 +113,17 @@ void Rekisteröi() {
   Rekisteröi_harjoitusikkuna(Kuvasana, [](const HarjoitusKohtaTietue&) {
     lindro::mKuvasana::Harjoituksen_numero = mHarjoitukset::Nykyinen_harjoitus;
     Näytä_modaalisena<lindro::frmKuvasana>();
+  });
+  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluikkunat::Näytä_kumman_kuulet);
+  Rekisteröi_harjoitusikkuna(Dialogi, mDialogi::Näytä_dialogi);
+  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluikkunat::Näytä_ymmärtäminen);
+  // The end-of-exercise timer closes whichever exercise window is open once
+  // the feedback has been given.
+  mSounds::Aseta_harjoitusikkunoiden_sulkeminen([] {
+    mDialogi::Sulje_dialogi();
+    Kuunteluikkunat::Sulje_ikkunat();
+    platform::forms::Unload<lindro::frmSanelu>();
+    platform::forms::Unload<lindro::frmKuvasana>();
   });
 }
 

@@ -1,0 +1,284 @@
+#include "lindro/listening/window/Frmkummankuulet.h"
+
+#include "engine/compare/matching/mYhdistely.h"
+#include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/compare/matching/window/Ikkunan_äänet.h"
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/mSounds.h"
+#include "engine/shell/mViestit.h"
+#include "engine/shell/windows/clOdotusDlg.h"
+#include "engine/shell/windows/mOdotusProgress.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
+#include "engine/toolbar/bars/cPalkkiTila.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "engine/toolbar/bars/mVxPalkkiKutsut.h"
+#include "lindro/dialogue/window/Napin_teksti.h"
+#include "lindro/listening/Kummankuulet_asettelu.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
+#include "platform/runtime/messagebox.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+namespace palvelut = Harjoitusikkunan_palvelut;
+
+namespace {
+
+double Pyöristä(double x) { return std::nearbyint(x); }
+
+void Napin_ulkoasu(platform::Label& nappi) {
+  nappi.setAlignment(2);
+  nappi.setBorderStyle(1);
+  nappi.setBackStyle(1);
+  nappi.setFont({u"Arial"_s, 12});
+}
+
+}  // namespace
+
+Frmkummankuulet::Frmkummankuulet()
+    : Lindron_harjoitusikkuna(u"Frmkummankuulet"_s),
+      Picture1(*this),
+      Kuuntelu_nappi(Picture1),
+      Teksti1_nappi(Picture1),
+      Teksti2_nappi(Picture1),
+      Vihje_Nappi(Picture1),
+      Numero_Nappi(Picture1),
+      Timer1(*this),
+      Timer2(*this),
+      Peli([this] {
+        Kummankuulet_palvelut p = Kummankuulet_oletuspalvelut();
+        p.Lopeta_äänet = [] { Ikkunan_äänet::Lopeta(); };
+        p.Soita_ääni = [](std::int16_t leike) { Ikkunan_äänet::Soita_ääni(leike, 1); };
+        p.AsetaINFO = [this] { AsetaINFO(); };
+        p.Päivitä_pistemittari = Pistemittari();
+        return p;
+      }()) {
+  picCaptionBar.setBackColor(0x8080FF);
+  picPalkki.setBackColor(0xC0C0FF);
+  Picture1.setName(u"Picture1"_s);
+  Picture1.setAutoRedraw(true);
+  Picture1.setScaleMode(platform::scale::Twips);
+  for (auto [nappi, nimi] : {std::pair{&Kuuntelu_nappi, u"Kuuntelu_nappi"_s}, {&Teksti1_nappi, u"Teksti1_nappi"_s},
+                             {&Teksti2_nappi, u"Teksti2_nappi"_s}, {&Vihje_Nappi, u"Vihje_Nappi"_s}}) {
+    nappi->setName(nimi);
+    Napin_ulkoasu(*nappi);
+  }
+  Napin_ulkoasu(Numero_Nappi.Add(1));
+  Timer1.setInterval(2000);
+  Timer2.setInterval(2000);
+  Kytke_tapahtumat();
+}
+
+Frmkummankuulet::~Frmkummankuulet() = default;
+
+void Frmkummankuulet::Kytke_tapahtumat() {
+  Kuuntelu_nappi.MouseDown = [this](int, int, float, float) {
+    if (!Kuuntelu_nappi.Enabled()) return;
+    Peli.Kuuntele();
+  };
+  Kuuntelu_nappi.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Kuuntelun_ohje, *this); };
+  for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
+    nappi->MouseDown = [this, n](int, int, float, float) {
+      Peli.Vastaus_painettu(n);
+      Näytä_tila();
+    };
+    nappi->MouseUp = [this, n](int, int, float, float) {
+      Peli.Vastaus_vapautettu(n);
+      Näytä_tila();
+    };
+    platform::Label* kohde = nappi;
+    nappi->MouseMove = [this, kohde](int, int, float, float) { Vastauksen_vihje(*kohde); };
+  }
+  Numero_Nappi.MouseDown = [this](int k, int, int, float, float) { Peli.Numeronappi_painettu(k); };
+  Numero_Nappi.MouseUp = [this](int k, int, int, float, float) {
+    Peli.Numeronappi_vapautettu(k);
+    Näytä_tila();
+  };
+  Numero_Nappi.MouseMove = [this](int k, int, int, float, float) {
+    mVxPalkkiKoodi::Näytä_infoteksti(Numeron_ohje + QString::number(k), *this);
+  };
+  Picture1.MouseMove = [this](int b, int s, float x, float y) {
+    AsetaINFO();
+    mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
+    mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);
+  };
+  Timer1.Timer = [this] {
+    Peli.Timer1_tikki();
+    Näytä_tila();
+  };
+  Timer2.Timer = [this] {
+    Peli.Timer2_tikki();
+    Näytä_tila();
+  };
+}
+
+void Frmkummankuulet::Vastauksen_vihje(const platform::Label& nappi) {
+  mVxPalkkiKoodi::Näytä_infoteksti(Vastauksen_ohje + nappi.Caption() + u"'"_s, *this);
+}
+
+void Frmkummankuulet::Form_Load() {
+  clOdotusDlg& odotus = mOdotusProgress::Odotus();
+  odotus.Avaa(u"Avataan harjoitus..."_s, u"Odota hetki..."_s, -1, -1, u"-1"_s);
+  makeFullScreen();
+  Timer1.setEnabled(false);
+  Timer2.setEnabled(false);
+  mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
+  Sijoita_työalue(Picture1);
+  odotus.Vaihda(20, u"-1"_s);
+  Näytön_ohje_näytetty = false;
+  if (!Peli.Aloita()) {
+    Hylkää_harjoitus();
+    return;
+  }
+  odotus.Vaihda(40, u"-1"_s);
+  Sijoita_näppäimet();
+  Kuuntelun_ohje = u"#c100Kuuntele#c000 oikea ratkaisu"_s;
+  Numeron_ohje = u"#c100Siirry#c000 harjoituskohtaan #p100"_s;
+  Vastauksen_ohje = u"#c100Valitse#c000 vaihtoehto #p100'"_s;
+  odotus.Vaihda(60, u"-1"_s);
+  if (palvelut::Luo_työkaluvihjeet) palvelut::Luo_työkaluvihjeet(*this);
+  Tekstikoko = Laske_fonttikoko();
+  odotus.Vaihda(80, u"-1"_s);
+  Sijoita_numeronapit();
+  Näytä_tila();
+  odotus.Vaihda(100, u"-1"_s);
+  odotus.Sulje(1);
+}
+
+void Frmkummankuulet::Form_Activate() {
+  if (Sulje_hylätty()) return;
+  if (Näytön_ohje_näytetty) return;
+  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 64, QString());
+  mVxPalkkiKutsut::Näytä_näytön_ohje();
+  Näytön_ohje_näytetty = true;
+}
+
+void Frmkummankuulet::Form_Resize() {
+  if (WindowState() == platform::windowstate::Minimized) return;
+  mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
+  Sijoita_työalue(Picture1);
+  PalkkiTila().Harjoitus();
+  mVxPalkkiKoodi::Piirrä_painikepalkki(*this);
+  mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
+}
+
+void Frmkummankuulet::Form_Unload(int&) {
+  Timer1.setEnabled(false);
+  Timer2.setEnabled(false);
+}
+
+
+void Frmkummankuulet::Sijoita_näppäimet() {
+  const double H = Picture1.Height(), W = platform::Screen::Width();
+  const double u = Pyöristä(H / 80);
+  const double kuuntelu_leveys = W / 4, kuuntelu_korkeus = H / 7 - 2 * u;
+  Kuuntelu_nappi.Move(W / 2 - kuuntelu_leveys / 2, 3 * u, kuuntelu_leveys, kuuntelu_korkeus);
+  const double korkeus = H / 5 - 2 * u, leveys = 1.5 * korkeus;
+  Teksti1_nappi.Move(H / 10, 2 * H / 7 + u, leveys, korkeus);
+  Teksti2_nappi.Move(W - W / 10 - leveys, 2 * H / 7 + u, leveys, korkeus);
+  Vihje_Nappi.Move(W / 2 - kuuntelu_leveys / 2, H / 7 + 3 * u, kuuntelu_leveys, kuuntelu_korkeus);
+  Vihje_Nappi.setVisible(false);
+  Kuuntelu_nappi.setForeColor(0xFF0000);
+  Kuuntelu_nappi.setCaption(u"Kuuntele"_s);
+  Kuuntelu_nappi.setFontSize(Napin_teksti::Suurin_koko(Kuuntelu_nappi, u"Kuuntele"_s, 2, 100));
+  Kuuntelu_nappi.setToolTipText(u"Kuuntele sana"_s);
+  for (platform::Label* nappi : {&Teksti1_nappi, &Teksti2_nappi}) nappi->setToolTipText(mViestit::Hae_viesti(301));
+}
+
+int Frmkummankuulet::Laske_fonttikoko() {
+  QString levein;
+  double leveys = -1;
+  for (int k = 1; k <= Peli.Pareja(); ++k) {
+    const SanapariTietue& p = mKummankuulet::Sanaparit[static_cast<std::size_t>(k)];
+    for (const QString& sana : {p.Sana1, p.Sana2}) {
+      const double l = Picture1.TextWidth(sana);
+      if (l > leveys) {
+        leveys = l;
+        levein = sana;
+      }
+    }
+  }
+  return Napin_teksti::Suurin_koko(Teksti1_nappi, levein, 2, 100);
+}
+
+void Frmkummankuulet::Sijoita_numeronapit() {
+  const int n = Peli.Pareja();
+  for (int k = Numero_Nappi.UBound(); k > 1; --k) Numero_Nappi.Unload(k);
+  for (int k = 2; k <= n; ++k) Numero_Nappi.Load(k);
+  const Numeroruudukko ruudukko = Laske_numeroruudukko(
+      {n, platform::Screen::Width(), platform::Screen::Height(), Picture1.Width(), Picture1.Height(),
+       Palkkimitat::Palkin_korkeus * platform::Screen::TwipsPerPixelY(), Teksti1_nappi.Top() + Teksti1_nappi.Height()});
+  for (int k = 1; k <= n; ++k) {
+    platform::Label& nappi = Numero_Nappi(k);
+    const QPoint paikka = ruudukko.Paikat[static_cast<std::size_t>(k - 1)];
+    nappi.Move(paikka.x(), paikka.y(), ruudukko.Koko, ruudukko.Koko);
+    nappi.setCaption(QString::number(k));
+    nappi.setToolTipText(u"Siirry tehtäväkohtaan"_s);
+    nappi.setVisible(true);
+  }
+  // One size for every number, fitted to the first button's caption.
+  const int koko = n >= 1 ? Napin_teksti::Suurin_koko(Numero_Nappi(1), u"1"_s, 8, 60) : 8;
+  for (int k = 1; k <= n; ++k) Numero_Nappi(k).setFontSize(koko);
+}
+
+void Frmkummankuulet::Näytä_tila() {
+  for (int k = 1; k <= Peli.Pareja() && Numero_Nappi.exists(k); ++k) {
+    const Numeronapin_ulkoasu& ulkoasu = Peli.Numeronapit[static_cast<std::size_t>(k)];
+    platform::Label& nappi = Numero_Nappi(k);
+    nappi.setBackColor(ulkoasu.Pinta);
+    nappi.setForeColor(ulkoasu.Numero);
+    nappi.setEnabled(Peli.Numeronapit_käytössä);
+  }
+  for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
+    const Vastausnappi& v = Peli.Vastausnapit[static_cast<std::size_t>(n)];
+    nappi->setCaption(v.Kuvateksti);
+    nappi->setForeColor(v.Tekstiväri);
+    nappi->setFontSize(Tekstikoko > 0 ? Tekstikoko : 12);
+    nappi->setEnabled(v.Käytössä);
+  }
+  Kuuntelu_nappi.setEnabled(Peli.Kuuntelu_käytössä);
+  if (Timer1.Enabled() != Peli.Timer1_käy) Timer1.setEnabled(Peli.Timer1_käy);
+  if (Timer2.Enabled() != Peli.Timer2_käy) Timer2.setEnabled(Peli.Timer2_käy);
+}
+
+void Frmkummankuulet::AsetaINFO() {
+  if (!palvelut::Muodosta_tilarivi) return;
+  const mYhdistely::Tilarivin_arvot a = mYhdistely::Tilarivi(mHarjoitukset::Nykyinen_harjoitus, mKummankuulet::Oikeita,
+                                                             mKummankuulet::Vääriä, mHarjoitukset::Nykyinen_otsikko);
+  palvelut::Muodosta_tilarivi(*this, a.Tulos, a.Paras_tulos, a.Oikein, a.Väärin, a.Aihe);
+}
+
+void Frmkummankuulet::ppSanakirja() {
+  if (palvelut::Avaa_sanakirja) palvelut::Avaa_sanakirja(QString(), 2, 0, QString(), QString());
+  Peli.Sanakirja_näytetty();
+}
+
+void Frmkummankuulet::ppApunäyttö() {
+  const SanapariTietue& pari = Peli.Pari();
+  Apusivun_tiedot apu;
+  apu.Ratkaisu = pari.Sana1;
+  apu.Ratkaisun_ääni = pari.Ääni1;
+  apu.Suomennos = pari.Suomennos1 + u"\r\n"_s;
+  apu.Kuvanumero = static_cast<std::int16_t>(pari.Numero1.toShort());
+  apu.Lisävihje2 = pari.Lisäteksti;
+  apu.Ratkaisut = QStringList{QString()};
+  apu.Vaihtoehdot = QStringList{QString()};
+  apu.Vaihtoehtojen_liput = {0};
+  if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  Peli.Apusivu_näytetty();
+}
+
+void Frmkummankuulet::ppKuuntelu() { Peli.Kuuntele(); }
+
+void Frmkummankuulet::ppPalaa() {
+  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
+  Timer1.setEnabled(false);
+  Timer2.setEnabled(false);
+  Ikkunan_äänet::Lopeta();
+  mSounds::Pysäytä_äänitys();
+  mYleisetTolp::Harjoitus_päättyi();
+  platform::forms::Unload(*this);
+}
+
