@@ -228,7 +228,16 @@ void FrmMain::Kytke_tapahtumat() {
   Pic_Scrolli_Palkki.MouseDown = [this](int B, int S, float X, float Y) { Pic_Scrolli_Palkki_MouseDown(B, S, X, Y); };
   Pic_Scrolli_Palkki.MouseMove = [this](int B, int S, float X, float Y) { Pic_Scrolli_Palkki_MouseMove(B, S, X, Y); };
   Pic_Scrolli_Palkki.MouseUp = [this](int B, int S, float X, float Y) { Pic_Scrolli_Palkki_MouseUp(B, S, X, Y); };
-  for (int i = 0; i < 3; ++i) TX(i).VScroll = [this, i] { TX_VScroll(i); };
+  for (int i = 0; i < 3; ++i) {
+    platform::RichTextControl& tx = TX(i);
+    tx.VScroll = [this, i] { TX_VScroll(i); };
+    tx.LinkClick = [this, i](int FieldId, int Kind, const QString& Data) { TX_LinkClick(i, FieldId, Kind, Data); };
+    tx.FieldHover = [this, i](int FieldId, int& Pointer) { TX_FieldHover(i, FieldId, Pointer); };
+    tx.KeyDown = [this, i](int& KeyCode, int Shift) { TX_KeyDown(i, KeyCode, Shift); };
+    tx.KeyUp = [this, i](int& KeyCode, int Shift) { TX_KeyUp(i, KeyCode, Shift); };
+    tx.MouseDown = [this, i](int B, int S, float X, float Y) { TX_MouseDown(i, B, S, X, Y); };
+    tx.MouseMove = [this, i](int B, int S, float X, float Y) { TX_MouseMove(i, B, S, X, Y); };
+  }
 
   Kytke_nappi(Pic_Nappi1, &FrmMain::Pic_Nappi1_MouseUp);
   Kytke_nappi(Pic_Nappi2, &FrmMain::Pic_Nappi2_MouseUp);

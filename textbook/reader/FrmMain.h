@@ -6,6 +6,7 @@
 // wiring), _käynnistys (load, book, unload, timers), _sisällys (contents
 // page, cover), _olemus (skin reload, regions), _kehys (frame), _välilehdet
 // (tabs), _vieritys (scroll bar), _napit (command buttons).
+#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Sisällyssivu.h"
 
 #include "platform/forms/commandbutton.h"
@@ -158,6 +159,15 @@ public:
   void Pic_Scrolli_Palkki_MouseDown(int Button, int Shift, float X, float Y);
   void Pic_Scrolli_Palkki_MouseMove(int Button, int Shift, float X, float Y);
   void Pic_Scrolli_Palkki_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Text-control events.
+  void TX_LinkClick(int i, int FieldId, int Kind, const QString& Data);
+  void TX_FieldHover(int i, int FieldId, int& Pointer);
+  void TX_KeyDown(int i, int& KeyCode, int Shift);
+  void TX_KeyUp(int i, int& KeyCode, int Shift);
+  void TX_MouseDown(int i, int Button, int Shift, float X, float Y);
+  void TX_MouseMove(int i, int Button, int Shift, float X, float Y);
+  Lukija::Navigointiikkuna::Loppumerkkivalikko Loppumerkkivalikon_tila() const;
 
   // Command buttons.
   void Pic_Nappi1_MouseUp(int Button, int Shift, float X, float Y);

@@ -216,4 +216,43 @@ TEST_F(Lukija, PuuttuvaSisällysluetteloLopettaaOhjelman) {
   EXPECT_THROW(Lukijaikkunaan::Avaa(), platform::ProgramEnded);
 }
 
+TEST_F(Lukija, PykäläJaKohdelinkitAvaavatJaKirjaavatHistorian) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  // A section link's text ends with one character more than the key.
+  tx.LinkClick(0, 1, QStringLiteral("1.2 "));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+  tx.LinkClick(0, 2, QStringLiteral("alku"));
+  const SivuhistoriaTietue& h = Module1::Sivuhistoriat[0];
+  bool kirjattu = false;
+  for (int j = h.Avaimet.Alaraja; j <= h.Avaimet.Yläraja(); ++j)
+    if (h.Avaimet.Onko(j) && h.Avaimet[j] == u"1.2#alku") kirjattu = true;
+  EXPECT_TRUE(kirjattu);
+  // A pen in use leaves links alone.
+  Lukijan_tila::Työkalutila = 2;
+  tx.LinkClick(0, 1, QStringLiteral("2 "));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+}
+
+TEST_F(Lukija, LukunäppäimetKulkevatOmanVierityspalkinKautta) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  struct {
+    int näppäin;
+    int jää;
+  } const tapaukset[] = {{33, 0}, {36, 0}, {35, 0}, {65, 65}};
+  for (const auto& t : tapaukset) {
+    int koodi = t.näppäin;
+    tx.KeyDown(koodi, 0);
+    EXPECT_EQ(koodi, t.jää) << t.näppäin;
+  }
+  int koodi = 36;
+  tx.KeyDown(koodi, 0);
+  EXPECT_EQ(tx.ScrollPosition(), 0);
+}
+
 }  // namespace

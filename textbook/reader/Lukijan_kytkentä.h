@@ -3,6 +3,7 @@
 // login opens it, and what it needs of the navigation window comes through
 // one registration point that the program fills when that window exists.
 // Unset members leave their step out.
+#include <QStringList>
 #include <functional>
 
 namespace platform {
@@ -23,6 +24,16 @@ struct Navigointiikkuna {
   // The search scope re-applied as the option boxes say.
   std::function<void()> Palauta_hakualue;
   std::function<void()> Pura;
+  // The navigation window shown at its contents (0) or search (1) page,
+  // the search box focused on the search page.
+  std::function<void(int sivu)> Näytä_sivu;
+  // The popup menus of the texts: the end-mark menu with its items enabled
+  // as given, and the menu of several sections (captions and tags).
+  struct Loppumerkkivalikko {
+    bool Taaksepäin = true, Eteenpäin = true, Edellinen = true, Seuraava = true;
+  };
+  std::function<void(const Loppumerkkivalikko&)> Näytä_loppumerkkivalikko;
+  std::function<void(const QStringList& otsikot, const QStringList& tagit)> Näytä_monilinkkivalikko;
 };
 inline Navigointiikkuna Navigointi;
 
