@@ -61,6 +61,12 @@ FrmMain::FrmMain()
       TempPicture(*this),
       Pic_Rec(*this),
       Pic_Työkalut(*this),
+      Pic_Rec_Exit(Säiliönä(Pic_Rec)),
+      Pic_Rec_Play(Säiliönä(Pic_Rec)),
+      Pic_Rec_Stop(Säiliönä(Pic_Rec)),
+      Pic_Rec_Rec(Säiliönä(Pic_Rec)),
+      Pic_Rec_OnOff(Säiliönä(Pic_Rec)),
+      TimerREC(*this),
       Btn_HaeIni(*this),
       TimerStart(*this),
       TimerEnable(*this),
@@ -84,7 +90,9 @@ void FrmMain::Suunnittele() {
       {&Pic_Scrolli_ylös, "Pic_Scrolli_ylös"}, {&Pic_Scrolli_alas, "Pic_Scrolli_alas"},
       {&Picture1, "Picture1"}, {&lblVäritys, "lblVäritys"}, {&PicSisällysluettelo, "PicSisällysluettelo"},
       {&PicSis, "PicSis"}, {&ImageSisällys, "ImageSisällys"}, {&ImageOdotus, "ImageOdotus"},
-      {&TempPicture, "TempPicture"}, {&Pic_Rec, "Pic_Rec"}, {&Pic_Työkalut, "Pic_Työkalut"}};
+      {&TempPicture, "TempPicture"}, {&Pic_Rec, "Pic_Rec"}, {&Pic_Työkalut, "Pic_Työkalut"},
+      {&Pic_Rec_Exit, "Pic_Rec_Exit"}, {&Pic_Rec_Play, "Pic_Rec_Play"}, {&Pic_Rec_Stop, "Pic_Rec_Stop"},
+      {&Pic_Rec_Rec, "Pic_Rec_Rec"}, {&Pic_Rec_OnOff, "Pic_Rec_OnOff"}};
   for (const auto& [kontrolli, nimi] : nimet) kontrolli->setName(QString::fromUtf8(nimi));
   setBorderStyle(0);
   setKeyPreview(true);
@@ -157,7 +165,15 @@ void FrmMain::Suunnittele() {
   ImageOdotus.setVisible(false);
   TempPicture.setVisible(false);
   TempPicture.setAutoRedraw(true);
+  Pic_Rec.Move(7000, 5000, 2655, 1095);
   Pic_Rec.setVisible(false);
+  Läpinäkyvä(Pic_Rec_Exit, 2280, 60, 315, 315);
+  Läpinäkyvä(Pic_Rec_Play, 120, 480, 495, 495);
+  Läpinäkyvä(Pic_Rec_Stop, 660, 480, 495, 495);
+  Läpinäkyvä(Pic_Rec_Rec, 1200, 480, 495, 495);
+  Läpinäkyvä(Pic_Rec_OnOff, 1860, 480, 495, 495);
+  TimerREC.setInterval(100);
+  TimerREC.setEnabled(false);
   Pic_Työkalut.setVisible(false);
   lblVäritys.Move(0, 0, 0, 0);
 
@@ -240,6 +256,20 @@ void FrmMain::Kytke_tapahtumat() {
   }
 
   Kytke_nappi(Pic_Nappi1, &FrmMain::Pic_Nappi1_MouseUp);
+  Kytke_nappi(Pic_Nappi8, &FrmMain::Pic_Nappi8_MouseUp);
+  Kytke_nappi(Pic_Rec_Stop, &FrmMain::Pic_Rec_Stop_MouseUp);
+  Kytke_nappi(Pic_Rec_Play, &FrmMain::Pic_Rec_Play_MouseUp);
+  Kytke_nappi(Pic_Rec_Exit, &FrmMain::Pic_Rec_Exit_MouseUp);
+  Pic_Rec_Rec.MouseDown = [this](int Button, int, float, float) {
+    if (Button == 1) Aseta_napin_tila(Pic_Rec_Rec.Name(), Nauhoitus_käynnissä ? 2 : 1, 0, 0);
+  };
+  Pic_Rec_Rec.MouseUp = [this](int B, int S, float X, float Y) { Pic_Rec_Rec_MouseUp(B, S, X, Y); };
+  Pic_Rec_OnOff.MouseDown = [this](int B, int S, float X, float Y) { Pic_Rec_OnOff_MouseDown(B, S, X, Y); };
+  Pic_Rec_OnOff.MouseUp = [this](int B, int S, float X, float Y) { Pic_Rec_OnOff_MouseUp(B, S, X, Y); };
+  Pic_Rec.MouseDown = [this](int B, int S, float X, float Y) { Pic_Rec_MouseDown(B, S, X, Y); };
+  Pic_Rec.MouseMove = [this](int B, int S, float X, float Y) { Pic_Rec_MouseMove(B, S, X, Y); };
+  Pic_Rec.MouseUp = [this](int, int, float, float) { Raahaus_x = Raahaus_y = 0; };
+  TimerREC.Timer = [this] { TimerREC_Timer(); };
   Kytke_nappi(Pic_Nappi2, &FrmMain::Pic_Nappi2_MouseUp);
   Kytke_nappi(Pic_Nappi5, &FrmMain::Pic_Nappi5_MouseUp);
   Kytke_nappi(Pic_NaviB_Ylös, &FrmMain::Pic_NaviB_Ylös_MouseUp);

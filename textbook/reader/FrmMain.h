@@ -73,6 +73,12 @@ public:
   // Panels.
   platform::PictureBox Pic_Rec;
   platform::PictureBox Pic_Työkalut;
+  platform::Label Pic_Rec_Exit;
+  platform::Label Pic_Rec_Play;
+  platform::Label Pic_Rec_Stop;
+  platform::Label Pic_Rec_Rec;
+  platform::Label Pic_Rec_OnOff;
+  platform::TimerControl TimerREC;
   // The two hidden reload buttons.
   platform::ControlArray<platform::CommandButton> Btn_HaeIni;
   platform::TimerControl TimerStart;
@@ -168,6 +174,21 @@ public:
   void TX_MouseDown(int i, int Button, int Shift, float X, float Y);
   void TX_MouseMove(int i, int Button, int Shift, float X, float Y);
   Lukija::Navigointiikkuna::Loppumerkkivalikko Loppumerkkivalikon_tila() const;
+
+  // Recorder panel.
+  bool Nauhoitus_käynnissä = false;
+  int Ajastinlaskuri = 0;
+  void Pic_Nappi8_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Rec_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Stop_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Play_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_OnOff_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Rec_OnOff_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Exit_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Rec_MouseMove(int Button, int Shift, float X, float Y);
+  void TimerREC_Timer();
+  void Aseta_äänitinnapit(bool päällä);
 
   // Command buttons.
   void Pic_Nappi1_MouseUp(int Button, int Shift, float X, float Y);

@@ -255,4 +255,37 @@ TEST_F(Lukija, LukunäppäimetKulkevatOmanVierityspalkinKautta) {
   EXPECT_EQ(tx.ScrollPosition(), 0);
 }
 
+TEST_F(Lukija, NauhuripaneeliAukeaaJaÄäniKytkeytyyPois) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  Module1::Äänilaite = true;
+  Napsauta(f.Pic_Nappi8);
+  EXPECT_TRUE(f.Pic_Rec.Visible());
+  EXPECT_TRUE(Lukijan_tila::Nauhuri_näkyvissä);
+  // The switch pressed and released on it turns the sound off.
+  Napsauta(f.Pic_Rec_OnOff);
+  EXPECT_FALSE(Module1::Äänilaite);
+  EXPECT_FALSE(f.Pic_Rec_Rec.Enabled());
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Rec_Play")], 3);
+  // A release beside the switch changes nothing.
+  f.Pic_Rec_OnOff.MouseDown(1, 0, 1, 1);
+  f.Pic_Rec_OnOff.MouseUp(1, 0, -10, 1);
+  EXPECT_FALSE(Module1::Äänilaite);
+  Napsauta(f.Pic_Rec_Exit);
+  EXPECT_FALSE(f.Pic_Rec.Visible());
+  EXPECT_FALSE(Lukijan_tila::Nauhuri_näkyvissä);
+}
+
+TEST_F(Lukija, NauhoitusAjastinPäättyy302TikinJälkeen) {
+  FrmMain& f = Avaa();
+  f.TimerREC.setEnabled(true);
+  for (int i = 0; i < 301; ++i) f.TimerREC.fire();
+  EXPECT_TRUE(f.TimerREC.Enabled());
+  // No device records here, so stopping reports it.
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Äänityksen lopettaminen"));
+  f.TimerREC.fire();
+  EXPECT_FALSE(f.TimerREC.Enabled());
+  EXPECT_EQ(f.Ajastinlaskuri, 0);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/book/Module1_historia.h"
+#include "textbook/book/basRecord.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/skin/SkinModule1_sovitus.h"
 #include "textbook/startup/basMessage.h"
@@ -40,6 +41,7 @@ public:
   void Aseta_navigoinnin_näkyvyys(bool näkyvissä) override {
     Lukijaikkuna::Kutsu(Navigointi.Aseta_näkyvyys, näkyvissä);
   }
+  void Aseta_äänitinnapit(bool päällä) override { f_.Aseta_äänitinnapit(päällä); }
   void Aseta_päällimmäiseksi(bool päällä) override { f_.setTopMost(päällä); }
   void Aseta_mittayksikkö(int yksikkö) override { f_.setScaleMode(yksikkö); }
   void Aseta_mitta(const QString& mitta, double arvo) override {
@@ -119,6 +121,24 @@ void Asenna_palvelut(FrmMain& f) {
   SkinModule1::Palvelut.Tee_ikkunan_alue = [&f](platform::Form& ikkuna, const QString& tiedosto) {
     f.TeeRegion_FORM(ikkuna, tiedosto);
   };
+  basRecord::Paneeli.Ajastin = [&f](bool päällä) {
+    f.Ajastinlaskuri = 0;
+    f.TimerREC.setEnabled(päällä);
+  };
+  basRecord::Paneeli.Nauhoitus_päättyi = [&f] { f.Nauhoitus_käynnissä = false; };
+  basRecord::Paneeli.Salli_ohjaimet = [&f](bool päällä) {
+    f.setEnabled(true);
+    for (platform::Label* n : {&f.Pic_Tab1, &f.Pic_Tab2, &f.Pic_Tab3, &f.Pic_Nappi1, &f.Pic_Nappi2, &f.Pic_Nappi5,
+                               &f.Pic_NaviB_Ylös, &f.Pic_NaviB_Alas, &f.Pic_NaviB_Vasen, &f.Pic_NaviB_Oikea,
+                               &f.Pic_NaviB_Keski, &f.Pic_Poistu})
+      n->setEnabled(päällä);
+  };
+  basRecord::Paneeli.Napit_valmiiksi = [&f] {
+    f.Nauhoitus_käynnissä = false;
+    f.Aseta_napin_tila(f.Pic_Rec_Rec.Name(), 2, 0, 0);
+    f.Aseta_napin_tila(f.Pic_Rec_Play.Name(), 2, 0, 0);
+    f.Pic_Rec_Play.setEnabled(true);
+  };
   komennot = std::make_unique<Komennot>(f);
   basMessage::Aseta_kirjaikkuna(komennot.get());
 }
@@ -127,6 +147,7 @@ void Poista_palvelut() {
   basMessage::Aseta_kirjaikkuna(nullptr);
   komennot.reset();
   SkinModule1::Palvelut = {};
+  basRecord::Paneeli = {};
   Lukijaikkuna::Palvelut = {};
 }
 
