@@ -4,6 +4,7 @@
 #include "textbook/reader/Lukijan_palvelut.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/services/Värit.h"
 
 #include "platform/runtime/mousepointer.h"
 
@@ -61,6 +62,7 @@ FrmMain::FrmMain()
       TempPicture(*this),
       Pic_Rec(*this),
       Pic_Työkalut(*this),
+      Pic_Tussin_Väri(Säiliönä(Pic_Työkalut)),
       Pic_Rec_Exit(Säiliönä(Pic_Rec)),
       Pic_Rec_Play(Säiliönä(Pic_Rec)),
       Pic_Rec_Stop(Säiliönä(Pic_Rec)),
@@ -174,8 +176,19 @@ void FrmMain::Suunnittele() {
   Läpinäkyvä(Pic_Rec_OnOff, 1860, 480, 495, 495);
   TimerREC.setInterval(100);
   TimerREC.setEnabled(false);
+  Pic_Työkalut.Move(7000, 6300, 2655, 735);
   Pic_Työkalut.setVisible(false);
   lblVäritys.Move(0, 0, 0, 0);
+  // Three pens and the eraser.
+  const char* kynät[] = {"keltainen1", "vihreä1", "sininen1", "valkoinen"};
+  for (int k = 0; k < 4; ++k) {
+    platform::PictureBox& kynä = k == 0 ? Pic_Tussin_Väri.Add(0) : Pic_Tussin_Väri.Load(k);
+    kynä.setName(QStringLiteral("Pic_Tussin_Väri"));
+    kynä.Move(120 + k * 600, 120, 495, 495);
+    kynä.setBackColor(Värit::Väriarvo(QString::fromUtf8(kynät[k])));
+    kynä.setBorderStyle(0);
+    kynä.setVisible(true);
+  }
 
   platform::CommandButton& hae = Btn_HaeIni.Add(0);
   hae.setName(QStringLiteral("Btn_HaeIni"));
@@ -270,6 +283,10 @@ void FrmMain::Kytke_tapahtumat() {
   Pic_Rec.MouseMove = [this](int B, int S, float X, float Y) { Pic_Rec_MouseMove(B, S, X, Y); };
   Pic_Rec.MouseUp = [this](int, int, float, float) { Raahaus_x = Raahaus_y = 0; };
   TimerREC.Timer = [this] { TimerREC_Timer(); };
+  Pic_Tussin_Väri.MouseUp = [this](int Index, int B, int S, float X, float Y) { Pic_Tussin_Väri_MouseUp(Index, B, S, X, Y); };
+  lblVäritys.MouseDown = [this](int B, int S, float X, float Y) { lblVäritys_MouseDown(B, S, X, Y); };
+  lblVäritys.MouseMove = [this](int B, int S, float X, float Y) { lblVäritys_MouseMove(B, S, X, Y); };
+  lblVäritys.MouseUp = [this](int B, int S, float X, float Y) { lblVäritys_MouseUp(B, S, X, Y); };
   Kytke_nappi(Pic_Nappi2, &FrmMain::Pic_Nappi2_MouseUp);
   Kytke_nappi(Pic_Nappi5, &FrmMain::Pic_Nappi5_MouseUp);
   Kytke_nappi(Pic_NaviB_Ylös, &FrmMain::Pic_NaviB_Ylös_MouseUp);

@@ -73,6 +73,7 @@ public:
   // Panels.
   platform::PictureBox Pic_Rec;
   platform::PictureBox Pic_Työkalut;
+  platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
   platform::Label Pic_Rec_Exit;
   platform::Label Pic_Rec_Play;
   platform::Label Pic_Rec_Stop;
@@ -174,6 +175,17 @@ public:
   void TX_MouseDown(int i, int Button, int Shift, float X, float Y);
   void TX_MouseMove(int i, int Button, int Shift, float X, float Y);
   Lukija::Navigointiikkuna::Loppumerkkivalikko Loppumerkkivalikon_tila() const;
+
+  // Highlighter.
+  std::int32_t Tussin_väri = -1;
+  int Värityksen_alku = -1;
+  void Pic_Tussin_Väri_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void Aseta_värityskerros();
+  void lblVäritys_MouseDown(int Button, int Shift, float X, float Y);
+  void lblVäritys_MouseMove(int Button, int Shift, float X, float Y);
+  void lblVäritys_MouseUp(int Button, int Shift, float X, float Y);
+  // The stored colourings of a section on a text.
+  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain);
 
   // Recorder panel.
   bool Nauhoitus_käynnissä = false;

@@ -9,6 +9,7 @@
 
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Module2_paketit.h"
@@ -286,6 +287,28 @@ TEST_F(Lukija, NauhoitusAjastinPäättyy302TikinJälkeen) {
   f.TimerREC.fire();
   EXPECT_FALSE(f.TimerREC.Enabled());
   EXPECT_EQ(f.Ajastinlaskuri, 0);
+}
+
+TEST_F(Lukija, KynäVärittääVedonJaVäritysPalaaPykälänMukana) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  f.Pic_Tussin_Väri.MouseUp(0, 1, 0, 1, 1);
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 2);
+  EXPECT_TRUE(f.lblVäritys.Visible());
+  const QRectF a = tx.PlaceOf(0), b = tx.PlaceOf(4);
+  f.lblVäritys.MouseDown(1, 0, a.center().x(), a.center().y());
+  f.lblVäritys.MouseMove(1, 0, b.center().x(), b.center().y());
+  f.lblVäritys.MouseUp(1, 0, b.center().x(), b.center().y());
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 1);
+  EXPECT_FALSE(f.lblVäritys.Visible());
+  ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät.Onko(p));
+  const auto& väritykset = Module2::LukijaTiedot.Merkinnät[p].Väritykset;
+  ASSERT_GE(väritykset.Yläraja(), 1);
+  EXPECT_EQ(väritykset[1].Väri, f.Pic_Tussin_Väri(0).BackColor());
+  EXPECT_EQ(tx.document().charFormat(väritykset[1].Alku, 1).backColor, f.Pic_Tussin_Väri(0).BackColor());
 }
 
 }  // namespace

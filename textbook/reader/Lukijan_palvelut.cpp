@@ -113,6 +113,12 @@ void Asenna_palvelut(FrmMain& f) {
     f.Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
     f.Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
   };
+  L.Väritä_teksti = [&f](bool) {
+    FrmMain::Näytä_väritykset(f.Nykyinen_TX().document(), Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
+  };
+  L.Väritä_tuloste = [](platform::RichDocument& teksti, int t) {
+    if (t >= 0 && t < 3) FrmMain::Näytä_väritykset(teksti, Module1::Välilehdet[t].Avain);
+  };
   L.Välilehden_tagi = [](int t) { return t >= 0 && t < 3 ? Module1::Välilehdet[t].Avain : QString(); };
 
   SkinModule1::Palvelut.Tee_alue = [&f](platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto) {
