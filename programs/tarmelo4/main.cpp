@@ -1,6 +1,6 @@
 // Tarmelo4: the grammar textbook reader. The start form reads the settings
-// and the command line and leads to the login form; the reader window is not
-// part of this build yet, so the hand-over to it says so and ends.
+// and the command line and leads to the login form, and that to the reader
+// window.
 // "--aloitusraportti" reads the settings and the book of the edition, reports
 // what it loaded and ends.
 #include "engine/shell/basExtraIni.h"
@@ -15,6 +15,7 @@
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/basTiedot_kirja.h"
+#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
 
 #include <QApplication>
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
   QDir::setCurrent(QCoreApplication::applicationDirPath());
   if (raportti) return Aloitusraportti();
 
+  Lukija::Kytke();
   Tarmelo4_kulku::Kytke();
   Tarmelo4_kulku::Käynnistä(platform::commandLine());
   return app.exec();

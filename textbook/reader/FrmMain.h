@@ -1,0 +1,231 @@
+#pragma once
+// The reader window: a borderless skinned window with three text tabs, the
+// contents picture page with its hot spots, the cover picture, its own
+// scroll bar, the command buttons and navigation arrows, and the title bar's
+// buttons. The handlers are spread by their job: FrmMain.cpp (design and
+// wiring), _käynnistys (load, book, unload, timers), _sisällys (contents
+// page, cover), _olemus (skin reload, regions), _kehys (frame), _välilehdet
+// (tabs), _vieritys (scroll bar), _napit (command buttons).
+#include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/reader/Sisällyssivu.h"
+
+#include "platform/forms/commandbutton.h"
+#include "platform/forms/controlarray.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/timer.h"
+#include "platform/richtext/richtextcontrol.h"
+
+#include <QString>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace tarmelo {
+
+class FrmMain : public platform::Form {
+public:
+  FrmMain();
+  ~FrmMain() override;
+
+  // The background and the frame.
+  platform::PictureBox Tausta;
+  platform::Label FormiTausta;
+  platform::Label LbL_Otsikko;
+  platform::Label Pic_KokoNuoli;
+  platform::Label Pic_Maximize;
+  platform::Label Pic_Minimize;
+  platform::Label Pic_Info;
+  platform::Label Pic_Poistu;
+  // Command buttons and navigation arrows.
+  platform::Label Pic_Nappi1;  // tool palette
+  platform::Label Pic_Nappi2;  // print
+  platform::Label Pic_Nappi5;  // help
+  platform::Label Pic_Nappi8;  // recorder panel
+  platform::Label Pic_NaviB_Ylös;
+  platform::Label Pic_NaviB_Alas;
+  platform::Label Pic_NaviB_Vasen;
+  platform::Label Pic_NaviB_Oikea;
+  platform::Label Pic_NaviB_Keski;
+  platform::ControlArray<platform::PictureBox> Pic_Paluu;
+  // Tabs.
+  platform::Label Pic_Tab1;
+  platform::Label Pic_Tab2;
+  platform::Label Pic_Tab3;
+  // Scroll bar.
+  platform::PictureBox Pic_Scrolli;
+  platform::PictureBox Pic_Scrolli_Palkki;
+  platform::Label Pic_Scrolli_ylös;
+  platform::Label Pic_Scrolli_alas;
+  // The page container and the reading panes.
+  platform::PictureBox Picture1;
+  platform::ControlArray<platform::RichTextControl> TX;
+  platform::Label lblVäritys;
+  // Contents picture page and cover.
+  platform::PictureBox PicSisällysluettelo;
+  platform::PictureBox PicSis;
+  platform::Image ImageSisällys;
+  platform::ControlArray<platform::Image> ImageNappi;
+  platform::Image ImageOdotus;
+  platform::PictureBox TempPicture;
+  // Panels.
+  platform::PictureBox Pic_Rec;
+  platform::PictureBox Pic_Työkalut;
+  platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
+  platform::Label Pic_Rec_Exit;
+  platform::Label Pic_Rec_Play;
+  platform::Label Pic_Rec_Stop;
+  platform::Label Pic_Rec_Rec;
+  platform::Label Pic_Rec_OnOff;
+  platform::TimerControl TimerREC;
+  // The two hidden reload buttons.
+  platform::ControlArray<platform::CommandButton> Btn_HaeIni;
+  platform::TimerControl TimerStart;
+  platform::TimerControl TimerEnable;
+  platform::TimerControl TimerTooltip;
+
+  // True inside Form_Load.
+  bool Ensimmäinen_lataus = false;
+  std::vector<Sisällyssivu::Nappialue> Nappialueet;
+  // The press point of a drag, whole twips; 0 no drag.
+  std::int32_t Raahaus_x = 0, Raahaus_y = 0;
+  bool Koon_muutos_pakotettu = false;
+  QString Aktiivinen_välilehtinappi;
+  bool Painike_vapautettu = false;
+  std::int32_t Hiiren_y = 0;
+  bool Palkkia_raahataan = false;
+  // The last state each skinned button was drawn in (1 pressed or selected,
+  // 2 normal, 3 disabled).
+  std::map<QString, int> Napin_tilat;
+
+  void Form_Load() override;
+  void Form_Unload(int& Cancel) override;
+  void Form_Resize() override;
+
+  // Start-up and shutdown.
+  void Alku_asetukset(QString& olemus, QString& paketti);
+  void Sivuasetukset();
+  void Lue_koppi();
+  static QString Anna_oletusskini(std::int16_t valinta);
+  void Aseta_otsikko();
+  void Otsikkopalkin_napit_päällimmäiseksi();
+  void TimerStart_Timer();
+  void TimerEnable_Timer();
+  void TimerTooltip_Timer();
+
+  // Contents page and cover.
+  void Asettele_sisällys();
+  void Rakenna_nappialueet();
+  void Näytä_sisällysluettelo(std::int16_t välilehti);
+  void Näytä_kuva();
+  void Estä_napit();
+  void Salli_napit();
+  void ImageNappi_Click(int Index);
+  void ImageNappi_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void ResizeAreas();
+
+  // Skin and regions.
+  void Btn_HaeIni_Click(int Index);
+  void TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto);
+  void TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto);
+  void Poista_Region(platform::Form& ikkuna);
+
+  // Frame.
+  void LbL_Otsikko_MouseDown(int Button, int Shift, float X, float Y);
+  void LbL_Otsikko_MouseMove(int Button, int Shift, float X, float Y);
+  void LbL_Otsikko_MouseUp(int Button, int Shift, float X, float Y);
+  void LbL_Otsikko_DblClick();
+  void Pic_KokoNuoli_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Maximize_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Maximize_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Minimize_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Minimize_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Tabs.
+  void Pic_Tab_MouseMove(int n);
+  void Pic_Tab_MouseUp(int n, int Button, float X, float Y);
+  QString Välilehden_vihje(int n) const;
+
+  // Scroll bar.
+  void Siirrä_TX(std::int32_t& a);
+  void TX_VScroll(int i);
+  void Tallenna_vieritys();
+  void Palauta_vieritys();
+  void Asettele_vierityspalkki(std::int32_t alue);
+  void Piilota_vierityspalkki();
+  void Korjaa_vierityspainike();
+  void Laske_vierityksen_tila();
+  void Sovita_tekstikentän_korkeus(int i);
+  void Pic_Scrolli_alas_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_alas_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_Ylös_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_Ylös_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_Palkki_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_Palkki_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic_Scrolli_Palkki_MouseUp(int Button, int Shift, float X, float Y);
+
+  // Text-control events.
+  void TX_LinkClick(int i, int FieldId, int Kind, const QString& Data);
+  void TX_FieldHover(int i, int FieldId, int& Pointer);
+  void TX_KeyDown(int i, int& KeyCode, int Shift);
+  void TX_KeyUp(int i, int& KeyCode, int Shift);
+  void TX_MouseDown(int i, int Button, int Shift, float X, float Y);
+  void TX_MouseMove(int i, int Button, int Shift, float X, float Y);
+  Lukija::Navigointiikkuna::Loppumerkkivalikko Loppumerkkivalikon_tila() const;
+
+  // Highlighter.
+  std::int32_t Tussin_väri = -1;
+  int Värityksen_alku = -1;
+  void Pic_Tussin_Väri_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void Aseta_värityskerros();
+  void lblVäritys_MouseDown(int Button, int Shift, float X, float Y);
+  void lblVäritys_MouseMove(int Button, int Shift, float X, float Y);
+  void lblVäritys_MouseUp(int Button, int Shift, float X, float Y);
+  // The stored colourings of a section on a text.
+  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain);
+
+  // Recorder panel.
+  bool Nauhoitus_käynnissä = false;
+  int Ajastinlaskuri = 0;
+  void Pic_Nappi8_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Rec_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Stop_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Play_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_OnOff_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Rec_OnOff_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_Exit_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Rec_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Rec_MouseMove(int Button, int Shift, float X, float Y);
+  void TimerREC_Timer();
+  void Aseta_äänitinnapit(bool päällä);
+
+  // Command buttons.
+  void Pic_Nappi1_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Nappi2_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Nappi5_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_NaviB_Ylös_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_NaviB_Alas_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_NaviB_Vasen_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_NaviB_Oikea_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_NaviB_Keski_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Poistu_MouseUp(int Button, int Shift, float X, float Y);
+
+  // SkinModule1.Aseta_napin_tila: the button drawn in a state; true when
+  // the point lies on it.
+  bool Aseta_napin_tila(const QString& nimi, int tila, double X, double Y);
+  // The text control of the current tab.
+  platform::RichTextControl& Nykyinen_TX();
+  // The current tab shows a section.
+  bool Näyttää_pykälää() const;
+
+private:
+  void Suunnittele();
+  void Kytke_tapahtumat();
+  void Kytke_nappi(platform::Label& nappi, void (FrmMain::*toiminto)(int, int, float, float));
+  void Vaihe(std::int16_t arvo, std::int16_t teksti = 0);
+};
+
+}  // namespace tarmelo

@@ -1,0 +1,141 @@
+// The window frame drawn by the skin: moving by the title, maximise and
+// restore by the title or the button, minimise, and the apply step that
+// lays the window out again at its new size.
+#include "textbook/reader/FrmMain.h"
+
+#include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/reader/Lukijan_tila.h"
+
+#include "textbook/book/Lukijaikkuna.h"
+#include "textbook/book/Module1_avaus.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basRES.h"
+#include "textbook/startup/basMessage.h"
+
+#include "engine/shell/windows/clOdotusDlg.h"
+#include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/twips.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarmelo {
+
+namespace {
+
+constexpr int Normaali = 0, Pienennetty = 1, Suurennettu = 2;
+constexpr int Siirtonuoli = 15;
+
+std::int32_t Kokonaisina(float luku) { return static_cast<std::int32_t>(std::lround(luku)); }
+
+}  // namespace
+
+void FrmMain::Form_Resize() {
+  Nykyinen_TX().setVisible(false);
+  FormiTausta.Move(0, 0, ScaleWidth(), ScaleHeight());
+  Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
+  if (Top() < 0) setTop(0);
+  if (Left() < 0) setLeft(0);
+  const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
+  if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
+  else if (v.Tyhjä != 0) Näytä_kuva();
+  ResizeAreas();
+  Nykyinen_TX().setVisible(true);
+}
+
+void FrmMain::LbL_Otsikko_MouseDown(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  Raahaus_x = Kokonaisina(X);
+  Raahaus_y = Kokonaisina(Y);
+}
+
+void FrmMain::LbL_Otsikko_MouseMove(int Button, int, float X, float Y) {
+  if (Button == 1 && Raahaus_x != 0 && Raahaus_y != 0 && WindowState() != Suurennettu) {
+    // The window stays on the screen; the drag goes on from an edge stop.
+    const double vasen = std::clamp(Left() + (X - Raahaus_x), 0.0, std::max(0.0, platform::Screen::Width() - Width()));
+    const double ylä = std::clamp(Top() + (Y - Raahaus_y), 0.0, std::max(0.0, platform::Screen::Height() - Height()));
+    Move(vasen, ylä);
+  } else {
+    LbL_Otsikko.setMousePointer(WindowState() == Suurennettu ? 0 : Siirtonuoli);
+  }
+  LbL_Otsikko.setCaption(LbL_Otsikko.Caption());
+}
+
+void FrmMain::LbL_Otsikko_MouseUp(int, int, float, float) { Raahaus_x = Raahaus_y = 0; }
+
+void FrmMain::LbL_Otsikko_DblClick() {
+  FormiTausta.Move(FormiTausta.Left(), FormiTausta.Top(), ScaleWidth(), ScaleHeight());
+  Tausta.Move(Tausta.Left(), Tausta.Top(), ScaleWidth(), ScaleHeight());
+  setWindowState(WindowState() == Suurennettu ? Normaali : Suurennettu);
+  Pic_Maximize.setToolTipText(basRES::Hae_teksti(WindowState() == Suurennettu ? 1062 : 1060));
+  Koon_muutos_pakotettu = true;
+  Lukijan_tila::Koon_muutos_kesken = true;
+  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+  Koon_muutos_pakotettu = false;
+}
+
+void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
+  if (!Lukijan_tila::Koon_muutos_kesken) return;
+  Lukijan_tila::Koon_muutos_kesken = false;
+  if (WindowState() == Suurennettu && !Koon_muutos_pakotettu) return;
+  Nykyinen_TX().setVisible(false);
+  if (WindowState() != Suurennettu) {
+    FormiTausta.Move(FormiTausta.Left(), FormiTausta.Top(), Width(), Height());
+    Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
+  }
+  setVisible(true);
+  Btn_HaeIni_Click(2);
+  mOdotusProgress::Odotus().Sulje(1);
+  Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
+  Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, Lukijan_tila::Navigointi_näkyvissä);
+  Nykyinen_TX().setVisible(true);
+  const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
+  if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
+  if (Module1::Välilehdet[Module1::Nykyinen_välilehti].Tyhjä != 0) Näytä_kuva();
+  Raahaus_x = Raahaus_y = 0;
+}
+
+void FrmMain::Pic_Maximize_MouseDown(int Button, int, float, float) {
+  if (Button != 1) return;
+  Aseta_napin_tila(Pic_Maximize.Name(), WindowState() == Suurennettu ? 2 : 1, 0, 0);
+  if (Näyttää_pykälää()) {
+    Pic_Scrolli.setVisible(true);
+    Pic_Scrolli.Refresh();
+  }
+}
+
+void FrmMain::Pic_Maximize_MouseUp(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  if (!(X >= 0 && X <= Pic_Maximize.Width() && Y >= 0 && Y <= Pic_Maximize.Height())) return;
+  if (WindowState() == Suurennettu) {
+    setWindowState(Normaali);
+    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
+  } else {
+    setWindowState(Suurennettu);
+    if (Module1::Välilehdet[Module1::Nykyinen_välilehti].Sisällys != 0) Asettele_sisällys();
+    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1062));
+  }
+  Koon_muutos_pakotettu = true;
+  Lukijan_tila::Koon_muutos_kesken = true;
+  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+  Koon_muutos_pakotettu = false;
+}
+
+void FrmMain::Pic_Minimize_MouseDown(int Button, int, float, float) {
+  if (Button == 1) Aseta_napin_tila(Pic_Minimize.Name(), 1, 0, 0);
+}
+
+void FrmMain::Pic_Minimize_MouseUp(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  if (!Aseta_napin_tila(Pic_Minimize.Name(), 2, std::lround(X), std::lround(Y)) || Module1::Pykälää_avataan) return;
+  if (basMessage::Etäohjattu) {
+    setVisible(false);
+    Lukijan_tila::Navigointi_oli_näkyvissä = Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä);
+    Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+  } else {
+    setWindowState(Pienennetty);
+  }
+}
+
+}  // namespace tarmelo

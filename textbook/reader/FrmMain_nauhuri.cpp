@@ -1,0 +1,184 @@
+// The recorder panel: rolled in and out by its command button, recording
+// the user's voice for at most about thirty seconds, playing it back, the
+// program's sound switched on and off, and dragged inside the window.
+#include "textbook/reader/FrmMain.h"
+
+#include "textbook/reader/Lukijan_tila.h"
+
+#include "textbook/book/basRecord.h"
+#include "textbook/services/Module1_asetukset.h"
+
+#include "engine/shell/mSounds.h"
+
+#include <cmath>
+
+namespace tarmelo {
+
+namespace {
+
+const QString Ylhäällä = QStringLiteral("ylhäällä"), Alhaalla = QStringLiteral("alhaalla");
+// Ticks of 100 ms a recording may last.
+constexpr int Nauhoituksen_tikit = 300;
+
+bool Päällä(const platform::Control& c, float X, float Y) {
+  return X >= 0 && X <= c.Width() && Y >= 0 && Y <= c.Height();
+}
+
+}  // namespace
+
+void FrmMain::Aseta_äänitinnapit(bool päällä) {
+  for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop}) {
+    n->setEnabled(päällä);
+    Aseta_napin_tila(n->Name(), päällä ? 2 : 3, 0, 0);
+  }
+}
+
+void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
+  if (Button != 1 || !Aseta_napin_tila(Pic_Nappi8.Name(), 2, X, Y)) return;
+  Pic_Nappi8.setEnabled(false);
+  Pic_Rec.ZOrder(0);
+  Pic_Rec.setVisible(!Pic_Rec.Visible());
+  Pic_Nappi8.setEnabled(true);
+  if (!Module1::Äänilaite) {
+    Aseta_äänitinnapit(false);
+    Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
+  }
+  Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
+}
+
+void FrmMain::Pic_Rec_Rec_MouseUp(int Button, int, float, float) {
+  if (Button != 1) return;
+  if (Nauhoitus_käynnissä) {
+    Nauhoitus_käynnissä = false;
+    Aseta_napin_tila(Pic_Rec_Rec.Name(), 2, 0, 0);
+    Aseta_napin_tila(Pic_Rec_Play.Name(), 2, 0, 0);
+    Pic_Rec_Play.setEnabled(true);
+    basRecord::Lopeta_nauhoitus();
+    return;
+  }
+  Nauhoitus_käynnissä = true;
+  Aseta_napin_tila(Pic_Rec_Rec.Name(), 1, 0, 0);
+  Aseta_napin_tila(Pic_Rec_Play.Name(), 3, 0, 0);
+  Aseta_napin_tila(Pic_Rec_Stop.Name(), 2, 0, 0);
+  Pic_Rec_Stop.setEnabled(true);
+  Pic_Rec.Refresh();
+  Pic_Rec_Play.setEnabled(false);
+  basRecord::Aloita_nauhoitus();
+}
+
+void FrmMain::Pic_Rec_Stop_MouseUp(int Button, int, float, float) {
+  if (Button != 1) return;
+  if (Nauhoitus_käynnissä) basRecord::Lopeta_nauhoitus();
+  for (platform::Label* n : {&Pic_Rec_Rec, &Pic_Rec_Play}) {
+    Aseta_napin_tila(n->Name(), 2, 0, 0);
+    n->setEnabled(true);
+  }
+  Nauhoitus_käynnissä = false;
+}
+
+void FrmMain::Pic_Rec_Play_MouseUp(int Button, int, float, float) {
+  if (Button != 1) return;
+  Aseta_napin_tila(Pic_Rec_Play.Name(), 1, 0, 0);
+  Aseta_napin_tila(Pic_Rec_Rec.Name(), 3, 0, 0);
+  Aseta_napin_tila(Pic_Rec_Stop.Name(), 3, 0, 0);
+  Pic_Rec.Refresh();
+  Pic_Rec_Rec.setEnabled(false);
+  Pic_Rec_Stop.setEnabled(false);
+  // Nothing recorded yet: nothing to play.
+  if (basRecord::Nauhoituslaite != 0) mSounds::Soita_äänitys(basRecord::Nauhoituslaite);
+  for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop}) Aseta_napin_tila(n->Name(), 2, 0, 0);
+  Pic_Rec_Rec.setEnabled(true);
+}
+
+void FrmMain::Pic_Rec_OnOff_MouseDown(int Button, int, float, float) {
+  if (Button != 1) return;
+  const bool ylös = Pic_Rec_OnOff.Tag() != Ylhäällä;
+  Aseta_napin_tila(Pic_Rec_OnOff.Name(), ylös ? 2 : 1, 0, 0);
+  Pic_Rec_OnOff.setTag(ylös ? Ylhäällä : Alhaalla);
+}
+
+void FrmMain::Pic_Rec_OnOff_MouseUp(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  if (!Päällä(Pic_Rec_OnOff, X, Y)) {
+    Pic_Rec_OnOff.setTag(Pic_Rec_OnOff.Tag() == Alhaalla ? Ylhäällä : Alhaalla);
+    return;
+  }
+  if (!Aseta_napin_tila(Pic_Rec_OnOff.Name(), 2, X, Y)) return;
+  if (Pic_Rec_OnOff.Tag() == Alhaalla) {
+    if (mSounds::Onko_äänilaite()) {
+      Module1::Äänilaite = true;
+      Aseta_äänitinnapit(true);
+    } else {
+      Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
+      Aseta_äänitinnapit(false);
+      Module1::Äänilaite = false;
+      Pic_Rec_OnOff.setTag(Ylhäällä);
+    }
+    return;
+  }
+  Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
+  if (TimerREC.Enabled()) basRecord::Lopeta_nauhoitus();
+  Module1::Äänilaite = false;
+  Aseta_äänitinnapit(false);
+}
+
+void FrmMain::Pic_Rec_Exit_MouseUp(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  if (Päällä(Pic_Rec_Exit, X, Y)) {
+    if (TimerREC.Enabled()) basRecord::Lopeta_nauhoitus();
+    basRecord::Sulje_nauhoitus();
+    Aseta_äänitinnapit(true);
+    Pic_Nappi8.setEnabled(false);
+    Pic_Rec.setVisible(false);
+    Pic_Nappi8.setEnabled(true);
+    Lukijan_tila::Nauhuri_näkyvissä = false;
+  }
+  Aseta_napin_tila(Pic_Rec_Exit.Name(), 2, 0, 0);
+}
+
+void FrmMain::TimerREC_Timer() {
+  if (Ajastinlaskuri <= Nauhoituksen_tikit) {
+    ++Ajastinlaskuri;
+    return;
+  }
+  Ajastinlaskuri = 0;
+  basRecord::Lopeta_nauhoitus();
+  for (platform::Label* n : {&Pic_Rec_Rec, &Pic_Rec_Stop, &Pic_Rec_Play}) {
+    Aseta_napin_tila(n->Name(), 2, 0, 0);
+    n->setEnabled(true);
+  }
+  TimerREC.setEnabled(false);
+}
+
+void FrmMain::Pic_Rec_MouseDown(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  Raahaus_x = static_cast<std::int32_t>(std::lround(X));
+  Raahaus_y = static_cast<std::int32_t>(std::lround(Y));
+  Pic_Rec.ZOrder(0);
+}
+
+void FrmMain::Pic_Rec_MouseMove(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  double dx = X - Raahaus_x, dy = Y - Raahaus_y;
+  if (Pic_Rec.Top() + dy + Pic_Rec.Height() > Height()) {
+    Pic_Rec.setTop(Height() - Pic_Rec.Height());
+    Raahaus_y = 0;
+    dy = 0;
+  }
+  if (Pic_Rec.Top() + dy < 0) {
+    Pic_Rec.setTop(0);
+    dy = 0;
+  }
+  if (Pic_Rec.Left() + dx + Pic_Rec.Width() > Width()) {
+    Pic_Rec.setLeft(Width() - Pic_Rec.Width());
+    Raahaus_x = 0;
+    dx = 0;
+  }
+  if (Pic_Rec.Left() + dx < 0) {
+    Pic_Rec.setLeft(0);
+    dx = 0;
+  }
+  Pic_Rec.Move(Pic_Rec.Left() + dx, Pic_Rec.Top() + dy);
+}
+
+}  // namespace tarmelo

@@ -1,0 +1,237 @@
+// The skin reload that lays the window out at its size, and the window
+// shapes from the skin's region files.
+#include "textbook/reader/FrmMain.h"
+
+#include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/Regionimitat.h"
+#include "textbook/reader/Regiontiedosto.h"
+#include "textbook/reader/Vieritys.h"
+
+#include "textbook/book/Kirjan_puut.h"
+#include "textbook/book/Lukijaikkuna.h"
+#include "textbook/book/Module1_sisällys.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module2_paketit.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basRES.h"
+#include "textbook/skin/SkinModule1_kuvaus.h"
+#include "textbook/skin/SkinModule1_luvut.h"
+#include "textbook/skin/SkinModule1_mitat.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/startup/basMessage.h"
+
+#include "engine/shell/windows/clOdotusDlg.h"
+#include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/twips.h"
+#include "platform/runtime/mousepointer.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+namespace tarmelo {
+
+namespace {
+
+constexpr int Tiimalasi = 11;
+
+platform::Form* Navigointilomake() { return Lukija::Navigointi.Ikkuna ? Lukija::Navigointi.Ikkuna() : nullptr; }
+
+bool Odotusdialogi() { return !basMessage::Automaattikäynnistys || Lukijan_tila::Automaattikäynnistys_valmis; }
+
+QString Olemuksen_teksti(const QString& nimi) {
+  std::int16_t numero = 0;
+  return Module2::Lue_tiedosto_paketista(Module2::Pakettitila::Olemus, numero, nimi);
+}
+
+bool Kapeampi_kuin_näyttö(const platform::Form& f) {
+  return f.Width() < platform::Screen::Width() || f.Height() < platform::Screen::Height();
+}
+
+void Aseta_muoto(QWidget* ikkuna, const platform::Region& alue) {
+  if (ikkuna) ikkuna->setMask(alue.qregion());
+}
+
+}  // namespace
+
+void FrmMain::TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto) {
+  platform::Control* c = SkinModule1::Etsi_kontrolli(ikkuna, kontrolli, -1);
+  // A control that the skin names without a file keeps its shape.
+  if (!c || tiedosto.isEmpty()) return;
+  const std::optional<Regiontiedosto::Muoto> muoto = Regiontiedosto::Lue(Olemuksen_teksti(tiedosto));
+  if (!muoto) return;
+  const double w = c->Width() / platform::TwipsPerPixelX(), h = c->Height() / platform::TwipsPerPixelY();
+  Aseta_muoto(c->widget(), Regiontiedosto::Alue(*muoto, tiedosto, w, h, platform::pixelsFromTwipsX(c->Width()),
+                                                platform::pixelsFromTwipsY(c->Height())));
+}
+
+void FrmMain::TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto) {
+  if (tiedosto.isEmpty()) return;
+  const std::optional<Regiontiedosto::Muoto> muoto = Regiontiedosto::Lue(Olemuksen_teksti(tiedosto));
+  if (!muoto) return;
+  const double w = ikkuna.Width() / platform::TwipsPerPixelX(), h = ikkuna.Height() / platform::TwipsPerPixelY();
+  // The inverted shape is cut from the whole window.
+  Aseta_muoto(ikkuna.widget(), Regiontiedosto::Alue(*muoto, tiedosto, w, h, platform::pixelsFromTwipsX(ikkuna.Width()),
+                                                    platform::pixelsFromTwipsY(ikkuna.Height())));
+}
+
+void FrmMain::Poista_Region(platform::Form& ikkuna) {
+  if (ikkuna.widget()) ikkuna.widget()->clearMask();
+}
+
+void FrmMain::Btn_HaeIni_Click(int Index) {
+  platform::setMousePointer(Tiimalasi);
+  Tallenna_vieritys();
+  Piilota_vierityspalkki();
+  ImageOdotus.setVisible(true);
+  Picture1.setVisible(false);
+  if (!Lukijan_tila::Navigointia_skaalataan) Module2::Tyhjennä_paneeliliikkeet();
+  Pic_Scrolli.setVisible(false);
+  PicSisällysluettelo.setVisible(false);
+  Nykyinen_TX().setVisible(true);
+  PicSisällysluettelo.setTag(QStringLiteral("ei skaalattu!"));
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+  Pic_Rec.setVisible(false);
+  Pic_Työkalut.setVisible(false);
+  clOdotusDlg& odotus = mOdotusProgress::Odotus();
+  if (Odotusdialogi()) odotus.setNäkyvissä(true);
+
+  platform::Form* navigointi = Navigointilomake();
+  const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, navigointi);
+  if (Index != 0) {
+    const QString teksti = Olemuksen_teksti(QStringLiteral("skin.ini"));
+    const int rivejä = static_cast<int>(SkinModule1::Kuvauksen_rivit(teksti).size());
+    if (Odotusdialogi()) {
+      odotus.setMin(0);
+      odotus.setMax(static_cast<std::int16_t>(std::min(rivejä - 1, 32767)));
+      odotus.setArvo(0);
+      odotus.setKehote(basRES::Hae_teksti(2000));
+      odotus.setSelite(basRES::Hae_teksti(2008));
+    }
+    setEnabled(false);
+    int rivi = 0;
+    SkinModule1::Kulje_kuvaus(
+        teksti,
+        [&](const SkinModule1::Olemusmerkintä& m) {
+          QString arvo = m.Arvo;
+          const QString avain = m.Ominaisuus.toLower();
+          switch (SkinModule1::Merkinnän_sovittaja(SkinModule1::Olemusversio, m.Osio)) {
+            case SkinModule1::Sovittaja::Navigointi:
+              if (!Ensimmäinen_lataus && (avain == u"width" || avain == u"height")) return;
+              if (navigointi) SkinModule1::Aseta_formin_ominaisuus(*navigointi, m.Ominaisuus, arvo, lukija);
+              return;
+            case SkinModule1::Sovittaja::Kontrolli:
+              SkinModule1::Aseta_kontrollin_ominaisuus(*this, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija);
+              return;
+            case SkinModule1::Sovittaja::Pääikkuna:
+              break;
+          }
+          if (m.Osio.toLower() == u"pic_maximize" && avain == u"picture") {
+            Aseta_napin_tila(Pic_Maximize.Name(), WindowState() == 2 ? 2 : 1, 0, 0);
+          } else if (avain == u"moveleft" || avain == u"movetop") {
+            if (!Lukijan_tila::Navigointia_skaalataan) Module2::Aseta_siirto(m.Osio, arvo, avain == u"movetop");
+          } else if (avain == u"direction") {
+            if (!Lukijan_tila::Navigointia_skaalataan) Module2::Aseta_liikesuunta(m.Osio, SkinModule1::Kokonaisluku(arvo));
+          } else if (avain == u"ulkoregion") {
+            Lukijan_tila::Ulkoregiontiedosto = arvo;
+            if (Kapeampi_kuin_näyttö(*this)) TeeRegion_FORM(*this, arvo);
+            else Poista_Region(*this);
+          } else if (avain == u"region" && SkinModule1::Etsi_kontrolli(*this, m.Osio, m.Indeksi)) {
+            Lukijan_tila::Regiontiedosto = arvo;
+            TeeRegion(*this, m.Osio, arvo);
+          } else if (!SkinModule1::Aseta_kontrollin_ominaisuus(*this, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija) &&
+                     navigointi &&
+                     (!Lukijan_tila::Olemus_ladattu || Lukijan_tila::Navigointia_skaalataan)) {
+            // A control of the navigation window.
+            SkinModule1::Aseta_kontrollin_ominaisuus(*navigointi, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija);
+          }
+        },
+        [&] {
+          if (Odotusdialogi()) {
+            odotus.setArvo(static_cast<std::int16_t>(std::min(rivi++, 32767)));
+            QCoreApplication::processEvents();
+          }
+        });
+    Lukijan_tila::Olemus_ladattu = true;
+  } else {
+    try {
+      const QString tiedosto = Module1::Olemuspolku + QStringLiteral("skin.ini");
+      for (platform::Control* c : Controls()) {
+        if (c->Tag().toLower() == u"poistettu") {
+          c->setVisible(false);
+          continue;
+        }
+        const QString osio = SkinModule1::Irtokuvauksen_osio(c->Name(), static_cast<std::int16_t>(c->Index()));
+        for (const QString& ominaisuus : SkinModule1::Ominaisuudet) {
+          QString arvo = SkinModule1::Lue_ini_arvo(osio, ominaisuus, tiedosto);
+          if (arvo == u"unknown") continue;
+          SkinModule1::Aseta_kontrollin_ominaisuus(*this, c->Name(), static_cast<std::int16_t>(c->Index()), ominaisuus,
+                                                   arvo, lukija);
+        }
+      }
+    } catch (const std::exception&) {
+      // A value that cannot be applied leaves the rest as it is.
+    }
+  }
+
+  // Common end: the window laid out at its size.
+  Aseta_otsikko();
+  Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
+  TeeRegion(*this, Tausta.Name(), Lukijan_tila::Regiontiedosto);
+  if (Kapeampi_kuin_näyttö(*this)) TeeRegion_FORM(*this, Lukijan_tila::Ulkoregiontiedosto);
+  else Poista_Region(*this);
+  Tausta.setVisible(true);
+  for (int i = 0; i < TX.Count(); ++i) Sovita_tekstikentän_korkeus(i);
+  for (int i = 0; i < TX.Count(); ++i) {
+    platform::RichTextControl& tx = TX(i);
+    tx.setZoom(Vieritys::Zoomi(tx.Width(), tx.document().pageLayout().width));
+    tx.setTop(0);
+  }
+  static const QString Välilehtinapit[] = {QStringLiteral("Pic_Tab1"), QStringLiteral("Pic_Tab2"),
+                                           QStringLiteral("Pic_Tab3")};
+  Aseta_napin_tila(Välilehtinapit[Module1::Nykyinen_välilehti], 1, 0, 0);
+  if (!Lukijan_tila::Navigointia_skaalataan && Näyttää_pykälää()) {
+    const VieritysTilaTietue kopio = Vieritys::VieritysTila[Module1::Nykyinen_välilehti];
+    Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain.clear();
+    // The text flows again at the new size.
+    if (Kirjapuu* puu = Kirjan_puut::Nykyiset.Sisällys) Module1::Siirry_solmuun(puu, puu->Valittu(), true, true);
+    Picture1.setVisible(false);
+    Vieritys::VieritysTila[Module1::Nykyinen_välilehti] = kopio;
+    Nykyinen_TX().setScrollPosition(kopio.Tekstin_paikka);
+    TX_VScroll(Module1::Nykyinen_välilehti);
+    Palauta_vieritys();
+  }
+  if (Regionimitat::Mitat.y == 0) Regionimitat::Lue_regionit();
+  if (Regionimitat::Mitat.y != 0)
+    Picture1.Move(0, Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y, 1.5 * Nykyinen_TX().Width(),
+                  Nykyinen_TX().Height());
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Palauta_hakualue);
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Avaa_navigointisivu);
+  if (Odotusdialogi()) {
+    odotus.setNäkyvissä(false);
+    odotus.Sulje(1);
+  }
+  Picture1.setVisible(true);
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, Lukijan_tila::Navigointi_näkyvissä);
+  Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
+  Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
+  Otsikkopalkin_napit_päällimmäiseksi();
+  const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
+  if (v.Tyhjä != 0) {
+    Näytä_kuva();
+    Piilota_vierityspalkki();
+  } else if (v.Sisällys != 0) {
+    Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
+    Piilota_vierityspalkki();
+  } else {
+    Nykyinen_TX().Refresh();
+    Palauta_vieritys();
+    Pic_Scrolli.Refresh();
+    Vieritys::Ohita_palkin_siirto = false;
+    TX_VScroll(Module1::Nykyinen_välilehti);
+  }
+  setEnabled(true);
+  platform::setMousePointer(0);
+}
+
+}  // namespace tarmelo

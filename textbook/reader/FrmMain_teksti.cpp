@@ -1,0 +1,259 @@
+// What the reading panes do with links, hints, reading keys and the mouse:
+// sections, targets and sounds opened from the text, the end-mark and
+// several-sections menus, page and arrow keys through the own scroll bar,
+// Backspace back in the page history.
+#include "textbook/reader/FrmMain.h"
+
+#include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/Vieritys.h"
+
+#include "textbook/book/Kirjan_puut.h"
+#include "textbook/book/Lukijaikkuna.h"
+#include "textbook/book/Module1_avaus.h"
+#include "textbook/book/Module1_historia.h"
+#include "textbook/book/Module1_sisällys.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
+#include "textbook/services/basTiedot_kirja.h"
+#include "textbook/services/basTiedot_äänilinkit.h"
+#include "textbook/services/basYleiset.h"
+
+#include "platform/runtime/mousepointer.h"
+#include "platform/text/vbnumbers.h"
+
+namespace tarmelo {
+
+namespace {
+
+constexpr int Ctrl = 2;
+constexpr int Alas = 40, Ylös = 38, SivuAlas = 34, SivuYlös = 33, Alkuun = 36, Loppuun = 35, Askelpalautin = 8;
+constexpr int Kohteen_marginaali = 700, Sivun_askel = 800;
+
+bool Numerointi() { return Module2::LukijaTiedot.Näytä_numerointi != 0; }
+
+QString Puhdista_äänilinkki(QString s) {
+  s.replace(QChar(10), u' ');
+  s.remove(QChar(0));
+  s.remove(QChar(9));
+  return s.trimmed();
+}
+
+// The caption of a section in the several-sections menu and hint.
+QString Pykälän_nimi(const QString& avain, const QString& väli) {
+  const QString otsikko = Module1::Anna_pykälän_otsikko(avain);
+  if (!Numerointi()) return otsikko;
+  return avain + väli + otsikko + (väli == u" " ? QStringLiteral("   § ") : QStringLiteral("  § ")) +
+         QString::number(Module1::Anna_pykälän_indeksi(avain));
+}
+
+bool On_monilinkki(const QString& s) {
+  return s.contains(u';') && platform::vb::Val(s.section(u';', 0, 0)) != 0;
+}
+
+}  // namespace
+
+Lukija::Navigointiikkuna::Loppumerkkivalikko FrmMain::Loppumerkkivalikon_tila() const {
+  Lukija::Navigointiikkuna::Loppumerkkivalikko v;
+  if (Kirjapuu* historia = Kirjan_puut::Nykyiset.Historia) {
+    v.Eteenpäin = historia->Valittu() != historia->Solmuja();
+    v.Taaksepäin = historia->Valittu() != 1;
+  }
+  if (Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys) {
+    v.Seuraava = sisällys->Valittu() != sisällys->Solmuja();
+    v.Edellinen = sisällys->Valittu() > 3;
+  }
+  return v;
+}
+
+void FrmMain::TX_LinkClick(int i, int, int Kind, const QString& Data) {
+  if (Lukijan_tila::Työkalutila != 1) return;
+  platform::RichTextControl& tx = TX(i);
+  QString s = Data;
+  if (s.left(s.size() - 1) == u"Loppumerkki") {
+    Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys;
+    if (sisällys && sisällys->Valittu() == 0)
+      Module1::Valitse_sisällyksestä(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
+    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_loppumerkkivalikko, Loppumerkkivalikon_tila());
+    return;
+  }
+  if (Kind == 1 && !s.startsWith(u'*') && On_monilinkki(s)) {
+    QStringList otsikot{basRES::Hae_teksti(1604), QStringLiteral("-")}, tagit{QString(), QString()};
+    for (QString e : basYleiset::Pilko(s, QStringLiteral(";"))) {
+      e.remove(QChar(0));
+      otsikot << (Numerointi() ? Pykälän_nimi(e, QStringLiteral(" ")) : Module1::Anna_pykälän_otsikko(e));
+      tagit << e.trimmed();
+    }
+    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_monilinkkivalikko, otsikot, tagit);
+    return;
+  }
+  const QString avain = Module1::Välilehdet[i].Avain;
+  if (Kind == 2) {
+    Module1::Lisää_sivuhistoriaan(QString(), avain + u'#' + s);
+    Vieritys::Ohita_palkin_siirto = false;
+    tx.ScrollToTarget(s);
+    Vieritys::Ohita_palkin_siirto = false;
+    tx.Refresh();
+    tx.setScrollPosition(tx.ScrollPosition() - Kohteen_marginaali);
+    return;
+  }
+  if (Kind != 1) return;
+  if (s.startsWith(u'*')) {
+    s = Puhdista_äänilinkki(s);
+    if (!Module1::Äänilaite) return;
+    const QString haettava = s.mid(1).toLower().trimmed();
+    const ÄänilinkkiTietue& linkit = basTiedot::Äänilinkit[Module1::Nykyinen_välilehti];
+    for (int j = 0; j < linkit.Tekstit.size(); ++j) {
+      if (Puhdista_äänilinkki(linkit.Tekstit[j]).toLower() != haettava) continue;
+      const std::int16_t numero = j < static_cast<int>(linkit.Numerot.size()) ? linkit.Numerot[j] : 0;
+      if (numero > 0) basÄänet::Soita_äänilinkki(QString::number(numero));
+      else basOrviMB_IB::Näytä_viesti(QStringLiteral("Virhe!"), QStringLiteral("Ääninumero puuttuu!"), 4, 4);
+      return;
+    }
+    return;
+  }
+  const int risuaita = s.indexOf(u'#');
+  if (risuaita < 0) {
+    Module1::Avaa_pykälä(Module1::Anna_pykälän_tiedostonimi(s.left(s.size() - 1), false), tx, false, false, false,
+                         false);
+    return;
+  }
+  const QString kohde = s.mid(risuaita + 1).chopped(1);
+  const QString tiedosto = Module1::Anna_pykälän_tiedostonimi(s.left(risuaita), false);
+  Module1::Avaa_pykälä(tiedosto, tx, true, false, false, false);
+  tx.Refresh();
+  tx.ScrollToTarget(kohde);
+  tx.Refresh();
+  tx.setScrollPosition(tx.ScrollPosition() - Kohteen_marginaali);
+  Module1::Lisää_sivuhistoriaan(QString(), Module1::Anna_avain_tiedostonimestä(tiedosto) + u'#' + kohde);
+  tx.Refresh();
+}
+
+void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
+  if (Lukijan_tila::Työkalutila != 1) {
+    Pointer = 1;
+    return;
+  }
+  platform::RichTextControl& tx = TX(i);
+  const std::optional<platform::FieldInfo> kenttä = tx.document().field(FieldId);
+  if (!kenttä) return;
+  QString s = tx.document().Text().mid(kenttä->start, kenttä->length);
+  s.replace(QChar(0x2013), u'-');
+  s.replace(QChar(9), u' ');
+  if (s.startsWith(u'*')) {
+    if (!tx.ToolTipText().isEmpty()) tx.setToolTipText(QString());
+    Pointer = Module1::Äänilaite ? 2 : 1;
+    return;
+  }
+  Pointer = 12;
+  QString vihje;
+  if (On_monilinkki(s)) {
+    QStringList rivit;
+    for (const QString& e : basYleiset::Pilko(s, QStringLiteral(";")))
+      if (Module1::Anna_pykälän_indeksi(e) > 0) rivit << Pykälän_nimi(e, QStringLiteral("  "));
+    vihje = rivit.join(QStringLiteral("\r\n"));
+  } else if (const int p = s.indexOf(u'#'); p >= 0) {
+    const QString t = s.left(p), kohde = s.mid(p + 1);
+    vihje = (Numerointi() ? Module1::Anna_pykälän_avain(t) + u' ' + Module1::Anna_pykälän_otsikko(t) + QStringLiteral("  § ") +
+                                QString::number(Module1::Anna_pykälän_indeksi(t))
+                          : Module1::Anna_pykälän_otsikko(t)) +
+            QStringLiteral(" --> ") + kohde;
+  } else {
+    vihje = s.toLower() != u"loppumerkki" && kenttä->kind == 1 ? Module1::Anna_pykälän_otsikko(s) : s;
+    if (vihje.toLower() == u"loppumerkki") {
+      vihje = QStringLiteral("Pykälän loppu.\r\n\r\nSaat valikon esille \r\nklikkamaalla tästä hiirellä.");
+    } else {
+      if (vihje.isEmpty() && s != u"Loppumerkki") vihje = QStringLiteral(" --> ") + s;
+    }
+  }
+  if (tx.ToolTipText().left(40) != vihje.left(40)) tx.setToolTipText(vihje);
+}
+
+void FrmMain::TX_KeyDown(int i, int& KeyCode, int Shift) {
+  platform::RichTextControl& tx = TX(i);
+  if (Shift == Ctrl && (KeyCode == 'E' || KeyCode == 'S')) {
+    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_sivu, KeyCode == 'E' ? 1 : 0);
+    return;
+  }
+  const double raja = Pic_Scrolli.Height() - Pic_Scrolli_Palkki.Height();
+  switch (KeyCode) {
+    case Alas:
+    case Ylös:
+      if (!Painike_vapautettu) return;
+      if (KeyCode == Alas) Pic_Scrolli_alas_MouseDown(1, 0, 0, 0);
+      else Pic_Scrolli_Ylös_MouseDown(1, 0, 0, 0);
+      tx.SetFocus();
+      break;
+    case SivuAlas:
+      if (Pic_Scrolli_Palkki.Top() > raja - 100) {
+        Pic_Scrolli_Palkki.setTop(raja);
+      } else {
+        tx.setScrollPosition(tx.ScrollPosition() + Sivun_askel);
+        Vieritys::Ohita_palkin_siirto = false;
+        TX_VScroll(Module1::Nykyinen_välilehti);
+      }
+      break;
+    case SivuYlös:
+      if (tx.ScrollPosition() != 0) {
+        tx.setScrollPosition(tx.ScrollPosition() - Sivun_askel);
+        Vieritys::Ohita_palkin_siirto = false;
+        TX_VScroll(Module1::Nykyinen_välilehti);
+      }
+      break;
+    case Alkuun:
+      if (tx.ScrollPosition() != 0) {
+        std::int32_t a = 0;
+        Siirrä_TX(a);
+      }
+      break;
+    case Loppuun:
+      if (raja - 10 > Pic_Scrolli_Palkki.Top()) {
+        std::int32_t a = Vieritys::Kokonainen(raja);
+        Siirrä_TX(a);
+      }
+      break;
+    default:
+      return;
+  }
+  KeyCode = 0;
+}
+
+void FrmMain::TX_KeyUp(int i, int& KeyCode, int) {
+  if (KeyCode == Alas || KeyCode == SivuAlas) {
+    Painike_vapautettu = true;
+    Pic_Scrolli_alas_MouseUp(1, 0, 0, 0);
+    TX(i).SetFocus();
+  } else if (KeyCode == Ylös || KeyCode == SivuYlös) {
+    Painike_vapautettu = true;
+    Pic_Scrolli_Ylös_MouseUp(1, 0, 0, 0);
+    TX(i).SetFocus();
+  } else if (KeyCode == Askelpalautin) {
+    KeyCode = 0;
+    Pic_NaviB_Vasen_MouseUp(1, 0, 0, 0);
+    if (Kirjapuu* historia = Kirjan_puut::Nykyiset.Historia; historia && historia->Näkyvissä()) historia->Kohdista();
+  }
+}
+
+void FrmMain::TX_MouseDown(int, int Button, int, float, float) {
+  Kirjapuu* kokoelma = Kirjan_puut::Nykyiset.Kokoelma;
+  Module1::Raahaus_kokoelmaan = Button == 1 && Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä) && kokoelma &&
+                                kokoelma->Näkyvissä();
+  if (Button != 2) return;
+  Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys;
+  if (sisällys && sisällys->Valittu() == 0)
+    Module1::Valitse_sisällyksestä(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
+  Lukija::Navigointiikkuna::Loppumerkkivalikko v = Loppumerkkivalikon_tila();
+  v.Seuraava = Module1::Anna_pykälän_indeksi(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain) !=
+               static_cast<int>(basTiedot::Pykälät.size()) - 1;
+  Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_loppumerkkivalikko, v);
+}
+
+void FrmMain::TX_MouseMove(int, int, int, float, float) {
+  TimerTooltip.setEnabled(true);
+  platform::setMousePointer(0);
+}
+
+}  // namespace tarmelo

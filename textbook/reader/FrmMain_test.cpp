@@ -1,0 +1,314 @@
+// The reader window on a copy of the demo install tree, driven by its
+// events: the silent start with the contents page, a hot spot opening its
+// section, the tabs, the scroll bar, the exit question and a missing book.
+#include "textbook/reader/FrmMain.h"
+#include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/Regionimitat.h"
+#include "textbook/reader/Vieritys.h"
+
+#include "textbook/book/Module1_avaus.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_dialogikuvat.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_paketit.h"
+#include "textbook/services/Tarmelo4testi.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basTiedot_kirja.h"
+#include "textbook/startup/Lukijaikkunaan.h"
+#include "textbook/startup/basMessage.h"
+
+#include "platform/forms/formtesting.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
+#include "platform/runtime/programend.h"
+#include "platform/testsupport/scriptedboxes.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarmelo::FrmMain;
+
+void Kopioi(const QString& lähde, const QString& kohde) {
+  QDirIterator it(lähde, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString tiedosto = it.next();
+    const QString suhteellinen = QDir(lähde).relativeFilePath(tiedosto);
+    QDir().mkpath(QFileInfo(kohde + u'/' + suhteellinen).path());
+    QFile::copy(tiedosto, kohde + u'/' + suhteellinen);
+  }
+}
+
+class Lukija : public tarmelo4testi::Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    Kopioi(QStringLiteral(TARMELO4_DEMO), kansio.path());
+    platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
+    Module1::Lue_asetukset(true);
+    Module1::Käyttäjäpolku = kansio.programPath() + QStringLiteral("users\\");
+    Module2::Aseta_kielikoodi();
+    Module1::TallennusSallittu = false;
+    Module2::LukijaTiedot = Module2::Nollattu_lukijatieto();
+    Module2::LukijaTiedot.Olemus = QStringLiteral("Ruotsi");
+    Module2::LukijaTiedot.Olemustiedosto = QStringLiteral("bruotsi.azp");
+    basMessage::Nollaa();
+    basMessage::Automaattikäynnistys = true;
+    basMessage::Käynnistysasetukset.Näkyvä = false;
+    Lukijan_tila::Nollaa();
+    Vieritys::Nollaa();
+    Regionimitat::Mitat = {};
+    ::Lukija::Kytke();
+  }
+  void TearDown() override {
+    // The window's unload ends the program.
+    if (FrmMain* f = platform::forms::Loaded<FrmMain>()) {
+      try {
+        platform::forms::Unload(*f);
+      } catch (const platform::ProgramEnded&) {
+      }
+    }
+    platform::formtesting::reset();
+    platform::setProgramEndHandler(nullptr);
+    Lukijaikkunaan::Avaa = nullptr;
+    basMessage::Nollaa();
+    Testi::TearDown();
+  }
+  // The demo has no whole-book search file; its warning is expected.
+  void Odota_hakuvaroitus() {
+    if (kansio.exists(QStringLiteral("tekstit/search.swe"))) return;
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("search.swe"));
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Koko kielioppitekstin"));
+  }
+  FrmMain& Avaa() {
+    Odota_hakuvaroitus();
+    Lukijaikkunaan::Avaa();
+    FrmMain* f = platform::forms::Loaded<FrmMain>();
+    EXPECT_NE(f, nullptr);
+    return *f;
+  }
+  static void Napsauta(platform::Control& c, float X = 1, float Y = 1) {
+    if (c.MouseDown) c.MouseDown(1, 0, X, Y);
+    if (c.MouseUp) c.MouseUp(1, 0, X, Y);
+  }
+};
+
+TEST_F(Lukija, HiljainenAloitusLukeeKirjanJaNäyttääSisällyssivun) {
+  FrmMain& f = Avaa();
+  EXPECT_FALSE(f.Visible());
+  EXPECT_TRUE(Lukijan_tila::Automaattikäynnistys_valmis);
+  EXPECT_GT(basTiedot::Pykälät.size(), 5u);
+  EXPECT_EQ(f.Caption(), u"Orvi-ohjelmat Verkelo Tarmelo - ruotsi");
+  EXPECT_EQ(f.LbL_Otsikko.Caption(), f.Caption());
+  // "load = 2" made two hot spots beside the first.
+  EXPECT_EQ(f.ImageNappi.Count(), 3);
+  EXPECT_EQ(f.Nappialueet.size(), 3u);
+  EXPECT_TRUE(f.TimerStart.Enabled());
+  f.TimerStart.fire();
+  EXPECT_FALSE(f.TimerStart.Enabled());
+  EXPECT_EQ(Module1::Nykyinen_välilehti, 0);
+  EXPECT_NE(Module1::Välilehdet[0].Sisällys, 0);
+  EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  EXPECT_EQ(f.PicSisällysluettelo.Tag(), u"skaalattu");
+  EXPECT_FALSE(f.Pic_Scrolli.Visible());
+  EXPECT_FALSE(f.Pic_Nappi2.Enabled());
+  EXPECT_FALSE(f.ImageSisällys.Picture().isNull());
+  // Hot spots keep their share of the page.
+  const double w = f.PicSisällysluettelo.ScaleWidth() / 100;
+  EXPECT_NEAR(f.ImageNappi(1).Left(), w * f.Nappialueet[1].Vasen, 1);
+}
+
+TEST_F(Lukija, KuumaAlueAvaaPykälänJaVälilehtiNimeääSen) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi_MouseMove(0, 0, 0, 1, 1);
+  EXPECT_EQ(f.ImageNappi(0).ToolTipText(), u"Substantiivit");
+  f.ImageNappi.Click(0);
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1");
+  EXPECT_EQ(Module1::Välilehdet[0].Sisällys, 0);
+  EXPECT_FALSE(f.PicSisällysluettelo.Visible());
+  EXPECT_TRUE(f.Pic_Nappi2.Enabled());
+  Module2::LukijaTiedot.Näytä_numerointi = 0;
+  f.Pic_Tab_MouseMove(1);
+  EXPECT_EQ(f.Pic_Tab1.ToolTipText(), u"1. välilehti  [Substantiivit]");
+  Module2::LukijaTiedot.Näytä_numerointi = -1;
+  f.Pic_Tab_MouseMove(1);
+  EXPECT_EQ(f.Pic_Tab1.ToolTipText(), u"1. välilehti  [1 Substantiivit  § 1]");
+  f.Pic_Tab_MouseMove(2);
+  EXPECT_EQ(f.Pic_Tab2.ToolTipText(), u"2. välilehti  [sisällysluettelo]");
+}
+
+TEST_F(Lukija, VälilehtiVaihtuuVainLoppuunViedylläNapsautuksella) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  // A release outside the label only shows the tab chosen last.
+  f.Pic_Tab2.MouseUp(1, 0, -5, 1);
+  EXPECT_EQ(Module1::Nykyinen_välilehti, 0);
+  EXPECT_TRUE(f.Aktiivinen_välilehtinappi.isEmpty());
+  Napsauta(f.Pic_Tab2);
+  EXPECT_EQ(Module1::Nykyinen_välilehti, 1);
+  EXPECT_EQ(f.Aktiivinen_välilehtinappi, u"Pic_Tab2");
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Tab2")], 1);
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Tab1")], 2);
+  EXPECT_FALSE(f.Pic_Scrolli.Visible());
+  EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  Napsauta(f.Pic_Tab1);
+  EXPECT_EQ(Module1::Nykyinen_välilehti, 0);
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1");
+  EXPECT_TRUE(f.Pic_Scrolli.Visible());
+  EXPECT_TRUE(f.Picture1.Visible());
+  // The active tab ignores a click.
+  Napsauta(f.Pic_Tab1);
+  EXPECT_EQ(f.Aktiivinen_välilehtinappi, u"Pic_Tab1");
+}
+
+TEST_F(Lukija, VierityspalkkiJaTekstiSeuraavatToisiaan) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  tx.setScrollPosition(150);
+  f.TX_VScroll(0);
+  EXPECT_DOUBLE_EQ(tx.Top(), Vieritys::Tekstin_ylä(tx.ScrollPosition()));
+  std::int32_t a = 0;
+  f.Siirrä_TX(a);
+  EXPECT_EQ(a, 0);
+  EXPECT_DOUBLE_EQ(tx.Top(), 200);
+  EXPECT_DOUBLE_EQ(f.Picture1.Width(), tx.Width() * 1.5);
+  EXPECT_DOUBLE_EQ(f.Picture1.Left(), 0);
+  // On the contents page the arrows do not move the text.
+  Napsauta(f.Pic_Tab2);
+  const double ennen = f.TX(1).ScrollPosition();
+  Napsauta(f.Pic_Scrolli_alas);
+  EXPECT_EQ(f.TX(1).ScrollPosition(), ennen);
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Scrolli_alas")], 2);
+}
+
+TEST_F(Lukija, LopetusKysyyJaTallentaaTiedot) {
+  basMessage::Automaattikäynnistys = false;
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  EXPECT_TRUE(f.Visible());
+  EXPECT_EQ(f.WindowState(), 2);
+  testsupport::boxes().expect(platform::msgbox::No, QStringLiteral("Haluatko varmasti lopettaa"));
+  Napsauta(f.Pic_Poistu);
+  EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+  testsupport::boxes().expect(platform::msgbox::Yes, QStringLiteral("Haluatko varmasti lopettaa"));
+  EXPECT_THROW(Napsauta(f.Pic_Poistu), platform::ProgramEnded);
+}
+
+TEST_F(Lukija, TyökirjanKäynnistämänäPoistuminenVainPiilottaa) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  EXPECT_TRUE(f.Visible());
+  Napsauta(f.Pic_Poistu);
+  EXPECT_FALSE(f.Visible());
+  EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+}
+
+TEST_F(Lukija, PuuttuvaSisällysluetteloLopettaaOhjelman) {
+  QFile::remove(kansio.file(QStringLiteral("tekstit/index.swe")));
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Ohjelmaa ei voida käynnistää!"));
+  EXPECT_THROW(Lukijaikkunaan::Avaa(), platform::ProgramEnded);
+}
+
+TEST_F(Lukija, PykäläJaKohdelinkitAvaavatJaKirjaavatHistorian) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  // A section link's text ends with one character more than the key.
+  tx.LinkClick(0, 1, QStringLiteral("1.2 "));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+  tx.LinkClick(0, 2, QStringLiteral("alku"));
+  const SivuhistoriaTietue& h = Module1::Sivuhistoriat[0];
+  bool kirjattu = false;
+  for (int j = h.Avaimet.Alaraja; j <= h.Avaimet.Yläraja(); ++j)
+    if (h.Avaimet.Onko(j) && h.Avaimet[j] == u"1.2#alku") kirjattu = true;
+  EXPECT_TRUE(kirjattu);
+  // A pen in use leaves links alone.
+  Lukijan_tila::Työkalutila = 2;
+  tx.LinkClick(0, 1, QStringLiteral("2 "));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+}
+
+TEST_F(Lukija, LukunäppäimetKulkevatOmanVierityspalkinKautta) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  struct {
+    int näppäin;
+    int jää;
+  } const tapaukset[] = {{33, 0}, {36, 0}, {35, 0}, {65, 65}};
+  for (const auto& t : tapaukset) {
+    int koodi = t.näppäin;
+    tx.KeyDown(koodi, 0);
+    EXPECT_EQ(koodi, t.jää) << t.näppäin;
+  }
+  int koodi = 36;
+  tx.KeyDown(koodi, 0);
+  EXPECT_EQ(tx.ScrollPosition(), 0);
+}
+
+TEST_F(Lukija, NauhuripaneeliAukeaaJaÄäniKytkeytyyPois) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  Module1::Äänilaite = true;
+  Napsauta(f.Pic_Nappi8);
+  EXPECT_TRUE(f.Pic_Rec.Visible());
+  EXPECT_TRUE(Lukijan_tila::Nauhuri_näkyvissä);
+  // The switch pressed and released on it turns the sound off.
+  Napsauta(f.Pic_Rec_OnOff);
+  EXPECT_FALSE(Module1::Äänilaite);
+  EXPECT_FALSE(f.Pic_Rec_Rec.Enabled());
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Rec_Play")], 3);
+  // A release beside the switch changes nothing.
+  f.Pic_Rec_OnOff.MouseDown(1, 0, 1, 1);
+  f.Pic_Rec_OnOff.MouseUp(1, 0, -10, 1);
+  EXPECT_FALSE(Module1::Äänilaite);
+  Napsauta(f.Pic_Rec_Exit);
+  EXPECT_FALSE(f.Pic_Rec.Visible());
+  EXPECT_FALSE(Lukijan_tila::Nauhuri_näkyvissä);
+}
+
+TEST_F(Lukija, NauhoitusAjastinPäättyy302TikinJälkeen) {
+  FrmMain& f = Avaa();
+  f.TimerREC.setEnabled(true);
+  for (int i = 0; i < 301; ++i) f.TimerREC.fire();
+  EXPECT_TRUE(f.TimerREC.Enabled());
+  // No device records here, so stopping reports it.
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Äänityksen lopettaminen"));
+  f.TimerREC.fire();
+  EXPECT_FALSE(f.TimerREC.Enabled());
+  EXPECT_EQ(f.Ajastinlaskuri, 0);
+}
+
+TEST_F(Lukija, KynäVärittääVedonJaVäritysPalaaPykälänMukana) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  f.Pic_Tussin_Väri.MouseUp(0, 1, 0, 1, 1);
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 2);
+  EXPECT_TRUE(f.lblVäritys.Visible());
+  const QRectF a = tx.PlaceOf(0), b = tx.PlaceOf(4);
+  f.lblVäritys.MouseDown(1, 0, a.center().x(), a.center().y());
+  f.lblVäritys.MouseMove(1, 0, b.center().x(), b.center().y());
+  f.lblVäritys.MouseUp(1, 0, b.center().x(), b.center().y());
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 1);
+  EXPECT_FALSE(f.lblVäritys.Visible());
+  ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät.Onko(p));
+  const auto& väritykset = Module2::LukijaTiedot.Merkinnät[p].Väritykset;
+  ASSERT_GE(väritykset.Yläraja(), 1);
+  EXPECT_EQ(väritykset[1].Väri, f.Pic_Tussin_Väri(0).BackColor());
+  EXPECT_EQ(tx.document().charFormat(väritykset[1].Alku, 1).backColor, f.Pic_Tussin_Väri(0).BackColor());
+}
+
+}  // namespace

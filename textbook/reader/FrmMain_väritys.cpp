@@ -1,0 +1,96 @@
+// The highlighter: a pen colour chosen on the tool palette lays a
+// transparent overlay over the text of the tab shown, and a drag over it
+// colours a stretch of text that is stored with the user's data; the stored
+// colourings are put back whenever the section is shown again.
+#include "textbook/reader/FrmMain.h"
+
+#include "textbook/reader/Lukijan_tila.h"
+
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_väritys.h"
+#include "textbook/services/Välilehdet.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarmelo {
+
+namespace {
+
+// The end mark's characters at the end of the text are never coloured.
+constexpr int Loppumerkin_merkit = 3;
+
+}  // namespace
+
+void FrmMain::Näytä_väritykset(platform::RichDocument& teksti, const QString& avain) {
+  const int p = Module1::Anna_pykälän_indeksi(avain);
+  const auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+  if (p < 1 || !merkinnät.Onko(p)) return;
+  const auto& väritykset = merkinnät[p].Väritykset;
+  for (int j = std::max(1, väritykset.Alaraja); j <= väritykset.Yläraja(); ++j) {
+    const VäritysTietue& v = väritykset[j];
+    if (v.Loppu <= v.Alku) continue;
+    platform::CharFormat muoto;
+    muoto.backColor = v.Väri;
+    teksti.formatText(v.Alku, std::min(v.Loppu, teksti.length()) - v.Alku, muoto);
+  }
+}
+
+void FrmMain::Aseta_värityskerros() {
+  Lukijan_tila::Työkalutila = 2;
+  platform::RichTextControl& tx = Nykyinen_TX();
+  lblVäritys.setContainer(tx);
+  lblVäritys.ZOrder(0);
+  lblVäritys.Move(0, 0, tx.Width(), tx.Height());
+  lblVäritys.setVisible(true);
+}
+
+void FrmMain::Pic_Tussin_Väri_MouseUp(int Index, int Button, int, float, float) {
+  if (Button != 1) return;
+  Pic_Tussin_Väri.forEach([](int, platform::PictureBox& kynä) { kynä.setBorderStyle(0); });
+  platform::PictureBox& kynä = Pic_Tussin_Väri(Index);
+  kynä.setBorderStyle(1);
+  kynä.ZOrder(0);
+  Tussin_väri = kynä.BackColor();
+  Aseta_värityskerros();
+}
+
+void FrmMain::lblVäritys_MouseDown(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  Värityksen_alku = Nykyinen_TX().CharacterAt(std::round(X), std::round(Y));
+}
+
+void FrmMain::lblVäritys_MouseMove(int Button, int, float X, float Y) {
+  if (Button != 1 || Lukijan_tila::Työkalutila != 2) return;
+  platform::RichTextControl& tx = Nykyinen_TX();
+  const int p = tx.CharacterAt(std::round(X), std::round(Y));
+  if (p == -1 || Tussin_väri == -1 || Värityksen_alku == -1) return;
+  platform::RichDocument& d = tx.document();
+  tx.setHold(false);
+  const int alku = std::min(p, Värityksen_alku);
+  int pituus = std::abs(p - Värityksen_alku) + 1;
+  if (alku + pituus > d.length() - Loppumerkin_merkit) pituus = std::max(0, d.length() - Loppumerkin_merkit - alku);
+  d.setSelStart(alku);
+  d.setSelLength(pituus);
+  platform::CharFormat muoto;
+  muoto.backColor = Tussin_väri;
+  d.formatSelection(muoto);
+  Module2::Tallenna_väritys(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain, alku, pituus, Tussin_väri);
+}
+
+void FrmMain::lblVäritys_MouseUp(int Button, int, float, float) {
+  if (Button != 1) return;
+  platform::RichDocument& d = Nykyinen_TX().document();
+  if (Värityksen_alku != -1 && d.selLength() > 0)
+    Module2::Tallenna_väritys(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain, d.selStart(), d.selLength(),
+                              Tussin_väri);
+  Värityksen_alku = -1;
+  d.setSelLength(0);
+  // Without the pin a pen serves one stroke.
+  Lukijan_tila::Työkalutila = 1;
+  lblVäritys.setVisible(false);
+  Pic_Tussin_Väri.forEach([](int, platform::PictureBox& kynä) { kynä.setBorderStyle(0); });
+}
+
+}  // namespace tarmelo

@@ -1,0 +1,24 @@
+#pragma once
+// The skin's "region.ini": the rectangle of the reading page in the units of
+// a reference size; the contents page and the page container are placed by
+// it in proportion to the window.
+#include <QString>
+#include <cstdint>
+
+struct RegionimitatTietue {
+  std::int32_t x = 0, y = 0;  // reference width and height
+  std::int32_t Leveys = 0, Korkeus = 0, Vasen = 0, Ylä = 0;
+  bool Tyhjä() const { return x == 0 && y == 0 && Leveys == 0 && Korkeus == 0; }
+};
+
+namespace Regionimitat {
+
+inline RegionimitatTietue Mitat;
+
+// Reads "region.ini" of the chosen skin package; false (the values left as
+// they were) when the entry is missing or empty.
+bool Lue_regionit();
+// The same from the entry's text.
+bool Lue_regionit(const QString& teksti);
+
+}  // namespace Regionimitat

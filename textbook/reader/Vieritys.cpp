@@ -1,0 +1,42 @@
+#include "textbook/reader/Vieritys.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vieritys {
+
+std::int32_t Kokonainen(double luku) { return static_cast<std::int32_t>(std::nearbyint(luku)); }
+
+float Kerroin() {
+  if (Vierityskerroin == 0) Vierityskerroin = 1;
+  return Vierityskerroin;
+}
+
+std::int32_t Tekstin_paikka(double palkin_ylä) { return Kokonainen(palkin_ylä / Kerroin()); }
+
+double Palkin_ylä(double tekstin_paikka) { return Kerroin() * tekstin_paikka; }
+
+double Tekstin_ylä(double tekstin_paikka) { return tekstin_paikka < 200 ? 200 - tekstin_paikka : 0; }
+
+std::int32_t Palkin_korkeus(double raide, double alue) {
+  // A text that does not scroll fills the track.
+  if (alue <= 0) {
+    Vierityskerroin = 1;
+    return Kokonainen(raide);
+  }
+  Vierityskerroin = static_cast<float>(raide / alue);
+  return Kokonainen(raide * std::min(1.0, static_cast<double>(Vierityskerroin)));
+}
+
+int Zoomi(double leveys, double sivun_leveys) {
+  if (sivun_leveys <= 0) return 100;
+  return static_cast<int>(std::floor(leveys / sivun_leveys * 100)) + 5;
+}
+
+void Nollaa() {
+  VieritysTila = {};
+  Vierityskerroin = 1;
+  Vierityksen_mittaus = Ohita_palkin_siirto = Vieritys_lopussa = false;
+}
+
+}  // namespace Vieritys
