@@ -88,6 +88,7 @@ frmNavigointi::~frmNavigointi() {
   if (Kirjan_puut::Nykyiset.Sisällys == &Sisällys) Kirjan_puut::Nykyiset = {};
   if (Navigointipuut::Nykyiset.Sisällys == &Sisällys) Navigointipuut::Nykyiset = {};
   Lukijaikkuna::Navigointi = {};
+  if (avaus_asetettu_) Lukijaikkuna::Palvelut.Avaa_navigointisivu = nullptr;
 }
 
 void frmNavigointi::Luo_ohjaimet() {
@@ -193,6 +194,39 @@ void frmNavigointi::Form_Load() {
 
 bool frmNavigointi::CapsLock() { return platform::capsLockOn(); }
 
+void frmNavigointi::Avaa_navigointisivu() {
+  switch (Module1::Navigointisivu) {
+    case 2: Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0); break;
+    case 3: Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0); break;
+    case 4: Pic_Tab_Nappi4_MouseUp(1, 0, 0, 0); break;
+    case 5: Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0); break;
+    default: Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
+  }
+}
+
+void frmNavigointi::Näytä_navigointi() {
+  Show();
+  basMessage::NavigointiNäkyvissä = true;
+  Avaa_navigointisivu();
+  const QString t1 = Pic_Tab_MistäHaetaan1.Tag(), t2 = Pic_Tab_MistäHaetaan2.Tag();
+  if (t1 == u"valittu" || (t1.isEmpty() && t2.isEmpty())) Pic_Tab_MistäHaetaan1_Click();
+  else Pic_Tab_MistäHaetaan2_Click();
+}
+
+void frmNavigointi::Etsi_komennosta(const QString& sanat, bool koko_kirjasta) {
+  TB_Etsi.setText(sanat);
+  if (koko_kirjasta) Pic_Tab_MistäHaetaan2_Click();
+  else Pic_Tab_MistäHaetaan1_Click();
+  Btn_Etsi_Click();
+}
+
+void frmNavigointi::Aseta_vihjetekstit() {
+  const std::pair<platform::Label*, std::int16_t> vihjeet[] = {
+      {&Pic_Tab_Nappi1, 1080}, {&Pic_Tab_Nappi2, 1082}, {&Pic_Tab_Nappi3, 1084}, {&Pic_Tab_Nappi4, 1086},
+      {&Pic_Tab_Nappi5, 1088}, {&Pic_Tab_Exit, 1090},   {&Pic_Tab_Menu, 1092}};
+  for (const auto& [nappi, teksti] : vihjeet) nappi->setToolTipText(basRES::Hae_teksti(teksti));
+}
+
 bool frmNavigointi::Aseta_napin_tila(platform::Label& nappi, int tila, float X, float Y) {
   Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, nappi.Name(), tila);
   return X >= 0 && X <= nappi.Width() && Y >= 0 && Y <= nappi.Height();
@@ -222,6 +256,14 @@ void frmNavigointi::Kytke_sivut() {
     m.mnuPOPUP_Pykälät_Näytä_numerointi->setChecked(päällä);
   };
   n.Merkitse_kohteet = [](bool päällä) { Valikot::frm().mnuPOPUP_Pykälät_Näytä_kohteet->setChecked(päällä); };
+  // The book model opens the page again after a section opens; the reader
+  // may put its own in its place.
+  if (!Lukijaikkuna::Palvelut.Avaa_navigointisivu) {
+    avaus_asetettu_ = true;
+    Lukijaikkuna::Palvelut.Avaa_navigointisivu = [this] {
+      if (Visible()) Avaa_navigointisivu();
+    };
+  }
 
   const struct {
     platform::Label* nappi;

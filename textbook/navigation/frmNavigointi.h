@@ -72,6 +72,20 @@ public:
   // True when Caps Lock is on.
   static bool CapsLock();
 
+  // Module2.Avaa_navigointisivu: the page Navigointisivu names (1 contents,
+  // 2 search, 3 own collection, 4 sticky notes, 5 page history; any other
+  // value the contents) opened through its tab.
+  void Avaa_navigointisivu();
+  // The reader's navigation button: the window shown and flagged, its page
+  // and its search scope chosen again. The reader makes it owned.
+  void Näytä_navigointi();
+  // The remote commands "navi.etsi_pykälästä" and "navi.etsi_kirjasta": the
+  // words into the box, the scope chosen, the search run; the page stays.
+  void Etsi_komennosta(const QString& sanat, bool koko_kirjasta);
+  // Module2.Aseta_vihjetekstit for this window: the tab, exit and menu
+  // buttons' tips (the grip has none).
+  void Aseta_vihjetekstit();
+
   // The search page.
   void Btn_Etsi_Click();
   void Pic_Tab_MistäHaetaan1_Click();
@@ -148,4 +162,5 @@ private:
   void TV_historia_NodeClick(platform::Node& solmu);
 
   bool haku_käynnissä_ = false;
+  bool avaus_asetettu_ = false;
 };

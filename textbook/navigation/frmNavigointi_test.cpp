@@ -1,6 +1,7 @@
 // The navigation window driven by its events: tabs and pages, the menu and
 // exit buttons, the drag, the search page and its popup, the contents popup.
 #include "textbook/navigation/Navigointitesti.h"
+#include "textbook/navigation/frmNaviSkaalaus.h"
 
 #include "textbook/book/Module1_historia.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
@@ -271,6 +272,73 @@ TEST_F(Sisällyssivu, ClickingTheContentsNodeShowsTheContentsPage) {
   n->TV_sisällys_NodeClick(n->TV_sisällys.node(QStringLiteral("sisällysluettelo")));
   n->TV_sisällys_NodeClick(n->TV_sisällys.node(QStringLiteral("kuva")));
   EXPECT_EQ(tapahtumat, (QStringList{QStringLiteral("sisällys 0"), QStringLiteral("kuva 0")}));
+}
+
+}  // namespace
+
+namespace {
+
+class Navigoinnin_kutsut : public navigointitesti::Testi {};
+
+TEST_F(Navigoinnin_kutsut, TheStoredPageOpensThroughItsTabAndTheScopeIsChosenAgain) {
+  n->Hide();
+  Module1::Navigointisivu = 5;
+  n->Pic_Tab_MistäHaetaan2_Click();
+  n->Näytä_navigointi();
+  EXPECT_TRUE(n->Visible());
+  EXPECT_TRUE(basMessage::NavigointiNäkyvissä);
+  EXPECT_TRUE(n->TV_historia.Visible());
+  EXPECT_EQ(n->Lbl_Tab_Otsikko.Caption(), QStringLiteral("Sivuhistoria"));
+  EXPECT_EQ(n->Pic_Tab_MistäHaetaan2.Tag(), QStringLiteral("valittu"));
+  Module1::Navigointisivu = 9;  // any other value: the contents
+  n->Avaa_navigointisivu();
+  EXPECT_EQ(Module1::Navigointisivu, 1);
+}
+
+TEST_F(Navigoinnin_kutsut, ARemoteSearchFillsTheBoxAndKeepsThePage) {
+  n->Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
+  Näytä_pykälä(QStringLiteral("1.1"), QStringLiteral("Suku. Kissa on."));
+  n->Etsi_komennosta(QStringLiteral("kissa"), false);
+  EXPECT_EQ(n->TB_Etsi.Text(), QStringLiteral("kissa"));
+  EXPECT_EQ(n->TV_etsi.Count(), 1);
+  EXPECT_EQ(Module1::Navigointisivu, 1);
+  n->Etsi_komennosta(QStringLiteral(" "), true);  // blank: nothing, no message
+  EXPECT_EQ(n->TV_etsi.Count(), 1);
+}
+
+TEST_F(Navigoinnin_kutsut, TheButtonsGetTheirTips) {
+  n->Aseta_vihjetekstit();
+  EXPECT_EQ(n->Pic_Tab_Exit.ToolTipText(), QStringLiteral("Sulje navigointi-ikkuna"));
+  EXPECT_EQ(n->Pic_Tab_Menu.ToolTipText(), QStringLiteral("Valikko"));
+  EXPECT_EQ(n->Pic_Tab_Nappi3.ToolTipText(), QStringLiteral("Oma kokoelma"));
+  EXPECT_TRUE(n->Pic_Tab_Koko.ToolTipText().isEmpty());
+}
+
+TEST_F(Navigoinnin_kutsut, TheGripHidesTheReaderAndTheReleasePlacesTheWindowFromTheFrame) {
+  QStringList kutsut;
+  Navigoinnin_lukija::Palvelut.Aloita_skaalaus = [&] { kutsut << QStringLiteral("aloita"); };
+  Navigoinnin_lukija::Palvelut.Lopeta_skaalaus = [&] {
+    kutsut << QStringLiteral("lopeta %1").arg(Navigointi::NaviUudelleenskaalaus);
+  };
+  frmNaviSkaalaus::Kursori = [] { return QPoint(2000, 0); };  // far right: the width leads
+  n->Move(0, 0, 6000, 3000);
+  platform::DoEvents();  // the window system has the new size before the press
+  n->lblKokoKirjasta.setFontSize(20);
+  n->Pic_Tab_koko_MouseUp(1, 0, 0, 0);
+  EXPECT_TRUE(kutsut.isEmpty()) << "a release without a press does nothing";
+  n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
+  EXPECT_TRUE(Navigointi::NaviSkaalausKäynnissä);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 1100, 100);
+  n->Pic_Tab_koko_MouseUp(1, 0, 1100, 100);
+  frmNaviSkaalaus::Kursori = nullptr;
+  EXPECT_EQ(kutsut, (QStringList{QStringLiteral("aloita"), QStringLiteral("lopeta 1")}));
+  EXPECT_FALSE(Navigointi::NaviSkaalausKäynnissä);
+  EXPECT_FALSE(Navigointi::NaviUudelleenskaalaus);
+  EXPECT_NEAR(n->Width(), 7000, 20);
+  EXPECT_NEAR(n->Height(), 3500, 20) << "the ratio kept";
+  EXPECT_TRUE(n->Visible());
+  EXPECT_EQ(n->TV_etsi.Font().Size, 12) << "tree fonts at most 12 points";
+  EXPECT_EQ(n->TV_historia.Font().Size, 12);
 }
 
 }  // namespace
