@@ -6,6 +6,7 @@
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/navigation/Navigoinnin_lukija.h"
 #include "textbook/navigation/frmMenu.h"
+#include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Välilehdet.h"
@@ -78,6 +79,15 @@ bool Valmistele_multilink(const QString& linkki) {
     kohta.Tag = avain;
   }
   return true;
+}
+
+void Valmistele_muistilappu(int lappu, bool teksti_näkyvissä) {
+  frmMenu& m = Valikot::frm();
+  Navigointi::Muistilapun_indeksi = lappu;
+  m.mnuPOPUP_Muistilappu_Pienennä->setCaption(basRES::Hae_teksti(teksti_näkyvissä ? 1600 : 1601));
+  m.mnuPOPUP_Muistilappu_Siirrä->setEnabled(teksti_näkyvissä);
+  m.mnuPOPUP_Muistilappu_Muuta_kokoa->setEnabled(teksti_näkyvissä);
+  m.mnuPOPUP_Muistilappu_Otsikko->setEnabled(false);
 }
 
 void Kytke(frmMenu& m) {

@@ -18,6 +18,11 @@ bool Valmistele_multilink(const QString& linkki);
 // A link text that may be a multilink: it holds ";" and does not begin "*".
 bool On_multilink(const QString& linkki);
 
+// A note's popup for note lappu of the page: "Pienennä" while its text is
+// shown, "Suurenna" while it is minimised; moving and resizing only while
+// shown.
+void Valmistele_muistilappu(int lappu, bool teksti_näkyvissä);
+
 // The items' actions.
 void Kytke(frmMenu& m);
 

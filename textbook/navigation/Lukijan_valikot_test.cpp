@@ -67,3 +67,41 @@ TEST_F(Lukijan_popupit, ChoosingASectionOpensItAndTheHeadingDoesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+class Muistilapun_popup : public navigointitesti::Testi {};
+
+TEST_F(Muistilapun_popup, AMinimisedNoteOffersSuurennaAndNoMoving) {
+  frmMenu& v = Valikot::frm();
+  int pienennetty = 0;
+  Navigoinnin_lukija::Palvelut.Pienennä_muistilappu = [&](int i) { pienennetty = i; };
+  Lukijan_valikot::Valmistele_muistilappu(2, false);
+  EXPECT_EQ(v.mnuPOPUP_Muistilappu_Pienennä->Caption(), QStringLiteral("Suurenna"));
+  EXPECT_FALSE(v.mnuPOPUP_Muistilappu_Siirrä->Enabled());
+  EXPECT_FALSE(v.mnuPOPUP_Muistilappu_Muuta_kokoa->Enabled());
+  valinnat << QStringLiteral("Suurenna");
+  platform::PopupMenu(v.mnuPOPUP_Muistilappu);
+  EXPECT_EQ(pienennetty, 2);
+  EXPECT_EQ(näkyvät_kohdat.at(0), QStringLiteral("Suurenna/Siirrä (ei)/Muuta kokoa (ei)/-/Poista"));
+  Lukijan_valikot::Valmistele_muistilappu(1, true);
+  EXPECT_EQ(v.mnuPOPUP_Muistilappu_Pienennä->Caption(), QStringLiteral("Pienennä"));
+  EXPECT_TRUE(v.mnuPOPUP_Muistilappu_Siirrä->Enabled());
+}
+
+TEST_F(Muistilapun_popup, TheEraserAsksBeforeItRemovesTheColourings) {
+  auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+  merkinnät.Mitoita(0, 6);
+  merkinnät[2].Väritykset.Mitoita(0, 1);
+  Näytä_pykälä(QStringLiteral("1.1"), QStringLiteral("Suku."));
+  testsupport::boxes().expect(platform::msgbox::No, QStringLiteral("Haluatko varmasti poistaa KAIKKI väritykset?"));
+  valinnat << QStringLiteral("&Poista väritykset");
+  platform::PopupMenu(Valikot::frm().mnuPOPUP_Kumi);
+  EXPECT_EQ(merkinnät[2].Väritykset.Yläraja(), 1);
+  testsupport::boxes().expect(platform::msgbox::Yes, QStringLiteral("väritykset"));
+  valinnat << QStringLiteral("&Poista väritykset");
+  platform::PopupMenu(Valikot::frm().mnuPOPUP_Kumi);
+  EXPECT_EQ(merkinnät[2].Väritykset.Yläraja(), 0);
+}
+
+}  // namespace

@@ -23,6 +23,7 @@ void Nollaa() {
   MuistilappuMuuttunut = Hakupyyntö = NaviSkaalausKäynnissä = NaviUudelleenskaalaus = false;
   Hakupykälä.clear();
   Escape_tila = 0;
+  Muistilapun_indeksi = 0;
   Navigointipuut::ML_expanded.clear();
 }
 }  // namespace Navigointi

@@ -31,6 +31,8 @@ inline QString Hakupykälä;
 // The Escape key's state as the search's cancel test reads it: -127 down and
 // toggled (what "Keskeytä etsintä" writes), 0 after a cancel.
 inline std::int16_t Escape_tila = 0;
+// The note of the page the note popup was opened on (from 1).
+inline int Muistilapun_indeksi = 0;
 // Everything back to the start of a run (tests).
 void Nollaa();
 }  // namespace Navigointi
@@ -102,8 +104,6 @@ public:
   // The expanded section nodes of the note tree.
   void Lisää_ML_expanded_listalle(const QString& avain);
   void Poista_ML_Expanded_listalta(const QString& avain);
-  // The note the reader opened the note popup on (from 1).
-  int Muistilapun_indeksi = 0;
 
   // State of the window.
   QString Valittu_navinappi;

@@ -145,3 +145,38 @@ TEST_F(Lappusivu, ADoubleClickOnANoteOpensItsSectionAndScrollsAboveIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class Historiasivu : public navigointitesti::Testi {};
+
+TEST_F(Historiasivu, AClickGoesToTheEntryWithoutAddingOneAndBackspaceStepsBack) {
+  n->Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0);
+  n->Historia.Lisää({}, QStringLiteral("key1.1|1"), QStringLiteral("Suku"), QStringLiteral("kiinni"));
+  n->Historia.Lisää({}, QStringLiteral("key1.2|2"), QStringLiteral("Monikko"), QStringLiteral("kiinni"));
+  const auto historiaa = Module1::Sivuhistoriat[0].Avaimet.Alkiot.size();
+  n->TV_historia.NodeClick(n->TV_historia.node(2));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("1.2"));
+  EXPECT_EQ(Module1::Sivuhistoriat[0].Kohta, 2);
+  EXPECT_EQ(Module1::Sivuhistoriat[0].Avaimet.Alkiot.size(), historiaa) << "no entry added";
+  EXPECT_EQ(n->Sisällys.Avain(n->Sisällys.Valittu()), QStringLiteral("key1.2"));
+  bool takaisin = false;
+  Navigoinnin_lukija::Palvelut.Takaisin = [&] { takaisin = true; };
+  int näppäin = 65;
+  n->TV_historia.KeyUp(näppäin, 0);
+  EXPECT_FALSE(takaisin);
+  EXPECT_EQ(näppäin, 0) << "every key is consumed";
+  näppäin = 8;
+  n->TV_historia.KeyUp(näppäin, 0);
+  EXPECT_TRUE(takaisin);
+}
+
+TEST_F(Historiasivu, TheRightButtonShowsOnlyTheNumberingItem) {
+  n->TV_historia.MouseDown(2, 0, 0, 0);
+  ASSERT_EQ(näkyvät_kohdat.size(), 1);
+  EXPECT_EQ(näkyvät_kohdat[0], QStringLiteral("Näytä &numerointi"));
+  EXPECT_TRUE(Valikot::frm().mnuPOPUP_Pykälät_Näytä_kohteet->Visible());
+  EXPECT_EQ(Valikot::frm().mnuPOPUP_Pykälät.Tag, QString());
+}
+
+}  // namespace

@@ -118,15 +118,15 @@ void frmNavigointi::Kytke_muistilappuvalikot(frmMenu& m) {
   m.mnuPOPUP_Muistilaput_Poista_tästä->Click = [this] { Module2::Poista_pykälän_muistilaput(Muistilaput); };
   m.mnuPOPUP_Muistilaput_Poista_kaikki->Click = [this] { Module2::Poista_kaikki_muistilaput(Muistilaput); };
   m.mnuPOPUP_Muistilappu_Pienennä->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Pienennä_muistilappu, Muistilapun_indeksi);
+    Kutsu(Navigoinnin_lukija::Palvelut.Pienennä_muistilappu, Navigointi::Muistilapun_indeksi);
     Kutsu(Lukijaikkuna::Palvelut.Vaihda_sivu, false, true);
   };
   m.mnuPOPUP_Muistilappu_Siirrä->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Muistilapun_indeksi, true);
+    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Navigointi::Muistilapun_indeksi, true);
   };
   m.mnuPOPUP_Muistilappu_Muuta_kokoa->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Muistilapun_indeksi, false);
+    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Navigointi::Muistilapun_indeksi, false);
   };
-  m.mnuPOPUP_Muistilappu_Poista->Click = [this] { Module2::Poista_muistilappu(Muistilaput, Muistilapun_indeksi); };
+  m.mnuPOPUP_Muistilappu_Poista->Click = [this] { Module2::Poista_muistilappu(Muistilaput, Navigointi::Muistilapun_indeksi); };
   m.mnuPOPUP_Kumi_Poista_väritykset->Click = [this] { Poista_väritykset(); };
 }

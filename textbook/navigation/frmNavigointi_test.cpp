@@ -342,3 +342,33 @@ TEST_F(Navigoinnin_kutsut, TheGripHidesTheReaderAndTheReleasePlacesTheWindowFrom
 }
 
 }  // namespace
+
+namespace {
+
+class Kirjan_tulokset : public navigointitesti::Testi {};
+
+TEST_F(Kirjan_tulokset, ADoubleClickOnAHitOpensItsSectionAndSelectsTheWord) {
+  basYleiset::Kirjateksti = QStringLiteral("Substantiivit ovat. Pykälä 1.1 alkaa.");
+  basYleiset::Hakuindeksi = {{}, {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
+                             {20, 39, QStringLiteral("Suku"), QStringLiteral("1.1")}};
+  n->Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
+  n->Pic_Tab_MistäHaetaan2_Click();
+  n->TB_Etsi.setText(QStringLiteral("Pykälä"));
+  n->Btn_Etsi_Click();
+  ASSERT_EQ(n->TV_etsi.Count(), 2);
+  platform::Node& osuma = n->TV_etsi.node(2);
+  EXPECT_EQ(osuma.Key(), QStringLiteral("key1.1|1|pykälä"));
+  n->TV_etsi.setSelectedItem(&osuma);
+  n->TV_etsi.DblClick();
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("1.1"));
+  EXPECT_EQ(lukija->TX(0).document().selStart(), 1);
+  EXPECT_EQ(lukija->TX(0).document().selLength(), 6);
+  EXPECT_FALSE(n->TV_sisällys.Visible());
+  n->TV_etsi.setSelectedItem(&n->TV_etsi.node(1));  // the entry node
+  n->TV_etsi.DblClick();
+  EXPECT_TRUE(n->TV_etsi.node(1).Expanded());
+  EXPECT_EQ(n->TV_etsi.node(1).Image(), QStringLiteral("auki"));
+  EXPECT_EQ(Module1::Navigointisivu, 2) << "the search page stays";
+}
+
+}  // namespace
