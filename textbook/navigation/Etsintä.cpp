@@ -77,10 +77,19 @@ QString Siisti_pätkä(const QString& pätkä) {
   s.reserve(pätkä.size());
   for (QChar c : pätkä) {
     switch (c.unicode()) {
-      case u'\n': continue;
+      case u'\n':
+        continue;
       case u'\t':
-      case 171: case 172: case 174: case 219: case 220: case 222: s += u' '; break;
-      default: s += c;
+      case 171:
+      case 172:
+      case 174:
+      case 219:
+      case 220:
+      case 222:
+        s += u' ';
+        break;
+      default:
+        s += c;
     }
   }
   return Trimmaa(s);
@@ -116,7 +125,9 @@ void Etsi_pykälästä(const QString& teksti, const QStringList& sanat, const As
 
 bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemisto, const QStringList& sanat,
                    const Asetukset& asetukset, bool numeroitu, Kirjapuu& puu, const Kirjahaun_yhteys& y) {
-  const auto jouda = [&] { if (y.Jouda) y.Jouda(); };
+  const auto jouda = [&] {
+    if (y.Jouda) y.Jouda();
+  };
   const auto keskeytetty = [&] { return y.Keskeytetty && y.Keskeytetty(); };
   const auto kesken = [&] {
     jouda();
@@ -129,8 +140,10 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
     if (kesken()) return false;
     QString sana = Trimmaa(annettu).remove(u'"');
     int liput = Perusliput;
-    if (asetukset.Kirjainkoko) liput |= Kirjainkoko_lippu;
-    else sana = sana.toLower();
+    if (asetukset.Kirjainkoko)
+      liput |= Kirjainkoko_lippu;
+    else
+      sana = sana.toLower();
     std::int32_t p = 0;
     for (;;) {
       if (keskeytetty()) return false;

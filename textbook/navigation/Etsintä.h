@@ -35,7 +35,7 @@ QString Siisti_pätkä(const QString& pätkä);
 QString Hakuotsikko(const QString& sana);
 
 struct Asetukset {
-  bool Kirjainkoko = false;     // "Sama kirjainkoko"
+  bool Kirjainkoko = false;       // "Sama kirjainkoko"
   bool Kokonaiset_sanat = false;  // "Vain kokonaiset sanat"
 };
 

@@ -2,10 +2,10 @@
 // searches' nodes and keys, and the cancel test of the whole-book search.
 #include "textbook/navigation/Etsintä.h"
 
+#include <gtest/gtest.h>
+
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -22,7 +22,8 @@ TEST(Etsintä, SnippetRunsFromTheSentenceStartToItsEnd) {
   const Pätkätapaus tapaukset[] = {
       {u"Alku. Koira juoksee. Loppu", 12, u"Koira juoksee", "from after the stop before to the stop after"},
       {u"Koira juoksee kotiin", 6, u"", "nothing before the hit marks a sentence start"},
-      {u"A.\nKissa istuu tuolilla", 9, u"\nKissa istuu tuolill", "from the line feed; no stop after: to the end less one"},
+      {u"A.\nKissa istuu tuolilla", 9, u"\nKissa istuu tuolill",
+       "from the line feed; no stop after: to the end less one"},
       {u"Otsikko? Sana tässä! Ja.", 14, u"Sana tässä!", "an exclamation mark before the stop ends it, itself included"},
       {u"Otsikko? Sana tässä! Ja", 14, u"Sana tässä! J", "without a stop after the hit the others do not count"},
   };
@@ -67,12 +68,13 @@ TEST(Etsintä, CurrentSectionSearchListsEachHitOnceWithTheWordAsTyped) {
 }
 
 class Kirjahaku : public kirjatesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     kirjatesti::Testi::SetUp();
     Kirjoita_kirja(kirjatesti::Kirja);
     // Two entries: 0..19 and 20..39.
-    hakemisto = {{}, {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
+    hakemisto = {{},
+                 {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
                  {20, 39, QStringLiteral("Suku"), QStringLiteral("1.1")}};
   }
   std::vector<Hakukohta> hakemisto;
@@ -83,9 +85,9 @@ TEST_F(Kirjahaku, HitsGoUnderTheirEntriesWithRelativePositionsAndTheWordLowerCas
   const QString t = QStringLiteral("Aa. Koira on. Kissa.Bb. KOIRA. Koira x.");
   //                                0         1         2         3
   ASSERT_TRUE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral(" \"Koira\" ")}, {}, false, puu, {}));
-  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|4|koira"),
-                                        QStringLiteral("key1.1"), QStringLiteral("key1.1|5|koira"),
-                                        QStringLiteral("key1.1|12|koira")}));
+  EXPECT_EQ(puu.Avaimet(),
+            (QStringList{QStringLiteral("key1"), QStringLiteral("key1|4|koira"), QStringLiteral("key1.1"),
+                         QStringLiteral("key1.1|5|koira"), QStringLiteral("key1.1|12|koira")}));
   EXPECT_EQ(puu.Tekstit().at(0), QStringLiteral("Substantiivit"));
   EXPECT_EQ(puu.solmut.at(1).kuva, QStringLiteral("salama"));
   EXPECT_EQ(puu.solmut.at(1).yläavain, QStringLiteral("key1"));
@@ -98,8 +100,8 @@ TEST_F(Kirjahaku, AHitInTheLastCharactersOfAnEntryIsListedUnderTheNextToo) {
   Puu puu;
   const QString t = QStringLiteral("xxxxxxxxxxxxxxxxxxab yyyyyyyyyyy");
   Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("ab")}, {}, false, puu, {});
-  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|18|ab"),
-                                        QStringLiteral("key1.1"), QStringLiteral("key1.1|1|ab")}));
+  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|18|ab"), QStringLiteral("key1.1"),
+                                        QStringLiteral("key1.1|1|ab")}));
 }
 
 TEST_F(Kirjahaku, TheCancelTestStopsTheSearchAndKeepsWhatWasFound) {

@@ -1,10 +1,10 @@
 #pragma once
 // The own-collection page's rules without its window: the tooltip of a
 // node, and the keys a heading and its entries take when it is renamed.
-#include "textbook/navigation/Puuvihje.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "textbook/navigation/Puuvihje.h"
 
 namespace Kokoelmapuu {
 

@@ -1,5 +1,7 @@
 #include "textbook/navigation/Lukijan_valikot.h"
 
+#include <QRegularExpression>
+
 #include "platform/richtext/richtextcontrol.h"
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
@@ -13,17 +15,13 @@
 #include "textbook/services/basRES.h"
 #include "textbook/services/basTiedot_kirja.h"
 
-#include <QRegularExpression>
-
 using Lukijaikkuna::Kutsu;
 
 namespace Lukijan_valikot {
 
 namespace {
 
-QString Nykyinen_avain() {
-  return Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)].Avain;
-}
+QString Nykyinen_avain() { return Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)].Avain; }
 
 // The leading number of a text as the runtime's Val reads it.
 double Lukuarvo(const QString& teksti) {

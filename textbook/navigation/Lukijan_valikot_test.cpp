@@ -1,10 +1,10 @@
 // The end-mark and multilink popups of the reader's text.
 #include "textbook/navigation/Lukijan_valikot.h"
 
+#include <gtest/gtest.h>
+
 #include "textbook/navigation/Navigointitesti.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -46,9 +46,9 @@ TEST_F(Lukijan_popupit, AMultilinkListsItsSectionsAndASecondOneLeavesNoExtraItem
   ASSERT_TRUE(Lukijan_valikot::Valmistele_multilink(QStringLiteral("1.1;1.2; 2.1")));
   QStringList otsikot;
   for (int i = 0; i < v.Multilink_kohteita(); ++i) otsikot << v.mnuPOPUP_Multilink_Kohde(i).Caption();
-  EXPECT_EQ(otsikot, (QStringList{QStringLiteral("VALITSE PYKÄLÄ:"), QStringLiteral("-"),
-                                  QStringLiteral("1.1 Suku   § 2"), QStringLiteral("1.2 Monikko   § 3"),
-                                  QStringLiteral(" 2.1 Preesens   § 5")}));
+  EXPECT_EQ(otsikot,
+            (QStringList{QStringLiteral("VALITSE PYKÄLÄ:"), QStringLiteral("-"), QStringLiteral("1.1 Suku   § 2"),
+                         QStringLiteral("1.2 Monikko   § 3"), QStringLiteral(" 2.1 Preesens   § 5")}));
   EXPECT_EQ(v.mnuPOPUP_Multilink_Kohde(4).Tag, QStringLiteral("2.1"));
   Module2::LukijaTiedot.Näytä_numerointi = 0;
   ASSERT_TRUE(Lukijan_valikot::Valmistele_multilink(QStringLiteral("2.1;2.2")));

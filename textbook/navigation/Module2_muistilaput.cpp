@@ -26,9 +26,7 @@ Tietuetaulukko<MuistilappuTietue>* Laput(int n) {
 }
 
 // Only element 0, which holds nothing.
-void Tyhjennä(Tietuetaulukko<MuistilappuTietue>& laput) {
-  Vain_alkio_nolla(laput);
-}
+void Tyhjennä(Tietuetaulukko<MuistilappuTietue>& laput) { Vain_alkio_nolla(laput); }
 
 bool Nykyinen_pykälä(int n) {
   const QString avain = Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)].Avain;
@@ -71,8 +69,7 @@ void Poista_valittu_muistilappu(Kirjapuu& puu) {
 }
 
 void Poista_muistilappu(Kirjapuu& puu, int lappu) {
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), Kysymys, Kyllä_ei) != Kyllä)
-    return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), Kysymys, Kyllä_ei) != Kyllä) return;
   const QString avain = Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)].Avain;
   Poista_lappu(puu, Module1::Anna_pykälän_indeksi(avain), lappu);
 }

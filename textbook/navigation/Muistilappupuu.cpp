@@ -1,13 +1,13 @@
 #include "textbook/navigation/Muistilappupuu.h"
 
+#include <QRegularExpression>
+#include <vector>
+
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/Värit.h"
 #include "textbook/services/basTiedot_kirja.h"
-
-#include <QRegularExpression>
-#include <vector>
 
 namespace Muistilappupuu {
 
@@ -93,17 +93,16 @@ std::optional<Puuvihje> Vihjeteksti(const Kirjapuu& puu, int i) {
     QString teksti = lappu->Teksti;
     teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
     return Puuvihje{teksti, Värit::Väriarvo(QString::fromUtf16(taustat[laji])),
-                 Värit::Väriarvo(QString::fromUtf16(tekstit[laji]))};
+                    Värit::Väriarvo(QString::fromUtf16(tekstit[laji]))};
   }
   const int n = Pykälän_paikka(avain);
   const PykäläTietue* pykälä = Pykälä(n);
   if (!pykälä) return std::nullopt;
   const QString otsikko = pykälä->Otsikko.toUpper();
-  const QString kohde = Numeroitu() ? Pisteellä(pykälä->Avain) + u' ' + otsikko + QStringLiteral("  § ") +
-                                          QString::number(n)
-                                    : otsikko;
+  const QString kohde =
+      Numeroitu() ? Pisteellä(pykälä->Avain) + u' ' + otsikko + QStringLiteral("  § ") + QString::number(n) : otsikko;
   return Puuvihje{QStringLiteral("Siirry pykälään '") + kohde + QStringLiteral("' kaksoisnapsauttamalla tästä."),
-               Värit::Väriarvo(QStringLiteral("keltainen1")), Värit::Väriarvo(QStringLiteral("musta"))};
+                  Värit::Väriarvo(QStringLiteral("keltainen1")), Värit::Väriarvo(QStringLiteral("musta"))};
 }
 
 Valikkotila Valikon_tila(const Kirjapuu& puu) {

@@ -2,11 +2,11 @@
 // The sticky-note page without its window: the tree of every note of the
 // book by section, its tooltips, its popup menu's item states, the note
 // keys, and the expanded section nodes kept across refills.
-#include "textbook/navigation/Puuvihje.h"
-
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+#include "textbook/navigation/Puuvihje.h"
 
 class Kirjapuu;
 

@@ -2,17 +2,17 @@
 // expanded sections kept across refills, tooltips and the popup's states.
 #include "textbook/navigation/Muistilappupuu.h"
 
+#include <gtest/gtest.h>
+
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/Värit.h"
 
-#include <gtest/gtest.h>
-
 namespace {
 
 class Muistilaput : public kirjatesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     kirjatesti::Testi::SetUp();
     Kirjoita_kirja(kirjatesti::Kirja);  // 1, 1.1, 1.2, 2, 2.1, 2.2
@@ -40,9 +40,9 @@ TEST_F(Muistilaput, SectionsWithNotesInBookOrderAndTheirNotesUnder) {
   Lappu(2, 0, QStringLiteral("Kysy"));
   Lappu(2, 1, QStringLiteral("Tieto"));
   Muistilappupuu::Täytä(puu, false);
-  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key2"), QStringLiteral("Pykälä:2|ML:1"),
-                                        QStringLiteral("Pykälä:2|ML:2"), QStringLiteral("key5"),
-                                        QStringLiteral("Pykälä:5|ML:1")}));
+  EXPECT_EQ(puu.Avaimet(),
+            (QStringList{QStringLiteral("key2"), QStringLiteral("Pykälä:2|ML:1"), QStringLiteral("Pykälä:2|ML:2"),
+                         QStringLiteral("key5"), QStringLiteral("Pykälä:5|ML:1")}));
   EXPECT_EQ(puu.Tekstit(), (QStringList{QStringLiteral("Suku"), QStringLiteral("Kysy"), QStringLiteral("Tieto"),
                                         QStringLiteral("Preesens"), QStringLiteral("Tärkeä asia")}));
   EXPECT_EQ(puu.solmut[1].kuva, QStringLiteral("question"));
@@ -68,7 +68,8 @@ TEST_F(Muistilaput, AnExpandedSectionStaysExpandedWhenItMovesUp) {
 }
 
 TEST_F(Muistilaput, TheExpandedListKeepsOrderAndIgnoresUnknownKeys) {
-  for (const char* a : {"key1", "key2", "key3", "key2"}) Navigointipuut::Lisää_ML_expanded_listalle(QString::fromUtf8(a));
+  for (const char* a : {"key1", "key2", "key3", "key2"})
+    Navigointipuut::Lisää_ML_expanded_listalle(QString::fromUtf8(a));
   Navigointipuut::Poista_ML_Expanded_listalta(QStringLiteral("key9"));
   Navigointipuut::Poista_ML_Expanded_listalta(QStringLiteral("key2"));
   EXPECT_EQ(Navigointipuut::ML_expanded, (QStringList{QStringLiteral("key1"), QStringLiteral("key3")}));

@@ -2,6 +2,8 @@
 // What the navigation window's tests share: the book model's fixture with
 // the demo book, the navigation window loaded and shown with its contents
 // tree filled, the popups chosen by script and the skin's paints recorded.
+#include <QStringList>
+
 #include "platform/forms/forms.h"
 #include "platform/forms/menu.h"
 #include "textbook/book/Kirjatesti.h"
@@ -10,12 +12,10 @@
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 
-#include <QStringList>
-
 namespace navigointitesti {
 
 class Testi : public kirjatesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     kirjatesti::Testi::SetUp();
     Navigointi::Nollaa();

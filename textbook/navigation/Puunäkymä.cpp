@@ -1,11 +1,11 @@
 #include "textbook/navigation/Puunäkymä.h"
 
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
 #include "platform/forms/form.h"
 #include "platform/forms/treeview.h"
 #include "platform/runtime/runtimeerror.h"
-
-#include <QTreeWidget>
-#include <QTreeWidgetItemIterator>
 
 int Puunäkymä::Solmuja() const { return puu_.Count(); }
 
@@ -27,8 +27,8 @@ void Puunäkymä::Tyhjennä() { puu_.Clear(); }
 
 bool Puunäkymä::Lisää(const QString& yläavain, const QString& avain, const QString& teksti, const QString& kuva) {
   try {
-    platform::Node& s = yläavain.isEmpty() ? puu_.Add(avain, teksti)
-                                           : puu_.Add(yläavain, platform::relation::Child, avain, teksti);
+    platform::Node& s =
+        yläavain.isEmpty() ? puu_.Add(avain, teksti) : puu_.Add(yläavain, platform::relation::Child, avain, teksti);
     if (!kuva.isEmpty()) s.setImage(kuva);
     return true;
   } catch (const platform::RuntimeError&) {

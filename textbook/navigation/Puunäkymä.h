@@ -10,7 +10,7 @@ class TreeView;
 }  // namespace platform
 
 class Puunäkymä : public Kirjapuu {
-public:
+ public:
   explicit Puunäkymä(platform::TreeView& puu) : puu_(puu) {}
 
   int Solmuja() const override;
@@ -38,6 +38,6 @@ public:
   // The place of a node of the control; 0 for none.
   int Paikka(const platform::Node* solmu) const;
 
-private:
+ private:
   platform::TreeView& puu_;
 };

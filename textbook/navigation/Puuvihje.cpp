@@ -4,9 +4,7 @@
 #include "textbook/navigation/Navigoinnin_lukija.h"
 
 namespace {
-cTooltip* Vihjeet() {
-  return Navigoinnin_lukija::Palvelut.Vihjeet ? Navigoinnin_lukija::Palvelut.Vihjeet() : nullptr;
-}
+cTooltip* Vihjeet() { return Navigoinnin_lukija::Palvelut.Vihjeet ? Navigoinnin_lukija::Palvelut.Vihjeet() : nullptr; }
 }  // namespace
 
 void Näytä_puuvihje(platform::Control& puu, const Puuvihje& vihje) {

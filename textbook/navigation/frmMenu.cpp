@@ -1,8 +1,8 @@
 #include "textbook/navigation/frmMenu.h"
 
-#include "textbook/navigation/Lukijan_valikot.h"
-
 #include <memory>
+
+#include "textbook/navigation/Lukijan_valikot.h"
 
 frmMenu::frmMenu() {
   auto& p = mnuPOPUP_Pykälät;

@@ -6,7 +6,7 @@
 #include "platform/forms/menu.h"
 
 class frmMenu {
-public:
+ public:
   frmMenu();
 
   platform::Menu mnuPOPUP_Pykälät{QStringLiteral("Pykälät")};

@@ -1,20 +1,22 @@
 #include "textbook/navigation/frmNaviSkaalaus.h"
 
-#include "platform/forms/forms.h"
-#include "platform/forms/twips.h"
-#include "textbook/navigation/frmNavigointi.h"
-
 #include <QCursor>
 #include <QRegion>
 #include <cmath>
+
+#include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
+#include "textbook/navigation/frmNavigointi.h"
 
 namespace Navigointiskaalaus {
 
 Mitat Sovita(Mitat m, QPoint kursori, float kl, float lk) {
   const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
   const double hx = (kursori.x() - m.Vasen / tx) * kl;
-  if (m.Ylä / ty + hx < kursori.y()) m.Leveys = m.Korkeus / kl;
-  else m.Korkeus = m.Leveys / lk;
+  if (m.Ylä / ty + hx < kursori.y())
+    m.Leveys = m.Korkeus / kl;
+  else
+    m.Korkeus = m.Leveys / lk;
   if (m.Leveys / tx < 320 || m.Korkeus / ty < 200) {
     m.Leveys = 320 * tx;
     m.Korkeus = m.Leveys / lk;
@@ -49,8 +51,8 @@ void frmNaviSkaalaus::Form_Resize() {
   if (sovitetaan_) return;
   sovitetaan_ = true;
   const QPoint kursori = Kursori ? Kursori() : QCursor::pos();
-  const auto m = Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys,
-                                            SuhdeLeveysKorkeus);
+  const auto m =
+      Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys, SuhdeLeveysKorkeus);
   Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
   const int w = static_cast<int>(std::nearbyint(m.Leveys / platform::TwipsPerPixelX()));
   const int h = static_cast<int>(std::nearbyint(m.Korkeus / platform::TwipsPerPixelY()));

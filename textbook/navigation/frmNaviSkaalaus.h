@@ -2,10 +2,10 @@
 // The outline the navigation window's grip drags: a ring 5 pixels wide that
 // keeps the navigation window's aspect ratio between 320 and 640 pixels of
 // width. It exists only while the grip is held.
-#include "platform/forms/form.h"
-
 #include <QPoint>
 #include <functional>
+
+#include "platform/forms/form.h"
 
 namespace Navigointiskaalaus {
 
@@ -20,7 +20,7 @@ Mitat Sovita(Mitat m, QPoint kursori, float korkeus_per_leveys, float leveys_per
 }  // namespace Navigointiskaalaus
 
 class frmNaviSkaalaus : public platform::Form {
-public:
+ public:
   frmNaviSkaalaus();
 
   float SuhdeKorkeusLeveys = 1;
@@ -32,6 +32,6 @@ public:
   // The cursor in screen pixels (tests set their own).
   static inline std::function<QPoint()> Kursori;
 
-private:
+ private:
   bool sovitetaan_ = false;
 };

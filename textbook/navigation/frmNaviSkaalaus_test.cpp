@@ -2,9 +2,9 @@
 // further, the width limits of 320 and 640 pixels.
 #include "textbook/navigation/frmNaviSkaalaus.h"
 
-#include "platform/forms/twips.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/forms/twips.h"
 
 namespace {
 
@@ -19,7 +19,11 @@ TEST(Navigointiskaalaus, TheFrameFollowsTheCursorKeepingTheRatioWithinTheLimits)
     double leveys, korkeus;  // pixels
     const char* miksi;
   } const tapaukset[] = {
-      {{0, 0, 400 * tx, 500 * ty}, {400, 500}, 666.67, 500, "below the height of its width: width by the height, then over 640"},
+      {{0, 0, 400 * tx, 500 * ty},
+       {400, 500},
+       666.67,
+       500,
+       "below the height of its width: width by the height, then over 640"},
       {{0, 0, 500 * tx, 300 * ty}, {500, 300}, 500, 375, "to the right: height by the width"},
       {{0, 0, 100 * tx, 80 * ty}, {100, 80}, 320, 240, "smallest width"},
       {{0, 0, 900 * tx, 700 * ty}, {900, 700}, 640, 480, "largest width"},

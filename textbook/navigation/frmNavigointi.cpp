@@ -1,5 +1,7 @@
 #include "textbook/navigation/frmNavigointi.h"
 
+#include <QPainter>
+
 #include "platform/forms/keycodes.h"
 #include "platform/forms/mousepointers.h"
 #include "platform/runtime/mousepointer.h"
@@ -13,8 +15,6 @@
 #include "textbook/services/basRES.h"
 #include "textbook/startup/Dialogin_osat.h"
 #include "textbook/startup/basMessage.h"
-
-#include <QPainter>
 
 using Lukijaikkuna::Kutsu;
 
@@ -105,8 +105,10 @@ void frmNavigointi::Luo_ohjaimet() {
   const struct {
     platform::Label* nappi;
     const char16_t* nimi;
-  } napit[] = {{&Pic_Tab_Nappi1, u"Pic_Tab_Nappi1"}, {&Pic_Tab_Nappi2, u"Pic_Tab_Nappi2"},
-               {&Pic_Tab_Nappi3, u"Pic_Tab_Nappi3"}, {&Pic_Tab_Nappi4, u"Pic_Tab_Nappi4"},
+  } napit[] = {{&Pic_Tab_Nappi1, u"Pic_Tab_Nappi1"},
+               {&Pic_Tab_Nappi2, u"Pic_Tab_Nappi2"},
+               {&Pic_Tab_Nappi3, u"Pic_Tab_Nappi3"},
+               {&Pic_Tab_Nappi4, u"Pic_Tab_Nappi4"},
                {&Pic_Tab_Nappi5, u"Pic_Tab_Nappi5"}};
   int y = 600;
   for (const auto& n : napit) {
@@ -135,8 +137,11 @@ void frmNavigointi::Luo_ohjaimet() {
   const struct {
     platform::TreeView* puu;
     const char16_t* nimi;
-  } puut[] = {{&TV_sisällys, u"TV_sisällys"}, {&TV_etsi, u"TV_etsi"}, {&TV_omakokoelma, u"TV_omakokoelma"},
-              {&TV_muistilaput, u"TV_muistilaput"}, {&TV_historia, u"TV_historia"}};
+  } puut[] = {{&TV_sisällys, u"TV_sisällys"},
+              {&TV_etsi, u"TV_etsi"},
+              {&TV_omakokoelma, u"TV_omakokoelma"},
+              {&TV_muistilaput, u"TV_muistilaput"},
+              {&TV_historia, u"TV_historia"}};
   for (const auto& p : puut) {
     p.puu->setName(QString::fromUtf16(p.nimi));
     p.puu->Move(840, 600, 5415, 3180);
@@ -155,11 +160,10 @@ void frmNavigointi::Luo_ohjaimet() {
     platform::Label* nimiö;
     const char16_t* nimi;
     const char16_t* teksti;
-  } valinnat[] = {
-      {&Pic_Tab_MistäHaetaan1, &lblVainTästäPykälästä, u"Pic_Tab_MistäHaetaan1", u"Vain tästä pykälästä"},
-      {&Pic_Tab_MistäHaetaan2, &lblKokoKirjasta, u"Pic_Tab_MistäHaetaan2", u"Koko kirjasta"},
-      {&Pic_Tab_Kirjainkoko, &lblSamaKirjainkoko, u"Pic_Tab_Kirjainkoko", u"Sama kirjainkoko"},
-      {&Pic_Tab_VainKokoSanat, &lblKokonaisetSanat, u"Pic_Tab_VainKokoSanat", u"Vain kokonaiset sanat"}};
+  } valinnat[] = {{&Pic_Tab_MistäHaetaan1, &lblVainTästäPykälästä, u"Pic_Tab_MistäHaetaan1", u"Vain tästä pykälästä"},
+                  {&Pic_Tab_MistäHaetaan2, &lblKokoKirjasta, u"Pic_Tab_MistäHaetaan2", u"Koko kirjasta"},
+                  {&Pic_Tab_Kirjainkoko, &lblSamaKirjainkoko, u"Pic_Tab_Kirjainkoko", u"Sama kirjainkoko"},
+                  {&Pic_Tab_VainKokoSanat, &lblKokonaisetSanat, u"Pic_Tab_VainKokoSanat", u"Vain kokonaiset sanat"}};
   y = 1000;
   for (const auto& v : valinnat) {
     v.laatikko->setName(QString::fromUtf16(v.nimi));
@@ -179,10 +183,17 @@ void frmNavigointi::Luo_ohjaimet() {
   const struct {
     const char16_t* avain;
     QColor väri;
-  } kuvat[] = {{u"salama", Qt::yellow},     {u"info", Qt::blue},       {u"question", Qt::white},
-               {u"exclamation", Qt::darkYellow}, {u"critical", Qt::red}, {u"kiinni", QColor(0xE0, 0xC0, 0x60)},
-               {u"auki", QColor(0xF0, 0xE0, 0xA0)}, {u"sivu", Qt::lightGray}, {u"kuva", Qt::darkCyan},
-               {u"sisällys", Qt::darkGreen},   {u"lt", Qt::gray}};
+  } kuvat[] = {{u"salama", Qt::yellow},
+               {u"info", Qt::blue},
+               {u"question", Qt::white},
+               {u"exclamation", Qt::darkYellow},
+               {u"critical", Qt::red},
+               {u"kiinni", QColor(0xE0, 0xC0, 0x60)},
+               {u"auki", QColor(0xF0, 0xE0, 0xA0)},
+               {u"sivu", Qt::lightGray},
+               {u"kuva", Qt::darkCyan},
+               {u"sisällys", Qt::darkGreen},
+               {u"lt", Qt::gray}};
   for (const auto& k : kuvat) ImageList_muistilaput.Add(Solmukuva(k.väri), QString::fromUtf16(k.avain));
 }
 
@@ -193,15 +204,34 @@ void frmNavigointi::Form_Load() {
     puu->setImageList(TV_etsi.imageList());
 }
 
+void frmNavigointi::Form_KeyDown(int& KeyCode, int) {
+  if (KeyCode != 27) return;
+  const bool vaihdettu = !(Navigointi::Escape_tila & 1);
+  Navigointi::Escape_tila = static_cast<std::int16_t>(vaihdettu ? -127 : -128);
+}
+
+void frmNavigointi::Form_KeyUp(int& KeyCode, int) {
+  if (KeyCode == 27) Navigointi::Escape_tila = static_cast<std::int16_t>(Navigointi::Escape_tila & 1);
+}
+
 bool frmNavigointi::CapsLock() { return platform::capsLockOn(); }
 
 void frmNavigointi::Avaa_navigointisivu() {
   switch (Module1::Navigointisivu) {
-    case 2: Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0); break;
-    case 3: Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0); break;
-    case 4: Pic_Tab_Nappi4_MouseUp(1, 0, 0, 0); break;
-    case 5: Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0); break;
-    default: Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
+    case 2:
+      Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
+      break;
+    case 3:
+      Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0);
+      break;
+    case 4:
+      Pic_Tab_Nappi4_MouseUp(1, 0, 0, 0);
+      break;
+    case 5:
+      Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0);
+      break;
+    default:
+      Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
   }
 }
 
@@ -210,14 +240,18 @@ void frmNavigointi::Näytä_navigointi() {
   basMessage::NavigointiNäkyvissä = true;
   Avaa_navigointisivu();
   const QString t1 = Pic_Tab_MistäHaetaan1.Tag(), t2 = Pic_Tab_MistäHaetaan2.Tag();
-  if (t1 == u"valittu" || (t1.isEmpty() && t2.isEmpty())) Pic_Tab_MistäHaetaan1_Click();
-  else Pic_Tab_MistäHaetaan2_Click();
+  if (t1 == u"valittu" || (t1.isEmpty() && t2.isEmpty()))
+    Pic_Tab_MistäHaetaan1_Click();
+  else
+    Pic_Tab_MistäHaetaan2_Click();
 }
 
 void frmNavigointi::Etsi_komennosta(const QString& sanat, bool koko_kirjasta) {
   TB_Etsi.setText(sanat);
-  if (koko_kirjasta) Pic_Tab_MistäHaetaan2_Click();
-  else Pic_Tab_MistäHaetaan1_Click();
+  if (koko_kirjasta)
+    Pic_Tab_MistäHaetaan2_Click();
+  else
+    Pic_Tab_MistäHaetaan1_Click();
   Btn_Etsi_Click();
 }
 
@@ -279,7 +313,9 @@ void frmNavigointi::Kytke_sivut() {
     nappi->MouseDown = [this, nappi](int Button, int, float, float) {
       if (Button == 1) Aseta_napin_tila(*nappi, 1, 0, 0);
     };
-    nappi->MouseUp = [this, v = n2.vapautus](int Button, int Shift, float X, float Y) { (this->*v)(Button, Shift, X, Y); };
+    nappi->MouseUp = [this, v = n2.vapautus](int Button, int Shift, float X, float Y) {
+      (this->*v)(Button, Shift, X, Y);
+    };
   }
   for (platform::Label* nappi : {&Pic_Tab_Menu, &Pic_Tab_Exit})
     nappi->MouseDown = [this, nappi](int Button, int, float, float) {
@@ -297,8 +333,7 @@ void frmNavigointi::Valitse_sivu(platform::Label& nappi, std::int16_t teksti, in
     Lbl_Tab_Otsikko.setCaption(basRES::Hae_teksti(teksti));
     if (Valittu_navinappi == nappi.Name()) Valittu_navinappi.clear();
     Aseta_napin_tila(nappi, 1, 0, 0);
-    if (!Valittu_navinappi.isEmpty())
-      Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, Valittu_navinappi, 2);
+    if (!Valittu_navinappi.isEmpty()) Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, Valittu_navinappi, 2);
     Module1::Vaihda_navigointisivu(sivu);
     Valittu_navinappi = nappi.Name();
   } else if (Valittu_navinappi == nappi.Name()) {
@@ -356,11 +391,16 @@ void frmNavigointi::Pic_Tab_Menu_MouseUp(int Button, float X, float Y) {
   if (!Aseta_napin_tila(Pic_Tab_Menu, 2, X, Y)) return;
   frmMenu& m = Valikot::frm();
   const QString tagi = Pic_Tab_Menu.Tag().toLower();
-  if (tagi == u"oma kokoelma") Avaa_kokoelmavalikko();
-  else if (tagi == u"etsi") Avaa_hakuvalikko();
-  else if (tagi == u"sisällysluettelo") platform::PopupMenu(m.mnuPOPUP_Pykälät);
-  else if (tagi == u"historia") Avaa_historiavalikko();
-  else if (tagi == u"muistilaput") Avaa_muistilappuvalikko();
+  if (tagi == u"oma kokoelma")
+    Avaa_kokoelmavalikko();
+  else if (tagi == u"etsi")
+    Avaa_hakuvalikko();
+  else if (tagi == u"sisällysluettelo")
+    platform::PopupMenu(m.mnuPOPUP_Pykälät);
+  else if (tagi == u"historia")
+    Avaa_historiavalikko();
+  else if (tagi == u"muistilaput")
+    Avaa_muistilappuvalikko();
 }
 
 void frmNavigointi::Pic_Tab_Exit_MouseUp(int Button, float X, float Y) {

@@ -5,6 +5,9 @@
 // background drag it, the menu button opens the page's popup, the exit
 // button hides it and the grip resizes it. The skin lays its face in; its
 // buttons are transparent labels over that picture.
+#include <array>
+#include <cstdint>
+
 #include "platform/forms/commandbutton.h"
 #include "platform/forms/form.h"
 #include "platform/forms/imagelist.h"
@@ -14,9 +17,6 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/treeview.h"
 #include "textbook/navigation/Puunäkymä.h"
-
-#include <array>
-#include <cstdint>
 
 class frmMenu;
 
@@ -38,7 +38,7 @@ void Nollaa();
 }  // namespace Navigointi
 
 class frmNavigointi : public platform::Form {
-public:
+ public:
   frmNavigointi();
   ~frmNavigointi() override;
 
@@ -60,6 +60,10 @@ public:
       Historia{TV_historia};
 
   void Form_Load() override;
+  // Escape as the window system keeps its state: the toggle flips at every
+  // press, and the key reads -127 while down with the toggle set.
+  void Form_KeyDown(int& KeyCode, int Shift) override;
+  void Form_KeyUp(int& KeyCode, int Shift) override;
 
   // The tab buttons' release handlers; the left button at 0, 0 selects a page.
   void Pic_Tab_Nappi1_MouseUp(int Button, int Shift, float X, float Y);
@@ -114,7 +118,7 @@ public:
   int Muokattava = -1;
   int Näppäimiä = 0;
 
-private:
+ private:
   void Luo_ohjaimet();
   void Kytke_sivut();
   void Kytke_valikot(frmMenu& m);

@@ -60,9 +60,12 @@ void frmNavigointi::Kytke_haku() {
   TB_Etsi.KeyDown = [this](int& KeyCode, int Shift) {
     if (!(Shift & 2)) return;
     QChar merkki;
-    if (KeyCode == 'S') merkki = QChar(0xDF);
-    else if (KeyCode == 'C') merkki = (CapsLock() != ((Shift & 1) != 0)) ? QChar(0xC7) : QChar(0xE7);
-    else return;
+    if (KeyCode == 'S')
+      merkki = QChar(0xDF);
+    else if (KeyCode == 'C')
+      merkki = (CapsLock() != ((Shift & 1) != 0)) ? QChar(0xC7) : QChar(0xE7);
+    else
+      return;
     TB_Etsi.setSelText(QString(merkki));
     KeyCode = 0;
   };
@@ -81,9 +84,9 @@ void frmNavigointi::Kytke_haku() {
 }
 
 void frmNavigointi::Piirrä_valinta(platform::PictureBox& laatikko) {
-  const QImage kuva =
-      Navigoinnin_lukija::Palvelut.Valintakuva ? Navigoinnin_lukija::Palvelut.Valintakuva(laatikko.Tag() == Valittu)
-                                               : QImage();
+  const QImage kuva = Navigoinnin_lukija::Palvelut.Valintakuva
+                          ? Navigoinnin_lukija::Palvelut.Valintakuva(laatikko.Tag() == Valittu)
+                          : QImage();
   if (kuva.isNull()) return;
   laatikko.PaintPicture(kuva, 0, 0, laatikko.ScaleWidth(), laatikko.ScaleHeight());
 }
@@ -130,9 +133,12 @@ void frmNavigointi::Btn_Etsi_Click() {
   TV_etsi.Clear();
   TV_etsi.setVisible(true);
   const QStringList sanat = basYleiset::Pilko(TB_Etsi.Text(), QStringLiteral(";"));
-  if (Pic_Tab_MistäHaetaan2.Tag() == Valittu) Etsi_kirjasta(sanat);
-  else if (pykälästä) Etsi_pykälästä(sanat);
-  else Lopeta_haku(0);
+  if (Pic_Tab_MistäHaetaan2.Tag() == Valittu)
+    Etsi_kirjasta(sanat);
+  else if (pykälästä)
+    Etsi_pykälästä(sanat);
+  else
+    Lopeta_haku(0);
 }
 
 void frmNavigointi::Etsi_pykälästä(const QStringList& sanat) {
@@ -191,8 +197,8 @@ void frmNavigointi::Etsi_kirjasta(const QStringList& sanat) {
     ProgressBAR.setValue(static_cast<float>(p));
   };
   haku_käynnissä_ = true;
-  const bool valmis =
-      Etsintä::Etsi_kirjasta(basYleiset::Kirjateksti, basYleiset::Hakuindeksi, sanat, asetukset, Numeroitu(), Etsi, yhteys);
+  const bool valmis = Etsintä::Etsi_kirjasta(basYleiset::Kirjateksti, basYleiset::Hakuindeksi, sanat, asetukset,
+                                             Numeroitu(), Etsi, yhteys);
   haku_käynnissä_ = false;
   const auto palauta = [this] {
     TV_etsi.setStyle(7);
@@ -279,8 +285,8 @@ void frmNavigointi::TV_etsi_DblClick() {
                                              Module1::Anna_pykälän_otsikko(h) + QStringLiteral("  § ") +
                                              QString::number(Module1::Anna_pykälän_indeksi(h))
                                        : Module1::Anna_pykälän_otsikko(h);
-      const QString teksti = basRES::Hae_teksti(520) + QStringLiteral(" \n") + nimi + QStringLiteral("\n\n") +
-                             basRES::Hae_teksti(521);
+      const QString teksti =
+          basRES::Hae_teksti(520) + QStringLiteral(" \n") + nimi + QStringLiteral("\n\n") + basRES::Hae_teksti(521);
       if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(100), teksti, Kriittinen, Kyllä_ei) != 1) return;
       Module1::Valitse_sisällyksestä(h);
       Module1::Siirry_solmuun(&Sisällys, Sisällys.Valittu(), false, false);

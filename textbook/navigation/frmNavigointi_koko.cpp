@@ -1,6 +1,8 @@
 // The grip: pressed, the reader goes behind the desktop picture and the
 // outline frame follows the pointer; released, the window takes the frame's
 // place and size and the skin is applied again for the new size.
+#include <cmath>
+
 #include "platform/forms/forms.h"
 #include "platform/forms/mousepointers.h"
 #include "textbook/book/Lukijaikkuna.h"
@@ -9,12 +11,12 @@
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Välilehdet.h"
 
-#include <cmath>
-
 using Lukijaikkuna::Kutsu;
 
 void frmNavigointi::Kytke_koko() {
-  Pic_Tab_Koko.MouseDown = [this](int Button, int Shift, float X, float Y) { Pic_Tab_koko_MouseDown(Button, Shift, X, Y); };
+  Pic_Tab_Koko.MouseDown = [this](int Button, int Shift, float X, float Y) {
+    Pic_Tab_koko_MouseDown(Button, Shift, X, Y);
+  };
   Pic_Tab_Koko.MouseUp = [this](int Button, int Shift, float X, float Y) { Pic_Tab_koko_MouseUp(Button, Shift, X, Y); };
   Pic_Tab_Koko.MouseMove = [this](int Button, int, float X, float Y) {
     Pic_Tab_Koko.setMousePointer(WindowState() == 2 ? platform::pointer::Default : platform::pointer::SizeNWSE);
@@ -46,7 +48,8 @@ void frmNavigointi::Pic_Tab_koko_MouseUp(int, int, float, float) {
   // The skin builds the face and the option pictures again for the new size.
   Pic_TabLoota.setAutoSize(true);
   Pic_TabLoota.setPicture(QImage());
-  for (platform::PictureBox* p : {&Pic_Tab_MistäHaetaan1, &Pic_Tab_MistäHaetaan2, &Pic_Tab_VainKokoSanat, &Pic_Tab_Kirjainkoko})
+  for (platform::PictureBox* p :
+       {&Pic_Tab_MistäHaetaan1, &Pic_Tab_MistäHaetaan2, &Pic_Tab_VainKokoSanat, &Pic_Tab_Kirjainkoko})
     p->setPicture(QImage());
   Navigointi::NaviUudelleenskaalaus = true;
   Kutsu(Navigoinnin_lukija::Palvelut.Lopeta_skaalaus);

@@ -101,8 +101,10 @@ void frmNavigointi::TV_omakokoelma_DblClick(bool tallenna_tilat) {
 
 void frmNavigointi::TV_omakokoelma_DragDrop(platform::Control& Source, float X, float Y) {
   if (Source.Name().toLower() != u"tx") return;
-  if (platform::Node* alla = TV_omakokoelma.HitTest(X, Y)) TV_omakokoelma.setSelectedItem(alla);
-  else if (TV_omakokoelma.Count() > 0) TV_omakokoelma.setSelectedItem(&TV_omakokoelma.node(1));
+  if (platform::Node* alla = TV_omakokoelma.HitTest(X, Y))
+    TV_omakokoelma.setSelectedItem(alla);
+  else if (TV_omakokoelma.Count() > 0)
+    TV_omakokoelma.setSelectedItem(&TV_omakokoelma.node(1));
   Module1::Lisää_kokoelmaan(Kokoelma, Sisällys);
 }
 

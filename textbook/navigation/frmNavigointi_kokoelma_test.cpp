@@ -1,11 +1,11 @@
 // The own-collection and note pages of the window: renaming headings, the
 // drop from the reader's text, the popups' states and deletes.
-#include "textbook/navigation/Navigointitesti.h"
+#include <gtest/gtest.h>
 
 #include "textbook/book/Module1_kokoelma.h"
+#include "textbook/navigation/Kokoelmapuu.h"
+#include "textbook/navigation/Navigointitesti.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,14 +13,13 @@ using testsupport::boxes;
 namespace mb = platform::msgbox;
 
 class Kokoelmasivu : public navigointitesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     navigointitesti::Testi::SetUp();
     n->Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0);
-    Module1::Aseta_syöttöikkuna(
-        [this](const QString&, const QString&, const QString&, std::int32_t, std::int32_t) {
-          return vastaukset.isEmpty() ? QString() : vastaukset.takeFirst();
-        });
+    Module1::Aseta_syöttöikkuna([this](const QString&, const QString&, const QString&, std::int32_t, std::int32_t) {
+      return vastaukset.isEmpty() ? QString() : vastaukset.takeFirst();
+    });
     Näytä_pykälä(QStringLiteral("1.1"), QStringLiteral("Suku."));
   }
   void TearDown() override {
@@ -86,16 +85,17 @@ TEST_F(Kokoelmasivu, ThePopupsStatesForAnEmptyTreeAndForAHeading) {
   n->Kokoelma.Lisää({}, QStringLiteral("otsikko:A"), QStringLiteral("A"), QStringLiteral("kiinni"));
   n->Pic_Tab_Menu.MouseUp(1, 0, 0, 0);
   ASSERT_EQ(näkyvät_kohdat.size(), 2);
-  EXPECT_EQ(näkyvät_kohdat[0],
-            QStringLiteral("Luo &otsikko/Poista o&tsikko (ei)/-/&Lisää kokoelmaan/&Poista kokoelmasta (ei)/-/"
-                           "&Siirry pykälään (ei)/Nimeä &uudelleen (ei)/-/Pienennä &kaikki (ei)/Laajenna k&aikki (ei)"));
+  EXPECT_EQ(
+      näkyvät_kohdat[0],
+      QStringLiteral("Luo &otsikko/Poista o&tsikko (ei)/-/&Lisää kokoelmaan/&Poista kokoelmasta (ei)/-/"
+                     "&Siirry pykälään (ei)/Nimeä &uudelleen (ei)/-/Pienennä &kaikki (ei)/Laajenna k&aikki (ei)"));
   EXPECT_EQ(näkyvät_kohdat[1],
             QStringLiteral("Luo &otsikko/Poista o&tsikko/-/&Lisää kokoelmaan/&Poista kokoelmasta (ei)/-/"
                            "&Siirry pykälään (ei)/Nimeä &uudelleen/-/Pienennä &kaikki/Laajenna k&aikki"));
 }
 
 class Lappusivu : public navigointitesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     navigointitesti::Testi::SetUp();
     auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
@@ -177,6 +177,44 @@ TEST_F(Historiasivu, TheRightButtonShowsOnlyTheNumberingItem) {
   EXPECT_EQ(näkyvät_kohdat[0], QStringLiteral("Näytä &numerointi"));
   EXPECT_TRUE(Valikot::frm().mnuPOPUP_Pykälät_Näytä_kohteet->Visible());
   EXPECT_EQ(Valikot::frm().mnuPOPUP_Pykälät.Tag, QString());
+}
+
+}  // namespace
+
+namespace {
+
+class Kokoelman_avaus : public navigointitesti::Testi {};
+
+TEST_F(Kokoelman_avaus, ADoubleClickOpensAnEntryButNotAHeading) {
+  n->Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0);
+  n->Kokoelma.Lisää({}, QStringLiteral("otsikko:A"), QStringLiteral("A"), QStringLiteral("kiinni"));
+  n->Kokoelma.Lisää(QStringLiteral("otsikko:A"), QStringLiteral("key1.2|A"), QStringLiteral("Monikko"),
+                    QStringLiteral("kiinni"));
+  n->Kokoelma.Valitse(1);
+  n->TV_omakokoelma.DblClick();
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, QString());
+  n->Kokoelma.Valitse(2);
+  n->TV_omakokoelma.DblClick();
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("1.2"));
+}
+
+TEST_F(Kokoelman_avaus, TipsNameTheHeadingOrTheSection) {
+  EXPECT_EQ(Kokoelmapuu::Vihjeteksti(QStringLiteral("otsikko:A")).Teksti, QStringLiteral("Otsikko"));
+  EXPECT_FALSE(Kokoelmapuu::Vihjeteksti(QStringLiteral("otsikko:A")).Tausta) << "heading colours untouched";
+  EXPECT_EQ(Kokoelmapuu::Vihjeteksti(QStringLiteral("key1.2|A")).Teksti, QStringLiteral("Monikko"));
+  Module2::LukijaTiedot.Näytä_numerointi = -1;
+  EXPECT_EQ(Kokoelmapuu::Vihjeteksti(QStringLiteral("key1.2|A")).Teksti, QStringLiteral("1.2 Monikko  § 3"));
+  EXPECT_EQ(Kokoelmapuu::Vihjeteksti(QStringLiteral("key1|A")).Teksti, QStringLiteral("1. Substantiivit  § 1"));
+  EXPECT_EQ(Kokoelmapuu::Vihjeteksti(QStringLiteral("key9.9|A")).Teksti, QString()) << "not in the book";
+}
+
+TEST_F(Kokoelman_avaus, EscapeDownWithItsToggleSetIsTheCancelSignal) {
+  int esc = 27;
+  n->Form_KeyDown(esc, 0);
+  EXPECT_EQ(Navigointi::Escape_tila, -127);
+  n->Form_KeyUp(esc, 0);
+  n->Form_KeyDown(esc, 0);
+  EXPECT_EQ(Navigointi::Escape_tila, -128) << "the second press clears the toggle";
 }
 
 }  // namespace

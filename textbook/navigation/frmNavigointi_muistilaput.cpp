@@ -17,7 +17,9 @@
 
 using Lukijaikkuna::Kutsu;
 
-void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain) { Navigointipuut::Lisää_ML_expanded_listalle(avain); }
+void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain) {
+  Navigointipuut::Lisää_ML_expanded_listalle(avain);
+}
 void frmNavigointi::Poista_ML_Expanded_listalta(const QString& avain) {
   Navigointipuut::Poista_ML_Expanded_listalta(avain);
 }
@@ -49,12 +51,15 @@ void frmNavigointi::Lappujen_vihje(float X, float Y) {
     Tyhjennä_puuvihje(TV_muistilaput);
     return;
   }
-  if (TV_muistilaput.Count() > 0 && !TV_muistilaput.SelectedItem()) TV_muistilaput.setSelectedItem(&TV_muistilaput.node(1));
+  if (TV_muistilaput.Count() > 0 && !TV_muistilaput.SelectedItem())
+    TV_muistilaput.setSelectedItem(&TV_muistilaput.node(1));
   if (TV_muistilaput.SelectedItem() == alla) return;
   TV_muistilaput.setSelectedItem(alla);
   const auto vihje = Muistilappupuu::Vihjeteksti(Muistilaput, alla->Index());
-  if (vihje) Näytä_puuvihje(TV_muistilaput, *vihje);
-  else Tyhjennä_puuvihje(TV_muistilaput);
+  if (vihje)
+    Näytä_puuvihje(TV_muistilaput, *vihje);
+  else
+    Tyhjennä_puuvihje(TV_muistilaput);
 }
 
 void frmNavigointi::TV_muistilaput_DblClick() {
@@ -127,6 +132,8 @@ void frmNavigointi::Kytke_muistilappuvalikot(frmMenu& m) {
   m.mnuPOPUP_Muistilappu_Muuta_kokoa->Click = [this] {
     Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Navigointi::Muistilapun_indeksi, false);
   };
-  m.mnuPOPUP_Muistilappu_Poista->Click = [this] { Module2::Poista_muistilappu(Muistilaput, Navigointi::Muistilapun_indeksi); };
+  m.mnuPOPUP_Muistilappu_Poista->Click = [this] {
+    Module2::Poista_muistilappu(Muistilaput, Navigointi::Muistilapun_indeksi);
+  };
   m.mnuPOPUP_Kumi_Poista_väritykset->Click = [this] { Poista_väritykset(); };
 }

@@ -36,8 +36,10 @@ void frmNavigointi::Aseta_kaikki(bool avattu) {
   platform::TreeView& puu = Valikon_puu();
   puu.setVisible(false);
   for (int i = 1; i <= puu.Count(); ++i) puu.node(i).setExpanded(avattu);
-  if (platform::Node* valittu = puu.SelectedItem()) valittu->EnsureVisible();
-  else if (avattu && puu.Count() > 0) puu.node(1).EnsureVisible();
+  if (platform::Node* valittu = puu.SelectedItem())
+    valittu->EnsureVisible();
+  else if (avattu && puu.Count() > 0)
+    puu.node(1).EnsureVisible();
   puu.setVisible(true);
   platform::setMousePointer(platform::pointer::Default);
 }

@@ -1,14 +1,13 @@
 // The navigation window driven by its events: tabs and pages, the menu and
 // exit buttons, the drag, the search page and its popup, the contents popup.
-#include "textbook/navigation/Navigointitesti.h"
-#include "textbook/navigation/frmNaviSkaalaus.h"
+#include <gtest/gtest.h>
 
 #include "textbook/book/Module1_historia.h"
+#include "textbook/navigation/Navigointitesti.h"
+#include "textbook/navigation/frmNaviSkaalaus.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
-
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -27,10 +26,13 @@ TEST_F(Navigointi_ikkuna, ATabReleasedOnItSelectsItsPageAndTheTitle) {
     platform::TreeView* puu;
   };
   const Tapaus tapaukset[] = {
-      {&n->Pic_Tab_Nappi1, &frmNavigointi::Pic_Tab_Nappi1_MouseUp, u"Sisällysluettelo", 1, u"sisällysluettelo", &n->TV_sisällys},
+      {&n->Pic_Tab_Nappi1, &frmNavigointi::Pic_Tab_Nappi1_MouseUp, u"Sisällysluettelo", 1, u"sisällysluettelo",
+       &n->TV_sisällys},
       {&n->Pic_Tab_Nappi2, &frmNavigointi::Pic_Tab_Nappi2_MouseUp, u"Etsi", 2, u"etsi", &n->TV_etsi},
-      {&n->Pic_Tab_Nappi3, &frmNavigointi::Pic_Tab_Nappi3_MouseUp, u"Oma kokoelma", 3, u"oma kokoelma", &n->TV_omakokoelma},
-      {&n->Pic_Tab_Nappi4, &frmNavigointi::Pic_Tab_Nappi4_MouseUp, u"Muistilaput", 4, u"muistilaput", &n->TV_muistilaput},
+      {&n->Pic_Tab_Nappi3, &frmNavigointi::Pic_Tab_Nappi3_MouseUp, u"Oma kokoelma", 3, u"oma kokoelma",
+       &n->TV_omakokoelma},
+      {&n->Pic_Tab_Nappi4, &frmNavigointi::Pic_Tab_Nappi4_MouseUp, u"Muistilaput", 4, u"muistilaput",
+       &n->TV_muistilaput},
       {&n->Pic_Tab_Nappi5, &frmNavigointi::Pic_Tab_Nappi5_MouseUp, u"Sivuhistoria", 5, u"historia", &n->TV_historia},
   };
   for (const Tapaus& t : tapaukset) {
@@ -39,7 +41,8 @@ TEST_F(Navigointi_ikkuna, ATabReleasedOnItSelectsItsPageAndTheTitle) {
     EXPECT_EQ(Module1::Navigointisivu, t.sivu);
     EXPECT_EQ(n->Pic_Tab_Menu.Tag(), QString::fromUtf16(t.tagi));
     EXPECT_EQ(n->Valittu_navinappi, t.nappi->Name());
-    for (platform::TreeView* puu : {&n->TV_sisällys, &n->TV_etsi, &n->TV_omakokoelma, &n->TV_muistilaput, &n->TV_historia})
+    for (platform::TreeView* puu :
+         {&n->TV_sisällys, &n->TV_etsi, &n->TV_omakokoelma, &n->TV_muistilaput, &n->TV_historia})
       EXPECT_EQ(puu->Visible(), puu == t.puu) << puu->Name().toStdString();
     EXPECT_EQ(n->TB_Etsi.Visible(), t.sivu == 2);
   }
@@ -55,7 +58,7 @@ TEST_F(Navigointi_ikkuna, PaintsFollowTheSelectedTabAndAReleaseOutsideChangesNot
   EXPECT_EQ(piirrot, (QStringList{QStringLiteral("Pic_Tab_Nappi2 1"), QStringLiteral("Pic_Tab_Nappi2 2"),
                                   QStringLiteral("Pic_Tab_Nappi2 1"), QStringLiteral("Pic_Tab_Nappi1 2")}));
   piirrot.clear();
-  n->Pic_Tab_Nappi2.MouseUp(1, 0, -1, 10);  // the selected tab, outside: pressed again
+  n->Pic_Tab_Nappi2.MouseUp(1, 0, -1, 10);    // the selected tab, outside: pressed again
   n->Pic_Tab_Nappi3.MouseUp(1, 0, 5000, 10);  // another tab, outside
   EXPECT_EQ(piirrot, (QStringList{QStringLiteral("Pic_Tab_Nappi2 2"), QStringLiteral("Pic_Tab_Nappi2 1"),
                                   QStringLiteral("Pic_Tab_Nappi3 2")}));
@@ -71,8 +74,7 @@ TEST_F(Navigointi_ikkuna, TheMenuButtonOnTheHistoryPageShowsOnlyTheNumberingItem
   n->Pic_Tab_Menu.MouseUp(1, 0, 0, 0);
   ASSERT_EQ(näkyvät_kohdat.size(), 2);
   EXPECT_EQ(näkyvät_kohdat[0], QStringLiteral("Näytä &numerointi"));
-  EXPECT_EQ(näkyvät_kohdat[1],
-            QStringLiteral("Näytä &numerointi/Näytä &kohteet/-/&Pienennä kaikki/&Laajenna kaikki"));
+  EXPECT_EQ(näkyvät_kohdat[1], QStringLiteral("Näytä &numerointi/Näytä &kohteet/-/&Pienennä kaikki/&Laajenna kaikki"));
   EXPECT_EQ(Valikot::frm().mnuPOPUP_Pykälät.Tag, QStringLiteral("sisällys"));
 }
 
@@ -115,7 +117,7 @@ TEST_F(Navigointi_ikkuna, ATitleDragFromZeroDoesNotMoveTheWindow) {
 }
 
 class Hakusivu : public navigointitesti::Testi {
-protected:
+ protected:
   void SetUp() override {
     navigointitesti::Testi::SetUp();
     n->Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
@@ -161,7 +163,8 @@ TEST_F(Hakusivu, TheCurrentSectionScopeNeedsASectionShown) {
 
 TEST_F(Hakusivu, TheWholeBookSearchRunsFromThePopupAndEscapeCancelsIt) {
   basYleiset::Kirjateksti = QStringLiteral("Aa. Koira on. Kissa.Bb. KOIRA. Koira x.");
-  basYleiset::Hakuindeksi = {{}, {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
+  basYleiset::Hakuindeksi = {{},
+                             {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
                              {20, 39, QStringLiteral("Suku"), QStringLiteral("1.1")}};
   n->lblKokoKirjasta.Click();
   EXPECT_EQ(n->Pic_Tab_MistäHaetaan2.Tag(), QStringLiteral("valittu"));
@@ -222,7 +225,8 @@ TEST_F(Hakusivu, ADoubleClickOnACurrentSectionHitElsewhereAsksFirst) {
   boxes().expect(mb::No, QStringLiteral("Etsintä on suoritettu pykälästä:"));
   n->TV_etsi.DblClick();
   EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("1.2"));
-  EXPECT_EQ(boxes().lastPrompt(), QStringLiteral("Etsintä on suoritettu pykälästä: \nSuku\n\nHaluatko siirtyä pykälään?"));
+  EXPECT_EQ(boxes().lastPrompt(),
+            QStringLiteral("Etsintä on suoritettu pykälästä: \nSuku\n\nHaluatko siirtyä pykälään?"));
 }
 
 TEST_F(Hakusivu, ADoubleClickOnAHitSelectsItInThePane) {
@@ -349,7 +353,8 @@ class Kirjan_tulokset : public navigointitesti::Testi {};
 
 TEST_F(Kirjan_tulokset, ADoubleClickOnAHitOpensItsSectionAndSelectsTheWord) {
   basYleiset::Kirjateksti = QStringLiteral("Substantiivit ovat. Pykälä 1.1 alkaa.");
-  basYleiset::Hakuindeksi = {{}, {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
+  basYleiset::Hakuindeksi = {{},
+                             {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
                              {20, 39, QStringLiteral("Suku"), QStringLiteral("1.1")}};
   n->Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
   n->Pic_Tab_MistäHaetaan2_Click();
