@@ -217,22 +217,13 @@ void frmNavigointi::Form_KeyUp(int& KeyCode, int) {
 bool frmNavigointi::CapsLock() { return platform::capsLockOn(); }
 
 void frmNavigointi::Avaa_navigointisivu() {
-  switch (Module1::Navigointisivu) {
-    case 2:
-      Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
-      break;
-    case 3:
-      Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0);
-      break;
-    case 4:
-      Pic_Tab_Nappi4_MouseUp(1, 0, 0, 0);
-      break;
-    case 5:
-      Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0);
-      break;
-    default:
-      Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
-  }
+  using Vapautus = void (frmNavigointi::*)(int, int, float, float);
+  static constexpr Vapautus vapautukset[] = {
+      &frmNavigointi::Pic_Tab_Nappi1_MouseUp, &frmNavigointi::Pic_Tab_Nappi1_MouseUp,
+      &frmNavigointi::Pic_Tab_Nappi2_MouseUp, &frmNavigointi::Pic_Tab_Nappi3_MouseUp,
+      &frmNavigointi::Pic_Tab_Nappi4_MouseUp, &frmNavigointi::Pic_Tab_Nappi5_MouseUp};
+  const int sivu = Module1::Navigointisivu >= 1 && Module1::Navigointisivu <= 5 ? Module1::Navigointisivu : 0;
+  (this->*vapautukset[sivu])(1, 0, 0, 0);
 }
 
 void frmNavigointi::Näytä_navigointi() {
