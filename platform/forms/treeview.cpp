@@ -1,8 +1,12 @@
 #include "platform/forms/treeview.h"
 
 #include "platform/forms/eventrouting.h"
+#include "platform/forms/imagelist.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/runtimeerror.h"
 
+#include <QPalette>
+#include <QPixmap>
 #include <QTreeWidget>
 
 namespace platform {
@@ -11,6 +15,11 @@ namespace {
 constexpr int KeyNotUnique = 35602, ElementNotFound = 35601;
 }
 
+void Node::setKey(const QString& key) {
+  if (key == key_) return;
+  if (!key.isEmpty() && tree_.find(key)) throw RuntimeError(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  key_ = key;
+}
 QString Node::Text() const { return item_->text(0); }
 void Node::setText(const QString& text) { item_->setText(0, text); }
 bool Node::Expanded() const { return item_->isExpanded(); }
@@ -19,6 +28,10 @@ bool Node::Selected() const { return item_->isSelected(); }
 void Node::setSelected(bool selected) {
   if (selected) tree_.setSelectedItem(this);
   else item_->setSelected(false);
+}
+void Node::setImage(const QString& key) {
+  image_ = key;
+  tree_.showImage(*this);
 }
 bool Node::Bold() const { return item_->font(0).bold(); }
 void Node::setBold(bool bold) {
@@ -39,6 +52,11 @@ Node* Node::Next() const {
   return at + 1 < tree_.treeWidget()->topLevelItemCount() ? tree_.nodeOf(tree_.treeWidget()->topLevelItem(at + 1))
                                                            : nullptr;
 }
+int Node::Index() const {
+  for (std::size_t i = 0; i < tree_.nodes_.size(); ++i)
+    if (tree_.nodes_[i].get() == this) return static_cast<int>(i) + 1;
+  return 0;
+}
 void Node::EnsureVisible() { tree_.treeWidget()->scrollToItem(item_); }
 
 TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(container.clientWidget())) {
@@ -46,6 +64,7 @@ TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(conta
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHideSelection(true);
   EventRouting::attach(tree_->viewport(), this);
   QObject::connect(tree_, &QTreeWidget::itemExpanded, [this](QTreeWidgetItem* item) {
     if (Node* n = nodeOf(item); n && Expand) Expand(*n);
@@ -86,8 +105,7 @@ Node& TreeView::node(const QString& key) {
 }
 
 Node& TreeView::node(int index) {
-  for (const auto& n : nodes_)
-    if (n->index_ == index) return *n;
+  if (index >= 1 && index <= Count()) return *nodes_[static_cast<std::size_t>(index - 1)];
   throw RuntimeError(ElementNotFound, QStringLiteral("Element not found"));
 }
 
@@ -116,7 +134,7 @@ Node& TreeView::Add(const QString& relative, int relationship, const QString& ke
     }
   }
   item->setFlags(item->flags() | Qt::ItemIsEditable);
-  nodes_.push_back(std::unique_ptr<Node>(new Node(*this, item, key, nextIndex_++)));
+  nodes_.push_back(std::unique_ptr<Node>(new Node(*this, item, key)));
   return *nodes_.back();
 }
 
@@ -143,6 +161,44 @@ Node* TreeView::SelectedItem() const { return nodeOf(tree_->currentItem()); }
 void TreeView::setSelectedItem(Node* node) {
   if (node) tree_->setCurrentItem(node->item_);
   else tree_->setCurrentItem(nullptr);
+}
+
+void TreeView::showImage(Node& node) {
+  QIcon icon;
+  if (style_ != 0 && imageList_ && !node.image_.isEmpty() && imageList_->IndexOf(node.image_) > 0)
+    icon = QIcon(QPixmap::fromImage(imageList_->Picture(node.image_)));
+  node.item_->setIcon(0, icon);
+}
+
+void TreeView::setImageList(ImageList* list) {
+  imageList_ = list;
+  for (const auto& n : nodes_) showImage(*n);
+}
+
+Node* TreeView::HitTest(float x, float y) const {
+  const QPoint at(pixelsFromTwipsX(x), pixelsFromTwipsY(y));
+  return nodeOf(tree_->itemAt(at));
+}
+
+void TreeView::setHideSelection(bool hide) {
+  hideSelection_ = hide;
+  // Without the focus the selection takes the window colour, so it does not show.
+  QPalette palette = tree_->palette();
+  const QPalette base;
+  palette.setBrush(QPalette::Inactive, QPalette::Highlight,
+                   hide ? palette.brush(QPalette::Active, QPalette::Base) : base.brush(QPalette::Active, QPalette::Highlight));
+  palette.setBrush(QPalette::Inactive, QPalette::HighlightedText,
+                   hide ? palette.brush(QPalette::Active, QPalette::Text)
+                        : base.brush(QPalette::Active, QPalette::HighlightedText));
+  tree_->setPalette(palette);
+}
+
+void TreeView::setStyle(int style) {
+  style_ = style;
+  const bool lines = style >= 4;
+  tree_->setRootIsDecorated(lines);
+  tree_->setItemsExpandable(true);
+  for (const auto& n : nodes_) showImage(*n);
 }
 
 void TreeView::StartLabelEdit() {

@@ -1,0 +1,117 @@
+// The search without its window: snippets, the whole-word test, the two
+// searches' nodes and keys, and the cancel test of the whole-book search.
+#include "textbook/navigation/Etsintä.h"
+
+#include <gtest/gtest.h>
+
+#include "textbook/book/Kirjatesti.h"
+#include "textbook/startup/basYleiset_hakuteksti.h"
+
+namespace {
+
+using kirjatesti::Puu;
+
+struct Pätkätapaus {
+  const char16_t* teksti;
+  std::int32_t p;
+  const char16_t* odotettu;
+  const char* miksi;
+};
+
+TEST(Etsintä, SnippetRunsFromTheSentenceStartToItsEnd) {
+  const Pätkätapaus tapaukset[] = {
+      {u"Alku. Koira juoksee. Loppu", 12, u"Koira juoksee", "from after the stop before to the stop after"},
+      {u"Koira juoksee kotiin", 6, u"", "nothing before the hit marks a sentence start"},
+      {u"A.\nKissa istuu tuolilla", 9, u"\nKissa istuu tuolill",
+       "from the line feed; no stop after: to the end less one"},
+      {u"Otsikko? Sana tässä! Ja.", 14, u"Sana tässä!", "an exclamation mark before the stop ends it, itself included"},
+      {u"Otsikko? Sana tässä! Ja", 14, u"Sana tässä! J", "without a stop after the hit the others do not count"},
+  };
+  for (const auto& t : tapaukset) {
+    std::int32_t p = t.p;
+    EXPECT_EQ(Etsintä::Anna_Pätkä(QString::fromUtf16(t.teksti), p), QString::fromUtf16(t.odotettu)) << t.miksi;
+    EXPECT_EQ(p, t.p + 1) << "the caller's position advances by one";
+  }
+}
+
+TEST(Etsintä, SnippetCleaningAndTitle) {
+  EXPECT_EQ(Etsintä::Siisti_pätkä(QStringLiteral(" a\tb\nc\u00abd\u00dee ")), QStringLiteral("a bc d e"));
+  const QString numerot = QStringLiteral("1234567890").repeated(6);
+  std::int32_t p = 5;
+  EXPECT_EQ(Etsintä::Anna_Pätkä(QStringLiteral("X. ") + numerot + u'.', p), numerot.left(49) + QStringLiteral("..."))
+      << "cut at 50 characters, then trimmed";
+  EXPECT_EQ(Etsintä::Hakuotsikko(QStringLiteral("kissa")), QStringLiteral("Etsitään: kissa"));
+  EXPECT_EQ(Etsintä::Hakuotsikko(QStringLiteral("abcdefghijklmnopqrst")),
+            QStringLiteral("Etsitään: abcdefghijklmno..."));
+}
+
+TEST(Etsintä, WholeWordTestLooksAtTheCharactersAroundTheHit) {
+  const QString t = QStringLiteral("(talo talot talo");
+  EXPECT_FALSE(Etsintä::FindKokoSana(t, 1, QStringLiteral("talo"))) << "after a parenthesis";
+  EXPECT_FALSE(Etsintä::FindKokoSana(t, 6, QStringLiteral("talo"))) << "followed by a letter";
+  EXPECT_TRUE(Etsintä::FindKokoSana(t, 12, QStringLiteral("talo"))) << "at the very end";
+  EXPECT_EQ(Etsintä::Find(t, QString(), 1, 16), -1) << "an empty word finds nothing";
+  EXPECT_EQ(Etsintä::Find(t, QStringLiteral("TALO"), 1, 16), 1);
+  EXPECT_EQ(Etsintä::Find(t, QStringLiteral("TALO"), 1, 20), -1);
+}
+
+TEST(Etsintä, CurrentSectionSearchListsEachHitOnceWithTheWordAsTyped) {
+  Puu puu;
+  const QString t = QStringLiteral("Talo. Iso talo on. Talo.");
+  Etsintä::Etsi_pykälästä(t, {QStringLiteral("Talo"), QStringLiteral("Talo")}, {}, puu);
+  // No hit at the first character; the same word twice lists once.
+  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key10|Talo"), QStringLiteral("key19|Talo")}));
+  EXPECT_EQ(puu.Tekstit().at(0), QStringLiteral("Iso talo on"));
+  Puu tarkka;
+  Etsintä::Etsi_pykälästä(t, {QStringLiteral("Talo")}, {true, false}, tarkka);
+  EXPECT_EQ(tarkka.Avaimet(), QStringList{QStringLiteral("key19|Talo")});
+}
+
+class Kirjahaku : public kirjatesti::Testi {
+ protected:
+  void SetUp() override {
+    kirjatesti::Testi::SetUp();
+    Kirjoita_kirja(kirjatesti::Kirja);
+    // Two entries: 0..19 and 20..39.
+    hakemisto = {{},
+                 {0, 19, QStringLiteral("Substantiivit"), QStringLiteral("1")},
+                 {20, 39, QStringLiteral("Suku"), QStringLiteral("1.1")}};
+  }
+  std::vector<Hakukohta> hakemisto;
+};
+
+TEST_F(Kirjahaku, HitsGoUnderTheirEntriesWithRelativePositionsAndTheWordLowerCased) {
+  Puu puu;
+  const QString t = QStringLiteral("Aa. Koira on. Kissa.Bb. KOIRA. Koira x.");
+  //                                0         1         2         3
+  ASSERT_TRUE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral(" \"Koira\" ")}, {}, false, puu, {}));
+  EXPECT_EQ(puu.Avaimet(),
+            (QStringList{QStringLiteral("key1"), QStringLiteral("key1|4|koira"), QStringLiteral("key1.1"),
+                         QStringLiteral("key1.1|5|koira"), QStringLiteral("key1.1|12|koira")}));
+  EXPECT_EQ(puu.Tekstit().at(0), QStringLiteral("Substantiivit"));
+  EXPECT_EQ(puu.solmut.at(1).kuva, QStringLiteral("salama"));
+  EXPECT_EQ(puu.solmut.at(1).yläavain, QStringLiteral("key1"));
+  Puu numeroitu;
+  Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("koira")}, {}, true, numeroitu, {});
+  EXPECT_EQ(numeroitu.Tekstit().at(2), QStringLiteral("1.1 Suku  § 2"));
+}
+
+TEST_F(Kirjahaku, AHitInTheLastCharactersOfAnEntryIsListedUnderTheNextToo) {
+  Puu puu;
+  const QString t = QStringLiteral("xxxxxxxxxxxxxxxxxxab yyyyyyyyyyy");
+  Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("ab")}, {}, false, puu, {});
+  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|18|ab"), QStringLiteral("key1.1"),
+                                        QStringLiteral("key1.1|1|ab")}));
+}
+
+TEST_F(Kirjahaku, TheCancelTestStopsTheSearchAndKeepsWhatWasFound) {
+  Puu puu;
+  int testejä = 0;
+  Etsintä::Kirjahaun_yhteys yhteys;
+  yhteys.Keskeytetty = [&] { return ++testejä > 3; };
+  const QString t = QStringLiteral("A. koira koira koira koira.");
+  EXPECT_FALSE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("koira")}, {}, false, puu, yhteys));
+  EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|3|koira")}));
+}
+
+}  // namespace

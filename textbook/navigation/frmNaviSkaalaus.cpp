@@ -1,0 +1,62 @@
+#include "textbook/navigation/frmNaviSkaalaus.h"
+
+#include <QCursor>
+#include <QRegion>
+#include <cmath>
+
+#include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
+#include "textbook/navigation/frmNavigointi.h"
+
+namespace Navigointiskaalaus {
+
+Mitat Sovita(Mitat m, QPoint kursori, float kl, float lk) {
+  const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+  const double hx = (kursori.x() - m.Vasen / tx) * kl;
+  if (m.Ylä / ty + hx < kursori.y())
+    m.Leveys = m.Korkeus / kl;
+  else
+    m.Korkeus = m.Leveys / lk;
+  if (m.Leveys / tx < 320 || m.Korkeus / ty < 200) {
+    m.Leveys = 320 * tx;
+    m.Korkeus = m.Leveys / lk;
+  }
+  if (m.Leveys / tx > 640 || m.Korkeus / ty > 480) {
+    m.Leveys = 640 * tx;
+    m.Korkeus = m.Leveys / lk;
+  }
+  return m;
+}
+
+}  // namespace Navigointiskaalaus
+
+frmNaviSkaalaus::frmNaviSkaalaus() : Form(QStringLiteral("frmNaviSkaalaus")) {
+  setControlBox(false);
+  setShowInTaskbar(false);
+  setBorderStyle(2);
+  setBackColor(0x000000);
+}
+
+void frmNaviSkaalaus::Form_Load() {
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  if (!n || n->Width() <= 0 || n->Height() <= 0) return;
+  SuhdeKorkeusLeveys = static_cast<float>(n->Height() / n->Width());
+  SuhdeLeveysKorkeus = static_cast<float>(n->Width() / n->Height());
+  Move(n->Left(), n->Top(), n->Width(), n->Height());
+}
+
+void frmNaviSkaalaus::Form_Resize() {
+  // Setting the size below raises this again; the nested run finds the size
+  // already fitted and changes nothing.
+  if (sovitetaan_) return;
+  sovitetaan_ = true;
+  const QPoint kursori = Kursori ? Kursori() : QCursor::pos();
+  const auto m =
+      Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys, SuhdeLeveysKorkeus);
+  Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
+  const int w = static_cast<int>(std::nearbyint(m.Leveys / platform::TwipsPerPixelX()));
+  const int h = static_cast<int>(std::nearbyint(m.Korkeus / platform::TwipsPerPixelY()));
+  if (w > 10 && h > 10) widget()->setMask(QRegion(0, 0, w, h).xored(QRegion(5, 5, w - 10, h - 10)));
+  Refresh();
+  sovitetaan_ = false;
+}
