@@ -15,6 +15,7 @@
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/basTiedot_kirja.h"
+#include "textbook/navigation/Navigoinnin_kytkentä.h"
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
 
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
   if (raportti) return Aloitusraportti();
 
   Lukija::Kytke();
+  Navigointi::Kytke_lukijaan();
   Tarmelo4_kulku::Kytke();
   Tarmelo4_kulku::Käynnistä(platform::commandLine());
   return app.exec();

@@ -138,7 +138,8 @@ TEST(Tarmelo4_demo, EveryOutputIsReadBackByTheTextbooksReaders) {
     EXPECT_TRUE(content::dumpFile(path, *kind, &error)) << written.toStdString() << ": " << error.toStdString();
   }
   EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("aanet/bsound.swe"))), 4);
-  EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("kuvat/BCommon.azz"))), 9);
+  // The dialogs' pictures, the end mark and the heading picture.
+  EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("kuvat/BCommon.azz"))), 11);
   ASSERT_TRUE(basTiedot::Lue_koppitiedosto(tree.file(QStringLiteral("tekstit/index.swe"))));
   EXPECT_EQ(static_cast<int>(basTiedot::Pykälät.size()) - 1,
             Kirjapaketti::Kohtia(tree.file(QStringLiteral("tekstit/text.swe"))));
