@@ -191,6 +191,55 @@ TEST_F(Aukkolauseikkuna, apu_ratkaistulle_aukolle_ei_maksa) {
   EXPECT_EQ(sana, a::Lauseaukot[1].Lauseen_vastaus.trimmed());
 }
 
+TEST_F(Aukkolauseikkuna, vieritys_näppäimillä) {
+  FAU& w = Avaa();
+  Näppäin(w, 38);
+  EXPECT_EQ(a::Ylin_rivi, 1);
+  Näppäin(w, 40);
+  EXPECT_EQ(a::Ylin_rivi, 2);
+  Näppäin(w, 104);
+  EXPECT_EQ(a::Ylin_rivi, 1);
+  const int n = w.Näkyvät_rivit;
+  Näppäin(w, 34);
+  EXPECT_EQ(a::Ylin_rivi, std::min(1 + n - 1, a::Rivimäärä - n + 1));
+  EXPECT_EQ(w.Pysty_Scrolli.Value(), a::Ylin_rivi);
+  // The scroll bar's change took the drawn rows as R - Max + 1.
+  const int ylös = std::max(a::Ylin_rivi - w.Näkyvät_rivit + 1, 1);
+  Näppäin(w, 33);
+  EXPECT_EQ(a::Ylin_rivi, ylös);
+}
+
+TEST_F(Aukkolauseikkuna, koko_lause_tarkistetaan_ensin) {
+  FAU& w = Avaa();
+  Merkki(w, u'o');
+  w.Kursori.setText(u"  "_s + Vastaus(1) + u" "_s);
+  EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 1);
+  w.Kursori.setText(u"fel"_s);
+  EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 0);
+}
+
+TEST_F(Aukkolauseikkuna, lyhyt_väärä_vastaus_näyttää_palautteen_kursorin_päällä) {
+  FAU& w = Avaa();
+  Vastaa(w, u"o"_s);
+  EXPECT_TRUE(w.Palaute.Visible());
+  EXPECT_EQ(w.Palaute.Left(), w.Kursori.Left());
+  EXPECT_EQ(w.Palaute.Top(), w.Kursori.Top());
+  EXPECT_GE(w.Palaute.Width(), w.Kursori.Width());
+  w.Palaute_KeyDown(116);
+  EXPECT_TRUE(w.Palaute.Visible());
+  w.Palaute_KeyDown(65);
+  EXPECT_FALSE(w.Palaute.Visible());
+}
+
+TEST_F(Aukkolauseikkuna, esc_poistuu_ilman_kysymystä) {
+  FAU& w = Avaa();
+  w.Show();
+  Näppäin(w, 27);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(MODULE1::Tehtävä_auki[11]);
+  EXPECT_FALSE(w.Lopetuskello.Enabled());
+}
+
 TEST_F(Aukkolauseikkuna, kytkentä_rekisteröi_tyypin_11) {
   Kytke_aukkotehtävät();
   EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(11));

@@ -5,6 +5,7 @@
 
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
+#include "vocabulary/startup/VIESTIT.h"
 
 #include "vocabulary/gapfill/Korttitesti.h"
 
@@ -203,6 +204,40 @@ TEST_F(Kuvasanaikkuna, apu_hyppää_ratkaistun_yli_ja_veloittaa_kerran) {
   Sulje_kortti_auettua(kortti);
   w.OL_Apua_MouseUp(1, 0, 1, 1);
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen - 444);
+}
+
+TEST_F(Kuvasanaikkuna, sijoitetun_sanan_kaksoisnapsautus_vaihtaa_kohteen_osoitinta_siirtämättä) {
+  FKT& w = Avaa(6);
+  const int j = Valittu_label();
+  w.Osoitin_kuvalle(j);
+  Enter(w);
+  const double osoitin = w.kuvaosoitin.Left();
+  w.LB_sana_DblClick(j);
+  EXPECT_EQ(kt::Valittu_kuva, j);
+  EXPECT_EQ(w.Valittu_kohde, j);
+  EXPECT_EQ(w.kuvaosoitin.Left(), osoitin);
+  // Enter on the solved target judges nothing.
+  const float pisteet = GLOBAL::Harjoitustila.Pisteet;
+  Enter(w);
+  EXPECT_EQ(kt::Ratkaistut, 1);
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, pisteet);
+}
+
+TEST_F(Kuvasanaikkuna, vihjeet_kohteen_tilan_mukaan) {
+  VIESTIT::Viestit.assign(250, {});
+  VIESTIT::Viestit[102].Teksti = QStringLiteral("kuva");
+  VIESTIT::Viestit[103].Teksti = QStringLiteral("sana");
+  VIESTIT::Viestit[104].Teksti = QStringLiteral("paikallaan");
+  FKT& w = Avaa(6);
+  const int j = Valittu_label();
+  w.Kohteen_vihje(w.Im_kuva(j), j, false, 1, 1);
+  EXPECT_EQ(w.Im_kuva(j).ToolTipText(), QStringLiteral("kuva"));
+  w.Kohteen_vihje(w.LB_sana(j), j, true, 1, 1);
+  EXPECT_EQ(w.LB_sana(j).ToolTipText(), QStringLiteral("sana"));
+  w.Osoitin_kuvalle(j);
+  Enter(w);
+  w.Kohteen_vihje(w.LB_sana(j), j, true, 1, 1);
+  EXPECT_EQ(w.LB_sana(j).ToolTipText(), QStringLiteral("paikallaan"));
 }
 
 TEST_F(Kuvasanaikkuna, kytkentä_rekisteröi_tyypin_1) {
