@@ -7,6 +7,7 @@
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
 #include "vocabulary/frame/Päävalikko.h"
+#include "vocabulary/matching/Sorvantan_tehtäväikkunat.h"
 #include "vocabulary/login/FA.h"
 #include "platform/forms/forms.h"
 #include "vocabulary/startup/Aihepiirit.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   // Numbers are read and shown as on the Finnish systems the pupils use.
   platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
   mSounds::Ota_äänilaitteet_käyttöön();
+  Kytke_sanatehtävät();
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();

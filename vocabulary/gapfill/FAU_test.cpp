@@ -1,0 +1,248 @@
+#include "vocabulary/gapfill/FAU.h"
+
+#include "vocabulary/gapfill/Aukkotehtävät.h"
+
+#include "vocabulary/gapfill/Korttitesti.h"
+#include "vocabulary/frame/Kehystesti.h"
+#include "vocabulary/startup/Harjoitustila.h"
+#include "vocabulary/startup/Tekstitiedosto.h"
+
+#include "platform/forms/keycodes.h"
+
+
+using namespace Qt::StringLiterals;
+namespace a = AUKKO;
+
+namespace {
+
+class Aukkolauseikkuna : public Kehystesti {
+protected:
+  void TearDown() override {
+    platform::setCapsLockForTests(-1);
+    a::Nollaa();
+    Kehystesti::TearDown();
+  }
+  FAU& Avaa(std::int16_t tyyppi = 11) {
+    std::vector<SanaTietue> sanat;
+    for (int i = 0; i < 3; ++i) {
+      SanaTietue s = Sana(u"ord%1"_s.arg(i), u"sana%1"_s.arg(i), 1, 2);
+      s.Vieraslause = u"Här är *ord%1* nu."_s.arg(i).leftJustified(120);
+      s.Suomilause = u"Tässä on sana%1."_s.arg(i).leftJustified(120);
+      s.Lauseääni = std::int16_t(100 + i);
+      sanat.push_back(s);
+    }
+    Aseta_sanasto(sanat);
+    GLOBAL::Aloita_harjoitustila(tyyppi);
+    GLOBAL::Perusasetukset.Virhevähennys = 0.33;
+    GLOBAL::Perusasetukset.Apuvähennys = 0.40;
+    GLOBAL::Perusasetukset.Apunäyttö = -1;
+    return platform::forms::Load<FAU>();
+  }
+  static QString Vastaus(int g) { return a::Lauseaukot[std::size_t(g)].Vastaukset.section(u';', 0, 0); }
+  static void Näppäin(FAU& w, int koodi, int vaihto = 0) { w.Form_KeyDown(koodi, vaihto); }
+  static void Merkki(FAU& w, QChar c) {
+    int k = c.unicode();
+    w.Form_KeyPress(k);
+  }
+  // The gap's answer typed and Enter pressed.
+  static void Vastaa(FAU& w, const QString& teksti) {
+    Merkki(w, teksti[0]);
+    w.Kursori.setText(teksti);
+    Näppäin(w, 13);
+  }
+};
+
+TEST_F(Aukkolauseikkuna, lataus_rakentaa_tekstin_ja_sijoittaa_kursorin) {
+  FAU& w = Avaa();
+  EXPECT_TRUE(MODULE1::Tehtävä_auki[11]);
+  EXPECT_EQ(a::Aukkomäärä, 21);
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Tehtäväpisteet, 10000.0f / 21);
+  EXPECT_EQ(w.Vasen_reunus, 80);
+  EXPECT_FALSE(w.LK_Vieras_Nappi.Enabled());
+  EXPECT_EQ(a::Aktiivinen_aukko, 1);
+  EXPECT_TRUE(w.Kursori.Visible());
+  EXPECT_TRUE(w.Kursori.Text().startsWith(u"___"_s));
+  EXPECT_EQ(w.LK_koti_lause.Caption(),
+            MODULE1::Sanasto[std::size_t(a::Lauseaukot[1].Sana)].Suomilause.trimmed());
+  EXPECT_GT(w.Näkyvät_rivit, 3);
+  int peru = 0;
+  w.Form_Unload(peru);
+  EXPECT_FALSE(MODULE1::Tehtävä_auki[11]);
+}
+
+TEST_F(Aukkolauseikkuna, väärä_tyyppi_jättää_ikkunan_piiloon) {
+  FAU& w = Avaa(1);
+  EXPECT_EQ(w.Piilotettava, -1);
+  EXPECT_EQ(a::Aukkomäärä, 0);
+}
+
+TEST_F(Aukkolauseikkuna, kirjoitus_alkaa_kirjaimesta_ei_välilyönnistä) {
+  FAU& w = Avaa();
+  for (QChar c : {u' ', u'!', u'['}) {
+    Merkki(w, c);
+    EXPECT_EQ(a::Kirjoitus_käynnissä, 0);
+  }
+  Merkki(w, u'o');
+  EXPECT_EQ(a::Kirjoitus_käynnissä, 1);
+  EXPECT_EQ(w.Kursori.Text(), u"o"_s);
+  EXPECT_EQ(w.Kursori.SelStart(), 1);
+  // During typing the arrows do not leave the gap.
+  Näppäin(w, 39);
+  Näppäin(w, 102);
+  EXPECT_EQ(a::Aktiivinen_aukko, 1);
+}
+
+struct Erikoistapaus {
+  int vaihto;
+  int caps;
+  int näppäin;
+  QString merkki;
+};
+
+TEST_F(Aukkolauseikkuna, ctrl_yhdistelmät_tekevät_erikoismerkit) {
+  const int ctrl = platform::shiftbit::Ctrl, shift = platform::shiftbit::Shift;
+  const std::vector<Erikoistapaus> tapaukset{{ctrl, 0, 83, u"ß"_s},          {ctrl | shift, 0, 67, u"Ç"_s},
+                                             {ctrl, 1, 67, u"Ç"_s},          {ctrl | shift, 1, 67, u"ç"_s},
+                                             {ctrl, 0, 79, u"œ"_s},          {ctrl | shift, 0, 79, u"Œ"_s}};
+  for (const auto& t : tapaukset) {
+    FAU& w = Avaa();
+    platform::setCapsLockForTests(t.caps);
+    Näppäin(w, t.näppäin, t.vaihto);
+    Merkki(w, u'x');
+    EXPECT_EQ(w.Kursori.Text(), t.merkki) << t.näppäin << " " << t.vaihto << " " << t.caps;
+    platform::formtesting::reset();
+  }
+}
+
+TEST_F(Aukkolauseikkuna, nuolet_siirtävät_aukosta_toiseen) {
+  FAU& w = Avaa();
+  Näppäin(w, 37);
+  EXPECT_EQ(a::Aktiivinen_aukko, 1);
+  Näppäin(w, 39);
+  EXPECT_EQ(a::Aktiivinen_aukko, 2);
+  Näppäin(w, 100);
+  EXPECT_EQ(a::Aktiivinen_aukko, 1);
+}
+
+TEST_F(Aukkolauseikkuna, kaksi_väärää_ja_oikea) {
+  FAU& w = Avaa();
+  const QString oikea = Vastaus(1);
+  Vastaa(w, u"väärä"_s);
+  EXPECT_TRUE(w.Palaute.Visible());
+  EXPECT_EQ(a::Kirjoitus_käynnissä, 1);
+  Näppäin(w, 13);
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, -314);
+  w.Kursori.setText(oikea);
+  Näppäin(w, 13);
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, -314 + 476);
+  EXPECT_EQ(a::Lauseaukot[1].Ratkaistu, 1);
+  EXPECT_EQ(a::Kirjoitus_käynnissä, 0);
+  EXPECT_EQ(a::Aktiivinen_aukko, 2);
+  // The word's status took the first (wrong) answer.
+  EXPECT_NE(MODULE1::Sanasto[std::size_t(a::Lauseaukot[1].Sana)].Virheitä, 0);
+  // The answer stands in the text.
+  EXPECT_EQ(a::Rivin_teksti(a::Lauseaukot[1].Rivi).mid(a::Lauseaukot[1].Kohta - 1, oikea.size()), oikea);
+  // A letter on the solved gap starts nothing.
+  Näppäin(w, 37);
+  EXPECT_EQ(a::Aktiivinen_aukko, 1);
+  Merkki(w, u'o');
+  EXPECT_EQ(a::Kirjoitus_käynnissä, 0);
+}
+
+TEST_F(Aukkolauseikkuna, häivytys_näppäimillä) {
+  FAU& w = Avaa();
+  MODULE1::Aukkopohjan_sävy = 190;
+  for (int odotettu : {210, 230, 250, 255, 255}) {
+    Näppäin(w, 109, platform::shiftbit::Ctrl);
+    EXPECT_EQ(MODULE1::Aukkopohjan_sävy, odotettu);
+  }
+  Näppäin(w, 107, platform::shiftbit::Shift);
+  EXPECT_EQ(MODULE1::Aukkopohjan_sävy, 254);
+  Näppäin(w, 107);
+  EXPECT_EQ(MODULE1::Aukkopohjan_sävy, 254);
+}
+
+TEST_F(Aukkolauseikkuna, viimeinen_aukko_käynnistää_lopetuksen) {
+  FAU& w = Avaa();
+  for (int g = 1; g <= a::Aukkomäärä; ++g) {
+    ASSERT_EQ(a::Aktiivinen_aukko, g);
+    if (!w.Kursori.Visible()) w.Sijoita_kursori();
+    Vastaa(w, Vastaus(g));
+    ASSERT_EQ(a::Lauseaukot[std::size_t(g)].Ratkaistu, 1) << g;
+  }
+  EXPECT_EQ(w.Ratkaistut_aukot, 21);
+  EXPECT_EQ(w.Loppu_aloitettu, 1);
+  EXPECT_FALSE(w.Kursori.Visible());
+  EXPECT_TRUE(w.Lopetuskello.Enabled());
+  EXPECT_FALSE(w.OL_Apua.Enabled());
+  EXPECT_EQ(MODULE1::Kohdevihjeet, 0);
+}
+
+TEST_F(Aukkolauseikkuna, apu_ratkaistulle_aukolle_ei_maksa) {
+  FAU& w = Avaa();
+  Vastaa(w, Vastaus(1));
+  Näppäin(w, 37);
+  ASSERT_EQ(a::Aktiivinen_aukko, 1);
+  QString sana;
+  Sulje_kortti_auettua(sana);
+  const float ennen = GLOBAL::Harjoitustila.Pisteet;
+  w.OL_Apua_MouseUp(1, 0, 1, 1);
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen);
+  EXPECT_EQ(sana, a::Lauseaukot[1].Lauseen_vastaus.trimmed());
+}
+
+TEST_F(Aukkolauseikkuna, vieritys_näppäimillä) {
+  FAU& w = Avaa();
+  Näppäin(w, 38);
+  EXPECT_EQ(a::Ylin_rivi, 1);
+  Näppäin(w, 40);
+  EXPECT_EQ(a::Ylin_rivi, 2);
+  Näppäin(w, 104);
+  EXPECT_EQ(a::Ylin_rivi, 1);
+  const int n = w.Näkyvät_rivit;
+  Näppäin(w, 34);
+  EXPECT_EQ(a::Ylin_rivi, std::min(1 + n - 1, a::Rivimäärä - n + 1));
+  EXPECT_EQ(w.Pysty_Scrolli.Value(), a::Ylin_rivi);
+  // The scroll bar's change took the drawn rows as R - Max + 1.
+  const int ylös = std::max(a::Ylin_rivi - w.Näkyvät_rivit + 1, 1);
+  Näppäin(w, 33);
+  EXPECT_EQ(a::Ylin_rivi, ylös);
+}
+
+TEST_F(Aukkolauseikkuna, koko_lause_tarkistetaan_ensin) {
+  FAU& w = Avaa();
+  Merkki(w, u'o');
+  w.Kursori.setText(u"  "_s + Vastaus(1) + u" "_s);
+  EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 1);
+  w.Kursori.setText(u"fel"_s);
+  EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 0);
+}
+
+TEST_F(Aukkolauseikkuna, lyhyt_väärä_vastaus_näyttää_palautteen_kursorin_päällä) {
+  FAU& w = Avaa();
+  Vastaa(w, u"o"_s);
+  EXPECT_TRUE(w.Palaute.Visible());
+  EXPECT_EQ(w.Palaute.Left(), w.Kursori.Left());
+  EXPECT_EQ(w.Palaute.Top(), w.Kursori.Top());
+  EXPECT_GE(w.Palaute.Width(), w.Kursori.Width());
+  w.Palaute_KeyDown(116);
+  EXPECT_TRUE(w.Palaute.Visible());
+  w.Palaute_KeyDown(65);
+  EXPECT_FALSE(w.Palaute.Visible());
+}
+
+TEST_F(Aukkolauseikkuna, esc_poistuu_ilman_kysymystä) {
+  FAU& w = Avaa();
+  w.Show();
+  Näppäin(w, 27);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(MODULE1::Tehtävä_auki[11]);
+  EXPECT_FALSE(w.Lopetuskello.Enabled());
+}
+
+TEST_F(Aukkolauseikkuna, kytkentä_rekisteröi_tyypin_11) {
+  Kytke_aukkotehtävät();
+  EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(11));
+}
+
+}  // namespace
