@@ -6,6 +6,7 @@
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
+#include "vocabulary/choice/Kytkentä.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/login/FA.h"
 #include "platform/forms/forms.h"
@@ -35,6 +36,7 @@ int main(int argc, char** argv) {
   // Numbers are read and shown as on the Finnish systems the pupils use.
   platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
   mSounds::Ota_äänilaitteet_käyttöön();
+  Kytke_valinta_ja_sanakirja();
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();

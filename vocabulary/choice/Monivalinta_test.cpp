@@ -1,5 +1,7 @@
 #include "vocabulary/choice/Monivalinta.h"
 
+#include "vocabulary/choice/Kytkentä.h"
+
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
@@ -220,6 +222,13 @@ TEST_F(Valintatesti, toiminnot_ja_esto) {
   w.Form_KeyDown(esc, 0);
   EXPECT_FALSE(w.isModalRunning());
   MODULE1::Toimintaesto = {};
+}
+
+TEST_F(Valintatesti, kytkentä_rekisteröi_tyypit_ja_sanakirjan) {
+  Kytke_valinta_ja_sanakirja();
+  for (std::int16_t t : {12, 13, 14, 19}) EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(t)) << t;
+  EXPECT_FALSE(Päävalikon_tehtävät::On_käytettävissä(11));
+  EXPECT_TRUE(Päävalikko::Näytä_sanakirja != nullptr);
 }
 
 }  // namespace
