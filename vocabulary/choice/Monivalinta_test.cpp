@@ -214,14 +214,19 @@ TEST_F(Valintatesti, liian_pieni_sanasto_kerrotaan_ja_ikkuna_piiloutuu) {
   EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
-TEST_F(Valintatesti, toiminnot_ja_esto) {
+TEST_F(Valintatesti, esc_poistuu_vain_ilman_estoa) {
   auto& w = Avaa(12);
+  w.Show();
   EXPECT_EQ(w.Ohjeviestin_numero(), 191);
   MODULE1::Toimintaesto[MODULE1::Apukortti_auki] = -1;
   int esc = 27;
   w.Form_KeyDown(esc, 0);
-  EXPECT_FALSE(w.isModalRunning());
+  EXPECT_TRUE(w.Visible());
   MODULE1::Toimintaesto = {};
+  esc = 27;
+  w.Form_KeyDown(esc, 0);
+  EXPECT_FALSE(w.Visible());
+  EXPECT_FALSE(w.Kello.Enabled());
 }
 
 TEST_F(Valintatesti, kytkentä_rekisteröi_tyypit_ja_sanakirjan) {

@@ -1,6 +1,7 @@
 #include "vocabulary/dictionary/skirja.h"
 
 #include "vocabulary/dictionary/Sanakirjasana.h"
+#include "vocabulary/dictionary/Sanan_tietue.h"
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Päävalikko.h"
@@ -197,6 +198,8 @@ void skirja::Kytke_tapahtumat() {
   };
   Kirja.Click = f3;
   Label1.Click = f3;
+  Lista_suomi.MouseMove = [this](int, int, float, float Y) { Listan_vihje(Lista_suomi, Y); };
+  Lista_englanti.MouseMove = [this](int, int, float, float Y) { Listan_vihje(Lista_englanti, Y); };
   Poistu.Click = [this] { Poistu_Click(); };
   Ohjeet.Click = [this] { Ohjeet_Click(); };
   Lausu.Click = [this] { Lausu_Click(); };
@@ -373,6 +376,23 @@ void skirja::Form_KeyDown(int& KeyCode, int Shift) {
 void skirja::Form_KeyPress(int& KeyAscii) {
   if (Korvaus_odottaa) KeyAscii = Korvaava_merkki;
   Korvaus_odottaa = false;
+}
+
+// A row too wide for its list shows whole as the list's tooltip: the
+// selected row, or in the translations list the row under the pointer.
+void skirja::Listan_vihje(platform::ListBox& lista, float Y) {
+  QString teksti;
+  if (lista.ListIndex() >= 0) {
+    teksti = vb::Trim(lista.List(lista.ListIndex()));
+  } else {
+    const double korkeus = TextHeight(QStringLiteral("Åj"));
+    const int r = korkeus > 0 ? static_cast<int>(Y / korkeus) : 0;
+    if (r >= 0 && r + 1 < static_cast<int>(Lauseluettelo.size())) {
+      const std::int16_t sana = Lauseluettelo[std::size_t(r) + 1];
+      teksti = &lista == &Lista_suomi ? vb::Trim(Sanakirja::Tietue(sana).Suomisana) : MODULE1::Muodosta_sanateksti(sana);
+    }
+  }
+  lista.setToolTipText(!teksti.isEmpty() && TextWidth(teksti) > lista.Width() ? teksti : QString());
 }
 
 bool skirja::Suomi_aktiivinen() const { return Suomalainen_teksti.BackColor() == Valkoinen; }

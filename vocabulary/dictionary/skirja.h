@@ -121,6 +121,7 @@ private:
   void Kursori_loppuun(platform::TextBox& ruutu);
   void Fokus_aktiiviseen();
   void Liiku_listassa(int näppäin);
+  void Listan_vihje(platform::ListBox& lista, float Y);
   void Näytä_lauseet(Sanakirjahaku::Puoli puoli);
   void Lataa_kuva(std::int16_t numero);
   void Asettele_rivi(platform::ControlArray<platform::Label>& rivi, QStringList& sanat, const QString& teksti,

@@ -99,6 +99,16 @@ TEST_F(Sanakirjaikkuna, kuudes_tikitys_näyttää_lauseet_ja_valmistaa) {
   EXPECT_EQ(Rivit(w.Lista_suomi), QStringList{u"kissa"_s});
 }
 
+TEST_F(Sanakirjaikkuna, liian_leveä_rivi_vihjeeksi) {
+  MODULE1::Sanasto[1].Suomisana = QString(u"koira"_s + QString(40, u'x')).leftJustified(55);
+  auto& w = Avaa(0, 0);
+  Kirjoita(w.Suomalainen_teksti, u"koi"_s);
+  w.Lista_suomi.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(w.Lista_suomi.ToolTipText(), w.Lista_suomi.List(0));
+  w.Lista_englanti.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(w.Lista_englanti.ToolTipText(), QString());
+}
+
 TEST_F(Sanakirjaikkuna, F3_vaihtaa_puolen_valmiina) {
   auto& w = Avaa(0, 0);
   Kirjoita(w.Suomalainen_teksti, u"k"_s);
