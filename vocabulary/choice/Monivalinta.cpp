@@ -11,6 +11,7 @@
 #include "platform/runtime/messagebox.h"
 
 #include <algorithm>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -178,6 +179,13 @@ void Monivalinta::Form_Load() {
   mYleinen::Aseta_osoitin(0);
   setVisible(false);
   if (Tila == 3) SOUNDS::Soita_ääni(false, Nykyinen().Äänet[0], 1);
+}
+
+// A window without items ends its modal show as soon as it appears: the
+// hide waits for the modal loop, which a hide inside the activation would
+// not end.
+void Monivalinta::Form_Activate() {
+  if (!Kysymykset_valmiina) QTimer::singleShot(0, clientWidget(), [this] { Hide(); });
 }
 
 void Monivalinta::Form_Unload(int&) {

@@ -43,6 +43,7 @@ public:
   platform::TimerControl OSana_kello;
 
   void Form_Load() override;
+  void Form_Activate() override;
   void Form_Unload(int& Cancel) override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
   void Form_KeyPress(int& KeyAscii) override;

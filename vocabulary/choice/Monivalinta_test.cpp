@@ -208,9 +208,14 @@ TEST_F(Valintatesti, liian_pieni_sanasto_kerrotaan_ja_ikkuna_piiloutuu) {
   Sanat(3, 3);
   for (std::size_t i = 1; i < MODULE1::Sanasto.size(); ++i) MODULE1::Sanasto[i].Kuvanumero = std::int16_t(i);
   testsupport::boxes().expect(platform::msgbox::Ok);
-  auto& w = Avaa(14);
-  EXPECT_FALSE(w.Kysymykset_valmiina);
-  EXPECT_FALSE(w.Visible());
+  // As the dispatch shows it: the modal show returns by itself.
+  Päävalikon_tehtävät::Rekisteröi<Monivalinta>({14});
+  GLOBAL::Aloita_harjoitustila(14);
+  Päävalikon_tehtävät::Tehtäväikkunat[14].Näytä();
+  auto* w = platform::forms::Loaded<Monivalinta>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->Kysymykset_valmiina);
+  EXPECT_FALSE(w->Visible());
   EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 

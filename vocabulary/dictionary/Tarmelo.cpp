@@ -23,6 +23,7 @@
 #include "platform/text/random.h"
 #include "platform/text/vbstrings.h"
 
+#include <QTimer>
 #include <cmath>
 
 namespace vb = platform::vb;
@@ -100,8 +101,10 @@ void Tarmelo::Form_Load() {
                    platform::msgbox::OkOnly);
 }
 
+// Without words the modal show ends as soon as it appears: the hide waits
+// for the modal loop, which a hide inside the activation would not end.
 void Tarmelo::Form_Activate() {
-  if (Ei_sanoja) Hide();
+  if (Ei_sanoja) QTimer::singleShot(0, clientWidget(), [this] { Hide(); });
 }
 
 void Tarmelo::Form_Unload(int&) { MODULE1::Tarmelo_auki = false; }

@@ -36,8 +36,12 @@ TEST_F(Kirjanäkymä, kaikki_sanat_mahtuvat_yhdelle_sivulle) {
 TEST_F(Kirjanäkymä, tyhjä_valinta_kerrotaan) {
   Sanat(0, 0);
   testsupport::boxes().expect(platform::msgbox::Ok, u"Valitsemassasi sanastossa ei ole yhtään sanaa."_s);
-  auto& t = Avaa();
-  EXPECT_TRUE(t.Ei_sanoja);
+  Päävalikon_tehtävät::Rekisteröi<Tarmelo>({19});
+  Päävalikon_tehtävät::Tehtäväikkunat[19].Näytä();  // returns by itself
+  auto* t = platform::forms::Loaded<Tarmelo>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_TRUE(t->Ei_sanoja);
+  EXPECT_FALSE(t->Visible());
   EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
