@@ -5,6 +5,8 @@
 
 #include "platform/forms/forms.h"
 
+#include <QTimer>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -155,6 +157,21 @@ TEST_F(Sanakirjaikkuna, ctrl_kirjaimet) {
   int a = 97;
   w.Form_KeyPress(a);
   EXPECT_EQ(a, 97);
+}
+
+TEST_F(Sanakirjaikkuna, avaus_ikkunasta_modaalisena_ja_esto_vapautuu) {
+  bool auki = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = platform::forms::Loaded<skirja>();
+    ASSERT_NE(w, nullptr);
+    auki = MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] == -1 && w->Suomalainen_teksti.Text() == u"kissa";
+    int esc = 27;
+    w->Form_KeyDown(esc, 0);
+  });
+  Sanakirja::Avaa(2, 1);
+  EXPECT_TRUE(auki);
+  EXPECT_EQ(MODULE1::Toimintaesto[MODULE1::Sanakirja_auki], 0);
+  EXPECT_EQ(MODULE1::Sanakirjasana.Sana, 2);
 }
 
 TEST_F(Sanakirjaikkuna, esc_purkaa_ja_avaaja_vapauttaa_eston) {
