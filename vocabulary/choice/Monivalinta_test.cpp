@@ -5,7 +5,11 @@
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
+#include "vocabulary/frame/FHelp.h"
+
 #include "platform/forms/forms.h"
+
+#include <QTimer>
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/random.h"
 #include "platform/text/vbstrings.h"
@@ -232,6 +236,23 @@ TEST_F(Valintatesti, esc_poistuu_vain_ilman_estoa) {
   w.Form_KeyDown(esc, 0);
   EXPECT_FALSE(w.Visible());
   EXPECT_FALSE(w.Kello.Enabled());
+}
+
+TEST_F(Valintatesti, apukortti_vähentää_kerran_kohdetta_kohden) {
+  GLOBAL::Perusasetukset.Apuvähennys = 0.40;
+  auto& w = Avaa(13);
+  for (int kerta = 0; kerta < 2; ++kerta) {
+    QTimer::singleShot(0, [] {
+      if (auto* k = platform::forms::Loaded<FHelp>()) {
+        int esc = 27;
+        k->Form_KeyDown(esc, 0);
+      }
+    });
+    int f2 = 113;
+    w.Form_KeyDown(f2, 0);
+  }
+  EXPECT_EQ(GLOBAL::Harjoitustila.Pisteet, -667);
+  EXPECT_EQ(MODULE1::Apukortti.Vierassana, Monivalintatehtävä::Kysymykset[0].Tekstit[1]);
 }
 
 TEST_F(Valintatesti, kytkentä_rekisteröi_tyypit_ja_sanakirjan) {
