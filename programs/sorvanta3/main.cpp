@@ -6,6 +6,7 @@
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
+#include "vocabulary/choice/Kytkentä.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/matching/Sorvantan_tehtäväikkunat.h"
 #include "vocabulary/login/FA.h"
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
   mSounds::Ota_äänilaitteet_käyttöön();
   Kytke_sanatehtävät();
+  Kytke_valinta_ja_sanakirja();
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();

@@ -1,5 +1,6 @@
 #include "vocabulary/gapfill/Sanakirjan_avaus.h"
 
+#include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Päävalikko.h"
@@ -9,7 +10,7 @@
 namespace Sanakirjan_avaus {
 
 void Avaa(Kehysikkuna& ikkuna, std::int16_t sana, std::int16_t avaustapa) {
-  Sanakirjasana = {sana, avaustapa};
+  MODULE1::Sanakirjasana = {sana, avaustapa};
   if (mSounds::Äänitys_käynnissä != 0) SCREENS::Vaihda_äänitys(ikkuna);
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = -1;
   if (Päävalikko::Näytä_sanakirja) Päävalikko::Näytä_sanakirja(avaustapa);

@@ -1,19 +1,13 @@
 #pragma once
 // The dictionary opened from an exercise window at a word: the word and
-// the side it opens on are left for the dictionary to read, a running
-// recording is paused around it, and the dictionary's action block is
-// cleared once it has closed.
+// the side it opens on are left for the dictionary to read
+// (MODULE1::Sanakirjasana), a running recording is paused around it, and
+// the dictionary's action block is cleared once it has closed.
 #include <cstdint>
 
 class Kehysikkuna;
 
 namespace Sanakirjan_avaus {
-
-struct SanakirjasanaTietue {
-  std::int16_t Sana = 0;       // Sanasto index
-  std::int16_t Avaustapa = 0;  // 1 Finnish side, 2 foreign side, else no word
-};
-inline SanakirjasanaTietue Sanakirjasana;
 
 void Avaa(Kehysikkuna& ikkuna, std::int16_t sana, std::int16_t avaustapa);
 

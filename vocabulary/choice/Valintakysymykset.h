@@ -1,0 +1,51 @@
+#pragma once
+// The six items of a choice exercise, drawn from the pupil's word selection
+// by the window's mode: 1 the foreign word for a Finnish word (built letter
+// by letter), 2 the word that fills the gap of a foreign sentence, 3 the
+// picture of a heard word. Entry 0 of an item is its own word; the other
+// entries hold the option words.
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+struct KysymysTietue {
+  std::array<QString, 7> Suomeksi;
+  // 0 the question; 1 the right answer (modes 1 and 2); then the wrong
+  // options. In mode 3 text 0 is also the right option.
+  std::array<QString, 7> Tekstit;
+  std::array<std::int16_t, 7> Kuvat{};
+  std::array<std::int16_t, 7> Äänet{};
+  std::array<std::int16_t, 7> Sanat{};
+  std::array<std::int16_t, 7> Lauseäänet{};  // only entry 0: the item's own sound
+};
+
+namespace Monivalintatehtävä {
+
+constexpr int Kysymysmäärä = 6;
+inline std::vector<KysymysTietue> Kysymykset(1);
+
+// The entries A..B of the wrong options by the highest level chosen.
+struct Vaihtoehtoväli {
+  int A = 2, B = 3;
+};
+Vaihtoehtoväli Vaihtoehtojen_väli(std::int16_t tila);
+
+// Fills Kysymykset (and the exercise's word set). The word pick is tried
+// at most so many times for one word: a selection without enough fitting
+// words gives false, and the window tells the pupil.
+bool Valitse_kysymykset(std::int16_t tila, std::int16_t tyyppi);
+
+// The gap sentence of mode 2 for the word: the question text, the target
+// (the right answer) and whether the target lost a leading excluded word.
+struct Aukkolause {
+  QString Kysymys;
+  QString Kohde;
+  std::int16_t Merkkejä = 0;  // "*" marks in the sentence
+  bool Karsittu = false;
+};
+Aukkolause Muodosta_aukkolause(std::int16_t sana);
+
+void Nollaa();
+
+}  // namespace Monivalintatehtävä

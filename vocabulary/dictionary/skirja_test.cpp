@@ -1,0 +1,188 @@
+#include "vocabulary/dictionary/skirja.h"
+
+#include "vocabulary/dictionary/Sanakirjasana.h"
+#include "vocabulary/dictionary/Sanakirjatesti.h"
+
+#include "platform/forms/forms.h"
+
+#include <QTimer>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Sanakirjaikkuna : public Sanakirjatesti {
+protected:
+  void SetUp() override {
+    Sanakirjatesti::SetUp();
+    GLOBAL::Kielen_nimi = u"ruotsi"_s;
+    Sanakirja({{u"hund"_s, u"koira"_s},
+               {u"katt"_s, u"kissa"_s},
+               {u"en bil"_s, u"auto"_s},
+               {u"kastrull"_s, u"kattila"_s},
+               {u"bok"_s, u"kirja"_s}});
+    SanaTietue& s = MODULE1::Sanasto[2];
+    s.Vieraslause = u"Min *katt* sover."_s.leftJustified(120);
+    s.Suomilause = u"Koira ja kissa."_s.leftJustified(120);
+    s.Sanaääni = 12;
+  }
+  skirja& Avaa(std::int16_t sana, std::int16_t tapa) {
+    MODULE1::Sanakirjasana = {sana, tapa};
+    auto& w = platform::forms::Load<skirja>();
+    w.Form_Activate();
+    return w;
+  }
+  static void Kirjoita(platform::TextBox& ruutu, const QString& teksti) {
+    for (QChar c : teksti) ruutu.setText(ruutu.Text() + c);
+  }
+  static QStringList Rivit(const platform::ListBox& l) {
+    QStringList r;
+    for (int i = 0; i < l.ListCount(); ++i) r << l.List(i);
+    return r;
+  }
+};
+
+TEST_F(Sanakirjaikkuna, tyhjänä_avattu_suomi_valkoisena_ja_kirjoitus_hakee) {
+  auto& w = Avaa(0, 0);
+  EXPECT_EQ(MODULE1::Toimintaesto[MODULE1::Sanakirja_auki], -1);
+  EXPECT_EQ(w.Caption(), u"suomi - ruotsi / ruotsi - suomi    sanakirja");
+  EXPECT_EQ(w.Otsikko_ENGLANTI.Caption(), u"RUOTSI");
+  EXPECT_TRUE(w.Suomi_aktiivinen());
+  EXPECT_EQ(w.Lista_suomi.ListCount(), 0);
+  Kirjoita(w.Suomalainen_teksti, u"ki"_s);
+  EXPECT_EQ(w.Lista_suomi.List(0), u"kirja");
+  EXPECT_EQ(w.Lista_suomi.ListIndex(), 0);
+  EXPECT_EQ(Rivit(w.Lista_englanti), QStringList{u"bok"_s});
+  EXPECT_EQ(MODULE1::Sanakirjasana.Sana, 5);
+}
+
+TEST_F(Sanakirjaikkuna, jatkumaton_kirjain_otetaan_pois) {
+  auto& w = Avaa(0, 0);
+  Kirjoita(w.Suomalainen_teksti, u"kix"_s);
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), u"ki");
+  EXPECT_EQ(w.Lista_suomi.List(0), u"kirja");
+  // A first letter that nothing begins with empties the box and keeps the rows.
+  w.Suomalainen_teksti.setText(QString());
+  Kirjoita(w.Suomalainen_teksti, u"x"_s);
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), QString());
+  EXPECT_EQ(w.Lista_suomi.List(0), u"kirja");
+}
+
+TEST_F(Sanakirjaikkuna, vieraalla_puolella_avattu_ilman_artikkelia) {
+  auto& w = Avaa(3, 2);
+  EXPECT_EQ(w.Englantilainen_teksti.Text(), u"bil");
+  EXPECT_FALSE(w.Suomi_aktiivinen());
+  EXPECT_EQ(w.Lista_englanti.List(0), u"en bil");
+  EXPECT_EQ(Rivit(w.Lista_suomi), QStringList{u"auto"_s});
+  // Not ready yet: F3 does not switch the side.
+  int f3 = 114;
+  w.Form_KeyDown(f3, 0);
+  EXPECT_FALSE(w.Suomi_aktiivinen());
+}
+
+TEST_F(Sanakirjaikkuna, kuudes_tikitys_näyttää_lauseet_ja_valmistaa) {
+  auto& w = Avaa(2, 1);
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), u"kissa");
+  EXPECT_FALSE(w.Sanakirja_valmis);
+  for (int i = 0; i < 6; ++i) w.Kuvakello_Timer();
+  EXPECT_TRUE(w.Sanakirja_valmis);
+  EXPECT_FALSE(w.Kuvakello.Enabled());
+  ASSERT_EQ(w.Vierassanat, (QStringList{u"Min "_s, u"katt "_s, u"sover."_s}));
+  EXPECT_EQ(w.Lause_vieras(1).Caption(), u"katt");
+  EXPECT_GT(w.Lause_vieras(1).Left(), w.Lause_vieras(0).Left());
+  EXPECT_EQ(w.Kotisanat.size(), 3);
+  // A click on a word looks it up on its side; the closing mark is dropped.
+  w.Lause_koti_Click(2);
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), u"kissa");
+  w.Lause_vieras_Click(1);
+  EXPECT_EQ(w.Englantilainen_teksti.Text(), u"katt");
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), QString());
+  EXPECT_FALSE(w.Suomi_aktiivinen());
+  EXPECT_EQ(Rivit(w.Lista_suomi), QStringList{u"kissa"_s});
+}
+
+TEST_F(Sanakirjaikkuna, liian_leveä_rivi_vihjeeksi) {
+  MODULE1::Sanasto[1].Suomisana = QString(u"koira"_s + QString(40, u'x')).leftJustified(55);
+  auto& w = Avaa(0, 0);
+  Kirjoita(w.Suomalainen_teksti, u"koi"_s);
+  w.Lista_suomi.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(w.Lista_suomi.ToolTipText(), w.Lista_suomi.List(0));
+  w.Lista_englanti.MouseMove(0, 0, 10, 10);
+  EXPECT_EQ(w.Lista_englanti.ToolTipText(), QString());
+}
+
+TEST_F(Sanakirjaikkuna, F3_vaihtaa_puolen_valmiina) {
+  auto& w = Avaa(0, 0);
+  Kirjoita(w.Suomalainen_teksti, u"k"_s);
+  int f3 = 114;
+  w.Form_KeyDown(f3, 0);
+  EXPECT_FALSE(w.Suomi_aktiivinen());
+  EXPECT_EQ(w.Suomalainen_teksti.Text(), QString());
+  EXPECT_EQ(w.Lista_suomi.ListCount(), 0);
+}
+
+TEST_F(Sanakirjaikkuna, alas_viimeisellä_rivillä_siirtää_listaa) {
+  std::vector<std::pair<QString, QString>> parit;
+  for (int i = 0; i < 20; ++i) parit.push_back({u"ord%1"_s.arg(i, 2, 10, QChar(u'0')), u"sana%1"_s.arg(i, 2, 10, QChar(u'0'))});
+  Sanakirja(parit);
+  auto& w = Avaa(0, 0);
+  Kirjoita(w.Suomalainen_teksti, u"s"_s);
+  ASSERT_EQ(w.Lista_suomi.ListCount(), 13);
+  w.Lista_suomi.setListIndex(12);
+  int alas = 40;
+  w.Form_KeyDown(alas, 0);
+  EXPECT_EQ(w.Lista_suomi.List(0), u"sana01");
+  EXPECT_EQ(w.Lista_suomi.ListIndex(), 12);
+  EXPECT_EQ(w.Lista_suomi.List(12), u"sana13");
+  int ylös = 38;
+  w.Lista_suomi.setListIndex(0);
+  w.Form_KeyDown(ylös, 0);
+  EXPECT_EQ(w.Lista_suomi.List(0), u"sana00");
+  w.Form_KeyDown(ylös, 0);
+  EXPECT_EQ(w.Lista_suomi.List(0), u"sana00");
+}
+
+TEST_F(Sanakirjaikkuna, ctrl_kirjaimet) {
+  auto& w = Avaa(0, 0);
+  struct Tapaus {
+    int näppäin, shift, merkki;
+  };
+  for (const Tapaus& t : std::vector<Tapaus>{{'S', 2, 223}, {'C', 2, 231}, {'C', 3, 199}, {'O', 2, 156}, {'O', 3, 140}}) {
+    int k = t.näppäin;
+    w.Form_KeyDown(k, t.shift);
+    int a = 1;
+    w.Form_KeyPress(a);
+    EXPECT_EQ(a, t.merkki);
+  }
+  int a = 97;
+  w.Form_KeyPress(a);
+  EXPECT_EQ(a, 97);
+}
+
+TEST_F(Sanakirjaikkuna, avaus_ikkunasta_modaalisena_ja_esto_vapautuu) {
+  bool auki = false;
+  QTimer::singleShot(0, [&] {
+    auto* w = platform::forms::Loaded<skirja>();
+    ASSERT_NE(w, nullptr);
+    auki = MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] == -1 && w->Suomalainen_teksti.Text() == u"kissa";
+    int esc = 27;
+    w->Form_KeyDown(esc, 0);
+  });
+  Sanakirja::Avaa(2, 1);
+  EXPECT_TRUE(auki);
+  EXPECT_EQ(MODULE1::Toimintaesto[MODULE1::Sanakirja_auki], 0);
+  EXPECT_EQ(MODULE1::Sanakirjasana.Sana, 2);
+}
+
+TEST_F(Sanakirjaikkuna, esc_purkaa_ja_avaaja_vapauttaa_eston) {
+  Sanakirja::Kytke();
+  auto& w = Avaa(0, 0);
+  int esc = 27;
+  w.Form_KeyDown(esc, 0);
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<skirja>(), nullptr);
+  EXPECT_EQ(Sanakirja::Ohjeteksti().count(u"\r\n"_s), 6);
+  EXPECT_TRUE(Päävalikko::Näytä_sanakirja != nullptr);
+}
+
+}  // namespace
