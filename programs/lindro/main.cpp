@@ -19,6 +19,10 @@
 #include "lindro/button/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Lindron_kulku.h"
+#include "lindro/course/frmPäävalikko.h"
+#include "lindro/games/window/Pelien_ikkunat.h"
+#include "engine/menu/mValikkoMain_käynnistys.h"
+#include "engine/shell/mSounds.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
@@ -51,7 +55,12 @@ void Tulosta_aloitusraportti() {
 
 // The window of each exercise type, shown modally by the launcher. Each
 // window's owner adds its entry here; the types left get a notice.
-void Rekisteröi_harjoitusikkunat() { Lindro::Ilmoita_puuttuvat_ikkunat(); }
+void Rekisteröi_harjoitusikkunat() {
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Piilosana, lindro::Näytä_piilosana);
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Isokuva, lindro::Näytä_isokuva);
+  Lindro::Näytä_nopeuspeli = lindro::Näytä_nopeuspeli;
+  Lindro::Ilmoita_puuttuvat_ikkunat();
+}
 
 }  // namespace
 
