@@ -168,6 +168,13 @@ TEST_F(Isokuvaikkuna_test, laji2_parit_kaksoisnapsautuksella_ja_pudotuksella) {
   EXPECT_TRUE(mVxPalkkiKoodi::Ikkuna_suljetaan);
 }
 
+TEST_F(Isokuvaikkuna_test, kuva_galleriaan) {
+  platform::setTextMeasurer(&mittari);
+  auto& f = Avaa(2);
+  Tallenna_kuva(f, u"frmIsokuva.png"_s);
+  platform::forms::Unload(f);
+}
+
 TEST_F(Isokuvaikkuna_test, laji3_valitsimet_ja_yksi_kortti_kerrallaan) {
   auto& f = Avaa(3);
   EXPECT_TRUE(f.lblVihje(1).Visible());

@@ -118,6 +118,15 @@ TEST_F(Nopeuspeli_test, väärä_sana_päättää_pelin) {
   EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
 }
 
+TEST_F(Nopeuspeli_test, kuva_galleriaan) {
+  platform::setTextMeasurer(&mittari);
+  np::Lisää_ennätys(42, QDate(2026, 3, 7));
+  auto& f = Avaa();
+  f.Form_Resize();
+  Tallenna_kuva(f, u"frmNopeuspeli.png"_s);
+  platform::forms::Unload(f);
+}
+
 TEST_F(Nopeuspeli_test, poistuminen_ilman_pisteitä_säästää_pelikerran) {
   auto& f = Avaa();
   f.ppPalaa();

@@ -128,8 +128,9 @@ void frmPiilosana::Asettele_vihjeet() {
     platform::Label& l = LB_vihjesana(i);
     l.setForeColor(ps::Vihjeväri);
     l.setBackColor(ps::Vihjetausta);
+    // Run-time copies of hint 0 would carry its underline along.
     platform::Font f = mallifontti;
-    f.Underline = l.Font().Underline;
+    f.Underline = i == ps::Alleviivattu;
     l.setFont(f);
     l.setCaption(s.Vihje);
     l.setToolTipText(mViestit::Hae_viesti(287));

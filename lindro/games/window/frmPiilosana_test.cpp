@@ -77,6 +77,7 @@ TEST_F(Piilosanaikkuna_test, lataus_asettelee_ruudukon_ja_vihjeet) {
   EXPECT_EQ(f.LB_vihjesana(0).BackColor(), 0xFFFFC0);
   EXPECT_EQ(f.LB_vihjesana(1).BackColor(), 0xFFFF80);
   EXPECT_TRUE(f.LB_vihjesana(0).Font().Underline);
+  EXPECT_FALSE(f.LB_vihjesana(1).Font().Underline);
   EXPECT_LT(f.LB_vihjesana(0).Top(), f.LB_vihjesana(1).Top());
   EXPECT_GT(f.Ruudun_koko, 0);
   EXPECT_DOUBLE_EQ(f.box.Width(), 11 * f.Ruudun_koko);
@@ -85,6 +86,14 @@ TEST_F(Piilosanaikkuna_test, lataus_asettelee_ruudukon_ja_vihjeet) {
   EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[1].Jäljellä, 100.0F / 3);
   EXPECT_TRUE(f.Ruudukko_piirretty);
   EXPECT_FALSE(Rivit(u"tilarivi 0.0 0.0 0 0"_s).isEmpty());
+  platform::forms::Unload(f);
+}
+
+TEST_F(Piilosanaikkuna_test, kuva_galleriaan) {
+  platform::setTextMeasurer(&mittari);
+  auto& f = Avaa({u"bil"_s, u"hus"_s, u"katt"_s, u"hund"_s, u"fisk"_s});
+  f.box.Refresh();
+  Tallenna_kuva(f, u"frmPiilosana.png"_s);
   platform::forms::Unload(f);
 }
 
