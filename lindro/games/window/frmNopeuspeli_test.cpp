@@ -127,6 +127,22 @@ TEST_F(Nopeuspeli_test, kuva_galleriaan) {
   platform::forms::Unload(f);
 }
 
+TEST_F(Nopeuspeli_test, toisen_ikkunan_ollessa_aktiivinen_mitään_ei_kirjata) {
+  auto& f = Avaa();
+  f.btnAloita_Click();
+  platform::forms::setActiveForm(nullptr);
+  f.tmrViive_Timer();
+  EXPECT_EQ(f.Peli.Syttyneiden_määrä, 0);
+  f.PicNappi_MouseDown(0);
+  EXPECT_TRUE(f.Peli.Peli_käynnissä);
+  platform::forms::setActiveForm(&f);
+  // The start button does nothing while a turn runs.
+  f.Peli.Pistesumma = 5;
+  f.btnAloita_Click();
+  EXPECT_EQ(f.Peli.Pistesumma, 5);
+  f.ppPalaa();
+}
+
 TEST_F(Nopeuspeli_test, poistuminen_ilman_pisteitä_säästää_pelikerran) {
   auto& f = Avaa();
   f.ppPalaa();

@@ -147,6 +147,25 @@ TEST_F(Piilosanaikkuna_test, väärä_valinta_ja_oikea_painike_peruu) {
   platform::forms::Unload(f);
 }
 
+TEST_F(Piilosanaikkuna_test, ristikkäisten_sanojen_ruudussa_suurempi_indeksi_tulee_nykyiseksi) {
+  auto& f = Avaa();
+  // Two words by hand, crossing on the shared A.
+  ps::Sanat.clear();
+  for (const auto& [sana, x, y, suunta] : {std::tuple{u"KATT"_s, 1, 2, 2}, std::tuple{u"BAD"_s, 2, 1, 4}}) {
+    PiilosanaTietue s;
+    s.Sana = sana;
+    s.Sarake = std::int16_t(x);
+    s.Rivi = std::int16_t(y);
+    s.Suunta = std::int16_t(suunta);
+    ps::Sanat.push_back(s);
+  }
+  ps::Muodosta_ruudukko();
+  Paina_ruutua(f, 1, 1);
+  EXPECT_EQ(ps::Nykyinen_sana, 2);
+  EXPECT_EQ(ps::Alkuruutu, 101);
+  platform::forms::Unload(f);
+}
+
 TEST_F(Piilosanaikkuna_test, painallus_ennen_piirtoa_ei_tee_mitään) {
   auto& f = Avaa();
   f.Ruudukko_piirretty = false;
