@@ -158,7 +158,8 @@ void frmIsokuva::Asettele_kohteet() {
     const KuvakohtaTietue& k = Kuvakohdat[std::size_t(i)];
     m.Move(k.X - m.Width() / 2, k.Y - m.Height() / 2);
   }
-  if (Laji != 2 && Laji != 3) return;
+  // Without items there are no cards to size or deal.
+  if ((Laji != 2 && Laji != 3) || n < 1) return;
   const double h = std::round(sisäkorkeus / n * 0.9);
   const double g = std::round(sisäkorkeus / (n + 1) * 0.1);
   double t = std::round(picCaptionBar.Height() + g);
