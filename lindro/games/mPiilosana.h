@@ -69,6 +69,8 @@ void Siirry_suuntaan(std::int16_t& sarake, std::int16_t& rivi, std::int16_t suun
 // Judges the selection from Alkuruutu to Loppuruutu, which the window set
 // after the pupil marked the end with the cursor there.
 void Tarkista_valinta(Piilosananäkymä& näkymä);
+// A score event on word slot `kohta` (1-based), flag set, weight 100.
+void Anna_pisteet(std::int16_t kohta, std::int16_t tapahtuma);
 
 void Nollaa();
 

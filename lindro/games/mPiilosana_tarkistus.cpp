@@ -7,9 +7,8 @@
 #include <exception>
 
 namespace mPiilosana {
-namespace {
 
-void Ilmoita(std::int16_t kohta, std::int16_t tapahtuma) {
+void Anna_pisteet(std::int16_t kohta, std::int16_t tapahtuma) {
   try {
     bool sakotetaan = true;
     float paino = 100.0f;
@@ -17,6 +16,8 @@ void Ilmoita(std::int16_t kohta, std::int16_t tapahtuma) {
   } catch (const std::exception&) {
   }
 }
+
+namespace {
 
 void Sana_löytyi(int i, Piilosananäkymä& näkymä) {
   const auto [x0, y0] = Piiloruudun_koordinaatit(Alkuruutu);
@@ -34,7 +35,7 @@ void Sana_löytyi(int i, Piilosananäkymä& näkymä) {
     Alleviivattu = static_cast<std::int16_t>(Nykyinen_sana - 1);
   }
   ++Löydettyjä;
-  Ilmoita(static_cast<std::int16_t>(i + 1), Pistetapahtuma::Ratkaistu);
+  Anna_pisteet(static_cast<std::int16_t>(i + 1), Pistetapahtuma::Ratkaistu);
   näkymä.AsetaINFO();
   näkymä.Päivitä_pistemittari(static_cast<std::int16_t>(i + 1));
   Alkuruutu = -1;
@@ -61,7 +62,7 @@ void Tarkista_valinta(Piilosananäkymä& näkymä) {
   using T = Piilosanaruudukko::Tulos;
   if (tulos.Laji == T::Väärä) {
     ++Virheitä;
-    Ilmoita(Nykyinen_sana, Pistetapahtuma::Virhe);
+    Anna_pisteet(Nykyinen_sana, Pistetapahtuma::Virhe);
     näkymä.AsetaINFO();
     näkymä.Päivitä_pistemittari(Nykyinen_sana);
     return;

@@ -14,11 +14,13 @@
 #include "engine/shell/mSounds.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "lindro/button/mKuvaKäsittely.h"
+#include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
 #include "lindro/dialogue/window/Dialogin_avaus.h"
 #include "lindro/dictation/mSanelu.h"
 #include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/dictation/window/frmSanelu.h"
+#include "lindro/games/window/Pelien_ikkunat.h"
 #include "lindro/listening/window/Kuunteluikkunoiden_avaus.h"
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
@@ -114,6 +116,9 @@ void Rekisteröi() {
     lindro::mKuvasana::Harjoituksen_numero = mHarjoitukset::Nykyinen_harjoitus;
     Näytä_modaalisena<lindro::frmKuvasana>();
   });
+  Rekisteröi_harjoitusikkuna(Piilosana, lindro::Näytä_piilosana);
+  Rekisteröi_harjoitusikkuna(Isokuva, lindro::Näytä_isokuva);
+  Lindro::Näytä_nopeuspeli = lindro::Näytä_nopeuspeli;
   Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluikkunat::Näytä_kumman_kuulet);
   Rekisteröi_harjoitusikkuna(Dialogi, mDialogi::Näytä_dialogi);
   Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluikkunat::Näytä_ymmärtäminen);

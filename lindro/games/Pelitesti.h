@@ -1,0 +1,43 @@
+#pragma once
+// What the games' tests share: an exercise of words as the launcher loads
+// it, and the bytes of a big picture's placement file.
+#include "engine/scoring/mHarjoitukset.h"
+
+#include <QtEndian>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace pelitesti {
+
+// Item i: the word, its two forms (word + "en", word + "ar"), clip
+// ensimmäinen_ääni + i and the translation "suomeksi " + word.
+inline HarjoitusTiedostoTietue Harjoitus(const std::vector<QString>& sanat, int ensimmäinen_ääni = 21) {
+  HarjoitusTiedostoTietue h;
+  h.Tehtävät.Mitoita(0, static_cast<int>(sanat.size()));
+  for (std::size_t i = 0; i < sanat.size(); ++i) {
+    TehtäväTietue& t = h.Tehtävät[static_cast<int>(i) + 1];
+    const QString& s = sanat[i];
+    t.Rivit.Mitoita(0, 0);
+    t.Rivit[0] = {s, s + QStringLiteral("en"), s + QStringLiteral("ar"),
+                  QString::number(ensimmäinen_ääni + static_cast<int>(i)), QString(), 0};
+    t.Teksti = QStringLiteral("suomeksi ") + s;
+  }
+  return h;
+}
+
+// Records of five little-endian doubles each.
+inline QByteArray Kuvakohtatiedosto(const std::vector<std::array<double, 5>>& tietueet) {
+  QByteArray tavut;
+  for (const auto& t : tietueet)
+    for (double arvo : t) {
+      std::uint64_t bitit;
+      std::memcpy(&bitit, &arvo, sizeof bitit);
+      char osa[8];
+      qToLittleEndian(bitit, osa);
+      tavut.append(osa, 8);
+    }
+  return tavut;
+}
+
+}  // namespace pelitesti

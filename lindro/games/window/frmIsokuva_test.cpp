@@ -1,0 +1,200 @@
+// Lindro's big-picture window offscreen, driven by its events: the load and
+// layout of each kind, typed answers of kind 1, pairs of kind 2 by double
+// click, drop and Enter with the one-second timer, kind 3's selectors, and
+// the help, dictionary and listening actions.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/scoring/Pisteytystesti.h"
+#include "lindro/games/Pelitesti.h"
+#include "lindro/games/window/frmIsokuva.h"
+
+#include "platform/testsupport/scriptedboxes.h"
+
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+namespace ik = mIsokuva;
+
+QByteArray Sijainnit(int n) {
+  std::vector<std::array<double, 5>> tietueet;
+  for (int k = 1; k <= 20; ++k) {
+    const double x = 0.1 * (k <= n ? k : 1);
+    tietueet.push_back({x, 0.5, 0.04, x, 0.8});
+  }
+  return pelitesti::Kuvakohtatiedosto(tietueet);
+}
+
+class Isokuvaikkuna_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    mTuote::Nykyinen = Tuote::Lindro;
+    mAsetukset::Kansiot.Data = kansio.programPath() + u"Data\\"_s;
+    kansio.write(u"Data/12.ikd"_s, Sijainnit(4));
+    mHarjoitukset::Nykyinen_harjoitus = 12;
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    Harjoitusikkunatesti::TearDown();
+  }
+  lindro::frmIsokuva& Avaa(int laji) {
+    mHarjoitukset::Ladattu_harjoitus = pelitesti::Harjoitus({u"bil"_s, u"hus"_s, u"båt"_s, u"katt"_s}, 41);
+    mHarjoitukset::Nykyinen_alityyppi = static_cast<std::int16_t>(laji);
+    Aloita_harjoitus(16);
+    auto& ikkuna = platform::forms::Load<lindro::frmIsokuva>();
+    ikkuna.Show();
+    platform::DoEvents();
+    return ikkuna;
+  }
+  // The card that shows the item's word.
+  static int Kortti(lindro::frmIsokuva& f, int kohde) { return f.Kohteen_vihje[std::size_t(kohde)]; }
+  static void Kirjoita(lindro::frmIsokuva& f, const QString& teksti) {
+    f.rtfSana.document().setText(teksti);
+    int enter = 13;
+    f.rtfSana_KeyPress(enter);
+  }
+};
+
+TEST_F(Isokuvaikkuna_test, laji1_merkit_ja_kirjoitetut_vastaukset) {
+  auto& f = Avaa(1);
+  ASSERT_EQ(f.Kohteita(), 4);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_TRUE(f.lblSana(i).Visible()) << i;
+    EXPECT_EQ(f.lblSana(i).Caption(), u" %1 "_s.arg(i));
+    EXPECT_EQ(f.lblSana(i).BackColor(), ik::Avoin);
+  }
+  // Marker 2 stands at its spot: 0.2 of the width, half the height.
+  const KuvakohtaTietue& k = f.Kuvakohdat[2];
+  EXPECT_NEAR(k.X, f.picTausta.Width() * 0.2, 1);
+  EXPECT_NEAR(f.lblSana(2).Left() + f.lblSana(2).Width() / 2, k.X, 1);
+  EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[1].Jäljellä, 25.0F);
+
+  f.lblSana_Click(2);
+  EXPECT_TRUE(f.rtfSana.Visible());
+  EXPECT_EQ(f.Nykyinen_kohde, 2);
+  EXPECT_EQ(f.lblSana(2).BackColor(), ik::Valittu);
+  Kirjoita(f, QString());
+  EXPECT_EQ(f.Väärät, 0);
+  Kirjoita(f, u"hu"_s);
+  EXPECT_EQ(f.Väärät, 1);
+  EXPECT_EQ(mPisteytys::Pistepaikat[2].Virheet, 1);
+  EXPECT_EQ(f.rtfSana.document().Text().trimmed(), u"hu*"_s);
+  // The same wrong answer again is not counted.
+  Kirjoita(f, u"hu"_s);
+  EXPECT_EQ(f.Väärät, 1);
+  Kirjoita(f, u"Hus"_s);
+  EXPECT_EQ(f.Väärät, 2);
+  Kirjoita(f, u"hus"_s);
+  EXPECT_EQ(f.Oikeat, 1);
+  EXPECT_EQ(f.lblSana(2).BackColor(), ik::Ratkaistu_kirjoittaen);
+  EXPECT_EQ(f.lblSana(2).Caption(), u" hus "_s);
+  EXPECT_EQ(Rivit(u"ääni"_s).back(), u"ääni 42 1"_s);
+  // The first open marker opens next.
+  EXPECT_EQ(f.Nykyinen_kohde, 1);
+  EXPECT_TRUE(f.rtfSana.Visible());
+  for (const QString& s : {u"bil"_s, u"båt"_s, u"katt"_s}) Kirjoita(f, s);
+  EXPECT_EQ(f.Oikeat, 4);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
+  platform::forms::Unload(f);
+}
+
+TEST_F(Isokuvaikkuna_test, laji1_apu_avaa_ensimmäisen_avoimen) {
+  auto& f = Avaa(1);
+  f.lblSana_Click(1);
+  Kirjoita(f, u"bil"_s);
+  f.rtfSana.setVisible(false);
+  f.ppApunäyttö();
+  EXPECT_EQ(f.Nykyinen_kohde, 2);
+  EXPECT_EQ(apusivu.Ratkaisu, u"hus"_s);
+  EXPECT_EQ(apusivu.Suomennos, u"suomeksi hus"_s);
+  EXPECT_EQ(apusivu.Vihjeet, std::pair(u"husen"_s, u"husar"_s));
+  EXPECT_EQ(mPisteytys::Pistepaikat[2].Apukerrat, 1);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Isokuvaikkuna_test, laji2_parit_kaksoisnapsautuksella_ja_pudotuksella) {
+  auto& f = Avaa(2);
+  EXPECT_NEAR(f.picTausta.Width(), f.Width() * 2 / 3, 1);
+  for (int j = 1; j <= 4; ++j) EXPECT_TRUE(f.lblVihje(j).Visible());
+  EXPECT_EQ(f.lblVihje(1).BackColor(), ik::Valittu);
+  // A wrong pair: red for one second.
+  const int väärä = Kortti(f, 1) == 1 ? 2 : 1;
+  f.lblVihje_MouseDown(väärä);
+  f.lblVihje(väärä).Drag(0);
+  EXPECT_EQ(f.Valittu_vihje, väärä);
+  EXPECT_EQ(f.Valintatapa, 1);
+  f.lblSana_DblClick(1);
+  EXPECT_EQ(f.Väärät, 1);
+  EXPECT_EQ(mPisteytys::Pistepaikat[std::size_t(väärä)].Virheet, 1);
+  EXPECT_EQ(f.lblSana(1).BackColor(), ik::Väärä);
+  EXPECT_TRUE(f.Timer1.Enabled());
+  // While the timer runs nothing pairs.
+  f.lblSana_DblClick(2);
+  EXPECT_EQ(f.Väärät, 1);
+  f.Timer1_Timer();
+  EXPECT_FALSE(f.Timer1.Enabled());
+  EXPECT_EQ(f.lblVihje(väärä).BackColor(), ik::Valittu);
+  EXPECT_EQ(f.lblSana(1).BackColor(), ik::Valittu);  // the marker chosen last
+  // A right pair by a drop on the picture near marker 1.
+  const int oikea = Kortti(f, 1);
+  f.lblVihje_MouseDown(oikea);
+  f.lblVihje(oikea).Drag(0);
+  const KuvakohtaTietue& k = f.Kuvakohdat[1];
+  f.picTausta_DragDrop(static_cast<float>(k.X + k.Koko), static_cast<float>(k.Y));
+  EXPECT_EQ(f.Oikeat, 1);
+  EXPECT_EQ(f.lblSana(1).BackColor(), ik::Ratkaistu);
+  EXPECT_EQ(f.lblVihje(oikea).Caption(), u"1. bil"_s);
+  EXPECT_EQ(f.lblVihje(oikea).ForeColor(), ik::Valkoinen);
+  // The next open card is selected.
+  EXPECT_NE(f.Valittu_vihje, oikea);
+  EXPECT_EQ(f.lblVihje(f.Valittu_vihje).BackColor(), ik::Valittu);
+  // A drop on the solved marker does nothing.
+  f.picTausta_DragDrop(static_cast<float>(k.X), static_cast<float>(k.Y));
+  EXPECT_EQ(f.Väärät, 1);
+  EXPECT_EQ(f.Oikeat, 1);
+  // Enter pairs a chosen marker with the selected card.
+  f.lblSana_Click(3);
+  f.lblVihje_MouseDown(Kortti(f, 3));
+  f.lblVihje(Kortti(f, 3)).Drag(0);
+  int enter = 13;
+  f.Form_KeyPress(enter);
+  EXPECT_EQ(f.Oikeat, 2);
+  f.ppSanakirja();
+  EXPECT_EQ(mPisteytys::Pistepaikat[1].Sanakirjakerrat, 1);  // slot 1 after a card
+  f.ppKuuntelu();
+  EXPECT_EQ(mPisteytys::Pistepaikat[std::size_t(f.Valittu_vihje)].Kuuntelukerrat, 1);
+  f.ppPalaa();
+  EXPECT_TRUE(mVxPalkkiKoodi::Ikkuna_suljetaan);
+}
+
+TEST_F(Isokuvaikkuna_test, kuva_galleriaan) {
+  platform::setTextMeasurer(&mittari);
+  auto& f = Avaa(2);
+  Tallenna_kuva(f, u"frmIsokuva.png"_s);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Isokuvaikkuna_test, laji3_valitsimet_ja_yksi_kortti_kerrallaan) {
+  auto& f = Avaa(3);
+  EXPECT_TRUE(f.lblVihje(1).Visible());
+  for (int j = 2; j <= 4; ++j) EXPECT_FALSE(f.lblVihje(j).Visible());
+  for (int j = 1; j <= 4; ++j) EXPECT_TRUE(f.Label3(j).Visible());
+  const int kortti = Kortti(f, 4);
+  f.Label3_MouseDown(kortti);
+  f.Label3(kortti).Drag(0);
+  EXPECT_TRUE(f.lblVihje(kortti).Visible());
+  EXPECT_EQ(f.Label3(kortti).BackColor(), ik::Valittu);
+  f.lblSana_DragDrop(4);
+  EXPECT_EQ(f.Oikeat, 1);
+  EXPECT_EQ(f.Label3(kortti).BackColor(), ik::Ratkaistu);
+  EXPECT_TRUE(f.Timer1.Enabled());
+  EXPECT_TRUE(f.Siirto_tehty);
+  f.Timer1_Timer();
+  EXPECT_FALSE(f.lblVihje(kortti).Visible());
+  EXPECT_TRUE(f.lblVihje(f.Valittu_vihje).Visible());
+  EXPECT_EQ(f.Label3(f.Valittu_vihje).BackColor(), ik::Valittu);
+  platform::forms::Unload(f);
+}
+
+}  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+// Lindro's speed game: five round tiles on a pentagon light up at a rising
+// speed and the pupil presses them in the same order (mouse or the keys
+// h t r d v); between turns the records box turns into word rows of a
+// continuation attempt; the best results of the run. The rules and the
+// state are mNopeuspeli's; the window draws and forwards.
+#include "engine/toolbar/bars/Palkkilomake.h"
+#include "lindro/button/Näppäin.h"
+#include "lindro/games/mNopeuspeli.h"
+
+#include "platform/forms/controlarray.h"
+#include "platform/forms/label.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
+#include "platform/forms/timer.h"
+
+#include <QImage>
+#include <memory>
+#include <vector>
+
+namespace lindro {
+
+class frmNopeuspeli : public Palkkilomake {
+public:
+  frmNopeuspeli();
+  ~frmNopeuspeli() override;
+
+  platform::TimerControl tmrViive;
+  platform::PictureBox picTausta;
+  platform::ControlArray<platform::PictureBox> PicNappi;  // 0..4
+  platform::PictureBox picEnnätykset;
+  platform::ControlArray<platform::Label> lblFinSana;    // 0..9
+  platform::ControlArray<platform::TextBox> tbEngSana;   // 0..9
+  platform::Label lblOhje;
+  platform::Label lblOtsikko;
+  platform::ControlArray<platform::Label> lblPisteet;    // 0 caption, 1 score
+  std::unique_ptr<Näppäin> btnAloita;
+  // Tile t in look c (0 lit, 1 normal, 2 pressed) at (86c + 1, 86t + 1).
+  QImage PicNapit;
+
+  mNopeuspeli::Peli Peli;
+  std::vector<PelisanaTietue> Sanalista;
+  std::vector<PelisanaTietue> Kysytyt_sanat;
+  std::int16_t Vastatut_sanat = 0;
+  bool Ajastin_kesken = false;
+
+  void Form_Load() override;
+  void Form_Resize() override;
+  void Form_Unload(int& Cancel) override;
+
+  void btnAloita_Click();
+  void tmrViive_Timer();
+  void PicNappi_MouseDown(int Index, float X = -1, float Y = -1);
+  void PicNappi_MouseUp(int Index);
+  void Paina_pallukkaa(int KeyAscii);
+  void Vapauta_pallukka(int KeyCode);
+  void tbEngSana_KeyPress(int Index, int& KeyAscii);
+  void Näytä_jatkoyritys();
+  void Kierros_päättyi(bool väärä_sana);
+
+  void ppPalaa() override;
+  void ppPoistu() override { ppPalaa(); }
+  void ppExit() override { ppPalaa(); }
+  void ppKuuntelu() override {}
+  void ppSanakirja() override {}
+  void ppApunäyttö() override {}
+  void ppTulosta() override {}
+  void ppTarmelo() override {}
+  void ppEdellinenharjoitus() override {}
+  void ppSeuraavaharjoitus() override {}
+  void ppMinimize() override {}
+
+private:
+  void Rakenna_näkymä();
+  void Kytke_tapahtumat();
+  void Piirrä_pallukka(int pallukka, int ulkoasu);
+  void Piirrä_pallukat(int ulkoasu);
+  void Näytä_pisteet();
+  void Piirrä_ennätykset();
+  void Sijoita_pallukat();
+  void Luo_sanarivit();
+  void Muotoile_aloitusnappi();
+  void Valitse_harjoitus();
+  void Käytä_pelikerta();
+  void Anna_kohdistus();
+  bool Aktiivinen() const;
+
+  bool asetettu_ = false;
+};
+
+}  // namespace lindro

@@ -1,0 +1,152 @@
+// Lindro's speed game window offscreen, driven by its events: the layout,
+// a turn lit by the timer and pressed with keys and the mouse, the end of a
+// turn into a continuation attempt, right and wrong words, the game over
+// with the best results, and leaving with and without points.
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/scoring/Pisteytystesti.h"
+#include "lindro/course/Kurssihakemisto.h"
+#include "lindro/games/Pelitesti.h"
+#include "lindro/games/window/frmNopeuspeli.h"
+
+#include "platform/testsupport/scriptedboxes.h"
+
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace harjoitusikkunatesti;
+namespace np = mNopeuspeli;
+
+class Nopeuspeli_test : public Harjoitusikkunatesti {
+protected:
+  void SetUp() override {
+    Harjoitusikkunatesti::SetUp();
+    mTuote::Nykyinen = Tuote::Lindro;
+    np::Nopeuspelin_parhaat = {};
+    mYleinen::Nykyinen_luokka = 1;
+    mYleinen::Nykyinen_jakso = 1;
+    mYleisetTolp::Pelikerrat = {};
+    jakso = mValikkoMain::Jakson_numero(1);
+    if (jakso >= 1 && jakso < 25) mYleisetTolp::Pelikerrat[std::size_t(jakso)] = 3;
+  }
+  void TearDown() override {
+    platform::formtesting::reset();
+    np::Nopeuspelin_parhaat = {};
+    Harjoitusikkunatesti::TearDown();
+  }
+  lindro::frmNopeuspeli& Avaa() {
+    auto& f = platform::forms::Load<lindro::frmNopeuspeli>();
+    f.Show();
+    platform::DoEvents();
+    platform::forms::setActiveForm(&f);
+    // The exercise's words, as if the section's file had been read.
+    mHarjoitukset::Ladattu_harjoitus = pelitesti::Harjoitus({u"bil"_s, u"hus"_s, u"båt"_s, u"katt"_s});
+    f.Sanalista = np::Pelin_sanalista();
+    return f;
+  }
+  // The timer lights tiles; the keys press them back in order.
+  static void Pelaa(lindro::frmNopeuspeli& f, int syttyvät) {
+    for (int i = 0; i < syttyvät; ++i) f.tmrViive_Timer();
+    const char* näppäimet = "htrdv";
+    for (int i = 0; i < syttyvät; ++i) {
+      const int pallukka = f.Peli.Syttyneet[std::size_t(i)];
+      f.Paina_pallukkaa(näppäimet[pallukka]);
+      f.Vapauta_pallukka(näppäimet[pallukka] - 32);
+    }
+  }
+  int jakso = 0;
+};
+
+TEST_F(Nopeuspeli_test, kierros_ja_jatkoyritys) {
+  auto& f = Avaa();
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.PicNappi(i).Visible()) << i;
+  EXPECT_EQ(f.lblOtsikko.Caption(), u"Parhaat tulokset"_s);
+  EXPECT_TRUE(f.btnAloita->Visible());
+  f.btnAloita_Click();
+  EXPECT_TRUE(f.Peli.Peli_käynnissä);
+  EXPECT_TRUE(f.tmrViive.Enabled());
+  EXPECT_EQ(f.tmrViive.Interval(), 1000);
+  EXPECT_FALSE(f.btnAloita->Visible());
+  Pelaa(f, 3);
+  EXPECT_EQ(f.Peli.Pistesumma, 3);
+  EXPECT_EQ(f.lblPisteet(1).Caption(), u" 3"_s);
+  EXPECT_EQ(f.tmrViive.Interval(), 862);
+  // Upper case presses nothing.
+  f.Paina_pallukkaa('H');
+  EXPECT_EQ(f.Peli.Oikeiden_määrä, 3);
+  // A press ahead of the lit tiles ends the turn: one word to translate.
+  f.PicNappi_MouseDown(0);
+  EXPECT_FALSE(f.Peli.Peli_käynnissä);
+  EXPECT_FALSE(f.tmrViive.Enabled());
+  EXPECT_EQ(f.lblOtsikko.Caption(), u"Jatkoyritys"_s);
+  EXPECT_TRUE(f.lblOhje.Visible());
+  ASSERT_EQ(f.Kysytyt_sanat.size(), 1u);
+  EXPECT_EQ(f.Peli.Sanamäärä, 2);
+  EXPECT_TRUE(f.tbEngSana(0).Visible());
+  EXPECT_FALSE(f.tbEngSana(1).Visible());
+  EXPECT_TRUE(f.lblFinSana(0).Caption().startsWith(f.Kysytyt_sanat[0].Suomeksi + u" ("_s));
+  f.tbEngSana(0).setText(u"  "_s + f.Kysytyt_sanat[0].Ruotsiksi + u" "_s);
+  int enter = 13;
+  f.tbEngSana_KeyPress(0, enter);
+  EXPECT_EQ(enter, 0);
+  EXPECT_EQ(f.tbEngSana(0).BackColor(), 0x8000);
+  EXPECT_EQ(f.Peli.Pistesumma, 4);
+  EXPECT_TRUE(f.btnAloita->Visible());
+  EXPECT_EQ(f.btnAloita->TopText(), u"Jatka"_s);
+  // The next turn starts again from 1000 ms and position 0.
+  f.btnAloita_Click();
+  EXPECT_EQ(f.Peli.Syttyneiden_määrä, 0);
+  EXPECT_EQ(f.tmrViive.Interval(), 1000);
+  EXPECT_FALSE(f.tbEngSana(0).Visible());
+  f.ppPalaa();
+  EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
+  EXPECT_EQ(np::Nopeuspelin_parhaat[1].Pisteet, 0);  // leaving enters nothing
+}
+
+TEST_F(Nopeuspeli_test, väärä_sana_päättää_pelin) {
+  auto& f = Avaa();
+  f.btnAloita_Click();
+  Pelaa(f, 2);
+  // Twenty behind: the turn ends at the next step.
+  for (int i = 0; i < 21; ++i) f.tmrViive_Timer();
+  ASSERT_FALSE(f.Peli.Peli_käynnissä);
+  f.tbEngSana(0).setText(u"fel"_s);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Game Over"_s);
+  int enter = 13;
+  f.tbEngSana_KeyPress(0, enter);
+  EXPECT_EQ(testsupport::boxes().lastPrompt(), u"Vastasit väärit. Parempi onni seuraavassa pelissä."_s);
+  EXPECT_EQ(np::Nopeuspelin_parhaat[1].Pisteet, 2);
+  EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
+}
+
+TEST_F(Nopeuspeli_test, kuva_galleriaan) {
+  platform::setTextMeasurer(&mittari);
+  np::Lisää_ennätys(42, QDate(2026, 3, 7));
+  auto& f = Avaa();
+  f.Form_Resize();
+  Tallenna_kuva(f, u"frmNopeuspeli.png"_s);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Nopeuspeli_test, toisen_ikkunan_ollessa_aktiivinen_mitään_ei_kirjata) {
+  auto& f = Avaa();
+  f.btnAloita_Click();
+  platform::forms::setActiveForm(nullptr);
+  f.tmrViive_Timer();
+  EXPECT_EQ(f.Peli.Syttyneiden_määrä, 0);
+  f.PicNappi_MouseDown(0);
+  EXPECT_TRUE(f.Peli.Peli_käynnissä);
+  platform::forms::setActiveForm(&f);
+  // The start button does nothing while a turn runs.
+  f.Peli.Pistesumma = 5;
+  f.btnAloita_Click();
+  EXPECT_EQ(f.Peli.Pistesumma, 5);
+  f.ppPalaa();
+}
+
+TEST_F(Nopeuspeli_test, poistuminen_ilman_pisteitä_säästää_pelikerran) {
+  auto& f = Avaa();
+  f.ppPalaa();
+  EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 3);
+}
+
+}  // namespace
