@@ -6,6 +6,7 @@
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
+#include "vocabulary/crossword/windows/Ristikkoikkunat.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/login/FA.h"
 #include "platform/forms/forms.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();
+  Kytke_ristikkoikkunat();
   if (!app.arguments().contains(QStringLiteral("--aloitusraportti"))) {
     if (GLOBAL::Perusasetukset.Pikalataus != 0) {
       Startti::Pikakäynnistys();
