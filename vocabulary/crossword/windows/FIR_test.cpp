@@ -3,6 +3,7 @@
 // card's charge and the end.
 #include "vocabulary/crossword/windows/FIR.h"
 #include "vocabulary/crossword/windows/Pulmaikkunatesti.h"
+#include "vocabulary/frame/Ohjeformi.h"
 
 #include "vocabulary/frame/Kehystila.h"
 
@@ -211,10 +212,10 @@ TEST_F(Isoristikkoikkuna, ratkaistu_ristikko_käynnistää_lopetuksen_ja_poistum
   EXPECT_FALSE(f.OL_Apua.Enabled());
   EXPECT_NEAR(GLOBAL::Harjoitustila.Pisteet, 10000, GEN_IR::Sijoitettujen_määrä);
   // Instructions do nothing while the end timer runs.
-  int kuplia = 0;
-  Päävalikko::Näytä_ohjeviesti = [&] { ++kuplia; };
+  // The instructions stay shut while the end timer runs (a modal bubble
+  // would stop the test here).
   f.OL_Ohje_MouseUp(1, 0, 1, 1);
-  EXPECT_EQ(kuplia, 0);
+  EXPECT_EQ(platform::forms::Loaded<Ohjeformi>(), nullptr);
   Näppäin(f, Qt::Key_Escape);
   EXPECT_FALSE(f.Visible());
   EXPECT_FALSE(f.Lopetuskello.Enabled());
