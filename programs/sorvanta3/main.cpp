@@ -7,6 +7,7 @@
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
 #include "vocabulary/choice/Kytkentä.h"
+#include "vocabulary/crossword/windows/Ristikkoikkunat.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/matching/Sorvantan_tehtäväikkunat.h"
 #include "vocabulary/login/FA.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
 
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();
+  Kytke_ristikkoikkunat();
   if (!app.arguments().contains(QStringLiteral("--aloitusraportti"))) {
     if (GLOBAL::Perusasetukset.Pikalataus != 0) {
       Startti::Pikakäynnistys();
