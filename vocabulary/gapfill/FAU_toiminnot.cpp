@@ -2,7 +2,7 @@
 // the active gap: help, pronunciation, instructions, exit, dictionary and
 // the sentence sound.
 #include "vocabulary/gapfill/FAU.h"
-#include "vocabulary/gapfill/Sanakirjan_avaus.h"
+#include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Kehystila.h"

@@ -3,7 +3,7 @@
 // instructions, the dictionary and the sentence sound.
 #include "vocabulary/gapfill/FKT.h"
 #include "vocabulary/gapfill/KUVATAVU.h"
-#include "vocabulary/gapfill/Sanakirjan_avaus.h"
+#include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Kehystila.h"

@@ -3,7 +3,7 @@
 // sentence bar's word.
 #include "vocabulary/matching/Yhdistely.h"
 
-#include "vocabulary/gapfill/Sanakirjan_avaus.h"
+#include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/frame/FHelp.h"
 #include "vocabulary/startup/Asetukset.h"

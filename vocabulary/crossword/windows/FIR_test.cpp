@@ -2,6 +2,7 @@
 // the recorded answers, the keys that move and clear, the pointer, the help
 // card's charge and the end.
 #include "vocabulary/crossword/windows/FIR.h"
+#include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/crossword/windows/Pulmaikkunatesti.h"
 #include "vocabulary/frame/Ohjeformi.h"
 
@@ -51,7 +52,7 @@ TEST_F(Isoristikkoikkuna, lataus_rakentaa_ristikon_tyypin_mukaan) {
     EXPECT_GT(Pulmatila::Ruudun_koko, 0);
     f.OL_Sanakirja_MouseUp(1, 0, 1, 1);
     EXPECT_EQ(tapa, t.sanakirjan_tapa);
-    EXPECT_EQ(Pulmaikkunat::Sanakirjasana, eka.Lähdeindeksi);
+    EXPECT_EQ(MODULE1::Sanakirjasana.Sana, eka.Lähdeindeksi);
     platform::forms::Unload<FIR>();
     EXPECT_FALSE(MODULE1::Tehtävä_auki[7] || MODULE1::Tehtävä_auki[8]);
     Nollaa_pulmat();

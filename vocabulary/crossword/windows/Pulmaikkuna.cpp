@@ -1,4 +1,5 @@
 #include "vocabulary/crossword/windows/Pulmaikkuna.h"
+#include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/crossword/windows/Pulmasanasto.h"
 
@@ -103,11 +104,7 @@ int Ota_erikoismerkki(int KeyAscii) {
 }
 
 void Avaa_sanakirja(Kehysikkuna& ikkuna, std::int16_t sana, std::int16_t tapa) {
-  Sanakirjasana = sana;
-  if (mSounds::Äänitys_käynnissä != 0) SCREENS::Vaihda_äänitys(ikkuna);
-  if (Päävalikko::Näytä_sanakirja) Päävalikko::Näytä_sanakirja(tapa);
-  if (mSounds::Äänitys_käynnissä != 0) SCREENS::Vaihda_äänitys(ikkuna);
-  MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = 0;
+  Sanakirjan_avaus::Avaa(ikkuna, sana, tapa);
 }
 
 ApukorttiTietue Sanan_kortti(std::int16_t sana, std::int16_t kuvanumero, std::int16_t äänenumero) {

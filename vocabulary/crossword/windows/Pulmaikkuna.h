@@ -40,8 +40,6 @@ protected:
 
 namespace Pulmaikkunat {
 
-// The Sanasto index the dictionary opens at.
-inline std::int16_t Sanakirjasana = 0;
 // The running exercise is not finished (the word search ends it at its
 // last find; the exercise-area hints pass it as their flag).
 inline bool Tehtävä_kesken = true;

@@ -1,4 +1,4 @@
-#include "vocabulary/gapfill/Sanakirjan_avaus.h"
+#include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/frame/Kehysikkuna.h"
