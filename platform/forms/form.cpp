@@ -193,6 +193,11 @@ void Form::Show(int modal) {
   if (!window_->isVisible()) return;  // a handler hid or unloaded it again
   raiseActivate();
   if (!modal || modalLoop_) return;
+  // Activate hid or unloaded it: no loop would ever end.
+  if (!window_->isVisible() || unloading_) {
+    window_->setWindowModality(Qt::NonModal);
+    return;
+  }
   QEventLoop loop;
   modalLoop_ = &loop;
   loop.exec(QEventLoop::DialogExec);

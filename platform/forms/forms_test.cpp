@@ -159,6 +159,21 @@ TEST_F(FormsTest, AFormUnloadedDuringItsLoadIsDestroyedOnlyAfterTheLoad) {
   EXPECT_EQ(log().last(), QStringLiteral("destroyed"));
 }
 
+// A modal form that hides itself while it is first activated (it has
+// nothing to show) gives control back to its caller.
+class frmPiiloutuva : public Form {
+public:
+  frmPiiloutuva() : Form(QStringLiteral("frmPiiloutuva")) {}
+  void Form_Activate() override { Hide(); }
+};
+
+TEST_F(FormsTest, AModalFormHiddenByItsActivateReturnsFromShow) {
+  auto& form = forms::Load<frmPiiloutuva>();
+  form.Show(1);
+  EXPECT_FALSE(form.Visible());
+  EXPECT_FALSE(form.isModalRunning());
+}
+
 TEST_F(FormsTest, ResizeRunsAtEverySizeChangeBeforeTheSetterReturns) {
   auto& form = forms::Load<frmPää>();
   log().clear();
