@@ -9,6 +9,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace platform {
+class RecordReader;
+}
+
 struct HarjoitusKohtaTietue {
   QString Ryhmäkoodi;
   QString Teksti2;  // not used by the engine
@@ -86,6 +90,8 @@ namespace Kurssitaulutiedosto {
 // Throws platform::RecordFormatError on a negative count, a short file or
 // bytes after the last entry.
 std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut);
+// One entry at the reader (also Lindro's count-less course table).
+HarjoitusKohtaTietue Lue_kohta(platform::RecordReader& r);
 // Needs at least entry 0 (N = size - 1).
 QByteArray Kirjoita(const std::vector<HarjoitusKohtaTietue>& kohdat);
 }  // namespace Kurssitaulutiedosto

@@ -8,6 +8,8 @@ namespace {
 // Six texts and five 16-bit numbers.
 constexpr int Kohdan_vähimmäiskoko = 6 * 2 + 5 * 2;
 
+}  // namespace
+
 HarjoitusKohtaTietue Lue_kohta(platform::RecordReader& r) {
   HarjoitusKohtaTietue k;
   k.Ryhmäkoodi = r.readString();
@@ -23,8 +25,6 @@ HarjoitusKohtaTietue Lue_kohta(platform::RecordReader& r) {
   k.Merkki = r.readString();
   return k;
 }
-
-}  // namespace
 
 std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut) {
   platform::RecordReader r(tavut);

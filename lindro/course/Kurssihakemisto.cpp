@@ -1,5 +1,6 @@
 #include "lindro/course/Kurssihakemisto.h"
 
+#include "engine/scoring/Harjoitustiedostot.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/records.h"
@@ -72,30 +73,10 @@ std::int16_t Harjoituksen_numero(std::int16_t k) {
 
 namespace modEAAspecial {
 
-namespace {
-
-HarjoitusKohtaTietue Lue_tietue(platform::RecordReader& r) {
-  HarjoitusKohtaTietue k;
-  k.Ryhmäkoodi = r.readString();
-  k.Teksti2 = r.readString();
-  k.Otsikko = r.readString();
-  k.Numero = r.readInt16();
-  k.Tasokoodi = r.readString();
-  k.Tyyppinimi = r.readString();
-  k.Alityyppi = r.readInt16();
-  k.Alityyppi_aukko = r.readInt16();
-  k.Alityyppi_cloze = r.readInt16();
-  k.Alityyppi_valinta = r.readInt16();
-  k.Merkki = r.readString();
-  return k;
-}
-
-}  // namespace
-
 std::vector<HarjoitusKohtaTietue> Lue_kurssitaulu(const QByteArray& tavut) {
   platform::RecordReader r(tavut);
   std::vector<HarjoitusKohtaTietue> tietueet(Kurssitaulun_tietueita);
-  for (int i = 0; i < Kurssitaulun_tietueita && !r.atEnd(); ++i) tietueet[static_cast<std::size_t>(i)] = Lue_tietue(r);
+  for (int i = 0; i < Kurssitaulun_tietueita && !r.atEnd(); ++i) tietueet[static_cast<std::size_t>(i)] = Kurssitaulutiedosto::Lue_kohta(r);
   r.expectEnd();
   return tietueet;
 }
