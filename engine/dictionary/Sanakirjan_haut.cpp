@@ -21,20 +21,15 @@ namespace {
 
 namespace vb = platform::vb;
 
-const VierassanaTietue& Sana(int e) { return Vierassana(e); }
-
 int Yläraja() { return static_cast<int>(Vierassanat.size()) - 1; }
 
-bool Listattu(int e) { return Sana(e).Lippu != 0; }
+bool Listattu(int e) { return Vierassana(e).Lippu != 0; }
 
 // --- Home side ---------------------------------------------------------------
 
 int Indeksin_yläraja() { return static_cast<int>(Sanaindeksi.size()) - 1; }
 
-// The Finnish word at place p of the index.
-const QString& Suomeksi(int paikka) { return Sana(Indeksin_sana(paikka)).Suomennos; }
-
-QString Etuliite(int paikka, int n) { return vb::LCase(vb::Left(Suomeksi(paikka), n)); }
+QString Etuliite(int paikka, int n) { return vb::LCase(vb::Left(Indeksin_suomennos(paikka), n)); }
 
 // --- Foreign side ------------------------------------------------------------
 
@@ -52,11 +47,11 @@ struct Vertailu {
   }
   // An entry's text as the typed word is compared with it.
   QString Teksti(int e) const {
-    const QString sana = vb::LCase(vb::Trim(Sana(e).Sana));
+    const QString sana = vb::LCase(vb::Trim(Vierassana(e).Sana));
     return Kiinteä ? sana : vb::LCase(vb::Trim(mYleinen::Etsi_sanakirjasana(sana, INT16_MAX)));
   }
   bool Täsmää(int e) const {
-    if (!Kiinteä) return Järjestysavain(Sana(e).Sana).startsWith(Järjestys);
+    if (!Kiinteä) return Järjestysavain(Vierassana(e).Sana).startsWith(Järjestys);
     return vb::LCase(Muodosta_aakkostusavain(Teksti(e))).startsWith(Avain);
   }
 };
@@ -66,9 +61,9 @@ struct Vertailu {
 // then those that begin with it, then the rest.
 std::pair<int, int> Avainalue(const QString& etuliite) {
   const int U = Yläraja();
-  auto ennen = [&](int e) { return Järjestysavain(Sana(e).Sana) < etuliite; };
+  auto ennen = [&](int e) { return Järjestysavain(Vierassana(e).Sana) < etuliite; };
   auto ennen_tai_alussa = [&](int e) {
-    const QString avain = Järjestysavain(Sana(e).Sana);
+    const QString avain = Järjestysavain(Vierassana(e).Sana);
     return avain < etuliite || avain.startsWith(etuliite);
   };
   auto jako = [U](auto&& ehto) {
@@ -97,8 +92,8 @@ std::pair<int, int> Osumat(const Vertailu& v) {
 
 // Among spelling variants of the run's first key, the one spelled as typed.
 int Tarkka_kirjoitusasu(const Vertailu& v, int ensimmäinen, int viimeinen) {
-  const QString avain = Järjestysavain(Sana(ensimmäinen).Sana);
-  for (int e = ensimmäinen; e <= viimeinen && Järjestysavain(Sana(e).Sana) == avain; ++e) {
+  const QString avain = Järjestysavain(Vierassana(ensimmäinen).Sana);
+  for (int e = ensimmäinen; e <= viimeinen && Järjestysavain(Vierassana(e).Sana) == avain; ++e) {
     if (v.Teksti(e).startsWith(v.w)) return e;
   }
   return ensimmäinen;
@@ -108,7 +103,7 @@ bool Ranskaa() { return vb::LCase(mAsetukset::Tuotevakiot.Kielitunnus) == u"fra"
 
 // Whether two entries are the same word for the list, by what is wished.
 bool Sama_sana(int a, int b) {
-  const VierassanaTietue &x = Sana(a), &y = Sana(b);
+  const VierassanaTietue &x = Vierassana(a), &y = Vierassana(b);
   const bool ranska = Ranskaa();
   if (x.Sana != y.Sana) return false;
   if (!Yhteyssana1.isEmpty()) return x.Suomennos == y.Suomennos && (!ranska || x.Taivutus == y.Taivutus);
@@ -142,7 +137,7 @@ void Laske_haku() {
 std::optional<int> Toivottu(int osuma) {
   int p = osuma;
   for (int askeleet = 0;; ++askeleet) {
-    const VierassanaTietue& s = Sana(p);
+    const VierassanaTietue& s = Vierassana(p);
     const bool on = !Yhteyssana1.isEmpty() ? vb::LCase(s.Suomennos) == vb::LCase(Yhteyssana1)
                                            : s.Perusmuoto == Yhteyssana2;
     if (on || p <= 1) return p;
@@ -196,7 +191,7 @@ bool Hae_koti_sanastosta(QString& HakuSana) {
   }
   while (!löytyi && ylä > ala + 1) {
     p = static_cast<int>(vb::CInt((ala + ylä) / 2.0));
-    const QString t = vb::LCase(vb::Left(vb::Trim(Suomeksi(p)), n));
+    const QString t = vb::LCase(vb::Left(vb::Trim(Indeksin_suomennos(p)), n));
     if (Etuliite(p, n) == haku || t == haku) löytyi = true;
     else if (t < haku) ala = p;
     else ylä = p;
@@ -210,10 +205,10 @@ bool Hae_koti_sanastosta(QString& HakuSana) {
   int k = 0;
   for (;;) {
     Näkyvät_rivit[std::size_t(k)] = Indeksin_sana(p);
-    const QString edellinen = vb::LCase(Sana(Näkyvät_rivit[std::size_t(k)]).Suomennos);
+    const QString edellinen = vb::LCase(Vierassana(Näkyvät_rivit[std::size_t(k)]).Suomennos);
     if (++p > Indeksin_yläraja()) break;
     // A run of one Finnish word takes one row, held by its last entry.
-    if (vb::LCase(Suomeksi(p)) != edellinen) ++k;
+    if (vb::LCase(Indeksin_suomennos(p)) != edellinen) ++k;
     if (k == Näkyviä_paikkoja - 1) break;
   }
   return true;
@@ -222,7 +217,7 @@ bool Hae_koti_sanastosta(QString& HakuSana) {
 QStringList Kotilistan_rivit() {
   QStringList rivit;
   for (int k = 1; k < Näkyviä_paikkoja; ++k) {
-    if (Näkyvät_rivit[std::size_t(k)] != 0) rivit << Sana(Näkyvät_rivit[std::size_t(k)]).Suomennos;
+    if (Näkyvät_rivit[std::size_t(k)] != 0) rivit << Vierassana(Näkyvät_rivit[std::size_t(k)]).Suomennos;
   }
   return rivit;
 }
@@ -274,10 +269,10 @@ bool Hae_vieras_sanastosta(QString& HakuSana, const Vierashaun_tapa& tapa) {
 
   // A word stored only as a form leads on to its base form.
   if (tapa.Hypätäänkö_taivutetuissa && !Listattu(p) && !Listattu_sellaisenaan(v, p) &&
-      On_sanastossa(Sana(p).Perusmuoto)) {
+      On_sanastossa(Vierassana(p).Perusmuoto)) {
     Yhteyssana1.clear();
     Yhteyssana2.clear();
-    QString perusmuoto = Sana(p).Perusmuoto;
+    QString perusmuoto = Vierassana(p).Perusmuoto;
     return Hae_vieras_sanastosta(perusmuoto, {false, tapa.Nuolihaku, tapa.Alaspäin});
   }
 
@@ -289,7 +284,7 @@ bool Hae_vieras_sanastosta(QString& HakuSana, const Vierashaun_tapa& tapa) {
   while (i > 0) {
     --i;
     if (i == 0 || !Listattu(i)) continue;
-    const VierassanaTietue& s = Sana(i);
+    const VierassanaTietue& s = Vierassana(i);
     const bool eri = !Yhteyssana1.isEmpty()   ? s.Suomennos != Yhteyssana1
                      : !Yhteyssana2.isEmpty() ? s.Perusmuoto != Yhteyssana2
                                               : vb::Left(v.Teksti(i), nw) != v.w;
@@ -323,7 +318,7 @@ QStringList Vieraslistan_rivit() {
   for (int k = 1; k < Näkyviä_paikkoja; ++k) {
     const int e = Näkyvät_rivit[std::size_t(k)];
     if (e == 0) continue;
-    const VierassanaTietue& s = Sana(e);
+    const VierassanaTietue& s = Vierassana(e);
     rivit << (s.Taivutus.isEmpty() ? s.Sana : s.Sana + QStringLiteral(", ") + s.Taivutus);
   }
   return rivit;

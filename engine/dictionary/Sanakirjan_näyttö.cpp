@@ -14,12 +14,8 @@ namespace {
 
 namespace vb = platform::vb;
 
-const VierassanaTietue& Sana(int e) { return Vierassana(e); }
-
-const QString& Suomeksi(int paikka) { return Sana(Indeksin_sana(paikka)).Suomennos; }
-
 KäännösriviTietue Rivi_sanasta(int x) {
-  const VierassanaTietue& s = Sana(x);
+  const VierassanaTietue& s = Vierassana(x);
   return {s.Sana, s.Suomennos, s.Taivutus, s.Perusmuoto, s.Lisätieto, static_cast<std::int16_t>(x)};
 }
 
@@ -31,7 +27,7 @@ QString Perusmuodon_suomennos(const QString& perusmuoto) { return Hae_sanan_tiet
 // The sound of a translation row: the entry's own, else its base form's.
 std::int16_t Käännöksen_ääni(const KäännösriviTietue& r) {
   if (r.Viite != 0) {
-    if (const std::int16_t oma = Numeroarvo(Sana(r.Viite).Äänenumero); oma != 0) return oma;
+    if (const std::int16_t oma = Numeroarvo(Vierassana(r.Viite).Äänenumero); oma != 0) return oma;
   }
   if (const std::int16_t perus = Etsi_vieras_sana(r.Perusmuoto); perus != 0) return perus;
   return Numeroarvo(Hae_sanan_tieto(r.Perusmuoto, 2));
@@ -40,7 +36,7 @@ std::int16_t Käännöksen_ääni(const KäännösriviTietue& r) {
 // The Finnish list of a foreign entry, from its neighbours that are the
 // same word, and one form of a homograph from the typed word's matches.
 void Rakenna_suomilista(int e, QStringList& lista, std::vector<KäännösriviTietue>& rivit) {
-  const VierassanaTietue& s = Sana(e);
+  const VierassanaTietue& s = Vierassana(e);
   const QString w = vb::Trim(s.Sana);
   const int U = static_cast<int>(Vierassanat.size()) - 1;
   rivit.assign(21, {});
@@ -56,17 +52,17 @@ void Rakenna_suomilista(int e, QStringList& lista, std::vector<KäännösriviTie
   };
   const QString oma = vb::LCase(mYleinen::Etsi_sanakirjasana(w, static_cast<std::int16_t>(w.size())));
   auto sama = [&](int x) {
-    const QString& toinen = Sana(x).Sana;
+    const QString& toinen = Vierassana(x).Sana;
     const QString muoto =
         vb::LCase(mYleinen::Etsi_sanakirjasana(vb::Trim(toinen), static_cast<std::int16_t>(toinen.size())));
-    return muoto == oma && Sana(x).Taivutus == s.Taivutus;
+    return muoto == oma && Vierassana(x).Taivutus == s.Taivutus;
   };
   for (int i = 0; i <= std::min(e, 5); ++i) {
     for (const bool eteenpäin : {true, false}) {
       if (eteenpäin ? !(e < U - i) : !(e > 5)) continue;
       const int x = eteenpäin ? e + i : e - i - 1;
       if (!sama(x)) continue;
-      const VierassanaTietue& sx = Sana(x);
+      const VierassanaTietue& sx = Vierassana(x);
       if (!sx.Suomennos.isEmpty()) {
         const bool toisto = olemassa([&](const KäännösriviTietue& r) {
           return r.Suomennos == sx.Suomennos ||
@@ -85,10 +81,10 @@ void Rakenna_suomilista(int e, QStringList& lista, std::vector<KäännösriviTie
   // A homograph of the typed word that is a form of another word.
   bool lisätty = false;
   for (std::size_t j = 1; j < Hakuosumat.size() && !lisätty; ++j) {
-    const VierassanaTietue& h = Sana(Hakuosumat[j]);
+    const VierassanaTietue& h = Vierassana(Hakuosumat[j]);
     if (h.Perusmuoto != w) continue;
     for (std::size_t m = 1; m < Hakuosumat.size(); ++m) {
-      const VierassanaTietue& k = Sana(Hakuosumat[m]);
+      const VierassanaTietue& k = Vierassana(Hakuosumat[m]);
       if (k.Sana != h.Sana || k.Perusmuoto == w || k.Perusmuoto.isEmpty()) continue;
       const QString suomi = Perusmuodon_suomennos(k.Perusmuoto);
       const QString t = suomi + QStringLiteral(" (=") + k.Perusmuoto + QStringLiteral(")");
@@ -123,7 +119,7 @@ std::int16_t Viimeinen_indeksipaikka(std::int16_t sana) {
 
 Käännökset Näytä_suomenkielinen_sana(std::int16_t e, const QString& valittu_rivi, bool toinen_vaihe) {
   Käännökset k;
-  const VierassanaTietue& s = Sana(e);
+  const VierassanaTietue& s = Vierassana(e);
   QString perusmuoto = s.Perusmuoto;
   if (toinen_vaihe && !s.Perusmuoto.isEmpty()) {
     perusmuoto = Perusmuodon_suomennos(s.Perusmuoto);
@@ -133,12 +129,12 @@ Käännökset Näytä_suomenkielinen_sana(std::int16_t e, const QString& valittu
   // An entry outside the index has no translations to list.
   int p = Viimeinen_indeksipaikka(e);
   if (p > 0) {
-    while (p > 1 && vb::Trim(Suomeksi(p - 1)) == haettu) --p;
-    k.Kuvanumero = Numeroarvo(Sana(Indeksin_sana(p)).Kuvanumero);
+    while (p > 1 && vb::Trim(Indeksin_suomennos(p - 1)) == haettu) --p;
+    k.Kuvanumero = Numeroarvo(Vierassana(Indeksin_sana(p)).Kuvanumero);
     k.Käännösrivit.resize(1);
     const int ylä = static_cast<int>(Sanaindeksi.size()) - 1;
-    for (int q = p; q <= ylä && vb::Trim(Suomeksi(q)) == haettu; ++q) {
-      const VierassanaTietue& käännös = Sana(Indeksin_sana(q));
+    for (int q = p; q <= ylä && vb::Trim(Indeksin_suomennos(q)) == haettu; ++q) {
+      const VierassanaTietue& käännös = Vierassana(Indeksin_sana(q));
       KäännösriviTietue rivi;
       rivi.Viite = static_cast<std::int16_t>(q);
       k.Käännösrivit.push_back(rivi);
@@ -153,7 +149,7 @@ Käännökset Näytä_suomenkielinen_sana(std::int16_t e, const QString& valittu
   if (käännökset.endsWith(u'£')) käännökset.chop(1);
   käännökset = vb::Trim(käännökset);
   if (k.Rivit.isEmpty() && p > 0) {
-    const VierassanaTietue& ensimmäinen = Sana(Indeksin_sana(p));
+    const VierassanaTietue& ensimmäinen = Vierassana(Indeksin_sana(p));
     k.Rivit << ensimmäinen.Sana + QStringLiteral(" ") + ensimmäinen.Taivutus;
   }
   if (toinen_vaihe) k.Rivi = Inforivi{QStringLiteral(" ") + vb::Trim(s.Suomennos), käännökset, {}, perusmuoto,
@@ -163,7 +159,7 @@ Käännökset Näytä_suomenkielinen_sana(std::int16_t e, const QString& valittu
 
 Käännökset Näytä_vieras_sana(std::int16_t e, bool toinen_vaihe, const Käännökset& edellinen) {
   Käännökset k;
-  const VierassanaTietue& s = Sana(e);
+  const VierassanaTietue& s = Vierassana(e);
   k.Äänilista = {0, Numeroarvo(s.Äänenumero)};
   k.Perusmuotolinkki = toinen_vaihe && !s.Perusmuoto.isEmpty() && s.Lippu != 0;
   k.Kuvanumero = Numeroarvo(s.Kuvanumero);
@@ -214,7 +210,7 @@ Käännökset Näytä_vieras_sana(std::int16_t e, bool toinen_vaihe, const Kää
 
 Käännösrivin_näyttö Näytä_suomenkielinen_käännös(const KäännösriviTietue& r) {
   Käännösrivin_näyttö n;
-  const VierassanaTietue& x = Sana(r.Viite);
+  const VierassanaTietue& x = Vierassana(r.Viite);
   if (!r.Perusmuoto.isEmpty()) {
     const std::int16_t oma = Numeroarvo(x.Kuvanumero);
     n.Kuvanumero = oma != 9999 && oma != 0 ? oma : Numeroarvo(Hae_sanan_tieto(r.Perusmuoto, 4));
@@ -232,7 +228,7 @@ Käännösrivin_näyttö Näytä_suomenkielinen_käännös(const KäännösriviT
 
 Käännösrivin_näyttö Näytä_vieras_käännös(const KäännösriviTietue& r) {
   Käännösrivin_näyttö n;
-  const VierassanaTietue& x = Sana(Indeksin_sana(r.Viite));
+  const VierassanaTietue& x = Vierassana(Indeksin_sana(r.Viite));
   n.Kuvanumero = Numeroarvo(x.Kuvanumero);
   n.Ääni = Numeroarvo(x.Äänenumero);
   return n;

@@ -78,6 +78,8 @@ const VierassanaTietue& Vierassana(int e);
 // number it holds lies outside the tables: a broken index never reaches
 // past Vierassanat.
 std::int16_t Indeksin_sana(int paikka);
+// The Finnish word of the entry at Finnish place p (empty outside).
+const QString& Indeksin_suomennos(int paikka);
 
 QString Muodosta_aakkostusavain(const QString& teksti);
 // The same with another table (the writer sorts with the table it writes).

@@ -99,6 +99,8 @@ std::int16_t Indeksin_sana(int paikka) {
   return numero >= 1 && numero <= Vierassanojen_määrä ? numero : 0;
 }
 
+const QString& Indeksin_suomennos(int paikka) { return Vierassana(Indeksin_sana(paikka)).Suomennos; }
+
 void Nollaa() {
   Vierassanat.clear();
   Vierassanojen_määrä = 0;

@@ -56,7 +56,7 @@ QString Käännä_tyyppinimi(const QString& nimi) {
 }
 
 // The level of a level code: the lowest letter in it decides.
-std::int16_t Taso(const QString& koodi, std::int16_t entinen) {
+std::int16_t Tasokoodin_taso(const QString& koodi, std::int16_t entinen) {
   std::int16_t taso = entinen;
   if (koodi.contains(u'E')) taso = 3;
   if (koodi.contains(u'K')) taso = 2;
@@ -127,7 +127,7 @@ void Pelvion_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta, const QStrin
       else if (osa == QStringLiteral("valinta")) Nykyinen_alityyppi = indeksin->Alityyppi_valinta;
     }
   }
-  if (indeksin) Nykyinen_taso = Taso(indeksin->Tasokoodi, Nykyinen_taso);
+  if (indeksin) Nykyinen_taso = Tasokoodin_taso(indeksin->Tasokoodi, Nykyinen_taso);
   const QStringList& paketit = mYleinen::Pakettilista;
   const int paketti = Nykyinen_ryhmä - 1;
   Nykyinen_paketti = paketti >= 0 && paketti < paketit.size()
@@ -175,7 +175,7 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   Nykyinen_harjoitus = kohta.Numero;
   if (Pisteytyksen_palvelut::Nykyisen_jakson_numero) Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
   if (const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus)))
-    Nykyinen_taso = Taso(indeksin->Tasokoodi, Nykyinen_taso);
+    Nykyinen_taso = Tasokoodin_taso(indeksin->Tasokoodi, Nykyinen_taso);
   if (Nykyinen_taso == 0) Nykyinen_taso = 1;
   mSounds::Lopeta_äänet();
   const std::int16_t t = Nykyinen_tyyppi;

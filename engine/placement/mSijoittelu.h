@@ -82,6 +82,7 @@ inline QString Ohjeteksti;
 inline Tietuetaulukko<TekstipariTietue> Harjoituksen_aiheet;
 inline std::vector<SijoittelukohtaTietue> Kohdat(1);
 inline std::vector<SijoitteluriviTietue> Rivit(1);
+inline SijoitteluriviTietue& Rivi(int r) { return Rivit[std::size_t(r)]; }
 inline std::int16_t Rivimäärä = 0;
 inline frmSijoittelu* Lomake = nullptr;
 inline QString Tyhjä_paikka = QStringLiteral("         ");

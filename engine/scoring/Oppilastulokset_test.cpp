@@ -43,7 +43,7 @@ QByteArray Lohko(const Asetuslohko& lohko) {
   return w.bytes();
 }
 
-OppilastuloksetTietue Esimerkki() {
+OppilastuloksetTietue Esimerkkitulokset() {
   OppilastuloksetTietue t;
   t.Nimi = QStringLiteral("Anna");
   t.Salasana = QStringLiteral("kissa");
@@ -86,7 +86,7 @@ TEST_F(Tulostiedosto, RecordIsStoredFieldByField) {
   for (int g = 2; g <= 20; ++g) odotettu.luku<std::int32_t>(0);
   odotettu.luku<std::int32_t>(10);
   for (int g = 2; g <= 20; ++g) odotettu.luku<std::int32_t>(0);
-  EXPECT_EQ(Oppilastulostiedosto::Kirjoita(Esimerkki()), odotettu.b);
+  EXPECT_EQ(Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()), odotettu.b);
 }
 
 TEST_F(Tulostiedosto, EmptyResultsAreTextsNumbersBlockEmptyListsAndGroupValues) {
@@ -95,19 +95,19 @@ TEST_F(Tulostiedosto, EmptyResultsAreTextsNumbersBlockEmptyListsAndGroupValues) 
 }
 
 TEST_F(Tulostiedosto, WrittenAndReadBackIsIdentical) {
-  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkkitulokset());
   const OppilastuloksetTietue luettu = Oppilastulostiedosto::Lue(tiedosto);
-  EXPECT_EQ(luettu, Esimerkki());
+  EXPECT_EQ(luettu, Esimerkkitulokset());
   EXPECT_EQ(Oppilastulostiedosto::Kirjoita(luettu), tiedosto);
 }
 
 TEST_F(Tulostiedosto, BytesAfterTheRecordAreLeftFromALongerOldFile) {
-  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
-  EXPECT_EQ(Oppilastulostiedosto::Lue(tiedosto + QByteArray(40, '\x55')), Esimerkki());
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkkitulokset());
+  EXPECT_EQ(Oppilastulostiedosto::Lue(tiedosto + QByteArray(40, '\x55')), Esimerkkitulokset());
 }
 
 TEST_F(Tulostiedosto, ShortOrCorruptFilesAreRejected) {
-  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkki());
+  const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(Esimerkkitulokset());
   for (qsizetype n = 0; n < tiedosto.size(); ++n)
     EXPECT_THROW(Oppilastulostiedosto::Lue(tiedosto.left(n)), RecordFormatError) << "length " << n;
   QByteArray alaraja = tiedosto;
@@ -132,7 +132,7 @@ TEST_F(Tulostiedosto, ListDimensionedFromOneKeepsItsNumbering) {
 
 TEST_F(Tulostiedosto, LindrosRecordAddsTheCourseAndSectionCounts) {
   mTuote::Nykyinen = Tuote::Lindro;
-  OppilastuloksetTietue t = Esimerkki();
+  OppilastuloksetTietue t = Esimerkkitulokset();
   t.Luokka = 4;
   t.Jakson_tehdyt[24] = 20;
   const QByteArray tiedosto = Oppilastulostiedosto::Kirjoita(t);
@@ -145,8 +145,8 @@ TEST_F(Tulostiedosto, LindrosRecordAddsTheCourseAndSectionCounts) {
 TEST_F(Tulostiedosto, SaveIsAtomicAndReadable) {
   const QString polku = mAsetukset::Kansiot.Users + QStringLiteral("tulokset.dat");
   kansio.write(QStringLiteral("Users/tulokset.dat"), "vanha");
-  ASSERT_TRUE(Oppilastulostiedosto::Tallenna(polku, Esimerkki()));
-  EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/tulokset.dat"))), Esimerkki());
+  ASSERT_TRUE(Oppilastulostiedosto::Tallenna(polku, Esimerkkitulokset()));
+  EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/tulokset.dat"))), Esimerkkitulokset());
 }
 
 // ---- creating and loading at login --------------------------------------
@@ -196,7 +196,7 @@ TEST_F(Tulosten_lataus, EmptyResultsAreSizedToTheHighestExerciseNumber) {
 
 TEST_F(Tulosten_lataus, StoredResultsAreTakenIntoUse) {
   mAsetukset::IniAsetukset.Ääni = 0;
-  OppilastuloksetTietue t = Esimerkki();
+  OppilastuloksetTietue t = Esimerkkitulokset();
   t.Asetukset.Äänet_käytössä = 1;
   t.Asetukset.Tilarivi = 0;
   kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(t));
@@ -233,7 +233,7 @@ TEST_P(Vaurioitunut_tulostiedosto, IsRebuiltOnceAndKeptBeside) {
 INSTANTIATE_TEST_SUITE_P(
     Vauriot, Vaurioitunut_tulostiedosto,
     testing::Values(Vaurio{"no name and no date", [] { return Oppilastulostiedosto::Kirjoita(OppilastuloksetTietue{}); }},
-                    Vaurio{"cut short", [] { return Oppilastulostiedosto::Kirjoita(Esimerkki()).left(30); }},
+                    Vaurio{"cut short", [] { return Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()).left(30); }},
                     Vaurio{"empty", [] { return QByteArray(); }}),
     [](const testing::TestParamInfo<Vaurio>& info) { return "case" + std::to_string(info.index); });
 
@@ -267,7 +267,7 @@ TEST_F(Tulosten_lataus, PupilWithoutAResultsFileGetsOne) {
 
 TEST_F(Tulosten_lataus, WithTheRegisterOffTheDefaultPupilGetsEmptyResults) {
   mAsetukset::IniAsetukset.Rekisteri = 0;
-  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(Esimerkki()));
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()));
   mYleisetTolp::Korjaa_oppilastiedosto();
   EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Oletus"));
   EXPECT_EQ(mYleisetTolp::Oppilastulokset.Suorituskerrat.size(), 13u);

@@ -78,7 +78,7 @@ void Liitä_CD_asemat(const QStringList& pisteet) {
   }
 }
 
-bool Tiedosto_on(const QString& polku) {
+bool On_tiedosto(const QString& polku) {
   QString p = polku;
   return mYleinen::Onko_olemassa(p, 1);
 }
@@ -124,14 +124,14 @@ QString Etsi_mediatiedosto(QString& nimi, std::int16_t& sääntö) {
     const auto& kansiot = mAsetukset::Kansiot;
     for (const QString& asetus : {on_sääntö ? kansiot.Saanto : kansiot.Aanet, on_sääntö ? kansiot.Saanto2 : kansiot.Aanet2}) {
       const QString kansio = mAsetukset::Lisää_kenoviiva(asetus);
-      if (Tiedosto_on(kansio + nimi)) return kansio;
+      if (On_tiedosto(kansio + nimi)) return kansio;
     }
 
     std::vector<QString> asemat;
     Etsi_CD_asemat(asemat);
     for (std::size_t i = 1; i < asemat.size(); ++i) {
       const QString kansio = asemat[i] + (on_sääntö ? QStringLiteral(":\\saanto\\") : QStringLiteral(":\\aanet\\"));
-      if (Tiedosto_on(kansio + nimi)) return kansio;
+      if (On_tiedosto(kansio + nimi)) return kansio;
     }
 
     if (Levynumero == 0) Levynumero = 1;

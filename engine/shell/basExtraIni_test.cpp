@@ -2,6 +2,7 @@
 #include "engine/shell/basExtraIni.h"
 
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mMain.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/paths.h"
 #include "platform/testsupport/tempfolder.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-const QString RV = QStringLiteral("\r\n");
+using mMain::Rivinvaihto;
 const QString Alkuperäinen = QStringLiteral("c:\\orvi\\users\\");
 
 // The notice as its bytes: cp1252, CR LF, a final empty line.
@@ -48,8 +49,8 @@ protected:
   }
 
   void Kirjoita_extra(const QString& options, const QString& subdirs = {}) const {
-    ohjelma.write(QStringLiteral("Extra.ini"), platform::toCp1252(QStringLiteral("[Options]") + RV + options +
-                                                                    QStringLiteral("[SubDirs]") + RV + subdirs));
+    ohjelma.write(QStringLiteral("Extra.ini"), platform::toCp1252(QStringLiteral("[Options]") + Rivinvaihto + options +
+                                                                    QStringLiteral("[SubDirs]") + Rivinvaihto + subdirs));
   }
   // The data store as the file names it: a local path in the programs' form.
   QString Varasto(const QString& nimi) const { return varasto.programPath() + nimi; }
@@ -77,7 +78,7 @@ TEST_F(ExtraIniTest, SilentLoad) {
   };
   for (const Tapaus& t : tapaukset) {
     basExtraIni::Nollaa();
-    Kirjoita_extra(t.arvo ? QStringLiteral("SilentLoad=") + QString::fromUtf8(*t.arvo) + RV : QString());
+    Kirjoita_extra(t.arvo ? QStringLiteral("SilentLoad=") + QString::fromUtf8(*t.arvo) + Rivinvaihto : QString());
     basExtraIni::Lue_ExtraIni();
     EXPECT_EQ(basExtraIni::OhitaKirjautuminen, t.odotettu) << (t.arvo ? *t.arvo : "(puuttuu)");
     EXPECT_EQ(mAsetukset::Kansiot.Users, Alkuperäinen) << "no data store";
@@ -86,7 +87,7 @@ TEST_F(ExtraIniTest, SilentLoad) {
 
 TEST_F(ExtraIniTest, OlemassaOlevaVarastoSaaRekisterikansionJaIlmoitukset) {
   QDir().mkpath(varasto.path() + QStringLiteral("/Tieto"));
-  Kirjoita_extra(QStringLiteral("DataStore=") + Varasto(QStringLiteral("Tieto")) + RV);
+  Kirjoita_extra(QStringLiteral("DataStore=") + Varasto(QStringLiteral("Tieto")) + Rivinvaihto);
   basExtraIni::Lue_ExtraIni();
   // The value is taken in lower case; the resolver still finds the folders.
   const QString odotettu = platform::vb::LCase(Varasto(QStringLiteral("Tieto\\"))) + QStringLiteral("Verkelo\\");
@@ -123,8 +124,8 @@ TEST_F(ExtraIniTest, SubDirVerkelonNormalisointi) {
   for (const Tapaus& t : tapaukset) {
     mAsetukset::Kansiot.Users = Alkuperäinen;
     basExtraIni::Nollaa();
-    Kirjoita_extra(QStringLiteral("DataStore=") + varasto.programPath() + RV,
-                   QStringLiteral("SubDirVerkelo=") + QString::fromUtf8(t.arvo) + RV);
+    Kirjoita_extra(QStringLiteral("DataStore=") + varasto.programPath() + Rivinvaihto,
+                   QStringLiteral("SubDirVerkelo=") + QString::fromUtf8(t.arvo) + Rivinvaihto);
     basExtraIni::Lue_ExtraIni();
     const QString alikansio = QString::fromUtf8(t.alikansio);
     EXPECT_EQ(basExtraIni::Alikansiot.SubDirVerkelo, alikansio) << t.arvo;
@@ -136,8 +137,8 @@ TEST_F(ExtraIniTest, SubDirVerkelonNormalisointi) {
 }
 
 TEST_F(ExtraIniTest, MuutAlikansiotLuetaanNormalisoituina) {
-  Kirjoita_extra(QStringLiteral("DataStore=") + varasto.programPath() + RV,
-                 QStringLiteral("SubDirQOR=\\Qor") + RV + QStringLiteral("SubDirKirjallisuus=Kirjat") + RV);
+  Kirjoita_extra(QStringLiteral("DataStore=") + varasto.programPath() + Rivinvaihto,
+                 QStringLiteral("SubDirQOR=\\Qor") + Rivinvaihto + QStringLiteral("SubDirKirjallisuus=Kirjat") + Rivinvaihto);
   basExtraIni::Lue_ExtraIni();
   EXPECT_EQ(basExtraIni::Alikansiot.SubDir16Bit, QStringLiteral("App16Bit\\"));
   EXPECT_EQ(basExtraIni::Alikansiot.SubDirQOR, QStringLiteral("qor\\"));
@@ -161,7 +162,7 @@ TEST_F(ExtraIniTest, PuuttuvaVarastoLuodaanTasoKerrallaan) {
   };
   for (const Tapaus& t : tapaukset) {
     mAsetukset::Kansiot.Users = Alkuperäinen;
-    Kirjoita_extra(QStringLiteral("DataStore=") + t.datastore + RV);
+    Kirjoita_extra(QStringLiteral("DataStore=") + t.datastore + Rivinvaihto);
     basExtraIni::Lue_ExtraIni();
     EXPECT_EQ(mAsetukset::Kansiot.Users, t.users) << qPrintable(t.datastore);
     EXPECT_TRUE(QFileInfo::exists(t.paikallinen + QStringLiteral("/LueMinut.txt"))) << qPrintable(t.paikallinen);
@@ -179,7 +180,7 @@ TEST_F(ExtraIniTest, KäyttökelvotonVarastoEiMuutaRekisterikansiota) {
       Varasto(QStringLiteral("varasto2")),          // the register sub-folder cannot be made
   };
   for (const QString& datastore : tapaukset) {
-    Kirjoita_extra(QStringLiteral("DataStore=") + datastore + RV);
+    Kirjoita_extra(QStringLiteral("DataStore=") + datastore + Rivinvaihto);
     basExtraIni::Lue_ExtraIni();
     EXPECT_EQ(mAsetukset::Kansiot.Users, Alkuperäinen) << qPrintable(datastore);
   }
@@ -212,7 +213,7 @@ TEST_F(ExtraIniTest, LuoKansio) {
 }
 
 TEST_F(ExtraIniTest, LueArvo) {
-  Kirjoita_extra(QStringLiteral("DataStore=") + RV + QStringLiteral("SilentLoad=on") + RV);
+  Kirjoita_extra(QStringLiteral("DataStore=") + Rivinvaihto + QStringLiteral("SilentLoad=on") + Rivinvaihto);
   const QString tiedosto = ohjelma.programPath() + QStringLiteral("Extra.ini");
   EXPECT_EQ(basExtraIni::Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad")), QStringLiteral("on"));
   EXPECT_EQ(basExtraIni::Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")), QStringLiteral("unknown"));

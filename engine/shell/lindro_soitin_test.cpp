@@ -15,10 +15,7 @@ namespace {
 using namespace Qt::StringLiterals;
 using äänitesti::Hakemisto;
 
-class Ei_mikrofonia : public platform::sound::AudioInputs {
-public:
-  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
-};
+using äänitesti::Ei_mikrofonia;
 
 // A multimedia control that opens every existing file on "Open" and logs
 // what it is told.

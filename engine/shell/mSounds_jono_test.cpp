@@ -12,10 +12,7 @@ using äänitesti::Hakemisto;
 using äänitesti::Näyteleike;
 using platform::sound::PlaybackEvent;
 
-class Ei_mikrofonia : public platform::sound::AudioInputs {
-public:
-  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
-};
+using äänitesti::Ei_mikrofonia;
 
 class Aanijono : public äänitesti::Ääniympäristö {
 protected:

@@ -13,6 +13,7 @@
 #include "engine/shell/tuote.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/files/paths.h"
+#include "platform/sound/audioinput.h"
 #include "platform/testsupport/tempfolder.h"
 
 #include <QDir>
@@ -40,6 +41,12 @@ inline Leikehakemisto Hakemisto(const std::vector<LeikeTietue>& leikkeet,
   for (std::size_t i = 0; i < leikkeet.size(); ++i) h.Leikkeet[int(i) + 1] = leikkeet[i];
   return h;
 }
+
+// A machine without a microphone.
+class Ei_mikrofonia : public platform::sound::AudioInputs {
+public:
+  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
+};
 
 class Ääniympäristö : public ::testing::Test {
 protected:

@@ -12,10 +12,7 @@ namespace {
 
 namespace mci = platform::sound::mci;
 
-class Ei_mikrofonia : public platform::sound::AudioInputs {
-public:
-  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
-};
+using äänitesti::Ei_mikrofonia;
 
 // A recorder that accepts the formats it is told and logs every call.
 class Koenauhuri : public mSounds::Äänitin {

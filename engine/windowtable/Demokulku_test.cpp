@@ -16,6 +16,7 @@
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 
 #include "platform/sound/recordingoutput.h"
+#include "platform/testsupport/modalwindows.h"
 
 #include <QTimer>
 
@@ -43,12 +44,9 @@ protected:
 
   // The exercise windows are modal: `toimi` runs inside the window's own
   // event loop, once the window's load is over and its modal show runs.
-  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi, int yrityksiä = 200) {
-    QTimer::singleShot(0, [toimi, yrityksiä] {
-      auto* lomake = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-      if (lomake && lomake->isModalRunning()) toimi(*lomake);
-      else if (yrityksiä > 0) Kun_ikkuna_on_auki(toimi, yrityksiä - 1);
-    });
+  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
+    testsupport::whenModalOpen([] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); },
+                               std::move(toimi), 200, 0);
   }
 
   platform::sound::ManualSoundClock kello;

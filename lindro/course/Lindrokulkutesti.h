@@ -40,11 +40,8 @@
 #include "platform/runtime/commandline.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/testsupport/scriptedboxes.h"
-#include "platform/testsupport/tempfolder.h"
+#include "platform/testsupport/demoinstall.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -52,35 +49,13 @@ class Lindrokulkutesti : public testing::Test {
 protected:
   void SetUp() override {
     Nollaa_kaikki();
-    vanha_kansio = QDir::currentPath();
-    vanha_ajokansio = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", ajokansio.path().toLocal8Bit());
-    const QString demo = QStringLiteral(ORVI_LINDRO_DIST);
-    ASSERT_TRUE(QFileInfo::exists(demo + QStringLiteral("/lindro.ini"))) << "build the demo content first";
-    QDirIterator kaikki(demo, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (kaikki.hasNext()) {
-      const QString tiedosto = kaikki.next();
-      const QString suhteellinen = QDir(demo).relativeFilePath(tiedosto);
-      if (suhteellinen == QStringLiteral("lindro")) continue;
-      const QString uusi = asennus.path() + u'/' + suhteellinen;
-      QDir().mkpath(QFileInfo(uusi).path());
-      ASSERT_TRUE(QFile::copy(tiedosto, uusi));
-    }
-    for (const char* kansio : {"Users", "Aanet"}) QDir().mkpath(asennus.path() + u'/' + QLatin1String(kansio));
-    platform::setProgramFolder(asennus.path());
-    QDir::setCurrent(asennus.path());
+    ASSERT_TRUE(asennus.ok()) << "build the demo content first";
     mTuote::Nykyinen = Tuote::Lindro;
     mKirjautuminen::Kytke_kulkuun();
     Lindro::Kytke_kulkuun();
     frmKirjautuminen::Päävalikkoon = [] { mMain::Siirry_päävalikkoon(); };
   }
-  void TearDown() override {
-    Nollaa_kaikki();
-    platform::setProgramFolder({});
-    QDir::setCurrent(vanha_kansio);
-    if (vanha_ajokansio.isNull()) qunsetenv("XDG_RUNTIME_DIR");
-    else qputenv("XDG_RUNTIME_DIR", vanha_ajokansio);
-  }
+  void TearDown() override { Nollaa_kaikki(); }
   static void Nollaa_kaikki() {
     platform::formtesting::reset();
     mMain::Nollaa();
@@ -127,8 +102,6 @@ protected:
     nappi.Kuva().MouseUp(b, s, x, y);
   }
 
-  testsupport::TempFolder asennus;
-  testsupport::TempFolder ajokansio;
-  QString vanha_kansio;
-  QByteArray vanha_ajokansio;
+  testsupport::DemoInstall asennus{QStringLiteral(ORVI_LINDRO_DIST), QStringLiteral("lindro"),
+                                   {QStringLiteral("Users"), QStringLiteral("Aanet")}};
 };

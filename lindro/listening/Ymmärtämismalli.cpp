@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace V = Ymmärtämisvärit;
+namespace Värit = Ymmärtämisvärit;
 
 Ymmärtämisen_palvelut Ymmärtämisen_oletuspalvelut() {
   Ymmärtämisen_palvelut p;
@@ -69,9 +69,9 @@ void Ymmärtämismalli::Näytä_tehtävä(bool ensimmäinen, bool sama) {
     for (int k = 0; k < static_cast<int>(Napit.size()); ++k) {
       if (k == Nykyinen_tehtävä) continue;
       Tehtävänappi& n = Napit[static_cast<std::size_t>(k)];
-      n = n.Ratkaistu() ? Tehtävänappi{V::Vihreä, V::Valkoinen} : Tehtävänappi{V::Valkoinen, V::Harmaa};
+      n = n.Ratkaistu() ? Tehtävänappi{Värit::Vihreä, Värit::Valkoinen} : Tehtävänappi{Värit::Valkoinen, Värit::Harmaa};
     }
-    if (ensimmäinen || Nappi().Pinta != V::Vihreä) Nappi() = {V::Keltainen, V::Tummansininen};
+    if (ensimmäinen || Nappi().Pinta != Värit::Vihreä) Nappi() = {Värit::Keltainen, Värit::Tummansininen};
   }
   const KysymysTietue& k = Kysymys();
   for (int j = 0; j < static_cast<int>(Kentät.size()); ++j) {
@@ -82,8 +82,8 @@ void Ymmärtämismalli::Näytä_tehtävä(bool ensimmäinen, bool sama) {
     }
     kenttä.Kuvateksti = k.Vaihtoehdot[Vaihtoehtojen_järjestys[static_cast<std::size_t>(j)] - 1];
     const bool oikea = Ratkaistu() && kenttä.Kuvateksti == k.Vaihtoehdot[0];
-    kenttä.Tausta = oikea ? V::Vihreä : V::Ei_valittu;
-    kenttä.Tekstiväri = oikea ? V::Valkoinen : V::Musta;
+    kenttä.Tausta = oikea ? Värit::Vihreä : Värit::Ei_valittu;
+    kenttä.Tekstiväri = oikea ? Värit::Valkoinen : Värit::Musta;
     kenttä.Näkyvä = true;
   }
 }
@@ -94,8 +94,8 @@ void Ymmärtämismalli::Arvioi(int i) {
 
 void Ymmärtämismalli::Korosta_valinta(int i) {
   for (int j = 0; j <= Viimeinen_vaihtoehto(); ++j) {
-    Kenttä(j).Tausta = j == i ? V::Valittu : V::Ei_valittu;
-    Kenttä(j).Tekstiväri = V::Musta;
+    Kenttä(j).Tausta = j == i ? Värit::Valittu : Värit::Ei_valittu;
+    Kenttä(j).Tekstiväri = Värit::Musta;
   }
 }
 
@@ -130,20 +130,20 @@ void Ymmärtämismalli::Merkitse() {
   Vaihtoehtokenttä& kenttä = Kenttä(Valittu_vaihtoehto);
   const std::int16_t kohta = static_cast<std::int16_t>(Nykyinen_tehtävä + 1);
   if (Valinnan_tila == 1) {
-    kenttä.Tausta = V::Vihreä;
-    kenttä.Tekstiväri = V::Valkoinen;
+    kenttä.Tausta = Värit::Vihreä;
+    kenttä.Tekstiväri = Värit::Valkoinen;
     mKummankuulet::Kysymykset[static_cast<std::size_t>(Nykyinen_tehtävä)].Tila = -1;
-    if (Nappi().Pinta == V::Vihreä) return;
-    if (Nappi().Teksti != V::Vihreä) {
+    if (Nappi().Pinta == Värit::Vihreä) return;
+    if (Nappi().Teksti != Värit::Vihreä) {
       ++Oikeat_vastaukset;
       p_.Pisteytä(kohta, Pistetapahtuma::Ratkaistu);
       if (p_.AsetaINFO) p_.AsetaINFO();
     }
-    Nappi() = {V::Vihreä, V::Valkoinen};
+    Nappi() = {Värit::Vihreä, Värit::Valkoinen};
     return;
   }
-  kenttä.Tausta = V::Punainen;
-  kenttä.Tekstiväri = V::Valkoinen;
+  kenttä.Tausta = Värit::Punainen;
+  kenttä.Tekstiväri = Värit::Valkoinen;
   if (!Nappi().Ratkaistu()) {
     ++Väärät_vastaukset;
     p_.Pisteytä(kohta, Pistetapahtuma::Virhe);
@@ -175,14 +175,14 @@ void Ymmärtämismalli::Numeronappi(int k) {
 
 int Ymmärtämismalli::Etsi_ratkaisematon_tehtävä() const {
   for (int k = 0; k < static_cast<int>(Napit.size()); ++k)
-    if (Napit[static_cast<std::size_t>(k)].Pinta != V::Vihreä) return k;
+    if (Napit[static_cast<std::size_t>(k)].Pinta != Värit::Vihreä) return k;
   return -1;
 }
 
 void Ymmärtämismalli::Ajastimen_tikki() {
   if (Valittu_vaihtoehto >= 0 && Valittu_vaihtoehto < static_cast<int>(Kentät.size())) {
-    Kenttä(Valittu_vaihtoehto).Tausta = V::Valittu;
-    Kenttä(Valittu_vaihtoehto).Tekstiväri = V::Musta;
+    Kenttä(Valittu_vaihtoehto).Tausta = Värit::Valittu;
+    Kenttä(Valittu_vaihtoehto).Tekstiväri = Värit::Musta;
   }
   if (Valinnan_tila == 1) {
     const int seuraava = Etsi_ratkaisematon_tehtävä();

@@ -6,6 +6,7 @@
 
 #include "engine/help/windows/frmPalaute.h"
 #include "lindro/course/Lindrokulkutesti.h"
+#include "platform/testsupport/modalwindows.h"
 
 #include <QTimer>
 
@@ -30,16 +31,15 @@ protected:
     Lindrokulkutesti::TearDown();
   }
   // `toimi` runs inside the exercise window's modal loop, once its load is over.
-  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi, int yrityksiä = 500) {
-    QTimer::singleShot(10, [toimi, yrityksiä] {
-      auto* lomake = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-      // The screen help shows over a window at its first activation; the
-      // pupil closes it.
-      if (frmPalaute* ohje = platform::forms::Loaded<frmPalaute>(); ohje && ohje->isModalRunning())
-        platform::forms::Unload(*ohje);
-      if (lomake && lomake->isModalRunning()) toimi(*lomake);
-      else if (yrityksiä > 0) Kun_ikkuna_on_auki(toimi, yrityksiä - 1);
-    });
+  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
+    testsupport::whenModalOpen(
+        [] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); }, std::move(toimi),
+        500, 10, [] {
+          // The screen help shows over a window at its first activation; the
+          // pupil closes it.
+          if (frmPalaute* ohje = platform::forms::Loaded<frmPalaute>(); ohje && ohje->isModalRunning())
+            platform::forms::Unload(*ohje);
+        });
   }
 };
 

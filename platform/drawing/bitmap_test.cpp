@@ -2,12 +2,14 @@
 #include "platform/drawing/colorvalue.h"
 #include "platform/drawing/scaleunits.h"
 
+#include "platform/drawing/testcolours.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
 
-const QColor red(255, 0, 0), green(0, 255, 0), blue(0, 0, 255), white(255, 255, 255);
+using namespace testcolours;
 
 // 2 x 2: red, green / blue, white.
 Bitmap quad() {

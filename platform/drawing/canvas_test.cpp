@@ -1,5 +1,7 @@
 #include "platform/drawing/canvas.h"
 
+#include "platform/drawing/testcolours.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,7 +10,7 @@
 namespace platform {
 namespace {
 
-const QColor black(0, 0, 0), white(255, 255, 255), red(255, 0, 0), blue(0, 0, 255), yellow(255, 255, 0);
+using namespace testcolours;
 
 using Pixels = std::set<std::pair<int, int>>;
 

@@ -32,6 +32,11 @@ namespace shiftbit {
 constexpr int Shift = 1, Ctrl = 2, Alt = 4;
 }  // namespace shiftbit
 
+// Mouse buttons as the runtime numbers them (mouseButtonOf).
+namespace mousebit {
+constexpr int Left = 1, Right = 2, Middle = 4;
+}  // namespace mousebit
+
 // The virtual-key number of a key event; 0 when the key has none.
 int virtualKeyOf(const QKeyEvent& event);
 // The same from a Qt key and keypad flag (what the event carries).

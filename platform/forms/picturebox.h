@@ -81,4 +81,8 @@ private:
   std::int32_t paintedBackColor_;
 };
 
+// A picture box as the container of the controls made in it: passed as
+// itself, a box would pick the copy constructor instead.
+inline Visual& asContainer(PictureBox& box) { return box; }
+
 }  // namespace platform

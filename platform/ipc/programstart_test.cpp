@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr std::uint32_t Tag = platform::windowtag::Saksa;
+constexpr std::uint32_t GermanTag = platform::windowtag::Saksa;
 
-QByteArray copyDataOf(const QString& text) { return platform::encipherText(text).replace('\0', QByteArray()) + '\0'; }
+QByteArray sentCopyData(const QString& text) { return platform::encipherText(text).replace('\0', QByteArray()) + '\0'; }
 
 // Waits (bounded) for a line of the receiver's log.
 QStringList logUntil(const QString& path, const QString& line) {
@@ -34,7 +34,7 @@ protected:
   QString log = runtime.folder().file(QStringLiteral("receiver.log"));
   void SetUp() override {
     qputenv("ORVI_TEST_RECEIVER_LOG", log.toLocal8Bit());
-    qputenv("ORVI_TEST_RECEIVER_TAG", QByteArray::number(Tag, 16));
+    qputenv("ORVI_TEST_RECEIVER_TAG", QByteArray::number(GermanTag, 16));
   }
   void TearDown() override {
     qunsetenv("ORVI_TEST_RECEIVER_LOG");
@@ -55,9 +55,9 @@ TEST_F(ProgramStartTest, ItemsGoThroughAPipeNotTheCommandLine) {
   EXPECT_EQ(lines.at(1), QStringLiteral("items ") + items);
 
   // The started program is a window like any other: found by tag, steered.
-  EXPECT_TRUE(platform::windowExists(Tag));
-  EXPECT_EQ(platform::sendCopyData(Tag, copyDataOf(QStringLiteral("open=§12#kohta"))), platform::Delivery::Done);
-  EXPECT_EQ(platform::sendCopyData(Tag, copyDataOf(QStringLiteral("quit"))), platform::Delivery::Done);
+  EXPECT_TRUE(platform::windowExists(GermanTag));
+  EXPECT_EQ(platform::sendCopyData(GermanTag, sentCopyData(QStringLiteral("open=§12#kohta"))), platform::Delivery::Done);
+  EXPECT_EQ(platform::sendCopyData(GermanTag, sentCopyData(QStringLiteral("quit"))), platform::Delivery::Done);
   const QStringList after = logUntil(log, QStringLiteral("command quit"));
   EXPECT_TRUE(after.contains(QStringLiteral("command open=§12#kohta")));
   EXPECT_TRUE(after.contains(QStringLiteral("command quit")));
@@ -69,7 +69,7 @@ TEST_F(ProgramStartTest, WithoutItemsTheArgumentsStandAsGiven) {
   ASSERT_GE(lines.size(), 2);
   EXPECT_EQ(lines.at(0), QStringLiteral("argv käyttäjä=A|visible=True"));
   EXPECT_EQ(lines.at(1), QStringLiteral("items käyttäjä=A|visible=True"));
-  EXPECT_EQ(platform::sendCopyData(Tag, copyDataOf(QStringLiteral("quit"))), platform::Delivery::Done);
+  EXPECT_EQ(platform::sendCopyData(GermanTag, sentCopyData(QStringLiteral("quit"))), platform::Delivery::Done);
 }
 
 TEST_F(ProgramStartTest, MissingOrNotExecutableProgramIsNotStarted) {
@@ -90,7 +90,7 @@ TEST_F(ProgramStartTest, TooManyItemsAreNotHandedOver) {
   QString error;
   EXPECT_FALSE(platform::startProgram(
       {QStringLiteral(ORVI_TEST_RECEIVER), {}, QString(platform::MaxStartItemsBytes + 1, u'x')}, &error));
-  EXPECT_FALSE(platform::windowExists(Tag));
+  EXPECT_FALSE(platform::windowExists(GermanTag));
 }
 
 TEST(CommandLineFromArguments, WithoutTheSwitchArgumentsAreJoined) {

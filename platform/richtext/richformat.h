@@ -62,6 +62,8 @@ namespace richformat {
 // Qt's text formats hold lengths in 1/96 inch; the documents lay out in
 // twips (RichDocument), so one format unit is 15 twips.
 constexpr double twipsPerFormatUnit = 15.0;
+// A picture's pixel on screen.
+constexpr double twipsPerPixel = 15.0;
 
 // The char format's own settings (what it leaves to the document's default
 // stays unset).

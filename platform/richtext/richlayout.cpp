@@ -19,7 +19,7 @@ namespace platform {
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
+using richformat::twipsPerPixel;
 // The selection's colours: the system's highlight.
 const QColor highlightColor(0x33, 0x99, 0xFF);
 const QColor highlightTextColor(Qt::white);

@@ -18,7 +18,7 @@ namespace platform {
 
 namespace {
 
-constexpr double twipsPerPixel = 15.0;
+using richformat::twipsPerPixel;
 
 bool looksLikeSvg(const QByteArray& bytes) {
   const QByteArray head = bytes.left(512).trimmed();

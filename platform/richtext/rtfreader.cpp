@@ -21,7 +21,7 @@ struct GroupState {
   bool fieldResult = false;
 };
 
-struct Run {
+struct RtfRun {
   int start = 0, length = 0;
   CharFormat look;
 };
@@ -37,9 +37,9 @@ struct Field {
 };
 
 // The document to be, read whole before the document is touched.
-struct Parsed {
+struct RtfDocument {
   QString text;
-  std::vector<Run> runs;
+  std::vector<RtfRun> runs;
   std::vector<Paragraph> paragraphs;
   std::vector<std::pair<QString, int>> targets;
   std::vector<Field> fields;
@@ -63,7 +63,7 @@ class Reader {
 public:
   explicit Reader(const QString& rtf) : in_(rtf) {}
 
-  bool read(Parsed& out, QString* error) {
+  bool read(RtfDocument& out, QString* error) {
     out_ = &out;
     stack_.push_back(GroupState{});
     paragraphStart_ = 0;
@@ -305,7 +305,7 @@ private:
 
   const QString& in_;
   qsizetype pos_ = 0;
-  Parsed* out_ = nullptr;
+  RtfDocument* out_ = nullptr;
   std::vector<GroupState> stack_;
   bool groupStart_ = false;
   bool starred_ = false;
@@ -348,12 +348,12 @@ bool loadRtf(RichDocument& document, const QString& rtf, QString* error) {
     if (error) *error = QStringLiteral("the text does not begin with {\\rtf");
     return false;
   }
-  Parsed parsed;
+  RtfDocument parsed;
   Reader reader(rtf);
   if (!reader.read(parsed, error)) return false;
   document.clear();
   document.setText(parsed.text);
-  for (const Run& run : parsed.runs)
+  for (const RtfRun& run : parsed.runs)
     if (!run.look.isEmpty()) document.formatText(run.start, run.length, run.look);
   for (const Paragraph& p : parsed.paragraphs) document.formatParagraphs(p.start, p.length, p.format);
   for (const auto& [name, position] : parsed.targets)

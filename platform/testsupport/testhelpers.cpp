@@ -1,6 +1,7 @@
 #include "platform/testsupport/testhelpers.h"
 
 #include "platform/runtime/programend.h"
+#include "platform/runtime/runtimeerror.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -15,6 +16,15 @@ int exitCodeOf(const std::function<void()>& f) {
   }
   ADD_FAILURE() << "the program did not end";
   return -999;
+}
+
+int runtimeErrorOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const platform::RuntimeError& e) {
+    return e.number();
+  }
+  return 0;
 }
 
 std::string asciiTestName(const char* utf8Name) {

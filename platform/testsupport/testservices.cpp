@@ -2,6 +2,7 @@
 
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
+#include "platform/runtime/servicepoint.h"
 #include "platform/testsupport/scriptedboxes.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +23,8 @@ class BoxCheck : public testing::EmptyTestEventListener {
 void installTestServices() {
   platform::setMessageBoxService(&boxes());
   platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
+  platform::setMissingServiceHandler(
+      [](const char* name) { ADD_FAILURE() << "service point " << name << " called while empty"; });
   testing::UnitTest::GetInstance()->listeners().Append(new BoxCheck);
 }
 

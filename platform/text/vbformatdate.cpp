@@ -6,10 +6,10 @@
 namespace platform::vb {
 namespace {
 
-enum class Kind { Literal, Day, Month, Year, Hour, Minute, Second, Weekday, Week, Quarter, AmPm };
+enum class DateKind { Literal, Day, Month, Year, Hour, Minute, Second, Weekday, Week, Quarter, AmPm };
 
-struct Token {
-  Kind kind;
+struct DateToken {
+  DateKind kind;
   int length = 0;
   QString literal;  // for AmPm: the pattern text ("AM/PM", "a/p", ...)
 };
@@ -22,37 +22,37 @@ int runLength(const QString& pattern, qsizetype i, QChar c) {
   return n;
 }
 
-std::vector<Token> tokenize(const QString& pattern) {
-  std::vector<Token> tokens;
+std::vector<DateToken> tokenizeDate(const QString& pattern) {
+  std::vector<DateToken> tokens;
   for (qsizetype i = 0; i < pattern.size();) {
     const QChar c = pattern[i].toLower();
     const QStringView rest = QStringView(pattern).mid(i);
     if (rest.startsWith(u"am/pm", Qt::CaseInsensitive)) {
-      tokens.push_back({Kind::AmPm, 0, rest.left(5).toString()});
+      tokens.push_back({DateKind::AmPm, 0, rest.left(5).toString()});
       i += 5;
       continue;
     }
     if (rest.startsWith(u"a/p", Qt::CaseInsensitive)) {
-      tokens.push_back({Kind::AmPm, 0, rest.left(3).toString()});
+      tokens.push_back({DateKind::AmPm, 0, rest.left(3).toString()});
       i += 3;
       continue;
     }
-    Kind kind = Kind::Literal;
+    DateKind kind = DateKind::Literal;
     switch (c.unicode()) {
-      case u'd': kind = Kind::Day; break;
-      case u'm': kind = Kind::Month; break;
-      case u'y': kind = Kind::Year; break;
-      case u'h': kind = Kind::Hour; break;
-      case u'n': kind = Kind::Minute; break;
-      case u's': kind = Kind::Second; break;
-      case u'w': kind = Kind::Weekday; break;
-      case u'q': kind = Kind::Quarter; break;
+      case u'd': kind = DateKind::Day; break;
+      case u'm': kind = DateKind::Month; break;
+      case u'y': kind = DateKind::Year; break;
+      case u'h': kind = DateKind::Hour; break;
+      case u'n': kind = DateKind::Minute; break;
+      case u's': kind = DateKind::Second; break;
+      case u'w': kind = DateKind::Weekday; break;
+      case u'q': kind = DateKind::Quarter; break;
       default: break;
     }
-    if (kind != Kind::Literal) {
+    if (kind != DateKind::Literal) {
       const int n = runLength(pattern, i, c);
-      if (kind == Kind::Weekday && n >= 2) {
-        tokens.push_back({Kind::Week, 2, {}});
+      if (kind == DateKind::Weekday && n >= 2) {
+        tokens.push_back({DateKind::Week, 2, {}});
         i += 2;
       } else {
         tokens.push_back({kind, n, {}});
@@ -61,39 +61,39 @@ std::vector<Token> tokenize(const QString& pattern) {
       continue;
     }
     if (c == u'\\' && i + 1 < pattern.size()) {
-      tokens.push_back({Kind::Literal, 0, QString(pattern[i + 1])});
+      tokens.push_back({DateKind::Literal, 0, QString(pattern[i + 1])});
       i += 2;
     } else if (c == u'"') {
       const qsizetype close = pattern.indexOf(u'"', i + 1);
       const qsizetype end = close < 0 ? pattern.size() : close;
-      tokens.push_back({Kind::Literal, 0, pattern.mid(i + 1, end - i - 1)});
+      tokens.push_back({DateKind::Literal, 0, pattern.mid(i + 1, end - i - 1)});
       i = end + 1;
     } else {
-      tokens.push_back({Kind::Literal, 0, QString(pattern[i])});
+      tokens.push_back({DateKind::Literal, 0, QString(pattern[i])});
       ++i;
     }
   }
   // "m"/"mm" after an hour or before a second is the minute.
   for (std::size_t t = 0; t < tokens.size(); ++t) {
-    if (tokens[t].kind != Kind::Month || tokens[t].length > 2) {
+    if (tokens[t].kind != DateKind::Month || tokens[t].length > 2) {
       continue;
     }
-    Kind before = Kind::Literal;
+    DateKind before = DateKind::Literal;
     for (std::size_t k = t; k-- > 0;) {
-      if (tokens[k].kind != Kind::Literal) {
+      if (tokens[k].kind != DateKind::Literal) {
         before = tokens[k].kind;
         break;
       }
     }
-    Kind after = Kind::Literal;
+    DateKind after = DateKind::Literal;
     for (std::size_t k = t + 1; k < tokens.size(); ++k) {
-      if (tokens[k].kind != Kind::Literal) {
+      if (tokens[k].kind != DateKind::Literal) {
         after = tokens[k].kind;
         break;
       }
     }
-    if (before == Kind::Hour || after == Kind::Second) {
-      tokens[t].kind = Kind::Minute;
+    if (before == DateKind::Hour || after == DateKind::Second) {
+      tokens[t].kind = DateKind::Minute;
     }
   }
   return tokens;
@@ -112,22 +112,22 @@ int weekOfYear(const QDate& date) {
 }  // namespace
 
 QString FormatDateTime(const QDateTime& when, const QString& pattern) {
-  const std::vector<Token> tokens = tokenize(pattern);
+  const std::vector<DateToken> tokens = tokenizeDate(pattern);
   const QLocale locale = regionalLocale();
   const QDate date = when.date();
   const QTime time = when.time();
   bool twelveHour = false;
-  for (const Token& token : tokens) {
-    twelveHour = twelveHour || token.kind == Kind::AmPm;
+  for (const DateToken& token : tokens) {
+    twelveHour = twelveHour || token.kind == DateKind::AmPm;
   }
 
   QString out;
-  for (const Token& token : tokens) {
+  for (const DateToken& token : tokens) {
     switch (token.kind) {
-      case Kind::Literal:
+      case DateKind::Literal:
         out += token.literal;
         break;
-      case Kind::Day:
+      case DateKind::Day:
         if (token.length <= 2) {
           out += twoOrOne(date.day(), token.length);
         } else if (token.length == 3) {
@@ -140,7 +140,7 @@ QString FormatDateTime(const QDateTime& when, const QString& pattern) {
           out += locale.toString(date, QLocale::LongFormat);
         }
         break;
-      case Kind::Month:
+      case DateKind::Month:
         if (token.length <= 2) {
           out += twoOrOne(date.month(), token.length);
         } else {
@@ -148,7 +148,7 @@ QString FormatDateTime(const QDateTime& when, const QString& pattern) {
                                             token.length == 3 ? QLocale::ShortFormat : QLocale::LongFormat);
         }
         break;
-      case Kind::Year:
+      case DateKind::Year:
         if (token.length == 1) {
           out += QString::number(date.dayOfYear());
         } else if (token.length == 2) {
@@ -157,7 +157,7 @@ QString FormatDateTime(const QDateTime& when, const QString& pattern) {
           out += QStringLiteral("%1").arg(date.year(), 4, 10, QLatin1Char('0'));
         }
         break;
-      case Kind::Hour: {
+      case DateKind::Hour: {
         int hour = time.hour();
         if (twelveHour) {
           hour = hour % 12 == 0 ? 12 : hour % 12;
@@ -165,22 +165,22 @@ QString FormatDateTime(const QDateTime& when, const QString& pattern) {
         out += twoOrOne(hour, token.length);
         break;
       }
-      case Kind::Minute:
+      case DateKind::Minute:
         out += twoOrOne(time.minute(), token.length);
         break;
-      case Kind::Second:
+      case DateKind::Second:
         out += twoOrOne(time.second(), token.length);
         break;
-      case Kind::Weekday:
+      case DateKind::Weekday:
         out += QString::number(date.dayOfWeek() % 7 + 1);  // Sunday = 1
         break;
-      case Kind::Week:
+      case DateKind::Week:
         out += QString::number(weekOfYear(date));
         break;
-      case Kind::Quarter:
+      case DateKind::Quarter:
         out += QString::number((date.month() - 1) / 3 + 1);
         break;
-      case Kind::AmPm: {
+      case DateKind::AmPm: {
         // "AM/PM" gives "AM" or "PM" in the pattern's own case; "a/p" one letter.
         const bool pm = time.hour() >= 12;
         if (token.literal.size() == 5) {

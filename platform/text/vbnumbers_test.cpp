@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include "platform/testsupport/testhelpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -11,14 +13,7 @@ using namespace platform::vb;
 
 namespace {
 
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::runtimeErrorOf;
 
 // Format and CDbl follow the regional settings; each test picks its own.
 class RegionalNumbers : public testing::Test {
@@ -60,7 +55,7 @@ TEST(VbNumbers, OutOfRangeConversionsOverflow) {
   };
   int i = 0;
   for (const auto& call : calls) {
-    EXPECT_EQ(errorOf(call), Overflow) << "call " << i++;
+    EXPECT_EQ(runtimeErrorOf(call), Overflow) << "call " << i++;
   }
 }
 
@@ -98,9 +93,9 @@ TEST(VbNumbers, IntDivAndModRoundTheirOperandsFirst) {
     EXPECT_EQ(IntDiv(row.a, row.b), row.quotient) << row.a << " \\ " << row.b;
     EXPECT_EQ(Mod(row.a, row.b), row.remainder) << row.a << " Mod " << row.b;
   }
-  EXPECT_EQ(errorOf([] { IntDiv(5, 0); }), DivisionByZero);
-  EXPECT_EQ(errorOf([] { IntDiv(5, 0.4); }), DivisionByZero);  // 0.4 -> 0
-  EXPECT_EQ(errorOf([] { Mod(5, 0.5); }), DivisionByZero);     // 0.5 -> 0
+  EXPECT_EQ(runtimeErrorOf([] { IntDiv(5, 0); }), DivisionByZero);
+  EXPECT_EQ(runtimeErrorOf([] { IntDiv(5, 0.4); }), DivisionByZero);  // 0.4 -> 0
+  EXPECT_EQ(runtimeErrorOf([] { Mod(5, 0.5); }), DivisionByZero);     // 0.5 -> 0
 }
 
 TEST(VbNumbers, ValReadsTheLeadingNumber) {
@@ -124,8 +119,8 @@ TEST(VbNumbers, ValReadsTheLeadingNumber) {
     const QString text = QString::fromUtf16(row.text);
     EXPECT_DOUBLE_EQ(Val(text), row.expected) << text.toStdString();
   }
-  EXPECT_EQ(errorOf([] { Val(QStringLiteral("1e400")); }), Overflow);
-  EXPECT_EQ(errorOf([] { Val(QStringLiteral("&H100000000")); }), Overflow);
+  EXPECT_EQ(runtimeErrorOf([] { Val(QStringLiteral("1e400")); }), Overflow);
+  EXPECT_EQ(runtimeErrorOf([] { Val(QStringLiteral("&H100000000")); }), Overflow);
 }
 
 TEST(VbNumbers, StrWritesTheRuntimesForm) {
@@ -180,7 +175,7 @@ TEST_F(RegionalNumbers, CDblReadsTheRegionalFormOrRaisesTypeMismatch) {
   EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("1,25")), 1.25);
   EXPECT_DOUBLE_EQ(CDbl(QStringLiteral("-1,5")), -1.5);
   for (const char* bad : {"", "abc", "1,5x", "&H", "&Hxyz"}) {
-    EXPECT_EQ(errorOf([&] { CDbl(QString::fromLatin1(bad)); }), TypeMismatch) << bad;
+    EXPECT_EQ(runtimeErrorOf([&] { CDbl(QString::fromLatin1(bad)); }), TypeMismatch) << bad;
   }
 }
 
@@ -304,5 +299,5 @@ TEST(VbNumbers, RoundHalvesToEven) {
     EXPECT_DOUBLE_EQ(Round(row.value, row.digits), row.expected) << row.value << ", " << row.digits;
   }
   EXPECT_DOUBLE_EQ(Round(1e300, 2), 1e300);
-  EXPECT_EQ(errorOf([] { Round(1.5, -1); }), InvalidCall);
+  EXPECT_EQ(runtimeErrorOf([] { Round(1.5, -1); }), InvalidCall);
 }

@@ -6,6 +6,9 @@
 
 namespace platform::vb {
 
+// The runtime's line break, carriage return and line feed.
+inline const QString vbCrLf = QStringLiteral("\r\n");
+
 int Len(const QString& s);
 // Mid(s, start[, length]): start >= 1; length -1 (omitted) = to the end,
 // below -1 RuntimeError 5.

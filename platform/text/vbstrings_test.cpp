@@ -3,6 +3,8 @@
 #include "platform/runtime/runtimeerror.h"
 
 #include <functional>
+#include "platform/testsupport/testhelpers.h"
+
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -14,15 +16,7 @@ QString q(const char16_t* s) {
   return QString::fromUtf16(s);
 }
 
-// Runs f and gives the runtime error number it raised, 0 for none.
-int errorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const RuntimeError& e) {
-    return e.number();
-  }
-  return 0;
-}
+using testsupport::runtimeErrorOf;
 
 }  // namespace
 
@@ -82,7 +76,7 @@ TEST(VbStrings, InvalidArgumentsRaiseError5) {
   };
   int i = 0;
   for (const auto& call : calls) {
-    EXPECT_EQ(errorOf(call), InvalidCall) << "call " << i++;
+    EXPECT_EQ(runtimeErrorOf(call), InvalidCall) << "call " << i++;
   }
 }
 

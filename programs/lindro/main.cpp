@@ -20,6 +20,7 @@
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programbegin.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
@@ -60,13 +61,7 @@ void Rekisteröi_harjoitusikkunat() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QStringList argumentit = app.arguments().mid(1);
-  const bool raportti = argumentit.removeAll(QStringLiteral("--aloitusraportti")) > 0;
-  platform::installWindowingServices();
-  platform::setCommandLine(argumentit);
-  // Relative folders in the settings are relative to the program.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
-  platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
+  const bool raportti = platform::beginProgram(app).startReport;
   mTuote::Nykyinen = Tuote::Lindro;
   mSounds::Ota_äänilaitteet_käyttöön();
   mKirjautuminen::Kytke_kulkuun();
@@ -80,10 +75,6 @@ int main(int argc, char** argv) {
   int tulos = 0;
   if (raportti || !mMain::Vaiheet.Näytä_kirjautuminen) Tulosta_aloitusraportti();
   else tulos = app.exec();
-  // An unload may load a hidden helper window again; unload until none is left.
-  for (int kierros = 0; kierros < 3; ++kierros) {
-    platform::forms::unloadAll();
-    platform::forms::collectUnloaded();
-  }
+  platform::unloadAllForms();
   return tulos;
 }

@@ -22,6 +22,7 @@
 #include "engine/windowtable/Harjoitusikkunat.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programbegin.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/vbnumbers.h"
@@ -47,15 +48,7 @@ void Tulosta_aloitusraportti() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QStringList argumentit = app.arguments().mid(1);
-  const bool raportti = argumentit.removeAll(QStringLiteral("--aloitusraportti")) > 0;
-  platform::installWindowingServices();
-  platform::setCommandLine(argumentit);
-  // Relative folders in the settings are relative to the program, as when a
-  // shortcut starts it in its own folder.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
-  // Numbers are shown as on the Finnish systems the pupils use (3,79).
-  platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
+  const bool raportti = platform::beginProgram(app).startReport;
   mTuote::Nykyinen = Tuote::Pelvio3;
   // Sound and recording are switched off at start when the machine has no
   // device.
@@ -73,8 +66,6 @@ int main(int argc, char** argv) {
   // A build without the login window has nothing to show after the splash.
   if (raportti || !mMain::Vaiheet.Näytä_kirjautuminen) Tulosta_aloitusraportti();
   else tulos = app.exec();
-  // The windows go while the application still exists.
-  platform::forms::unloadAll();
-  platform::forms::collectUnloaded();
+  platform::unloadAllForms();
   return tulos;
 }

@@ -12,6 +12,7 @@
 #include "vocabulary/matching/Sorvantan_tehtäväikkunat.h"
 #include "vocabulary/login/FA.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/programbegin.h"
 #include "vocabulary/startup/Aihepiirit.h"
 #include "vocabulary/startup/Aloitustaulut.h"
 #include "vocabulary/startup/Asetukset.h"
@@ -30,13 +31,7 @@
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::installWindowingServices();
-  platform::setCommandLine(app.arguments().mid(1));
-  // Relative folders in the settings are relative to the program, as when a
-  // shortcut starts it in its own folder.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
-  // Numbers are read and shown as on the Finnish systems the pupils use.
-  platform::vb::setRegionalLocale(QLocale(QLocale::Finnish, QLocale::Finland));
+  const bool raportti = platform::beginProgram(app).startReport;
   mSounds::Ota_äänilaitteet_käyttöön();
   Kytke_sanatehtävät();
   Kytke_valinta_ja_sanakirja();
@@ -44,7 +39,7 @@ int main(int argc, char** argv) {
   Startti::Valmistele_käynnistys();
   Startti::Lataa_aloitustaulut();
   Kytke_ristikkoikkunat();
-  if (!app.arguments().contains(QStringLiteral("--aloitusraportti"))) {
+  if (!raportti) {
     if (GLOBAL::Perusasetukset.Pikalataus != 0) {
       Startti::Pikakäynnistys();
       platform::forms::Load<Päävalikko>();

@@ -4,6 +4,7 @@
 // "--aloitusraportti" reads the settings and the book of the edition, reports
 // what it loaded and ends.
 #include "engine/shell/basExtraIni.h"
+#include "platform/forms/programbegin.h"
 #include "platform/files/paths.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/ipc/programstart.h"
@@ -76,14 +77,8 @@ int Aloitusraportti() {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  platform::installWindowingServices();
-  QStringList argumentit = app.arguments().mid(1);
-  const bool raportti = argumentit.removeAll(QStringLiteral("--aloitusraportti")) > 0;
   // Started by the workbook, the start items come on standard input.
-  platform::setCommandLine(platform::commandLineFromArguments(argumentit));
-  // Relative folders in the settings are relative to the program, as when a
-  // shortcut starts it in its own folder.
-  QDir::setCurrent(QCoreApplication::applicationDirPath());
+  const bool raportti = platform::beginProgram(app, platform::commandLineFromArguments).startReport;
   if (raportti) return Aloitusraportti();
 
   Lukija::Kytke();

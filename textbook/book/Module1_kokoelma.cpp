@@ -1,10 +1,13 @@
 #include "textbook/book/Module1_kokoelma.h"
 
+#include "textbook/book/Module1_sisällys.h"
+
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/runtime/messagebox.h"
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
+#include "textbook/book/Module1_sisällys.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_puut.h"
 #include "textbook/services/Välilehdet.h"
@@ -15,8 +18,8 @@ namespace Module1 {
 
 namespace {
 
-constexpr std::int32_t Huomio = 1, Tieto = 3;  // icons
-constexpr std::int32_t Ok = 4, Kyllä_ei = 2;   // button sets
+namespace kuvake = basOrviMB_IB::kuvake;
+namespace painikkeet = basOrviMB_IB::painikkeet;
 const QString Otsikkoavain = QStringLiteral("otsikko:");
 
 Syöttöikkuna& Ikkuna() {
@@ -25,15 +28,11 @@ Syöttöikkuna& Ikkuna() {
 }
 
 QString Kysy(const QString& otsikko, const QString& kehote, const QString& oletus) {
-  if (Ikkuna()) return Ikkuna()(otsikko, kehote, oletus, Huomio, 1);
+  if (Ikkuna()) return Ikkuna()(otsikko, kehote, oletus, kuvake::Huomio, 1);
   return platform::InputBox(kehote, otsikko, oletus);
 }
 
 QString Avain_pystyviivaan(const QString& avain) { return avain.left(avain.indexOf(u'|')); }
-
-platform::RichTextControl* Nykyinen_teksti() {
-  return Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Nykyinen_välilehti));
-}
 
 }  // namespace
 
@@ -58,15 +57,15 @@ bool Luo_otsikko(Kirjapuu& kokoelma, Kirjapuu&) {
     const QString nimi = Kysy(QStringLiteral("Nimeä otsikko"),
                               QStringLiteral("Anna otsikolle haluamasi nimi tai hyväksy ehdotus painamalla OK."), ehdotus);
     if (nimi.size() > Otsikon_pituus) {
-      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(522), basRES::Hae_teksti(523, QString::number(Otsikon_pituus)), Tieto,
-                                 Ok);
+      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(522), basRES::Hae_teksti(523, QString::number(Otsikon_pituus)), kuvake::Tieto,
+                                 painikkeet::Ok);
       continue;
     }
     if (nimi.isEmpty()) return false;
     if (Kirjan_puut::Etsi_avain(kokoelma, Otsikkoavain + nimi) != 0) {
       basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502),
-                                 basRES::Hae_teksti(510) + QStringLiteral("\r\n\r\n") + basRES::Hae_teksti(511), Huomio,
-                                 Ok);
+                                 basRES::Hae_teksti(510) + QStringLiteral("\r\n\r\n") + basRES::Hae_teksti(511), kuvake::Huomio,
+                                 painikkeet::Ok);
       continue;
     }
     kokoelma.Lisää(QString(), Otsikkoavain + nimi, nimi, QStringLiteral("kiinni"));
@@ -81,7 +80,7 @@ void Poista_otsikko(Kirjapuu& kokoelma) {
   if (lapsia > 0) {
     const QString kysymys =
         lapsia >= 2 ? basRES::Hae_teksti(512, QString::number(lapsia)) : basRES::Hae_teksti(514);
-    if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(519), kysymys, Huomio, Kyllä_ei) != 1) return;
+    if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(519), kysymys, kuvake::Huomio, painikkeet::Kyllä_ei) != 1) return;
   }
   kokoelma.Poista(valittu);
 }
@@ -107,7 +106,7 @@ void Lisää_kokoelmaan(Kirjapuu& kokoelma, Kirjapuu& sisällys) {
   for (int i = 1; i <= kokoelma.Solmuja(); ++i)
     if (kokoelma.Yläavain(i) == otsikon_avain && Avain_pystyviivaan(kokoelma.Avain(i)) == avain) jo_on = true;
   if (jo_on || !kokoelma.Lisää(otsikon_avain, avain + u'|' + otsikkoteksti, sisällys.Teksti(c), QStringLiteral("kiinni")))
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502), basRES::Hae_teksti(515), Huomio, Ok);
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502), basRES::Hae_teksti(515), kuvake::Huomio, painikkeet::Ok);
   kokoelma.Aseta_avattu(Kirjan_puut::Etsi_avain(kokoelma, otsikon_avain), true);
 }
 
@@ -116,7 +115,7 @@ void Poista_kokoelmasta(Kirjapuu& kokoelma) {
   if (kokoelma.Solmuja() == 0 || valittu == 0) return;
   const QString kysymys = basRES::Hae_teksti(517) + QStringLiteral("\r\n\r\n") +
                           basRES::Hae_teksti(518, kokoelma.Teksti(valittu));
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(513), kysymys, Huomio, Kyllä_ei) == 1) kokoelma.Poista(valittu);
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(513), kysymys, kuvake::Huomio, painikkeet::Kyllä_ei) == 1) kokoelma.Poista(valittu);
 }
 
 void Avaa_valittu_pykälä(Navigointipuu& puu, bool kokoelmasta) {

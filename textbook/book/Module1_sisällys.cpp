@@ -86,10 +86,6 @@ bool Ohitetaan(const KohdeTietue& kohde, const QString& avain, bool luku) {
   return !luku && nimi.isEmpty();
 }
 
-platform::RichTextControl* Nykyinen_teksti() {
-  return Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Nykyinen_välilehti));
-}
-
 void Avaa_solmu(int i) { Siirry_solmuun(Kirjan_puut::Nykyiset.Sisällys, i, false, false); }
 
 // Next or previous section with nothing selected: the first node after the
@@ -106,6 +102,11 @@ void Avaa_ensimmäinen(Kirjapuu& puu) {
 }
 
 }  // namespace
+
+platform::RichTextControl* Nykyinen_teksti() {
+  return Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Nykyinen_välilehti));
+}
+
 
 std::optional<bool> Täytä_sisällysluettelo(const QString& polku, Kirjapuu& puu) {
   if (polku.isEmpty()) return std::nullopt;

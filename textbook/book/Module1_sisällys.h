@@ -9,6 +9,9 @@
 
 class Kirjapuu;
 class Navigointipuu;
+namespace platform {
+class RichTextControl;
+}
 
 namespace Module1 {
 
@@ -27,5 +30,7 @@ void Edellinen_pykälä();
 // What node i of a navigation tree opens in the current tab: the contents
 // picture page, the cover, a section, or a section and a target in it.
 void Siirry_solmuun(Navigointipuu* puu, int i, bool ei_historiaa, bool pidä_piilossa);
+// The reading pane of the current tab; nullptr when the reader has none.
+platform::RichTextControl* Nykyinen_teksti();
 
 }  // namespace Module1

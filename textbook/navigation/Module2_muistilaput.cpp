@@ -16,8 +16,8 @@ namespace {
 
 using Lukijaikkuna::Kutsu;
 
-constexpr std::int32_t Huomio = 1, Kysymys = 2;
-constexpr std::int32_t Kyllä_ei = 2;
+namespace kuvake = basOrviMB_IB::kuvake;
+namespace painikkeet = basOrviMB_IB::painikkeet;
 constexpr std::int16_t Kyllä = 1, Ei = 2;
 
 Tietuetaulukko<MuistilappuTietue>* Laput(int n) {
@@ -64,12 +64,12 @@ void Poista_valittu_muistilappu(Kirjapuu& puu) {
   if (i < 1) return;
   const auto paikka = Muistilappupuu::Lue_lapun_avain(puu.Avain(i));
   if (!paikka) return;
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), Kysymys, Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), kuvake::Kysymys, painikkeet::Kyllä_ei) == Ei) return;
   Poista_lappu(puu, paikka->Pykälä, paikka->Lappu);
 }
 
 void Poista_muistilappu(Kirjapuu& puu, int lappu) {
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), Kysymys, Kyllä_ei) != Kyllä) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), kuvake::Kysymys, painikkeet::Kyllä_ei) != Kyllä) return;
   const QString avain = Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)].Avain;
   Poista_lappu(puu, Module1::Anna_pykälän_indeksi(avain), lappu);
 }
@@ -81,13 +81,13 @@ void Poista_pykälän_muistilaput(Kirjapuu& puu) {
   auto* laput = Laput(n);
   if (!laput) return;
   const QString kysymys = basRES::Hae_teksti(603, u'\r' + Pykälän_nimi(n));
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), kysymys, Huomio, Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), kysymys, kuvake::Huomio, painikkeet::Kyllä_ei) == Ei) return;
   Tyhjennä(*laput);
   Päivitä_sivu_ja_puu(puu, Nykyinen_pykälä(n));
 }
 
 void Poista_kaikki_muistilaput(Kirjapuu& puu) {
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), basRES::Hae_teksti(604), Kysymys, Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), basRES::Hae_teksti(604), kuvake::Kysymys, painikkeet::Kyllä_ei) == Ei) return;
   auto& merkinnät = LukijaTiedot.Merkinnät;
   for (int n = std::max(1, merkinnät.Alaraja); merkinnät.Mitoitettu && n <= merkinnät.Yläraja(); ++n)
     Tyhjennä(merkinnät[n].Muistilaput);

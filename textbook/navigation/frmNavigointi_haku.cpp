@@ -23,14 +23,12 @@ using Lukijaikkuna::Kutsu;
 
 namespace {
 
-constexpr std::int32_t Huomio = 1, Tieto = 3, Kriittinen = 4;
-constexpr std::int32_t Kyllä_ei = 2, Ok = 4;
+namespace kuvake = basOrviMB_IB::kuvake;
+namespace painikkeet = basOrviMB_IB::painikkeet;
 const QString Valittu = QStringLiteral("valittu");
 const QString Ei_valittu = QStringLiteral("ei valittu");
 
-platform::RichTextControl* Nykyinen_teksti() {
-  return Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Module1::Nykyinen_välilehti));
-}
+using Module1::Nykyinen_teksti;
 const VälilehtiTietue& Nykyinen_välilehti() {
   return Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)];
 }
@@ -125,7 +123,7 @@ void frmNavigointi::Btn_Etsi_Click() {
   if (TB_Etsi.Text().trimmed().isEmpty()) return;
   const bool pykälästä = Pic_Tab_MistäHaetaan1.Tag() == Valittu;
   if (pykälästä && (Nykyinen_välilehti().Sisällys != 0 || Nykyinen_välilehti().Tyhjä != 0)) {
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(526), basRES::Hae_teksti(527), Tieto, Ok);
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(526), basRES::Hae_teksti(527), kuvake::Tieto, painikkeet::Ok);
     return;
   }
   Salli_valinnat(false);
@@ -165,7 +163,7 @@ void frmNavigointi::Etsi_kirjasta(const QStringList& sanat) {
     basOrviMB_IB::Näytä_viesti(
         QStringLiteral("Virhe!"),
         QStringLiteral("Etsintää ei voi suorittaa koko kirjasta, koska koko kirjan lukeminen ei ole onnistunut!"),
-        Huomio, Ok);
+        kuvake::Huomio, painikkeet::Ok);
     Salli_valinnat(true);
     return;
   }
@@ -224,7 +222,7 @@ void frmNavigointi::Lopeta_haku(int sanoja) {
     basOrviMB_IB::Näytä_viesti(QStringLiteral("Etsi"),
                                sanoja == 1 ? QStringLiteral("Antamaasi hakusanaa ei löytynyt.")
                                            : QStringLiteral("Antamiasi hakusanoja ei löytynyt."),
-                               Tieto, Ok);
+                               kuvake::Tieto, painikkeet::Ok);
   TV_etsi.setVisible(true);
   Valikot::frm().mnuPOPUP_Etsi_Etsi->setCaption(basRES::Hae_teksti(1602));
   Salli_valinnat(true);
@@ -287,7 +285,7 @@ void frmNavigointi::TV_etsi_DblClick() {
                                        : Module1::Anna_pykälän_otsikko(h);
       const QString teksti =
           basRES::Hae_teksti(520) + QStringLiteral(" \n") + nimi + QStringLiteral("\n\n") + basRES::Hae_teksti(521);
-      if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(100), teksti, Kriittinen, Kyllä_ei) != 1) return;
+      if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(100), teksti, kuvake::Kriittinen, painikkeet::Kyllä_ei) != 1) return;
       Module1::Valitse_sisällyksestä(h);
       Module1::Siirry_solmuun(&Sisällys, Sisällys.Valittu(), false, false);
       TV_sisällys.setVisible(false);

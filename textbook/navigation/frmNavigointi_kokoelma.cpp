@@ -11,8 +11,8 @@
 #include "textbook/services/basRES.h"
 
 namespace {
-constexpr std::int32_t Huomio = 1, Tieto = 3;
-constexpr std::int32_t Ok = 4;
+namespace kuvake = basOrviMB_IB::kuvake;
+namespace painikkeet = basOrviMB_IB::painikkeet;
 const QString Otsikkoavain = QStringLiteral("otsikko:");
 }  // namespace
 
@@ -58,14 +58,14 @@ void frmNavigointi::TV_omakokoelma_AfterLabelEdit(int& Cancel, QString& NewStrin
   platform::Node* solmu = TV_omakokoelma.SelectedItem();
   if (!solmu) return;
   if (NewString.size() > Module1::Otsikon_pituus) {
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(522), basRES::Hae_teksti(523, QStringLiteral("50")), Tieto, Ok);
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(522), basRES::Hae_teksti(523, QStringLiteral("50")), kuvake::Tieto, painikkeet::Ok);
     NewString.truncate(Module1::Otsikon_pituus);
   }
   if (!solmu->Key().contains(Otsikkoavain)) return;
   const QString uusi = Otsikkoavain + NewString;
   if (uusi == solmu->Key()) return;
   if (TV_omakokoelma.find(uusi)) {
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(524), basRES::Hae_teksti(510), Huomio, Ok);
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(524), basRES::Hae_teksti(510), kuvake::Huomio, painikkeet::Ok);
     Cancel = 1;
     return;
   }
@@ -110,7 +110,7 @@ void frmNavigointi::TV_omakokoelma_DragDrop(platform::Control& Source, float X, 
 
 void frmNavigointi::Luo_otsikko() {
   if (Module2::Laske_otsikot()) {
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(524), basRES::Hae_teksti(525, QStringLiteral("15")), Tieto, Ok);
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(524), basRES::Hae_teksti(525, QStringLiteral("15")), kuvake::Tieto, painikkeet::Ok);
     return;
   }
   Module1::Luo_otsikko(Kokoelma, Sisällys);

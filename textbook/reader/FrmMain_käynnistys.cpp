@@ -47,7 +47,6 @@ namespace tarmelo {
 
 namespace {
 
-constexpr int Tiimalasi = 11;
 
 bool Tavallinen_käynnistys() { return !basMessage::Automaattikäynnistys; }
 
@@ -104,7 +103,7 @@ void FrmMain::Form_Load() {
 
   if (Tavallinen_käynnistys()) {
     Ensimmäinen_lataus = true;
-    platform::setMousePointer(Tiimalasi);
+    platform::setMousePointer(platform::pointer::Hourglass);
     clOdotusDlg& odotus = mOdotusProgress::Odotus();
     odotus.setMin(0);
     odotus.setMax(100);

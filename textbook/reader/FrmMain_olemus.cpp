@@ -33,9 +33,6 @@ namespace tarmelo {
 
 namespace {
 
-constexpr int Tiimalasi = 11;
-
-platform::Form* Navigointilomake() { return Lukija::Navigointi.Ikkuna ? Lukija::Navigointi.Ikkuna() : nullptr; }
 
 bool Odotusdialogi() { return !basMessage::Automaattikäynnistys || Lukijan_tila::Automaattikäynnistys_valmis; }
 
@@ -80,7 +77,7 @@ void FrmMain::Poista_Region(platform::Form& ikkuna) {
 }
 
 void FrmMain::Btn_HaeIni_Click(int Index) {
-  platform::setMousePointer(Tiimalasi);
+  platform::setMousePointer(platform::pointer::Hourglass);
   Tallenna_vieritys();
   Piilota_vierityspalkki();
   ImageOdotus.setVisible(true);
@@ -96,7 +93,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
   if (Odotusdialogi()) odotus.setNäkyvissä(true);
 
-  platform::Form* navigointi = Navigointilomake();
+  platform::Form* navigointi = Lukija::Navigointilomake();
   const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, navigointi);
   if (Index != 0) {
     const QString teksti = Olemuksen_teksti(QStringLiteral("skin.ini"));

@@ -25,9 +25,6 @@ namespace tarmelo {
 namespace {
 
 const QString Skaalattu = QStringLiteral("skaalattu");
-constexpr int Ylänuoli = 10;
-
-platform::Form* Navigointilomake() { return Lukija::Navigointi.Ikkuna ? Lukija::Navigointi.Ikkuna() : nullptr; }
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void FrmMain::Asettele_sisällys() {
   std::int16_t numero = 0;
   const QString teksti =
       Module2::Lue_tiedosto_paketista(Module2::Pakettitila::Kirjautuminen, numero, QStringLiteral("sisallys.ini"));
-  const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, Navigointilomake());
+  const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, Lukija::Navigointilomake());
   Sisällyssivu::Kulje_asettelu(
       teksti,
       [this](std::int16_t n) {
@@ -177,7 +174,7 @@ void FrmMain::ImageNappi_Click(int Index) {
 }
 
 void FrmMain::ImageNappi_MouseMove(int Index, int, int, float, float) {
-  platform::setMousePointer(Ylänuoli);
+  platform::setMousePointer(platform::pointer::UpArrow);
   ImageNappi(Index).setToolTipText(Module1::Anna_pykälän_otsikko(QString::number(Index + 1)));
 }
 

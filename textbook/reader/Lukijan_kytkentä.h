@@ -36,6 +36,8 @@ struct Navigointiikkuna {
   std::function<void(const QStringList& otsikot, const QStringList& tagit)> Näytä_monilinkkivalikko;
 };
 inline Navigointiikkuna Navigointi;
+// The navigation window, or nullptr while there is none.
+inline platform::Form* Navigointilomake() { return Navigointi.Ikkuna ? Navigointi.Ikkuna() : nullptr; }
 
 // Lukijaikkunaan::Avaa := load the reader window; the reader's services for
 // the book model and the remote commands are installed when it loads.

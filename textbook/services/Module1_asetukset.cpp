@@ -14,15 +14,15 @@ namespace Module1 {
 namespace {
 
 namespace vb = platform::vb;
-const QString Rivinvaihto = QStringLiteral("\r\n");
+using platform::vb::vbCrLf;
 
 QString Lue_kansio(const QString& osio, const QString& avain, const QString& oletus) {
   return basYleiset::Laajenna_polku(basYleiset::Lue_ini(osio, avain, Asetustiedosto, oletus), false);
 }
 
 bool Kysy_uudestaan(const QString& kansio, const QString& mikä) {
-  const QString teksti = kansio + mikä + Rivinvaihto + QStringLiteral("Ohjelmaan ei voida kirjautua nimellä.") +
-                         Rivinvaihto + Rivinvaihto + QStringLiteral("Yritetäänkö uudestaan?");
+  const QString teksti = kansio + mikä + vbCrLf + QStringLiteral("Ohjelmaan ei voida kirjautua nimellä.") +
+                         vbCrLf + vbCrLf + QStringLiteral("Yritetäänkö uudestaan?");
   return platform::MsgBox(teksti, platform::msgbox::YesNo | platform::msgbox::Exclamation, QStringLiteral("Virhe!")) ==
          platform::msgbox::Yes;
 }

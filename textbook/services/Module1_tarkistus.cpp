@@ -30,7 +30,7 @@ namespace Module1 {
 namespace {
 
 namespace mb = platform::msgbox;
-const QString Rivinvaihto = QStringLiteral("\r\n");
+using platform::vb::vbCrLf;
 
 // The drive or server part of a path: "D:\", or "\\server\" for a network path.
 QString Juuri(const QString& polku) {
@@ -65,7 +65,7 @@ bool Kysy_levyä(std::int16_t levy) {
 
 void Ilmoita_puuttuvasta(const QString& kansio, const QString& nimi) {
   const QString teksti =
-      basRES::Hae_teksti(458, nimi) + Rivinvaihto + Rivinvaihto + QStringLiteral("Polku: ") + Rivinvaihto + kansio;
+      basRES::Hae_teksti(458, nimi) + vbCrLf + vbCrLf + QStringLiteral("Polku: ") + vbCrLf + kansio;
   const QString otsikko = basRES::Hae_teksti(459);
   if (Module2::DialogikuvatLadattu)
     basOrviMB_IB::Näytä_viesti(otsikko, teksti, 1, 4);

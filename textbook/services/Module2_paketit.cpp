@@ -25,7 +25,7 @@ namespace Module2 {
 namespace {
 
 namespace vb = platform::vb;
-const QString Rivinvaihto = QStringLiteral("\r\n");
+using platform::vb::vbCrLf;
 
 QString Ilman_kenoviivaa(QString polku) {
   if (polku.endsWith(u'\\')) polku.chop(1);
@@ -82,8 +82,8 @@ void Ilmoita_puuttuvasta_kuvasta(const QString& paketti) {
   const qsizetype kenoviiva = paketti.lastIndexOf(u'\\');
   const QString kansio = paketti.left(kenoviiva + 1);
   const QString tiedosto = paketti.mid(kenoviiva + 1);
-  const QString teksti = QStringLiteral("Kuvanlatausvirhe paketista: ") + Rivinvaihto + tiedosto + Rivinvaihto + u'(' +
-                         kansio + u')' + Rivinvaihto + QStringLiteral("Näytetäänkö muita kuvanlatausvirheitä?");
+  const QString teksti = QStringLiteral("Kuvanlatausvirhe paketista: ") + vbCrLf + tiedosto + vbCrLf + u'(' +
+                         kansio + u')' + vbCrLf + QStringLiteral("Näytetäänkö muita kuvanlatausvirheitä?");
   const QString otsikko = QStringLiteral("Virhe!");
   bool ei = false;
   if (DialogikuvatLadattu) {

@@ -5,6 +5,7 @@
 #include "engine/login/mOppilastiedot.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
+#include "platform/text/vbstrings.h"
 #include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module2_puut.h"
@@ -16,7 +17,7 @@ namespace Module2 {
 
 namespace {
 
-const QString Rivinvaihto = QStringLiteral("\r\n");
+using platform::vb::vbCrLf;
 
 // A relative path of the reader data may name only a plain file in one
 // folder directly under the users folder.
@@ -38,7 +39,7 @@ bool Kirjoita(const QString& polku) {
 }
 
 bool Yritetäänkö_uudestaan() {
-  const QString teksti = basRES::Hae_teksti(704) + Rivinvaihto + Rivinvaihto + QStringLiteral("Yritetäänkö uudestaan?");
+  const QString teksti = basRES::Hae_teksti(704) + vbCrLf + vbCrLf + QStringLiteral("Yritetäänkö uudestaan?");
   return basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 2) == 1;
 }
 
@@ -83,9 +84,9 @@ bool Lue_käyttäjätiedot() {
   } else {
     syy = QStringLiteral("Tiedostoa ei voi lukea.");
   }
-  const QString teksti = basRES::Hae_teksti(706) + Rivinvaihto + Rivinvaihto +
+  const QString teksti = basRES::Hae_teksti(706) + vbCrLf + vbCrLf +
                          QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
-                         Rivinvaihto + syy;
+                         vbCrLf + syy;
   basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 4);
   return false;
 }

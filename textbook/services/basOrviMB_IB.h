@@ -10,8 +10,14 @@
 namespace basOrviMB_IB {
 
 // Icons: 1 exclamation, 2 question, 3 information, 4 critical.
+namespace kuvake {
+constexpr std::int32_t Huomio = 1, Kysymys = 2, Tieto = 3, Kriittinen = 4;
+}
 // Button sets: 1 "ok" and "peruuta", 2 "kyllä" and "ei", 3 "kyllä", "ei" and
 // "peruuta", 4 "ok" alone.
+namespace painikkeet {
+constexpr std::int32_t Ok_peruuta = 1, Kyllä_ei = 2, Kyllä_ei_peruuta = 3, Ok = 4;
+}
 // Answers: 1 "ok" or "kyllä", 2 "ei", 3 "peruuta", 0 anything else.
 using Viestiikkuna = std::function<std::int16_t(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
                                                 std::int32_t painikkeet)>;

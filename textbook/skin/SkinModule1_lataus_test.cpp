@@ -16,11 +16,9 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 class Lukuikkuna : public platform::Form {
 public:
-  Lukuikkuna() : Form(QStringLiteral("FrmMain")), Pic_Rec(*this), Pic_Rec_Play(Säiliönä(Pic_Rec)), Poistettu(*this) {
+  Lukuikkuna() : Form(QStringLiteral("FrmMain")), Pic_Rec(*this), Pic_Rec_Play(platform::asContainer(Pic_Rec)), Poistettu(*this) {
     Pic_Rec.setName(QStringLiteral("Pic_Rec"));
     Pic_Rec_Play.setName(QStringLiteral("Pic_Rec_Play"));
     Poistettu.setName(QStringLiteral("lblVanha"));

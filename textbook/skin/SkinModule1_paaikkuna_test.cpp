@@ -13,13 +13,11 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
-class Lukuikkuna : public platform::Form {
+class Pääikkunan_lukuikkuna : public platform::Form {
 public:
-  Lukuikkuna()
-      : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Työkalut(*this), Pic_Tab1(Säiliönä(Tausta)),
-        Pic_Muistilappu(Säiliönä(Tausta)), Pic_Tussin_Väri(Säiliönä(Tausta)) {
+  Pääikkunan_lukuikkuna()
+      : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Työkalut(*this), Pic_Tab1(platform::asContainer(Tausta)),
+        Pic_Muistilappu(platform::asContainer(Tausta)), Pic_Tussin_Väri(platform::asContainer(Tausta)) {
     Tausta.setName(QStringLiteral("Tausta"));
     Pic_Työkalut.setName(QStringLiteral("Pic_Työkalut"));
     Pic_Tab1.setName(QStringLiteral("Pic_Tab1"));
@@ -34,9 +32,9 @@ public:
   platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
 };
 
-class Navigointi : public platform::Form {
+class Pääikkunan_navigointi : public platform::Form {
 public:
-  Navigointi() : Form(QStringLiteral("frmNavigointi")), Pic_Tab_Nappi1(*this) {
+  Pääikkunan_navigointi() : Form(QStringLiteral("frmNavigointi")), Pic_Tab_Nappi1(*this) {
     Pic_Tab_Nappi1.setName(QStringLiteral("Pic_Tab_Nappi1"));
   }
   platform::Label Pic_Tab_Nappi1;
@@ -62,8 +60,8 @@ protected:
     QString a = arvo;
     return SkinModule1::Aseta_pääikkunan_ominaisuus(ikkuna, nimi, static_cast<std::int16_t>(indeksi), o, a, ajo);
   }
-  Lukuikkuna lukuikkuna;
-  Navigointi navigointi;
+  Pääikkunan_lukuikkuna lukuikkuna;
+  Pääikkunan_navigointi navigointi;
 };
 
 TEST_F(Pääikkuna, GeometriaKirjataanPaitsiSäiliöille) {

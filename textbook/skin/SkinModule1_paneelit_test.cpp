@@ -9,9 +9,9 @@
 
 namespace {
 
-class Ikkuna : public platform::Form {
+class Paneelien_ikkuna : public platform::Form {
 public:
-  Ikkuna() : Form(QStringLiteral("FrmMain")), Pic_Työkalut(*this) {
+  Paneelien_ikkuna() : Form(QStringLiteral("FrmMain")), Pic_Työkalut(*this) {
     setScaleMode(3);  // pixels, so the steps are whole
     Pic_Työkalut.setName(QStringLiteral("Pic_Työkalut"));
     Pic_Työkalut.Move(500, 1000, 300, 1000);
@@ -29,7 +29,7 @@ protected:
     SkinModule1::Paneelin_rullaus = nullptr;
     ikkuna.Hide();
   }
-  Ikkuna ikkuna;
+  Paneelien_ikkuna ikkuna;
 };
 
 TEST_F(Paneeli, RullausYlösPitääAlareunan) {

@@ -15,12 +15,10 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 class Testi_ikkuna : public platform::Form {
 public:
   Testi_ikkuna()
-      : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Tab1(*this), Otsikko(Tausta), ImageNappi(Säiliönä(Tausta)),
+      : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Tab1(*this), Otsikko(Tausta), ImageNappi(platform::asContainer(Tausta)),
         Nappi0(ImageNappi.Add(0)), Nappi1(ImageNappi.Add(1)) {
     Tausta.setName(QStringLiteral("Tausta"));
     Pic_Tab1.setName(QStringLiteral("Pic_Tab1"));

@@ -10,17 +10,15 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
-class Ikkuna : public platform::Form {
+class Vierityspalkin_ikkuna : public platform::Form {
 public:
-  Ikkuna() : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Scrolli(Säiliönä(Tausta)), Palkki(Säiliönä(Pic_Scrolli)) {}
+  Vierityspalkin_ikkuna() : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Scrolli(platform::asContainer(Tausta)), Palkki(platform::asContainer(Pic_Scrolli)) {}
   platform::PictureBox Tausta, Pic_Scrolli, Palkki;
 };
 
 TEST(Vierityspalkki, KorkkiYlhäälläJaAlhaallaKeltainenNäyttääTaustan) {
   frmApu::Nollaa();
-  Ikkuna ikkuna;
+  Vierityspalkin_ikkuna ikkuna;
   const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
   ikkuna.Tausta.Move(0, 0, 400 * tx, 400 * ty);
   ikkuna.Pic_Scrolli.Move(300 * tx, 50 * ty, 16 * tx, 300 * ty);

@@ -11,11 +11,9 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
-class Ikkuna : public platform::Form {
+class Nappien_ikkuna : public platform::Form {
 public:
-  Ikkuna() : Form(QStringLiteral("FrmMain")), Pic_Rec(*this), Nappi(Säiliönä(Pic_Rec)) {
+  Nappien_ikkuna() : Form(QStringLiteral("FrmMain")), Pic_Rec(*this), Nappi(platform::asContainer(Pic_Rec)) {
     Pic_Rec.setName(QStringLiteral("Pic_Rec"));
     Pic_Rec.setAutoRedraw(true);
     Nappi.setName(QStringLiteral("Pic_Rec_Play"));
@@ -49,7 +47,7 @@ TEST_F(Napit, TilojenKuvatSäiliöittäin) {
 }
 
 TEST_F(Napit, PainettuNappiKopioidaanBKuvasta) {
-  Ikkuna ikkuna;
+  Nappien_ikkuna ikkuna;
   const double tpx = platform::TwipsPerPixelX(), tpy = platform::TwipsPerPixelY();
   ikkuna.Pic_Rec.Move(0, 0, 100 * tpx, 50 * tpy);
   ikkuna.Nappi.Move(10 * tpx, 10 * tpy, 20 * tpx, 10 * tpy);

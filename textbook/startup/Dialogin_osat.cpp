@@ -1,5 +1,6 @@
 #include "textbook/startup/Dialogin_osat.h"
 
+#include "platform/forms/keycodes.h"
 #include "textbook/services/Module2_dialogikuvat.h"
 
 #include "platform/forms/controlarray.h"
@@ -16,10 +17,6 @@
 #include <cmath>
 
 namespace Dialogin_osat {
-
-namespace {
-constexpr int Enter = 13, Välilyönti = 32, Vasen = 1;
-}
 
 QImage Kuvake(std::int32_t koodi) {
   QStyle::StandardPixmap laji;
@@ -85,13 +82,13 @@ void Pidä_näytöllä(platform::Form& lomake, double& x, double& y, std::int32_
 
 void Raahaus::Kytke(platform::Form& lomake, platform::Label& otsikko) {
   otsikko.MouseDown = [this](int Button, int, float X, float Y) {
-    if (Button != Vasen) return;
+    if (Button != platform::mousebit::Left) return;
     AlkuX = static_cast<std::int32_t>(std::nearbyint(X));
     AlkuY = static_cast<std::int32_t>(std::nearbyint(Y));
   };
   otsikko.MouseMove = [this, &lomake, &otsikko](int Button, int, float X, float Y) {
     otsikko.setMousePointer(platform::pointer::SizeAll);
-    if (Button != Vasen || AlkuX == 0 || AlkuY == 0) return;
+    if (Button != platform::mousebit::Left || AlkuX == 0 || AlkuY == 0) return;
     const std::int32_t x0 = AlkuX, y0 = AlkuY;
     double x = X, y = Y;
     Pidä_näytöllä(lomake, x, y, AlkuX, AlkuY);
@@ -109,19 +106,19 @@ void Kytke_kuvanappi(platform::PictureBox& nappi, std::function<void()> toiminto
     Module2::Vaihda_dialogin_nappikuva(*b, false);
   };
   nappi.MouseDown = [b](int Button, int, float, float) {
-    if (Button == Vasen) Module2::Vaihda_dialogin_nappikuva(*b, true);
+    if (Button == platform::mousebit::Left) Module2::Vaihda_dialogin_nappikuva(*b, true);
   };
   nappi.MouseUp = [b, toiminto](int Button, int, float X, float Y) {
-    if (Button != Vasen) return;
+    if (Button != platform::mousebit::Left) return;
     Module2::Vaihda_dialogin_nappikuva(*b, false);
     if (X >= 0 && Y >= 0 && X <= b->Width() && Y <= b->Height()) toiminto();
   };
   nappi.KeyDown = [b](int& KeyCode, int) {
-    if (KeyCode == Enter || KeyCode == Välilyönti) Module2::Vaihda_dialogin_nappikuva(*b, true);
+    if (KeyCode == platform::vk::Return || KeyCode == platform::vk::Space) Module2::Vaihda_dialogin_nappikuva(*b, true);
   };
   nappi.KeyPress = [b](int& KeyAscii) {
-    if (KeyAscii != Enter && KeyAscii != Välilyönti) return;
-    if (b->MouseUp) b->MouseUp(Vasen, 0, 0, 0);
+    if (KeyAscii != platform::vk::Return && KeyAscii != platform::vk::Space) return;
+    if (b->MouseUp) b->MouseUp(platform::mousebit::Left, 0, 0, 0);
   };
 }
 

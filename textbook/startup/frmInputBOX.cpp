@@ -1,5 +1,6 @@
 #include "textbook/startup/frmInputBOX.h"
 
+#include "platform/forms/keycodes.h"
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Värit.h"
 #include "textbook/startup/frmMessageBOX.h"
@@ -9,10 +10,6 @@
 #include "platform/forms/forms.h"
 
 #include <QCoreApplication>
-
-namespace {
-constexpr int Enter = 13, Escape = 27;
-}
 
 frmInputBOX::frmInputBOX()
     : Form(QStringLiteral("frmInputBOX")),
@@ -47,10 +44,10 @@ frmInputBOX::frmInputBOX()
   Dialogin_osat::Kytke_kuvanappi(PicOK, [this] { Vastaa(txtVastaus.Text()); });
   Dialogin_osat::Kytke_kuvanappi(PicPeruuta, [this] { Vastaa(QString()); });
   txtVastaus.KeyPress = [this](int& KeyAscii) {
-    if (KeyAscii == Enter) {
+    if (KeyAscii == platform::vk::Return) {
       KeyAscii = 0;
       Vastaa(txtVastaus.Text());
-    } else if (KeyAscii == Escape) {
+    } else if (KeyAscii == platform::vk::Escape) {
       KeyAscii = 0;
       Vastaa(QString());
     }

@@ -1,5 +1,6 @@
 // The login form's design, load, layout, pictures, texts, title timer and
-// Escape.
+// platform::vk::Escape.
+#include "platform/forms/keycodes.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
 #include "textbook/services/Module1_asetukset.h"
@@ -16,7 +17,6 @@ namespace tarmelo {
 
 namespace {
 
-constexpr int Vasen = 1, Enter = 13, Välilyönti = 32, Escape = 27;
 
 const platform::Font Selite{QStringLiteral("Tahoma"), 8.25, true};
 const platform::Font Kenttä{QStringLiteral("Tahoma"), 12, true};
@@ -37,8 +37,6 @@ void Aseta_selite(platform::Label& l, double x, double y, double w, double h) {
 }
 
 // A picture box as the container of the controls on it (not one to copy).
-platform::Visual& Säiliönä(platform::PictureBox& paneeli) { return paneeli; }
-
 }  // namespace
 
 frmKirjautuminen::frmKirjautuminen()
@@ -52,12 +50,12 @@ frmKirjautuminen::frmKirjautuminen()
       txtSalasana(PictureTiedot),
       lblViimeksiKäytetty(PictureTiedot),
       Line1(PictureTiedot),
-      btnOK(Säiliönä(PictureTiedot)),
-      btnLopeta(Säiliönä(PictureTiedot)),
-      btnPeruuta(Säiliönä(PictureTiedot)),
-      btnUusi(Säiliönä(PictureTiedot)),
-      btnMuuta(Säiliönä(PictureTiedot)),
-      btnSkini(Säiliönä(PictureTiedot)),
+      btnOK(platform::asContainer(PictureTiedot)),
+      btnLopeta(platform::asContainer(PictureTiedot)),
+      btnPeruuta(platform::asContainer(PictureTiedot)),
+      btnUusi(platform::asContainer(PictureTiedot)),
+      btnMuuta(platform::asContainer(PictureTiedot)),
+      btnSkini(platform::asContainer(PictureTiedot)),
       lblOdota(*this),
       lblOhjelma(*this),
       LineReunaviiva(*this),
@@ -70,7 +68,7 @@ frmKirjautuminen::frmKirjautuminen()
       lblSatunnainen(PictureSkini),
       TV_Skinit(PictureSkini),
       lblSkinit(PictureSkini),
-      PicPreview(Säiliönä(PictureSkini)),
+      PicPreview(platform::asContainer(PictureSkini)),
       lblEsikatselu(PictureSkini),
       PicTMP(*this) {
   setBorderStyle(0);
@@ -135,7 +133,7 @@ frmKirjautuminen::frmKirjautuminen()
   txtSalasana.GotFocus = [this] { Salasana_aktiivinen = true; };
   for (platform::TextBox* t : {&txtNimi, &txtSalasana})
     t->KeyPress = [](int& KeyAscii) {
-      if (KeyAscii == Enter || KeyAscii == Escape) KeyAscii = 0;
+      if (KeyAscii == platform::vk::Return || KeyAscii == platform::vk::Escape) KeyAscii = 0;
     };
   Kytke_nappi(btnOK, &frmKirjautuminen::btnOK_MouseUp);
   Kytke_nappi(btnUusi, &frmKirjautuminen::btnUusi_MouseUp);
@@ -155,14 +153,14 @@ void frmKirjautuminen::Kytke_nappi(platform::PictureBox& nappi,
     Module2::Vaihda_kirjautumisen_nappikuva(*b, 2);
   };
   nappi.MouseDown = [b](int Button, int, float, float) {
-    if (Button == Vasen) Module2::Vaihda_kirjautumisen_nappikuva(*b, 1);
+    if (Button == platform::mousebit::Left) Module2::Vaihda_kirjautumisen_nappikuva(*b, 1);
   };
   nappi.MouseUp = [this, toiminto](int Button, int Shift, float X, float Y) { (this->*toiminto)(Button, Shift, X, Y); };
   nappi.KeyDown = [b](int& KeyCode, int) {
-    if (KeyCode == Välilyönti || KeyCode == Enter) b->MouseDown(Vasen, 0, 0, 0);
+    if (KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) b->MouseDown(platform::mousebit::Left, 0, 0, 0);
   };
   nappi.KeyUp = [b](int& KeyCode, int) {
-    if (KeyCode == Välilyönti || KeyCode == Enter) b->MouseUp(Vasen, 0, 0, 0);
+    if (KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) b->MouseUp(platform::mousebit::Left, 0, 0, 0);
   };
 }
 
@@ -316,14 +314,14 @@ void frmKirjautuminen::Form_Unload(int&) {
 }
 
 void frmKirjautuminen::Form_KeyPress(int& KeyAscii) {
-  if (KeyAscii != Escape) return;
+  if (KeyAscii != platform::vk::Escape) return;
   KeyAscii = 0;
   if (PictureSkini.Visible())
-    btnOKP_MouseUp(1, Vasen, 0, 0, 0);
+    btnOKP_MouseUp(1, platform::mousebit::Left, 0, 0, 0);
   else if (btnPeruuta.Enabled())
-    btnPeruuta_MouseUp(Vasen, 0, 0, 0);
+    btnPeruuta_MouseUp(platform::mousebit::Left, 0, 0, 0);
   else
-    btnLopeta_MouseUp(Vasen, 0, 0, 0);
+    btnLopeta_MouseUp(platform::mousebit::Left, 0, 0, 0);
 }
 
 void frmKirjautuminen::Näytä_otsikko(std::int16_t teksti, bool ajastettu) {

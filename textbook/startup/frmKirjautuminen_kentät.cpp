@@ -1,5 +1,6 @@
 // The login form's name and password fields: the tidy name and its caret,
-// the live lookup of the user's record, the password check and Enter.
+// the live lookup of the user's record, the password check and platform::vk::Return.
+#include "platform/forms/keycodes.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
 #include "textbook/services/Module1_asetukset.h"
@@ -16,10 +17,6 @@
 
 namespace tarmelo {
 
-namespace {
-constexpr int Enter = 13, Askelpalautin = 8, Poisto = 46, Oikealle = 39, Loppuun = 35, Vasen = 1;
-}
-
 bool frmKirjautuminen::Tietue_olemassa() const {
   QString polku = mKirjautuminen::Käyttäjätiedoston_polku(txtNimi.Text());
   return basYleiset::Onko_olemassa(polku, 1);
@@ -33,10 +30,10 @@ void frmKirjautuminen::txtNimi_KeyDown(int& KeyCode, int) {
   KursorinSiirto = 0;
   KursorinPaikka = static_cast<std::int16_t>(txtNimi.SelStart() + (txtNimi.SelLength() > 0 ? 1 : 0));
   NimenPituus = static_cast<std::int16_t>(txtNimi.Text().size());
-  if (KeyCode == Askelpalautin) KursorinSiirto = -1;
-  if (KeyCode == Poisto) KursorinSiirto = 0;
+  if (KeyCode == platform::vk::Back) KursorinSiirto = -1;
+  if (KeyCode == platform::vk::Delete) KursorinSiirto = 0;
   const QString t = txtNimi.Text();
-  if (t.size() > 1 && (KeyCode == Oikealle || KeyCode == Loppuun) && txtNimi.SelStart() == 0)
+  if (t.size() > 1 && (KeyCode == platform::vk::Right || KeyCode == platform::vk::End) && txtNimi.SelStart() == 0)
     txtNimi.setText(t.left(1).toUpper() + t.mid(1));
 }
 
@@ -198,21 +195,21 @@ void frmKirjautuminen::txtSalasana_Change() {
 }
 
 void frmKirjautuminen::txtNimi_KeyUp(int& KeyCode, int) {
-  if (KeyCode != Enter) return;
+  if (KeyCode != platform::vk::Return) return;
   KeyCode = 0;
   const bool nimi = !txtNimi.Text().isEmpty(), salasana = !txtSalasana.Text().isEmpty();
   if (nimi && !salasana)
     txtSalasana.SetFocus();
   else if ((!nimi && !salasana) || (nimi && btnOK.Enabled() && !btnUusi.Enabled()))
-    btnOK_MouseUp(Vasen, 0, 0, 0);
+    btnOK_MouseUp(platform::mousebit::Left, 0, 0, 0);
   else if (nimi && btnUusi.Enabled())
-    btnUusi_MouseUp(Vasen, 0, 0, 0);
+    btnUusi_MouseUp(platform::mousebit::Left, 0, 0, 0);
   else if (nimi)
     txtSalasana.SetFocus();
 }
 
 void frmKirjautuminen::txtSalasana_KeyUp(int& KeyCode, int) {
-  if (KeyCode != Enter) return;
+  if (KeyCode != platform::vk::Return) return;
   if (txtNimi.Text().isEmpty() || txtSalasana.Text().isEmpty()) return;
   if (SalasanaVäärin && Salasanavaihe == 0 && Kirjautumistila != 3) {
     lblOtsikko.setCaption(basRES::Hae_teksti(824));
@@ -223,15 +220,15 @@ void frmKirjautuminen::txtSalasana_KeyUp(int& KeyCode, int) {
     Salasana2.clear();
     Salasanavaihe = 1;
     if (Kirjautumistila == 3 && btnUusi.Enabled())
-      btnUusi_MouseUp(Vasen, 0, 0, 0);
+      btnUusi_MouseUp(platform::mousebit::Left, 0, 0, 0);
     else
-      btnOK_MouseUp(Vasen, 0, 0, 0);
+      btnOK_MouseUp(platform::mousebit::Left, 0, 0, 0);
   } else {
     Salasana2 = txtSalasana.Text();
     if (Kirjautumistila == 3 && btnUusi.Visible() && btnUusi.Enabled())
-      btnUusi_MouseUp(Vasen, 0, 0, 0);
+      btnUusi_MouseUp(platform::mousebit::Left, 0, 0, 0);
     else
-      btnOK_MouseUp(Vasen, 0, 0, 0);
+      btnOK_MouseUp(platform::mousebit::Left, 0, 0, 0);
   }
 }
 

@@ -1,5 +1,6 @@
 // The login form's skin panel: the installed skins as a tree, the preview
 // of the skin clicked last, the random option, OK and cancel.
+#include "platform/forms/keycodes.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
 #include "textbook/services/Leikepöytä.h"
@@ -21,8 +22,7 @@
 namespace tarmelo {
 
 namespace {
-constexpr int Vasen = 1, Enter = 13, Välilyönti = 32;
-const platform::Font Selite{QStringLiteral("Tahoma"), 8.25, true};
+const platform::Font Selitteen_fontti{QStringLiteral("Tahoma"), 8.25, true};
 }  // namespace
 
 void frmKirjautuminen::Rakenna_olemuspaneeli() {
@@ -45,25 +45,25 @@ void frmKirjautuminen::Rakenna_olemuspaneeli() {
       Module2::Vaihda_kirjautumisen_nappikuva(b, 2);
     };
     b.MouseDown = [&b](int Button, int, float, float) {
-      if (Button == Vasen) Module2::Vaihda_kirjautumisen_nappikuva(b, 1);
+      if (Button == platform::mousebit::Left) Module2::Vaihda_kirjautumisen_nappikuva(b, 1);
     };
     b.MouseUp = [this, i](int Button, int Shift, float X, float Y) { btnOKP_MouseUp(i, Button, Shift, X, Y); };
     b.KeyDown = [&b](int& KeyCode, int) {
-      if (KeyCode == Välilyönti || KeyCode == Enter) b.MouseDown(Vasen, 0, 0, 0);
+      if (KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) b.MouseDown(platform::mousebit::Left, 0, 0, 0);
     };
     b.KeyUp = [&b](int& KeyCode, int) {
-      if (KeyCode == Välilyönti || KeyCode == Enter) b.MouseUp(Vasen, 0, 0, 0);
+      if (KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) b.MouseUp(platform::mousebit::Left, 0, 0, 0);
     };
   }
   chkRandomSkini.Move(345, 1680, 210, 225);
   chkRandomSkini.setToolTipText(
       QStringLiteral("Asettamalla tämän valinnan, ohjelma valitsee satunnaisesti käytettävän skinin."));
   chkRandomSkini.KeyPress = [](int& KeyAscii) {
-    if (KeyAscii != Välilyönti && KeyAscii != Enter) KeyAscii = 0;
+    if (KeyAscii != platform::vk::Space && KeyAscii != platform::vk::Return) KeyAscii = 0;
   };
   lblSatunnainen.Move(585, 1680, 1215, 255);
   lblSatunnainen.setBackStyle(0);
-  lblSatunnainen.setFont(Selite);
+  lblSatunnainen.setFont(Selitteen_fontti);
   lblSatunnainen.Click = [this] { chkRandomSkini.setValue(chkRandomSkini.Value() == 0 ? 1 : 0); };
   TV_Skinit.Move(1800, 720, 2500, 2000);
   TV_Skinit.NodeClick = [this](platform::Node& n) { TV_Skinit_NodeClick(n); };
@@ -71,7 +71,7 @@ void frmKirjautuminen::Rakenna_olemuspaneeli() {
   TV_Skinit.KeyPress = [](int& KeyAscii) { KeyAscii = 0; };
   lblSkinit.Move(1800, 2760, 2535, 255);
   lblSkinit.setBackStyle(0);
-  lblSkinit.setFont(Selite);
+  lblSkinit.setFont(Selitteen_fontti);
   PicPreview.Move(4440, 720, 2500, 2000);
   PicPreview.setAutoRedraw(true);
   PicPreview.setVisible(false);
@@ -80,7 +80,7 @@ void frmKirjautuminen::Rakenna_olemuspaneeli() {
   };
   lblEsikatselu.Move(4440, 2760, 2490, 255);
   lblEsikatselu.setBackStyle(0);
-  lblEsikatselu.setFont(Selite);
+  lblEsikatselu.setFont(Selitteen_fontti);
   PicTMP.setVisible(false);
 }
 
@@ -115,7 +115,7 @@ void frmKirjautuminen::Kehystä(const platform::Visual& paneeli) {
 }
 
 void frmKirjautuminen::btnSkini_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnSkini, 2);
   if (X < 0 || Y < 0 || X > btnSkini.Width() || Y > btnSkini.Height()) return;
   PictureSkini.setLeft((Width() - PictureSkini.Width()) / 2);
@@ -227,7 +227,7 @@ QString frmKirjautuminen::Anna_valittu_skini(bool Salli_arvonta) {
 }
 
 void frmKirjautuminen::btnOKP_MouseUp(int Index, int Button, int, float X, float Y) {
-  if (Button == Vasen) {
+  if (Button == platform::mousebit::Left) {
     platform::PictureBox& b = btnOKP(Index);
     Module2::Vaihda_kirjautumisen_nappikuva(b, 2);
     if (X >= 0 && Y >= 0 && X <= b.Width() && Y <= b.Height()) {

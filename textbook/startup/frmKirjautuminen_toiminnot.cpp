@@ -1,5 +1,6 @@
 // The login form's buttons: OK (login, new user, saved changes, or the
 // reader without a user), new user, change, cancel and quit.
+#include "platform/forms/keycodes.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
 #include "textbook/services/Module1_asetukset.h"
@@ -23,7 +24,6 @@ namespace tarmelo {
 
 namespace {
 
-constexpr int Vasen = 1;
 
 bool Osuu(const platform::PictureBox& b, float x, float y) {
   return x >= 0 && y >= 0 && x <= b.Width() && y <= b.Height();
@@ -32,7 +32,7 @@ bool Osuu(const platform::PictureBox& b, float x, float y) {
 }  // namespace
 
 void frmKirjautuminen::btnOK_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnOK, 2);
   if (!Osuu(btnOK, X, Y)) return;
   if (!SalasanaVäärin && Kirjautumistila == 3) Kirjautumistila = 1;
@@ -232,7 +232,7 @@ void frmKirjautuminen::Avaa_lukija() {
 }
 
 void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnUusi, 2);
   if (!Osuu(btnUusi, X, Y)) return;
   SalasanaKirjoitettu = true;
@@ -263,7 +263,7 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
 }
 
 void frmKirjautuminen::btnMuuta_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnMuuta, 2);
   if (!Osuu(btnMuuta, X, Y)) return;
   VanhaNimi = MuutettavaNimi = txtNimi.Text();
@@ -281,7 +281,7 @@ void frmKirjautuminen::btnMuuta_MouseUp(int Button, int, float X, float Y) {
 }
 
 void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnPeruuta, 2);
   if (!Osuu(btnPeruuta, X, Y)) return;
   if (Kirjautumistila == 2) {
@@ -318,7 +318,7 @@ void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int, float X, float Y) {
 }
 
 void frmKirjautuminen::btnLopeta_MouseUp(int Button, int, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnLopeta, 2);
   if (!Osuu(btnLopeta, X, Y)) return;
   if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(816), basRES::Hae_teksti(817), 1, 2) == 1)

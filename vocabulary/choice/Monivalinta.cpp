@@ -14,26 +14,22 @@
 #include <QTimer>
 #include <cmath>
 
-namespace {
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-}  // namespace
-
 Monivalinta::Monivalinta()
     : Kehysikkuna(QStringLiteral("Monivalinta"), QStringLiteral("monivalinta")),
-      Väripohja(Säiliönä(Paneeli)),
-      Taustakuva(Säiliönä(Paneeli)),
-      Kysymys(Säiliönä(Paneeli)),
-      Apu(Säiliönä(Paneeli)),
-      Vihjekuva(Säiliönä(Paneeli)),
-      Sana(Säiliönä(Paneeli)),
-      Kursorit(Säiliönä(Paneeli)),
-      Edellinen(Säiliönä(Paneeli)),
-      Seuraava(Säiliönä(Paneeli)),
-      Info(Säiliönä(Paneeli)),
-      OSanan_Tausta(Säiliönä(Paneeli)),
-      VKursori(Säiliönä(OSanan_Tausta)),
-      OSana(Säiliönä(OSanan_Tausta)),
-      OKi(Säiliönä(OSanan_Tausta)),
+      Väripohja(platform::asContainer(Paneeli)),
+      Taustakuva(platform::asContainer(Paneeli)),
+      Kysymys(platform::asContainer(Paneeli)),
+      Apu(platform::asContainer(Paneeli)),
+      Vihjekuva(platform::asContainer(Paneeli)),
+      Sana(platform::asContainer(Paneeli)),
+      Kursorit(platform::asContainer(Paneeli)),
+      Edellinen(platform::asContainer(Paneeli)),
+      Seuraava(platform::asContainer(Paneeli)),
+      Info(platform::asContainer(Paneeli)),
+      OSanan_Tausta(platform::asContainer(Paneeli)),
+      VKursori(platform::asContainer(OSanan_Tausta)),
+      OSana(platform::asContainer(OSanan_Tausta)),
+      OKi(platform::asContainer(OSanan_Tausta)),
       Kello(*this),
       Fonttikello(*this),
       OSana_kello(*this) {

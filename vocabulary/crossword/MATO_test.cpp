@@ -3,7 +3,7 @@
 
 namespace {
 
-class Näkymä : public Matonäkymä {
+class Matokuva : public Matonäkymä {
 public:
   void Piirrä_ruutu(int x, int y) override { piirretyt.emplace_back(x, y); }
   void Piirrä_kohdistin() override { ++kohdistimia; }
@@ -51,7 +51,7 @@ protected:
     Pulmatila::Lisää_käyty_ruutu();
     Pulmatila::Tarkistamatta = true;
   }
-  Näkymä näkymä;
+  Matokuva näkymä;
 };
 
 TEST_F(Matoristikko, RowsLineUpOnTheKeyColumn) {

@@ -5,7 +5,7 @@
 
 namespace {
 
-class Näkymä : public Sanapiilonäkymä {
+class Piilokuva : public Sanapiilonäkymä {
 public:
   void Palauta_ruutu(int, int) override {}
   void Korosta_kohdistin() override { ++kohdistimia; }
@@ -58,7 +58,7 @@ protected:
     Pulmatila::Kohdistin_rivi = static_cast<std::int16_t>(y1);
     PIILO::Tarkista_valinta(näkymä);
   }
-  Näkymä näkymä;
+  Piilokuva näkymä;
 };
 
 TEST_F(Sanapiilo, PlayListFromTheGenerator) {

@@ -30,9 +30,9 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr std::int32_t Raita1 = 0xFFFFC0, Raita2 = 0xE0FFFF, Korostus = 0xC0C0FF;
-
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
+using Tarmelon_värit::Raita1;
+using Tarmelon_värit::Raita2;
+using Tarmelon_värit::Korostus;
 
 using Sanakirja::Tietue;
 
@@ -44,16 +44,16 @@ void Edistyminen(double osuus) {
 
 Tarmelo::Tarmelo()
     : Kehysikkuna(QStringLiteral("Tarmelo"), QStringLiteral("Tarmelo")),
-      Pohja(Säiliönä(Paneeli)),
-      Vieras(Säiliönä(Paneeli)),
-      Koti(Säiliönä(Paneeli)),
-      Vierityspalkki(Säiliönä(Paneeli)),
-      Testi_sana(Säiliönä(Paneeli)),
-      Vasen_silmä(Säiliönä(Paneeli)),
-      Oikea_silmä(Säiliönä(Paneeli)),
-      Pieni_vasen1(Säiliönä(Paneeli)),
-      Pieni_vasen2(Säiliönä(Paneeli)),
-      Pieni_vasen3(Säiliönä(Paneeli)) {
+      Pohja(platform::asContainer(Paneeli)),
+      Vieras(platform::asContainer(Paneeli)),
+      Koti(platform::asContainer(Paneeli)),
+      Vierityspalkki(platform::asContainer(Paneeli)),
+      Testi_sana(platform::asContainer(Paneeli)),
+      Vasen_silmä(platform::asContainer(Paneeli)),
+      Oikea_silmä(platform::asContainer(Paneeli)),
+      Pieni_vasen1(platform::asContainer(Paneeli)),
+      Pieni_vasen2(platform::asContainer(Paneeli)),
+      Pieni_vasen3(platform::asContainer(Paneeli)) {
   setKeyPreview(true);
   setBorderStyle(platform::border::None);
   setControlBox(false);

@@ -17,6 +17,11 @@
 #include <array>
 #include <vector>
 
+// The book view's row stripes and the highlight.
+namespace Tarmelon_värit {
+constexpr std::int32_t Raita1 = 0xFFFFC0, Raita2 = 0xE0FFFF, Korostus = 0xC0C0FF;
+}
+
 class Tarmelo : public Kehysikkuna {
 public:
   Tarmelo();

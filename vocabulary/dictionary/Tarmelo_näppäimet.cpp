@@ -23,7 +23,9 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr std::int32_t Raita1 = 0xFFFFC0, Raita2 = 0xE0FFFF, Korostus = 0xC0C0FF;
+using Tarmelon_värit::Raita1;
+using Tarmelon_värit::Raita2;
+using Tarmelon_värit::Korostus;
 
 // The special letter of Ctrl+S, Ctrl+C or Ctrl+O for the next key press.
 std::int16_t Erikoiskirjain = 0;

@@ -22,8 +22,8 @@
 namespace vb = platform::vb;
 
 namespace {
-constexpr std::int32_t Valkoinen = 0xFFFFFF;
-constexpr std::int32_t Harmaa = 0xC0C0C0;
+using Sanakirjan_värit::Valkoinen;
+using Sanakirjan_värit::Harmaa;
 }  // namespace
 
 skirja::skirja()

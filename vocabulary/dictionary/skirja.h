@@ -30,6 +30,11 @@
 #include <cstdint>
 #include <vector>
 
+// The search boxes' backgrounds: the side typed in, the other side.
+namespace Sanakirjan_värit {
+constexpr std::int32_t Valkoinen = 0xFFFFFF, Harmaa = 0xC0C0C0;
+}
+
 class skirja : public platform::Form {
 public:
   skirja();

@@ -10,8 +10,8 @@ using Sanakirjahaku::Suomi;
 using Sanakirjahaku::Vieras;
 
 namespace {
-constexpr std::int32_t Valkoinen = 0xFFFFFF;
-constexpr std::int32_t Harmaa = 0xC0C0C0;
+using Sanakirjan_värit::Valkoinen;
+using Sanakirjan_värit::Harmaa;
 }  // namespace
 
 void skirja::Suomalainen_teksti_Change() {

@@ -26,7 +26,8 @@ namespace vb = platform::vb;
 
 namespace {
 
-constexpr std::int32_t Valkoinen = 0xFFFFFF;
+using Sanakirjan_värit::Valkoinen;
+using Sanakirjan_värit::Harmaa;
 const QString Sanamerkit = QStringLiteral("abcdefghijklmnopqrsßtuvwxyüzåäöABCDEFGHIJKLMNOPQRSßTUVWXYÜZÅÄÖ");
 
 using Sanakirja::Tietue;

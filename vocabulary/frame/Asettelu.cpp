@@ -24,7 +24,6 @@ double Jako(double a, double b) {
   return x == 0 ? 0 : static_cast<double>(y / x);
 }
 
-const QString W = QStringLiteral("W"), S = QStringLiteral("S");
 
 }  // namespace
 
@@ -87,10 +86,10 @@ void Asettele_paneelit(Kehysikkuna& w) {
   const double nh = Jako(w.LK_tausta.Height() - 3 * m, 2);
   w.LK_Vieras_Nappi.Move(w.LK_Kaiutin.Left() + w.LK_Kaiutin.Width() + m, w.LK_Kaiutin.Top(), 3 * nh, nh);
   w.LK_Vieras_lause.setVisible(GLOBAL::Vieraslause_näkyy != 0);
-  IMAGES::Lataa_kuva(w.LK_Vieras_Nappi, W, S, GLOBAL::Vieraslause_näkyy != 0 ? 117 : 115);
+  IMAGES::Lataa_kuva(w.LK_Vieras_Nappi, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, GLOBAL::Vieraslause_näkyy != 0 ? 117 : 115);
   w.LK_Koti_Nappi.Move(w.LK_Vieras_Nappi.Left(), w.LK_Vieras_Nappi.Top() + nh + m, 3 * nh, nh);
   w.LK_koti_lause.setVisible(GLOBAL::Kotilause_näkyy != 0);
-  IMAGES::Lataa_kuva(w.LK_Koti_Nappi, W, S, GLOBAL::Kotilause_näkyy != 0 ? 117 : 115);
+  IMAGES::Lataa_kuva(w.LK_Koti_Nappi, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, GLOBAL::Kotilause_näkyy != 0 ? 117 : 115);
   const double oikea = w.LK_Vieras_Nappi.Left() + w.LK_Vieras_Nappi.Width();
   const auto koko = Sovita_fonttikoko(QStringLiteral("Äly"), QStringLiteral("Arial"),
                                       static_cast<std::int32_t>(w.LK_tausta.Width() - oikea - 2 * m),
@@ -142,7 +141,7 @@ void Asettele_ohjauspalkki(Kehysikkuna& w) {
     } else {
       w.OL_Lausu.setPicture(apu.Kaiutin(1).Picture());
       w.OL_Lausu.setVisible(true);
-      IMAGES::Lataa_kuva(w.LK_Kaiutin, W, S, 119);
+      IMAGES::Lataa_kuva(w.LK_Kaiutin, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 119);
       w.LK_Kaiutin.setVisible(true);
     }
     const bool nauhoitus = mSounds::Ei_äänityslaitetta == 0 && ääni != 0;
@@ -168,7 +167,7 @@ void Asettele_ohjauspalkki(Kehysikkuna& w) {
     w.OL_Apua.setEnabled(true);
   } else {
     w.OL_Apua.setEnabled(false);
-    IMAGES::Lataa_kuva(apu.Apuat, W, S, 1);
+    IMAGES::Lataa_kuva(apu.Apuat, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 1);
     w.OL_Apua.setPicture(apu.Apuat.Picture());
   }
   w.OL_Panel.setVisible(true);

@@ -16,8 +16,6 @@ namespace {
 constexpr std::int32_t Vihreä = 0x008000, Harmaa = 0x808080, Tummanpunainen = 0x0000C0;
 constexpr int Aiheita = 35;
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 bool Päällä(std::int16_t kohta) { return MODULE1::Lue_asetusmerkki(kohta) != 0; }
 int Arvo(std::int16_t kohta) { return Päällä(kohta) ? 1 : 0; }
 void Kirjoita(std::int16_t kohta, bool arvo) { MODULE1::Aseta_asetusmerkki(kohta, arvo ? 1 : 0); }
@@ -30,18 +28,18 @@ bool Ohi_painoksen(int i) { return (i == 1 && GLOBAL::Tuotetaso == u"1") || (i =
 Asetus2::Asetus2()
     : Form(QStringLiteral("Asetus2")),
       AP_Paneeli(*this),
-      Shape1(Säiliönä(AP_Paneeli)),
-      AP_Valinta_Otsikko(Säiliönä(AP_Paneeli)),
-      Sanasto_Optio_Kaikki(Säiliönä(AP_Paneeli)),
-      Sanasto_Optio_Osa(Säiliönä(AP_Paneeli)),
-      San_Chk_Ratkaisemattomat(Säiliönä(AP_Paneeli)),
-      San_Chk_Virheelliset(Säiliönä(AP_Paneeli)),
-      Line1(Säiliönä(AP_Paneeli)),
-      AP_Chk(Säiliönä(AP_Paneeli)),
-      Panel_tasovalinta(Säiliönä(AP_Paneeli)),
-      Ch_taso(Säiliönä(Panel_tasovalinta)),
-      Btn_Takaisin(Säiliönä(AP_Paneeli)),
-      Btn_Aloita(Säiliönä(AP_Paneeli)) {
+      Shape1(platform::asContainer(AP_Paneeli)),
+      AP_Valinta_Otsikko(platform::asContainer(AP_Paneeli)),
+      Sanasto_Optio_Kaikki(platform::asContainer(AP_Paneeli)),
+      Sanasto_Optio_Osa(platform::asContainer(AP_Paneeli)),
+      San_Chk_Ratkaisemattomat(platform::asContainer(AP_Paneeli)),
+      San_Chk_Virheelliset(platform::asContainer(AP_Paneeli)),
+      Line1(platform::asContainer(AP_Paneeli)),
+      AP_Chk(platform::asContainer(AP_Paneeli)),
+      Panel_tasovalinta(platform::asContainer(AP_Paneeli)),
+      Ch_taso(platform::asContainer(Panel_tasovalinta)),
+      Btn_Takaisin(platform::asContainer(AP_Paneeli)),
+      Btn_Aloita(platform::asContainer(AP_Paneeli)) {
   setTag(QStringLiteral("Asetus2"));
   setBorderStyle(platform::border::FixedSingle);
   setControlBox(false);

@@ -17,8 +17,6 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 void Soita(std::int16_t ääni, std::int16_t soitto = 1) { SOUNDS::Soita_ääni(true, ääni, soitto); }
 
 void Tekstinimiö(platform::Label& l, double x, double y, std::int32_t väri) {
@@ -35,15 +33,15 @@ void Tekstinimiö(platform::Label& l, double x, double y, std::int32_t väri) {
 FHelp::FHelp()
     : Form(QStringLiteral("FHelp")),
       Otsikkorivi(*this),
-      X(Säiliönä(Otsikkorivi)),
+      X(platform::asContainer(Otsikkorivi)),
       Paneeli(*this),
-      Taustakuva(Säiliönä(Paneeli)),
-      Vieras_Kuva(Säiliönä(Paneeli)),
-      Vieras_Sana(Säiliönä(Paneeli)),
-      Suom_Sana(Säiliönä(Paneeli)),
-      Line1(Säiliönä(Paneeli)),
-      Vieras_lause(Säiliönä(Paneeli)),
-      Suom_lause(Säiliönä(Paneeli)),
+      Taustakuva(platform::asContainer(Paneeli)),
+      Vieras_Kuva(platform::asContainer(Paneeli)),
+      Vieras_Sana(platform::asContainer(Paneeli)),
+      Suom_Sana(platform::asContainer(Paneeli)),
+      Line1(platform::asContainer(Paneeli)),
+      Vieras_lause(platform::asContainer(Paneeli)),
+      Suom_lause(platform::asContainer(Paneeli)),
       Apu(*this) {
   setTag(QStringLiteral("helppiformi"));
   setBorderStyle(platform::border::None);

@@ -14,8 +14,6 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-const QString W = QStringLiteral("W"), S = QStringLiteral("S");
 
 void Täytä(platform::ComboBox& lista, const std::vector<KuvasarjaTietue>& sarjat, std::int16_t nykyinen) {
   lista.Clear();
@@ -43,13 +41,13 @@ void Aseta_merkki(int kohta, std::int16_t arvo) {
 Näyttöteemat::Näyttöteemat()
     : Form(QStringLiteral("Näyttöteemat")),
       Picture1(*this),
-      Esi_tausta(Säiliönä(Picture1)),
-      Esi_ohjelma_käynnistys(Säiliönä(Picture1)),
+      Esi_tausta(platform::asContainer(Picture1)),
+      Esi_ohjelma_käynnistys(platform::asContainer(Picture1)),
       Picture2(*this),
-      Esi_painiketausta(Säiliönä(Picture2)),
-      Esi_painike(Säiliönä(Picture2)),
-      Miinus(Säiliönä(Picture2)),
-      Plus(Säiliönä(Picture2)),
+      Esi_painiketausta(platform::asContainer(Picture2)),
+      Esi_painike(platform::asContainer(Picture2)),
+      Miinus(platform::asContainer(Picture2)),
+      Plus(platform::asContainer(Picture2)),
       Label1(*this),
       Käyttikset(*this, 2),
       Käyttikset_Ohjelma(*this, 2),
@@ -148,14 +146,14 @@ void Näyttöteemat::Skaalaa_esi_näyttö() {
     Esi_ohjelma_käynnistys.setBorderStyle(v->Kuva(0).BorderStyle());
     Picture1.setHeight(Esi_ohjelma_käynnistys.Height() + 400);
     GLOBAL::Painiketeema = MODULE1::Tehtäväkuvasarja;
-    IMAGES::Lataa_kuva(Esi_ohjelma_käynnistys, W, S, 131);
+    IMAGES::Lataa_kuva(Esi_ohjelma_käynnistys, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 131);
     GLOBAL::Painiketeema = napit.Numero;
     pienennä(Esi_painiketausta, v->OL_Tausta);
     Esi_painiketausta.setStretch(true);
     IMAGES::Kuvakontrolli pk(Esi_painiketausta);
     IMAGES::Lataa_taustakuva(pk, MODULE1::Taustakuvan_numero);
     Picture2.setTop(Picture1.Top() + Picture1.Height());
-    IMAGES::Lataa_kuva(Esi_painike, W, S, 622);
+    IMAGES::Lataa_kuva(Esi_painike, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 622);
     const double leveys = 0.8 * 0.8 * v->OL.Height() * GLOBAL::Painikeskaala;
     Esi_painike.Move(75 + static_cast<std::int64_t>(std::nearbyint(Esi_painiketausta.Width() - 7 * leveys)) / 8,
                      0.8 * v->OL_Lopeta.Top(), leveys, 0.8 * v->OL_Lopeta.Height());
@@ -183,9 +181,9 @@ void Näyttöteemat::Lataa_näytön_teema() {
   v->Lataa_Kuvat();
   v->Lataa_päävalikon_kuvat();
   GLOBAL::Painiketeema = oma;
-  IMAGES::Lataa_kuva(v->OL_info, W, S, 641);
-  IMAGES::Lataa_kuva(v->OL_erikoismerkit, W, S, 642);
-  IMAGES::Lataa_kuva(v->OL_ohjekirja, W, S, 10);
+  IMAGES::Lataa_kuva(v->OL_info, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 641);
+  IMAGES::Lataa_kuva(v->OL_erikoismerkit, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 642);
+  IMAGES::Lataa_kuva(v->OL_ohjekirja, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 10);
 }
 
 void Näyttöteemat::Btn_OK_Click() {

@@ -21,8 +21,6 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 QString Viestin_teksti(std::int16_t n) {
   const auto& v = VIESTIT::Viestit;
   return n >= 0 && n < static_cast<int>(v.size()) ? v[n].Teksti : QString();
@@ -34,7 +32,7 @@ const PalautelauseTietue& Lause(std::int16_t n) {
   return n > 0 && n < static_cast<int>(l.size()) ? l[n] : tyhjä;
 }
 
-void Soita(std::int16_t ääni, std::int16_t soitto) {
+void Soita_viesti_kerran(std::int16_t ääni, std::int16_t soitto) {
   std::int16_t pyydetty = -1, kerran = 0;
   VIESTIT::Soita_viesti(pyydetty, ääni, kerran, soitto);
 }
@@ -44,15 +42,15 @@ void Soita(std::int16_t ääni, std::int16_t soitto) {
 Ohjeformi::Ohjeformi()
     : Form(QStringLiteral("Ohjeformi")),
       Kupla_Panel(*this),
-      Tausta(Säiliönä(Kupla_Panel)),
-      Kupla_Tausta(Säiliönä(Kupla_Panel)),
-      Kupla_Kuva(Säiliönä(Kupla_Panel)),
-      Kupla_Poistu(Säiliönä(Kupla_Panel)),
-      Kupla_teksti(Säiliönä(Kupla_Panel)),
-      Kupla_Palaa(Säiliönä(Kupla_Panel)),
-      Kupla_Puhu(Säiliönä(Kupla_Panel)),
-      Heppu(Säiliönä(Kupla_Panel)),
-      Kupla_Teksti2(Säiliönä(Kupla_Panel)),
+      Tausta(platform::asContainer(Kupla_Panel)),
+      Kupla_Tausta(platform::asContainer(Kupla_Panel)),
+      Kupla_Kuva(platform::asContainer(Kupla_Panel)),
+      Kupla_Poistu(platform::asContainer(Kupla_Panel)),
+      Kupla_teksti(platform::asContainer(Kupla_Panel)),
+      Kupla_Palaa(platform::asContainer(Kupla_Panel)),
+      Kupla_Puhu(platform::asContainer(Kupla_Panel)),
+      Heppu(platform::asContainer(Kupla_Panel)),
+      Kupla_Teksti2(platform::asContainer(Kupla_Panel)),
       Apu(*this) {
   setCaption(QStringLiteral("Ohje"));
   setTag(QStringLiteral("Ohje"));
@@ -168,10 +166,10 @@ void Ohjeformi::Kupla_Poistu_Click() {
 
 void Ohjeformi::Puhu() {
   if (MODULE1::Ohjeviesti == Kehuviesti) {
-    Soita(Lause(Osat[0]).Ääni, 0);
-    Soita(Lause(Osat[1]).Ääni, 1);
+    Soita_viesti_kerran(Lause(Osat[0]).Ääni, 0);
+    Soita_viesti_kerran(Lause(Osat[1]).Ääni, 1);
   } else {
-    Soita(MODULE1::Ohjeviesti, 1);
+    Soita_viesti_kerran(MODULE1::Ohjeviesti, 1);
   }
 }
 

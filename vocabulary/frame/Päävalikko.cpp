@@ -26,7 +26,6 @@
 
 namespace {
 
-const QString W = QStringLiteral("W"), S = QStringLiteral("S");
 
 // The character code at a position of the pupil's settings string; 0
 // outside it.
@@ -225,9 +224,9 @@ void Päävalikko::Form_Load() {
   platform::forms::Unload(QStringLiteral("Startti"));
   MODULE1::Kohdevihjeet = -1;
   MODULE1::Asettele_odotus(Odota);
-  IMAGES::Lataa_kuva(OL_info, W, S, 641);
-  IMAGES::Lataa_kuva(OL_erikoismerkit, W, S, 642);
-  IMAGES::Lataa_kuva(OL_ohjekirja, W, S, 10);
+  IMAGES::Lataa_kuva(OL_info, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 641);
+  IMAGES::Lataa_kuva(OL_erikoismerkit, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 642);
+  IMAGES::Lataa_kuva(OL_ohjekirja, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 10);
   Show();
 }
 
@@ -300,9 +299,9 @@ void Päävalikko::Asettele_ohjauspalkki() {
   OL_Ohje.setPicture(apu.OL_Ohje_Kuva.Picture());
   OL_Sanakirja.setPicture(apu.Im_sk.Picture());
   OL_Sanakirja.setVisible(true);
-  IMAGES::Lataa_kuva(OL_Tarmelo, W, S, 150);
-  IMAGES::Lataa_kuva(OL_Asetukset, W, S, 149);
-  IMAGES::Lataa_kuva(OL_raportti, W, S, 151);
+  IMAGES::Lataa_kuva(OL_Tarmelo, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 150);
+  IMAGES::Lataa_kuva(OL_Asetukset, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 149);
+  IMAGES::Lataa_kuva(OL_raportti, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 151);
   OL_raportti.setEnabled(true);
   // Miinus in the upper right corner, Plus in the lower one.
   const double askel = 0.25 * OL_Tausta.Height();
@@ -314,7 +313,7 @@ void Päävalikko::Asettele_ohjauspalkki() {
   const double vasen = OL_Tausta.Left() + OL_Tausta.Width() - askel - 100;
   Miinus.Move(vasen, OL_Tausta.Top() + 100);
   Plus.Move(vasen, OL_Tausta.Top() + OL_Tausta.Height() - askel - 100);
-  if (GLOBAL::Perusasetukset.Apunäyttö != -1) IMAGES::Lataa_kuva(apu.Apuat, W, S, 1);
+  if (GLOBAL::Perusasetukset.Apunäyttö != -1) IMAGES::Lataa_kuva(apu.Apuat, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 1);
   OL_Panel.setVisible(true);
 }
 
@@ -344,7 +343,7 @@ void Päävalikko::Lataa_päävalikon_kuvat() {
     const bool ei_käytettävissä = (GLOBAL::Äänitila == 0 && v.Puhe) || (MODULE1::Kuvasanamäärä < 6 && v.Kuvat);
     const std::int16_t oma = GLOBAL::Painiketeema;
     GLOBAL::Painiketeema = MODULE1::Tehtäväkuvasarja;
-    IMAGES::Lataa_kuva(Kuva(i), W, S, static_cast<std::int16_t>(MODULE1::Ensimmäinen_tehtäväkuva + i));
+    IMAGES::Lataa_kuva(Kuva(i), IMAGES::Näytön_muoto, IMAGES::Näytön_laji, static_cast<std::int16_t>(MODULE1::Ensimmäinen_tehtäväkuva + i));
     GLOBAL::Painiketeema = oma;
     if (ei_käytettävissä)
       MODULE1::Harmaanna_kuva(Kuva(i), QString());
@@ -356,7 +355,7 @@ void Päävalikko::Lataa_päävalikon_kuvat() {
 
 void Päävalikko::Lataa_Kuvat() {
   for (int i = 0; i < 18; ++i) {
-    IMAGES::Lataa_kuva(Kuva(i), W, S, static_cast<std::int16_t>(MODULE1::Ensimmäinen_tehtäväkuva + i));
+    IMAGES::Lataa_kuva(Kuva(i), IMAGES::Näytön_muoto, IMAGES::Näytön_laji, static_cast<std::int16_t>(MODULE1::Ensimmäinen_tehtäväkuva + i));
     const int t = i + 1;
     if (GLOBAL::Äänitila == 0 && (t == 2 || t == 4 || t == 15 || t == 16)) MODULE1::Harmaanna_kuva(Kuva(i), QString());
   }

@@ -15,8 +15,6 @@
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
-
 constexpr double Sivun_leveys = 11928, Sivun_korkeus = 17040;
 
 }  // namespace
@@ -33,7 +31,7 @@ Raportin_tulostus::Raportin_tulostus()
       Lbl_koko(Frame1),
       Btn_Peruuta(Frame1),
       Esikatselu(*this),
-      Picture1(Säiliönä(Esikatselu)),
+      Picture1(platform::asContainer(Esikatselu)),
       SB_vaaka(*this),
       SB_Pysty(*this) {
   setCaption(QStringLiteral("Tulosta"));

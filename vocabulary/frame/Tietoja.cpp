@@ -77,7 +77,6 @@ std::optional<TietosivutTietue> Lue(const QStringList& rivit) {
 
 namespace {
 
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
 const QString Sivutiedosto = QStringLiteral("lisenssi.qor");
 
 }  // namespace
@@ -85,15 +84,15 @@ const QString Sivutiedosto = QStringLiteral("lisenssi.qor");
 Tietoja::Tietoja()
     : Form(QStringLiteral("Tietoja")),
       Paneeli(*this),
-      Tausta2(Säiliönä(Paneeli)),
-      Taustakuva(Säiliönä(Paneeli)),
-      Pohja(Säiliönä(Paneeli)),
-      Hissi(Säiliönä(Paneeli)),
-      Line1(Säiliönä(Paneeli)),
-      Tabtausta(Säiliönä(Paneeli)),
-      TabS1(Säiliönä(Paneeli)),
-      Poistu(Säiliönä(Paneeli)),
-      Teksti(Säiliönä(Paneeli)) {
+      Tausta2(platform::asContainer(Paneeli)),
+      Taustakuva(platform::asContainer(Paneeli)),
+      Pohja(platform::asContainer(Paneeli)),
+      Hissi(platform::asContainer(Paneeli)),
+      Line1(platform::asContainer(Paneeli)),
+      Tabtausta(platform::asContainer(Paneeli)),
+      TabS1(platform::asContainer(Paneeli)),
+      Poistu(platform::asContainer(Paneeli)),
+      Teksti(platform::asContainer(Paneeli)) {
   setCaption(QStringLiteral("Tietoja tekijöistä"));
   setBorderStyle(platform::border::None);
   setControlBox(false);

@@ -20,9 +20,9 @@
 
 namespace {
 
-constexpr std::int32_t Vihreä = 0x8000, Harmaa = 0x808080, Kentän_väri = 0xC0C0C0;
-
-platform::Visual& Säiliönä(platform::PictureBox& p) { return p; }
+using Kirjautumisen_värit::Vihreä;
+using Kirjautumisen_värit::Harmaa;
+constexpr std::int32_t Kentän_väri = 0xC0C0C0;
 
 // A size fitted into a box by the frame's font fitting, Arial.
 std::int16_t Sovita(const QString& teksti, double leveys, double korkeus, int pienin, int suurin) {
@@ -42,20 +42,20 @@ FA::FA()
       Lb_otsikko(*this),
       Kieli_otsikko(*this),
       Oppilaslaatikko(*this),
-      Im_kirj_tausta(Säiliönä(Oppilaslaatikko)),
-      Oppilaslaatikko_teksti(Säiliönä(Oppilaslaatikko)),
-      NimiLbl(Säiliönä(Oppilaslaatikko)),
-      TunnusLbl(Säiliönä(Oppilaslaatikko)),
-      Nimi(Säiliönä(Oppilaslaatikko)),
-      Salasana(Säiliönä(Oppilaslaatikko)),
-      Line1(Säiliönä(Oppilaslaatikko)),
-      Panel_tasovalinta(Säiliönä(Oppilaslaatikko)),
-      Ch_taso(Säiliönä(Panel_tasovalinta)),
-      Oppilas_OK(Säiliönä(Oppilaslaatikko)),
-      Peru(Säiliönä(Oppilaslaatikko)),
-      Lopeta(Säiliönä(Oppilaslaatikko)),
-      Muuta(Säiliönä(Oppilaslaatikko)),
-      Uusi(Säiliönä(Oppilaslaatikko)),
+      Im_kirj_tausta(platform::asContainer(Oppilaslaatikko)),
+      Oppilaslaatikko_teksti(platform::asContainer(Oppilaslaatikko)),
+      NimiLbl(platform::asContainer(Oppilaslaatikko)),
+      TunnusLbl(platform::asContainer(Oppilaslaatikko)),
+      Nimi(platform::asContainer(Oppilaslaatikko)),
+      Salasana(platform::asContainer(Oppilaslaatikko)),
+      Line1(platform::asContainer(Oppilaslaatikko)),
+      Panel_tasovalinta(platform::asContainer(Oppilaslaatikko)),
+      Ch_taso(platform::asContainer(Panel_tasovalinta)),
+      Oppilas_OK(platform::asContainer(Oppilaslaatikko)),
+      Peru(platform::asContainer(Oppilaslaatikko)),
+      Lopeta(platform::asContainer(Oppilaslaatikko)),
+      Muuta(platform::asContainer(Oppilaslaatikko)),
+      Uusi(platform::asContainer(Oppilaslaatikko)),
       Odota(*this),
       Puhekello(*this) {
   setTag(QStringLiteral("fa"));

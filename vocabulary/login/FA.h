@@ -23,6 +23,11 @@
 #include <cstdint>
 #include <functional>
 
+// The login's field captions: ready and not yet.
+namespace Kirjautumisen_värit {
+constexpr std::int32_t Vihreä = 0x8000, Harmaa = 0x808080;
+}
+
 class FA : public platform::Form {
 public:
   FA();

@@ -1,6 +1,7 @@
 // The login box's fields: the name kept tidy with the caret where the
 // pupil expects it, the password checked against the pupil file as it is
-// typed, the level boxes and the Enter key in both fields.
+// typed, the level boxes and the platform::vk::Return key in both fields.
+#include "platform/forms/keycodes.h"
 #include "vocabulary/login/FA.h"
 
 #include "vocabulary/startup/Asetukset.h"
@@ -12,8 +13,8 @@
 
 namespace {
 
-constexpr int Enter = 13, Askelpalautin = 8;
-constexpr std::int32_t Vihreä = 0x8000, Harmaa = 0x808080;
+using Kirjautumisen_värit::Vihreä;
+using Kirjautumisen_värit::Harmaa;
 
 }  // namespace
 
@@ -24,13 +25,13 @@ void FA::Kytke_kentät() {
   Nimi.KeyDown = [this](int& KeyCode, int) {
     kohdistin_ennen_ = Nimi.SelStart() + (Nimi.SelLength() > 0 ? 1 : 0);
     pituus_ennen_ = static_cast<int>(Nimi.Text().size());
-    korjaus_ = KeyCode == Askelpalautin ? -1 : 0;
+    korjaus_ = KeyCode == platform::vk::Back ? -1 : 0;
   };
   Nimi.MouseUp = [this](int, int, float, float) {
     if (Nimi.SelLength() > 0) ++kohdistin_ennen_;
   };
   Nimi.KeyPress = [this](int& KeyAscii) {
-    if (KeyAscii != Enter) return;
+    if (KeyAscii != platform::vk::Return) return;
     KeyAscii = 0;
     Nimi_Enter();
   };
@@ -39,7 +40,7 @@ void FA::Kytke_kentät() {
     if (Kirjautumistila != 1) Otsikko(Tilan_otsikko());
   };
   Salasana.KeyPress = [this](int& KeyAscii) {
-    if (KeyAscii != Enter) return;
+    if (KeyAscii != platform::vk::Return) return;
     KeyAscii = 0;
     Salasana_Enter();
   };

@@ -55,6 +55,9 @@ inline std::int16_t Kuvavirhetila = -100;
 // The kind of the feedback animation last started: non-zero right.
 inline std::int16_t Palautteen_laji = 0;
 
+// The format and kind of the screen's own pictures (buttons, frames, icons).
+inline const QString Näytön_muoto = QStringLiteral("W"), Näytön_laji = QStringLiteral("S");
+
 // Picture `numero` of the kind in the format onto the target: true when it
 // arrived. Number 0 empties the target. A failure shows its message (unless
 // the pupil chose to skip them) and leaves the target as it was.

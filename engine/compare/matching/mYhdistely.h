@@ -45,6 +45,10 @@ inline QString Aihe;
 inline Tietuetaulukko<TekstipariTietue> Aiheet;
 // Items 1..n; element 0 is an empty record.
 inline std::vector<YhdistelykohtaTietue> Yhdistelykohdat(1);
+// Item k of Yhdistelykohdat (from 1), or nullptr outside the table.
+inline const YhdistelykohtaTietue* Yhdistelykohta(int k) {
+  return k >= 1 && static_cast<std::size_t>(k) < Yhdistelykohdat.size() ? &Yhdistelykohdat[static_cast<std::size_t>(k)] : nullptr;
+}
 inline std::int16_t Kohtien_lkm = 0;
 // Picture mode of the window (1 or 2: the label arrays carry pictures).
 inline std::int32_t Kuvatila = 0;

@@ -36,9 +36,7 @@ void Avaa_sanakirja(const QString& sana, std::int32_t puoli, std::int16_t numero
     ~Palautus() {
       if (Sanakirjan_palvelut::Vapauta_harjoitusformi) Sanakirjan_palvelut::Vapauta_harjoitusformi(5);
       auki = false;
-      if (mVxPalkkiKutsut::Harjoitus_käynnissä) PalkkiTila().Harjoitus();
-      else PalkkiTila().Päävalikko();
-      PalkkiTila().Piirrä(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
+      mVxPalkkiKutsut::Palauta_tila();
     }
   } palautus{auki};
   if (Sanakirjan_palvelut::Lukitse_harjoitusformi) Sanakirjan_palvelut::Lukitse_harjoitusformi();

@@ -1,6 +1,7 @@
 // The gap-fill help page: the right answer in its sentence, the further
 // answers in the same sentence with their clip ids, hints by type and the
 // topics as textbook links.
+#include "engine/help/pages/Apusivutesti.h"
 #include "engine/help/pages/Sivupohja.h"
 #include "engine/help/pages/mApu.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -24,11 +25,7 @@ const QStringList Aukkopohja = {
     u"<BGALKU><VRATKAISU><BGLOPPU>"_s, u"Harjoituskohdan kielioppiaiheet"_s, u"<TARMELOPYKÄLÄ>"_s,
     u"Aiheet: <TARMELOPYKÄLÄTEHTÄVÄ>"_s};
 
-QString Lähde(const QStringList& rivit) {
-  QString s = u"<orvitext version=\"1\" font=\"Liberation Sans\" size=\"10\">"_s;
-  for (QString r : rivit) s += u"<p>"_s + r.replace(u"<"_s, u"&lt;"_s).replace(u">"_s, u"&gt;"_s) + u"</p>"_s;
-  return s + u"</orvitext>"_s;
-}
+using apusivutesti::Lähde;
 
 struct Vastaus {
   QString teksti;

@@ -1,5 +1,6 @@
 // The help pages: the template operations, the pages of each exercise type
 // filled from the help data, the gap-fill page and the screen-help texts.
+#include "engine/help/pages/Apusivutesti.h"
 #include "engine/help/pages/Sivupohja.h"
 #include "engine/help/pages/mApu.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -21,11 +22,7 @@ namespace {
 
 namespace ht = Harjoitustyyppi;
 
-QString Lähde(const QStringList& rivit) {
-  QString s = u"<orvitext version=\"1\" font=\"Liberation Sans\" size=\"10\">"_s;
-  for (QString r : rivit) s += u"<p>"_s + r.replace(u"<"_s, u"&lt;"_s).replace(u">"_s, u"&gt;"_s) + u"</p>"_s;
-  return s + u"</orvitext>"_s;
-}
+using apusivutesti::Lähde;
 
 struct Linkki {
   QString teksti;

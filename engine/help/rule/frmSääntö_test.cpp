@@ -43,7 +43,7 @@ public:
   std::int32_t sijainti = 0, voimakkuus = 800;
 };
 
-QString Salattu(const QString& t) { return platform::fromCp1252(platform::encipherText(t)); }
+QString Salattuna(const QString& t) { return platform::fromCp1252(platform::encipherText(t)); }
 
 class Sääntöikkuna : public äänitesti::Ääniympäristö {
 protected:
@@ -75,8 +75,8 @@ protected:
     EsitysTietue& e = d.Esitykset[1];
     e.Videotunnus = u"9-rule"_s;
     e.Tekstit.Mitoita(1, 2);
-    e.Tekstit[1] = {0.5, 2, Salattu(u"Jag är hemma."_s), Salattu(u"Olen kotona."_s)};
-    e.Tekstit[2] = {2.5, 4, Salattu(u"Du är här."_s), Salattu(u"Sinä olet täällä."_s)};
+    e.Tekstit[1] = {0.5, 2, Salattuna(u"Jag är hemma."_s), Salattuna(u"Olen kotona."_s)};
+    e.Tekstit[2] = {2.5, 4, Salattuna(u"Du är här."_s), Salattuna(u"Sinä olet täällä."_s)};
     e.Diat.Mitoita(1, 2);
     e.Diat[1] = {0, 2.4};
     e.Diat[2] = {2.5, 9};

@@ -1,11 +1,8 @@
 #include "engine/login/windows/Kuvanappi.h"
 
 #include "engine/login/windows/Kirjautumiskuvat.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/picturebox.h"
-
-namespace {
-constexpr int Välilyönti = 32, Enter = 13, Vasen = 1;
-}
 
 void Kytke_kuvanappi(platform::PictureBox& nappi, Vapautus vapautus) {
   platform::PictureBox* b = &nappi;
@@ -15,14 +12,14 @@ void Kytke_kuvanappi(platform::PictureBox& nappi, Vapautus vapautus) {
     mKirjautuminen::Piirrä_kuvanappi(*b, Napin_tila::Normaali);
   };
   nappi.MouseDown = [b](int Button, int, float, float) {
-    if (Button == Vasen) mKirjautuminen::Piirrä_kuvanappi(*b, Napin_tila::Painettu);
+    if (Button == platform::mousebit::Left) mKirjautuminen::Piirrä_kuvanappi(*b, Napin_tila::Painettu);
   };
   nappi.MouseUp = vapautus;
   nappi.KeyDown = [b](int& KeyCode, int) {
-    if ((KeyCode == Välilyönti || KeyCode == Enter) && b->MouseDown) b->MouseDown(Vasen, 0, 0, 0);
+    if ((KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) && b->MouseDown) b->MouseDown(platform::mousebit::Left, 0, 0, 0);
   };
   nappi.KeyUp = [b](int& KeyCode, int) {
-    if ((KeyCode == Välilyönti || KeyCode == Enter) && b->MouseUp) b->MouseUp(Vasen, 0, 0, 0);
+    if ((KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) && b->MouseUp) b->MouseUp(platform::mousebit::Left, 0, 0, 0);
   };
 }
 

@@ -61,8 +61,6 @@ void Kuvanappi(platform::PictureBox& b, double x, double y) {
 
 // A picture box as the container of the controls on it (not as a box to
 // copy).
-platform::Visual& Säiliönä(platform::PictureBox& paneeli) { return paneeli; }
-
 // The tree images: a skin and a button-bar group.
 QImage Puun_kuva(bool ryhmä) {
   QImage kuva(16, 16, QImage::Format_ARGB32);
@@ -106,12 +104,12 @@ frmKirjautuminen::frmKirjautuminen()
       lblViimeksiKäytetty(PictureTiedot),
       btnTaso(PictureTiedot),
       lblTaso(PictureTiedot),
-      btnOK(Säiliönä(PictureTiedot)),
-      btnPeruuta(Säiliönä(PictureTiedot)),
-      btnLopeta(Säiliönä(PictureTiedot)),
-      btnUusi(Säiliönä(PictureTiedot)),
-      btnMuuta(Säiliönä(PictureTiedot)),
-      btnSkini(Säiliönä(PictureTiedot)),
+      btnOK(platform::asContainer(PictureTiedot)),
+      btnPeruuta(platform::asContainer(PictureTiedot)),
+      btnLopeta(platform::asContainer(PictureTiedot)),
+      btnUusi(platform::asContainer(PictureTiedot)),
+      btnMuuta(platform::asContainer(PictureTiedot)),
+      btnSkini(platform::asContainer(PictureTiedot)),
       nLuokka(PictureTiedot),
       lblLuokka(PictureTiedot),
       PictureSkini(*this),
@@ -119,7 +117,7 @@ frmKirjautuminen::frmKirjautuminen()
       btnOlemusValinta(PictureSkini),
       lblSkinit(PictureSkini),
       TV_Skinit(PictureSkini),
-      picPreview(Säiliönä(PictureSkini)),
+      picPreview(platform::asContainer(PictureSkini)),
       lblEsikatselu(PictureSkini),
       chkVaalennetut_taustat(PictureSkini),
       lblVaalennetut_taustat(PictureSkini),

@@ -8,11 +8,11 @@
 #include "engine/login/windows/Kirjautumiskuvat.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
 #include "platform/text/vbstrings.h"
 
 namespace {
 
-constexpr int Enter = 13, Esc = 27, Askelpalautin = 8, Poisto = 46, Oikealle = 39, Loppuun = 35;
 
 // Letter keys that type a character of the name alphabet (A-Z, Ö, Å, Ä).
 bool Kirjoittaa_kirjaimen(int näppäin) {
@@ -26,7 +26,7 @@ void frmKirjautuminen::Kytke_nimikenttä() {
   txtNimi.GotFocus = [this] { Salasana_aktiivinen = false; };
   txtNimi.KeyDown = [this](int& KeyCode, int Shift) { txtNimi_KeyDown(KeyCode, Shift); };
   txtNimi.KeyPress = [this](int& KeyAscii) {
-    if (KeyAscii == Enter || KeyAscii == Esc) {
+    if (KeyAscii == platform::vk::Return || KeyAscii == platform::vk::Escape) {
       KeyAscii = 0;
       return;
     }
@@ -44,8 +44,8 @@ void frmKirjautuminen::Muista_kohdistin(int KeyCode) {
   Kohdistin_ennen = static_cast<std::int16_t>(txtNimi.SelStart());
   if (txtNimi.SelLength() > 0) ++Kohdistin_ennen;
   Pituus_ennen = static_cast<std::int16_t>(txtNimi.Text().size());
-  if (KeyCode == Askelpalautin) Kohdistimen_korjaus = -1;
-  if (KeyCode == Poisto) Kohdistimen_korjaus = 0;
+  if (KeyCode == platform::vk::Back) Kohdistimen_korjaus = -1;
+  if (KeyCode == platform::vk::Delete) Kohdistimen_korjaus = 0;
 }
 
 void frmKirjautuminen::txtNimi_KeyDown(int& KeyCode, int Shift) {
@@ -58,7 +58,7 @@ void frmKirjautuminen::txtNimi_KeyDown(int& KeyCode, int Shift) {
   }
   nimi_näppäin_alhaalla_ = true;
   Muista_kohdistin(KeyCode);
-  if (txtNimi.Text().size() > 1 && (KeyCode == Oikealle || KeyCode == Loppuun) && txtNimi.SelStart() == 0) {
+  if (txtNimi.Text().size() > 1 && (KeyCode == platform::vk::Right || KeyCode == platform::vk::End) && txtNimi.SelStart() == 0) {
     const QString t = txtNimi.Text();
     txtNimi.setText(platform::vb::UCase(t.left(1)) + t.mid(1));
   }
@@ -66,7 +66,7 @@ void frmKirjautuminen::txtNimi_KeyDown(int& KeyCode, int Shift) {
 
 void frmKirjautuminen::txtNimi_KeyUp(int& KeyCode, int Shift) {
   nimi_näppäin_alhaalla_ = false;
-  if (KeyCode != Enter) return;
+  if (KeyCode != platform::vk::Return) return;
   KeyCode = 0;
   const bool nimi = !txtNimi.Text().isEmpty(), salasana = !txtSalasana.Text().isEmpty();
   if (nimi && !salasana)

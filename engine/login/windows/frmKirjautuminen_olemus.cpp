@@ -11,6 +11,7 @@
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "platform/drawing/rasterop.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/text/vbstrings.h"
@@ -18,12 +19,6 @@
 #include <QPixmap>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-
-namespace {
-
-constexpr int Vasen = 1, Välilyönti = 32, Enter = 13;
-
-}  // namespace
 
 void frmKirjautuminen::Kytke_olemuspaneeli() {
   Kytke_kuvanappi(btnSkini, [this](int b, int s, float x, float y) { btnSkini_MouseUp(b, s, x, y); });
@@ -34,7 +29,7 @@ void frmKirjautuminen::Kytke_olemuspaneeli() {
     };
     tab.LostFocus = [this, i] { btnOlemusValinta(i).setBorderStyle(0); };
     tab.MouseDown = [this, i](int Button, int, float, float) {
-      if (Button != Vasen) return;
+      if (Button != platform::mousebit::Left) return;
       btnOlemusValinta.forEach([i](int j, platform::PictureBox& t) {
         t.setBorderStyle(0);
         if (t.Enabled()) mKirjautuminen::Piirrä_kuvanappi(t, j == i ? Napin_tila::Painettu : Napin_tila::Normaali);
@@ -44,10 +39,10 @@ void frmKirjautuminen::Kytke_olemuspaneeli() {
       btnOlemusValinta_MouseUp(i, Button, Shift, X, Y);
     };
     tab.KeyDown = [&tab](int& KeyCode, int) {
-      if ((KeyCode == Välilyönti || KeyCode == Enter) && tab.MouseDown) tab.MouseDown(Vasen, 0, 0, 0);
+      if ((KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) && tab.MouseDown) tab.MouseDown(platform::mousebit::Left, 0, 0, 0);
     };
     tab.KeyUp = [&tab](int& KeyCode, int) {
-      if ((KeyCode == Välilyönti || KeyCode == Enter) && tab.MouseUp) tab.MouseUp(Vasen, 0, 0, 0);
+      if ((KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) && tab.MouseUp) tab.MouseUp(platform::mousebit::Left, 0, 0, 0);
     };
   });
   TV_Skinit.forEach([this](int laji, platform::TreeView& puu) {
@@ -78,7 +73,7 @@ void frmKirjautuminen::Lue_olemuspaketit_näkyviin() {
   for (int i = 0; i < Olemuslaji::Lajeja; ++i) {
     if (!btnOlemusValinta(i).Enabled()) continue;
     TV_Skinit(i).setVisible(true);
-    btnOlemusValinta_MouseUp(i, Vasen, 0, 0, 0);
+    btnOlemusValinta_MouseUp(i, platform::mousebit::Left, 0, 0, 0);
     break;
   }
 }
@@ -116,7 +111,7 @@ void frmKirjautuminen::Solmu_valittu(int laji, int solmu) {
 // --- The skin button and the tabs ------------------------------------------
 
 void frmKirjautuminen::btnSkini_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnSkini, Napin_tila::Normaali);
   // A kind the settings file fixes cannot be chosen: its tab shows its c
   // picture, which the drawing of a tab never does.
@@ -150,18 +145,18 @@ void frmKirjautuminen::btnSkini_MouseUp(int Button, int Shift, float X, float Y)
   for (int i = 0; i < Olemuslaji::Lajeja; ++i) {
     if (!btnOlemusValinta(i).Enabled()) continue;
     TV_Skinit(i).setVisible(true);
-    btnOlemusValinta_MouseUp(i, Vasen, 0, 0, 0);
+    btnOlemusValinta_MouseUp(i, platform::mousebit::Left, 0, 0, 0);
     Kohdista(TV_Skinit(i));
     break;
   }
 }
 
 void frmKirjautuminen::btnOlemusValinta_MouseUp(int Index, int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   platform::PictureBox& tab = btnOlemusValinta(Index);
   if (!Osuu_nappiin(tab, X, Y)) {
     mKirjautuminen::Piirrä_kuvanappi(tab, Napin_tila::Normaali);
-    btnOlemusValinta_MouseUp(Valittu_olemuslaji, Vasen, 0, 0, 0);
+    btnOlemusValinta_MouseUp(Valittu_olemuslaji, platform::mousebit::Left, 0, 0, 0);
     return;
   }
   mKirjautuminen::Piirrä_kuvanappi(tab, Napin_tila::Painettu);
@@ -287,7 +282,7 @@ void frmKirjautuminen::Palauta_olemukset() { mKirjautuminen::Valitut_olemukset =
 // --- The panel's OK and Cancel -------------------------------------------------
 
 void frmKirjautuminen::btnOKP_MouseUp(int Index, int Button, int Shift, float X, float Y) {
-  if (Button == Vasen) {
+  if (Button == platform::mousebit::Left) {
     mKirjautuminen::Piirrä_kuvanappi(btnOKP(Index), Napin_tila::Normaali);
     if (Osuu_nappiin(btnOKP(Index), X, Y)) {
       PictureSkini.setVisible(false);

@@ -8,27 +8,22 @@
 #include "engine/login/windows/mKirjautuminen_käyttäjän_olemus.h"
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
+#include "platform/forms/keycodes.h"
 #include "platform/text/vbstrings.h"
 
 #include <QDate>
-
-namespace {
-
-constexpr int Enter = 13, Esc = 27;
-
-}  // namespace
 
 void frmKirjautuminen::Kytke_salasanakenttä() {
   txtSalasana.Change = [this] { txtSalasana_Change(); };
   txtSalasana.GotFocus = [this] { Salasana_aktiivinen = true; };
   txtSalasana.KeyPress = [](int& KeyAscii) {
-    if (KeyAscii == Enter || KeyAscii == Esc) KeyAscii = 0;
+    if (KeyAscii == platform::vk::Return || KeyAscii == platform::vk::Escape) KeyAscii = 0;
   };
   txtSalasana.KeyUp = [this](int& KeyCode, int Shift) { txtSalasana_KeyUp(KeyCode, Shift); };
 }
 
 void frmKirjautuminen::txtSalasana_KeyUp(int& KeyCode, int Shift) {
-  if (KeyCode != Enter) return;
+  if (KeyCode != platform::vk::Return) return;
   KeyCode = 0;
   const QString salasana = txtSalasana.Text();
   if (txtNimi.Text().isEmpty() || salasana.isEmpty()) return;

@@ -8,11 +8,11 @@
 #include "engine/login/windows/Kuvanappi.h"
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/shell/mAsetukset.h"
+#include "platform/forms/keycodes.h"
 #include "platform/text/vbnumbers.h"
 
 namespace {
 
-constexpr int Vasen = 1;
 constexpr std::int32_t Valitun_luokan_väri = 0xC000, Luokan_väri = 0xC0C0C0;
 
 auto& Tasot() { return mKirjautuminen::Valitut_tasot; }
@@ -43,14 +43,14 @@ void frmKirjautuminen::Kytke_tasonapit() {
 
 // A press toggles the level at once; a release off the button takes it back.
 void frmKirjautuminen::btnTaso_MouseDown(int Index, int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   std::int16_t& taso = Tasot()[static_cast<std::size_t>(Index)];
   mKirjautuminen::Piirrä_kuvanappi(btnTaso(Index), taso ? Napin_tila::Normaali : Napin_tila::Painettu);
   taso = taso ? 0 : -1;
 }
 
 void frmKirjautuminen::btnTaso_MouseUp(int Index, int Button, int Shift, float X, float Y) {
-  if (Button == Vasen && !Osuu_nappiin(btnTaso(Index), X, Y)) {
+  if (Button == platform::mousebit::Left && !Osuu_nappiin(btnTaso(Index), X, Y)) {
     std::int16_t& taso = Tasot()[static_cast<std::size_t>(Index)];
     mKirjautuminen::Piirrä_kuvanappi(btnTaso(Index), taso ? Napin_tila::Normaali : Napin_tila::Painettu);
     taso = taso ? 0 : -1;

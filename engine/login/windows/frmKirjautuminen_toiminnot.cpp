@@ -12,12 +12,12 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mMain.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/vbstrings.h"
 
 namespace {
 
-constexpr int Vasen = 1;
 
 void Ilmoita(const QString& teksti, const QString& otsikko) {
   platform::MsgBox(teksti, platform::msgbox::OkOnly | platform::msgbox::Exclamation, otsikko);
@@ -34,7 +34,7 @@ bool Rekisteri_käytössä() { return mAsetukset::IniAsetukset.Rekisteri != 0; }
 // --- OK ----------------------------------------------------------------------
 
 void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnOK, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnOK, X, Y)) return;
 
@@ -236,7 +236,7 @@ void frmKirjautuminen::Kirjaudu() {
 // --- New, Change, Cancel, Exit ------------------------------------------------
 
 void frmKirjautuminen::btnUusi_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnUusi, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnUusi, X, Y)) return;
   Salasana_muuttunut = true;
@@ -266,7 +266,7 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int Shift, float X, float Y) 
 }
 
 void frmKirjautuminen::btnMuuta_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnMuuta, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnMuuta, X, Y)) return;
   Vanha_nimi = txtNimi.Text();
@@ -286,7 +286,7 @@ void frmKirjautuminen::btnMuuta_MouseUp(int Button, int Shift, float X, float Y)
 }
 
 void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnPeruuta, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnPeruuta, X, Y)) return;
   if (Tila == 2) {
@@ -325,7 +325,7 @@ void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int Shift, float X, float 
 }
 
 void frmKirjautuminen::btnLopeta_MouseUp(int Button, int Shift, float X, float Y) {
-  if (Button != Vasen) return;
+  if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnLopeta, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnLopeta, X, Y)) return;
   const int vastaus =

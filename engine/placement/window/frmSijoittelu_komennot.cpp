@@ -30,7 +30,7 @@ constexpr std::int16_t Apu = 4, Sanakirja = 5, Kuuntelu = 6;
 bool Testitila() { return mAsetukset::Tuotevakiot.Testitila == -1; }
 
 bool On_rivi(int r) { return r >= 1 && r <= mSijoittelu::Rivimäärä; }
-SijoitteluriviTietue& Rivi(int r) { return mSijoittelu::Rivit[std::size_t(r)]; }
+using mSijoittelu::Rivi;
 
 const SijoittelukohtaTietue& Kohta(int r) { return mSijoittelu::Kohdat.at(std::size_t(Rivi(r).Kohta)); }
 

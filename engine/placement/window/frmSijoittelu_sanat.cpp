@@ -17,7 +17,7 @@ namespace vb = platform::vb;
 
 namespace {
 
-SijoitteluriviTietue& Rivi(int r) { return mSijoittelu::Rivit[std::size_t(r)]; }
+using mSijoittelu::Rivi;
 RivisanaTietue& Sana(int r, int k) { return Rivi(r).Sanat[std::size_t(k)]; }
 
 bool Tyhjä(const platform::Label& l) { return vb::Trim(l.Caption()).isEmpty(); }

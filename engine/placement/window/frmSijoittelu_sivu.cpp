@@ -14,7 +14,7 @@ namespace vb = platform::vb;
 
 namespace {
 
-SijoitteluriviTietue& Rivi(int r) { return mSijoittelu::Rivit[std::size_t(r)]; }
+using mSijoittelu::Rivi;
 
 }  // namespace
 

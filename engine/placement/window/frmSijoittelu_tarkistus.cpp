@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::int16_t Väärin = 3, Ratkaistu = 7;
 
-SijoitteluriviTietue& Rivi(int r) { return mSijoittelu::Rivit[std::size_t(r)]; }
+using mSijoittelu::Rivi;
 SijoittelukohtaTietue& Kohta(const SijoitteluriviTietue& r) { return mSijoittelu::Kohdat.at(std::size_t(r.Kohta)); }
 
 std::int32_t Oikea_väri() { return static_cast<std::int32_t>(mAsetukset::Värisarja[1]); }

@@ -171,12 +171,6 @@ const PalauteTietue* Arvo_palauterivi(std::int16_t s) {
   }
 }
 
-void Palauta_palkki() {
-  if (mVxPalkkiKutsut::Harjoitus_käynnissä) PalkkiTila().Harjoitus();
-  else PalkkiTila().Päävalikko();
-  PalkkiTila().Piirrä(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-}
-
 }  // namespace
 
 std::int16_t Loppupisteet() {
@@ -245,7 +239,7 @@ void Näytä_loppupalaute(bool) {
     bool lukittu = false;
     ~Palautus() {
       if (lukittu) mYleisetTolp::Vapauta_harjoitusformi(5);
-      Palauta_palkki();
+      mVxPalkkiKutsut::Palauta_tila();
       mYleisetTolp::Apuikkuna_auki = false;
     }
   } palautus;

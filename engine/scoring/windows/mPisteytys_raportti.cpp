@@ -122,12 +122,6 @@ void Täytä(Pohja& p) {
   p.Teksti(QStringLiteral("<Apu2>"), Kaksidesimaalinen(r.Apu2));
 }
 
-void Palauta_palkki() {
-  if (mVxPalkkiKutsut::Harjoitus_käynnissä) PalkkiTila().Harjoitus();
-  else PalkkiTila().Päävalikko();
-  PalkkiTila().Piirrä(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-}
-
 }  // namespace
 
 void Luo_raportti() {
@@ -136,7 +130,7 @@ void Luo_raportti() {
   mYleisetTolp::Lukitse_harjoitusformi();
   struct Palautus {
     ~Palautus() {
-      Palauta_palkki();
+      mVxPalkkiKutsut::Palauta_tila();
       mYleisetTolp::Apuikkuna_auki = false;
       mYleisetTolp::Vapauta_harjoitusformi(5);
       mYleinen::Aseta_osoitin(0);

@@ -13,7 +13,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const QString Ennallaan = u"-1"_s;
+const QString Pysyy = u"-1"_s;
 
 TEST_F(OdotusTesti, IkkunanRakenne) {
   fOdotusProgress& ikkuna = platform::forms::Load<fOdotusProgress>();
@@ -36,14 +36,14 @@ TEST_F(OdotusTesti, IkkunanRakenne) {
 
 TEST_F(OdotusTesti, YhdeksäsAskelNäyttääTaasSolunNolla) {
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Kehote"_s, Ennallaan, 0, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Kehote"_s, Pysyy, 0, -1, Pysyy));
   struct Askel {
     int laskuri;
     int solu;
   };
   const std::vector<Askel> odotetut = {{1, 0}, {2, 1}, {3, 2}, {4, 3}, {5, 4}, {6, 5}, {7, 6}, {8, 7}, {1, 0}, {2, 1}};
   for (std::size_t i = 0; i < odotetut.size(); ++i) {
-    d.Lisää(1, Ennallaan);
+    d.Lisää(1, Pysyy);
     EXPECT_EQ(Ikkuna()->Kehyslaskuri(), odotetut[i].laskuri) << "askel " << i + 1;
     EXPECT_TRUE(Näyttää_solun(odotetut[i].solu)) << "askel " << i + 1;
   }
@@ -79,7 +79,7 @@ protected:
 
 TEST_F(TarmeloOdotusTesti, KuvatPaketeistaJaKehysPiilossaAluksi) {
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   EXPECT_EQ(pyydetyt, (QStringList{u"OdotusTausta.bmp"_s, u"OdotusKuva.bmp"_s}));
   EXPECT_EQ(Ikkuna()->Picture().pixelColor(5, 5), QColor(200, 220, 200));
   EXPECT_EQ(Ikkuna()->Solu(3).pixelColor(0, 0), QColor(90, 0, 0));
@@ -93,7 +93,7 @@ TEST_F(TarmeloOdotusTesti, KuvatPaketeistaJaKehysPiilossaAluksi) {
 
 TEST_F(TarmeloOdotusTesti, AjastinKulkeeNäkyvissäJaPysähtyyPiilottaessa) {
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   const int ajastin = mOdotusProgress::Odotusajastin;
   ASSERT_NE(ajastin, 0);
   EXPECT_TRUE(platform::timerRunning(ajastin));
@@ -109,7 +109,7 @@ TEST_F(TarmeloOdotusTesti, AjastinKulkeeNäkyvissäJaPysähtyyPiilottaessa) {
   EXPECT_FALSE(Ikkuna()->Visible());
   EXPECT_TRUE(d.Auki());
   // Steps while hidden do not move the reader's animation.
-  d.Lisää(10, Ennallaan);
+  d.Lisää(10, Pysyy);
   EXPECT_EQ(Ikkuna()->Kehyslaskuri(), 2);
 
   d.Näytä();
@@ -125,7 +125,7 @@ TEST_F(TarmeloOdotusTesti, PäällimmäisenäPyydettäessä) {
   clOdotusDlg& d = Dialogi();
   d.setTopMost(true);
   const double vasen_ennen = platform::forms::Load<fOdotusProgress>().Left();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   EXPECT_TRUE(Ikkuna()->TopMost());
   EXPECT_TRUE(Ikkuna()->Visible());
   EXPECT_EQ(Ikkuna()->Left(), vasen_ennen);
@@ -134,7 +134,7 @@ TEST_F(TarmeloOdotusTesti, PäällimmäisenäPyydettäessä) {
 TEST_F(TarmeloOdotusTesti, PuuttuvatKuvatEivätKaada) {
   mOdotusProgress::Kuvalähde = [](const QString&) { return platform::Bitmap(); };
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   platform::fireTimer(mOdotusProgress::Odotusajastin);
   EXPECT_EQ(Ikkuna()->Kehyslaskuri(), 1);
   EXPECT_TRUE(Ikkuna()->pbAni.Picture().isNull());
@@ -143,7 +143,7 @@ TEST_F(TarmeloOdotusTesti, PuuttuvatKuvatEivätKaada) {
 TEST_F(OdotusTesti, TarmeloIlmanKuvavarastoaKäyttääOmaaKuvitusta) {
   mOdotusProgress::Muunnelma = Odotusmuunnelma::Tarmelo4;
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   EXPECT_FALSE(Ikkuna()->Picture().isNull());
   EXPECT_FALSE(Ikkuna()->pcFrames().isEmpty());
   EXPECT_FALSE(Ikkuna()->pbAni.Visible());
@@ -154,7 +154,7 @@ TEST_F(OdotusTesti, TarmeloIlmanKuvavarastoaKäyttääOmaaKuvitusta) {
 TEST_F(OdotusTesti, MuualtaPurettuIkkunaPysäyttääAjastimen) {
   mOdotusProgress::Muunnelma = Odotusmuunnelma::Tarmelo4;
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Odota hetki..."_s, Pysyy, -1, -1, Pysyy));
   const int ajastin = mOdotusProgress::Odotusajastin;
   platform::forms::unloadAll();
   EXPECT_EQ(mOdotusProgress::Odotusajastin, 0);
@@ -166,7 +166,7 @@ TEST_F(OdotusTesti, MuualtaPurettuIkkunaPysäyttääAjastimen) {
 
 TEST_F(OdotusTesti, KuvaOdotusikkunasta) {
   clOdotusDlg& d = Dialogi();
-  ASSERT_TRUE(d.Avaa(u"Siirrytään päävalikkoon"_s, Ennallaan, -1, -1, Ennallaan));
+  ASSERT_TRUE(d.Avaa(u"Siirrytään päävalikkoon"_s, Pysyy, -1, -1, Pysyy));
   d.Lisää(5, u"Alustetaan tarmelo"_s);
   d.Lisää(10, u"Ladataan tasotiedot"_s);
   d.Lisää(20, u"Ladataan harjoitustyyppitiedot"_s);

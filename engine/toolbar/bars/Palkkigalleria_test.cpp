@@ -14,9 +14,9 @@ using namespace palkkitesti;
 using namespace Qt::StringLiterals;
 using mVxPalkkiKoodi::Painiketaulu;
 
-class frmSanakirja : public platform::Form {
+class Sanakirjaikkuna : public platform::Form {
 public:
-  frmSanakirja() : Form(u"frmSanakirja"_s), poistu(*this), palaa(*this), soita(*this) {
+  Sanakirjaikkuna() : Form(u"frmSanakirja"_s), poistu(*this), palaa(*this), soita(*this) {
     setBorderStyle(platform::border::None);
     setBackColor(0x00F4F4F4);
     Move(0, 0, platform::twipsFromPixelsX(800), platform::twipsFromPixelsY(160));
@@ -92,7 +92,7 @@ TEST_F(Galleria, demopalkit_valikossa_harjoituksessa_ja_sanakirjassa) {
     const int g = Painiketaulu.Infokohteet[Infokohde::Pistemittari].Vasen + 11;
     EXPECT_EQ(QColor(Pikseli(harjoitus, g + 5, 34)), QColor(0, 255, 0));
 
-    auto& sanakirja = platform::forms::Load<frmSanakirja>();
+    auto& sanakirja = platform::forms::Load<Sanakirjaikkuna>();
     sanakirja.Show();
     platform::DoEvents();
     mVxPalkkiKoodi::Aseta_formin_ulkoasu(0, 1, 0, true, sanakirja);

@@ -53,6 +53,8 @@ void Piirrä_painikepalkki(Palkki_ikkuna& ikkuna);
 void Piirrä_infokenttä(Palkki_ikkuna& ikkuna);
 void Piirrä_otsikkopalkki(Palkki_ikkuna& ikkuna);
 
+// Whether the pupil has the status line (the info field's texts) on.
+bool Tilarivi_käytössä();
 // Info-field texts, with the status-line switch on; otherwise nothing.
 void Näytä_infoteksti(const QString& teksti, Palkki_ikkuna& ikkuna);
 void Aseta_pysyvä_infoteksti(const QString& teksti, Palkki_ikkuna& ikkuna);

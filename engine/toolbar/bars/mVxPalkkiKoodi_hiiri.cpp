@@ -12,9 +12,9 @@ namespace mVxPalkkiKoodi {
 
 namespace {
 
-namespace tila = Painiketila;
+namespace painiketila = Painiketila;
 
-enum Palkkinumero : std::int32_t { Painikerivi = 1, Infonauha = 2, Otsikko = 3 };
+enum Palkkinumero : std::int32_t { Palkki_painikkeet = 1, Palkki_info = 2, Palkki_otsikko = 3 };
 
 // The vertical zones, all limits exclusive.
 bool Painikerivillä(float y) { return y > 41 && y < 94; }
@@ -28,7 +28,7 @@ int Osuma(const Painikeryhmä<N>& ryhmä, float x, bool vain_käytössä) {
   int osuma = 0;
   for (int n = 1; n <= ryhmä.Määrä; ++n) {
     const PainikeTietue& p = ryhmä[n];
-    if (vain_käytössä && p.Tila == tila::Pois) continue;
+    if (vain_käytössä && p.Tila == painiketila::Pois) continue;
     if (x > p.Vasen && x < p.Oikea) osuma = n;
   }
   return osuma;
@@ -40,14 +40,14 @@ void Aseta_vihje(platform::PictureBox& palkki, const QString& teksti) { Työkalu
 
 // The practice/test toggle's pressed look previews the mode it switches to.
 std::int16_t Vaihdon_painettu(std::int16_t tila_nyt) {
-  if (tila_nyt == tila::Harjoitus) return tila::Testi_painettu;
-  if (tila_nyt == tila::Testi) return tila::Harjoitus_painettu;
+  if (tila_nyt == painiketila::Harjoitus) return painiketila::Testi_painettu;
+  if (tila_nyt == painiketila::Testi) return painiketila::Harjoitus_painettu;
   return tila_nyt;
 }
 // A pointer that leaves the pressed toggle returns it to the mode it shows.
 std::int16_t Vaihdon_palautus(std::int16_t tila_nyt) {
-  if (tila_nyt == tila::Testi_painettu) return tila::Harjoitus;
-  if (tila_nyt == tila::Harjoitus_painettu) return tila::Testi;
+  if (tila_nyt == painiketila::Testi_painettu) return painiketila::Harjoitus;
+  if (tila_nyt == painiketila::Harjoitus_painettu) return painiketila::Testi;
   return tila_nyt;
 }
 
@@ -59,7 +59,7 @@ void Piirrä_palkki(const QString& ohjain, Palkki_ikkuna& ikkuna) {
 template <int N>
 void Vapauta_painetut(Painikeryhmä<N>& ryhmä) {
   for (int n = 1; n <= ryhmä.Määrä; ++n)
-    if (ryhmä[n].Tila == tila::Painettu) ryhmä[n].Tila = tila::Normaali;
+    if (ryhmä[n].Tila == painiketila::Painettu) ryhmä[n].Tila = painiketila::Normaali;
 }
 
 // What a pointer move showed: a hover text, a balloon tooltip.
@@ -85,30 +85,30 @@ void Palkki_MouseDown(const QString& ohjain, Palkki_ikkuna& ikkuna, int, int, fl
   if (ohjain == Palkin_nimi) {
     if (Painikerivillä(y)) {
       if (const int n = Osuma(t.Painikkeet, x, true)) {
-        t.Painikkeet[n].Tila = tila::Painettu;
-        Painettu_palkki = Painikerivi;
+        t.Painikkeet[n].Tila = painiketila::Painettu;
+        Painettu_palkki = Palkki_painikkeet;
         Painettu_painike = static_cast<std::int16_t>(n);
         Piirrä_painikepalkki(ikkuna);
       }
     } else if (Infonauhalla(y)) {
       if (const int n = Osuma(t.Infopainikkeet, x, true)) {
         Painettu_painike = static_cast<std::int16_t>(n);
-        Painettu_palkki = Infonauha;
+        Painettu_palkki = Palkki_info;
         PainikeTietue& p = t.Infopainikkeet[n];
-        p.Tila = n == 2 ? Vaihdon_painettu(p.Tila) : tila::Painettu;
+        p.Tila = n == 2 ? Vaihdon_painettu(p.Tila) : painiketila::Painettu;
         Piirrä_painikepalkki(ikkuna);
       }
       const int kohde = Osuma(t.Infokohteet, x, false);
-      if (kohde == Infokohde::Numerokenttä && t.Infokohteet[kohde].Tila != tila::Pois) {
+      if (kohde == Infokohde::Numerokenttä && t.Infokohteet[kohde].Tila != painiketila::Pois) {
         Painettu_painike = Numerokentän_painallus;
-        Painettu_palkki = Infonauha;
+        Painettu_palkki = Palkki_info;
       }
     }
   } else if (ohjain == Otsikkopalkin_nimi && Otsikossa(y)) {
     const int n = Osuma(t.Otsikkokohdat, x, false);
-    if (n && t.Otsikkokohdat[n].Tila != tila::Pois) {
-      t.Otsikkokohdat[n].Tila = tila::Painettu;
-      Painettu_palkki = Otsikko;
+    if (n && t.Otsikkokohdat[n].Tila != painiketila::Pois) {
+      t.Otsikkokohdat[n].Tila = painiketila::Painettu;
+      Painettu_palkki = Palkki_otsikko;
       Painettu_painike = static_cast<std::int16_t>(n);
       Piirrä_otsikkopalkki(ikkuna);
     }
@@ -122,37 +122,37 @@ void Palkki_MouseUp(const QString& ohjain, Palkki_ikkuna& ikkuna, int, int, floa
   Vapauta_painetut(t.Infopainikkeet);
   Vapauta_painetut(t.Otsikkokohdat);
   if (ohjain == Palkin_nimi) {
-    if (Painikerivillä(y) && Painettu_palkki == Painikerivi) {
+    if (Painikerivillä(y) && Painettu_palkki == Palkki_painikkeet) {
       const int n = Osuma(t.Painikkeet, x, true);
       if (n && n == Painettu_painike) {
-        t.Painikkeet[n].Tila = tila::Normaali;
+        t.Painikkeet[n].Tila = painiketila::Normaali;
         Suorita_painike(Palkki, n, ikkuna);
       }
-    } else if (Infonauhalla(y) && Painettu_palkki == Infonauha) {
+    } else if (Infonauhalla(y) && Painettu_palkki == Palkki_info) {
       const int n = Osuma(t.Infopainikkeet, x, true);
       if (n && n == Painettu_painike) {
         PainikeTietue& p = t.Infopainikkeet[n];
         if (n == 2) {
           // Released over it, the toggle takes the mode its pressed look showed.
-          if (p.Tila == tila::Harjoitus_painettu) {
-            p.Tila = tila::Harjoitus;
+          if (p.Tila == painiketila::Harjoitus_painettu) {
+            p.Tila = painiketila::Harjoitus;
             Suorita_painike(Infopalkki, Harjoitustilaan_painallus, ikkuna);
-          } else if (p.Tila == tila::Testi_painettu) {
-            p.Tila = tila::Testi;
+          } else if (p.Tila == painiketila::Testi_painettu) {
+            p.Tila = painiketila::Testi;
             Suorita_painike(Infopalkki, Testitilaan_painallus, ikkuna);
           }
         } else {
-          p.Tila = tila::Normaali;
+          p.Tila = painiketila::Normaali;
           Suorita_painike(Infopalkki, n, ikkuna);
         }
       }
       if (Osuma(t.Infokohteet, x, false) == Infokohde::Numerokenttä && Painettu_painike == Numerokentän_painallus)
         Suorita_painike(Infopalkki, Numerokentän_painallus, ikkuna);
     }
-  } else if (Otsikossa(y) && Painettu_palkki == Otsikko) {
+  } else if (Otsikossa(y) && Painettu_palkki == Palkki_otsikko) {
     const int n = Osuma(t.Otsikkokohdat, x, false);
     if (n && n == Painettu_painike) {
-      t.Otsikkokohdat[n].Tila = tila::Normaali;
+      t.Otsikkokohdat[n].Tila = painiketila::Normaali;
       Suorita_painike(Otsikkopalkki, n, ikkuna);
     }
   }
@@ -177,13 +177,13 @@ void Palkki_MouseMove(const QString& ohjain, Palkki_ikkuna& ikkuna, int painike,
 
   // The pressed look returns below only while the pointer is over the
   // pressed entry.
-  if (Painettu_palkki == Painikerivi) {
-    if (PainikeTietue* p = t.Painikkeet.Kohta(Painettu_painike)) p->Tila = tila::Normaali;
-  } else if (Painettu_palkki == Infonauha) {
+  if (Painettu_palkki == Palkki_painikkeet) {
+    if (PainikeTietue* p = t.Painikkeet.Kohta(Painettu_painike)) p->Tila = painiketila::Normaali;
+  } else if (Painettu_palkki == Palkki_info) {
     if (PainikeTietue* p = t.Infopainikkeet.Kohta(Painettu_painike))
-      p->Tila = Painettu_painike == 2 ? Vaihdon_palautus(p->Tila) : tila::Normaali;
-  } else if (Painettu_palkki == Otsikko) {
-    if (PainikeTietue* p = t.Otsikkokohdat.Kohta(Painettu_painike)) p->Tila = tila::Normaali;
+      p->Tila = Painettu_painike == 2 ? Vaihdon_palautus(p->Tila) : painiketila::Normaali;
+  } else if (Painettu_palkki == Palkki_otsikko) {
+    if (PainikeTietue* p = t.Otsikkokohdat.Kohta(Painettu_painike)) p->Tila = painiketila::Normaali;
   }
 
   Leijunta leijunta;
@@ -191,30 +191,30 @@ void Palkki_MouseMove(const QString& ohjain, Palkki_ikkuna& ikkuna, int painike,
     if (Painikerivillä(y)) {
       if (const int n = Osuma(t.Painikkeet, x, true)) {
         Leiju(t.Painikkeet[n], ikkuna, palkki, true, leijunta);
-        if (Painettu_palkki == Painikerivi && n == Painettu_painike) t.Painikkeet[n].Tila = tila::Painettu;
+        if (Painettu_palkki == Palkki_painikkeet && n == Painettu_painike) t.Painikkeet[n].Tila = painiketila::Painettu;
       }
     } else if (Infonauhalla(y)) {
       if (const int n = Osuma(t.Infopainikkeet, x, true)) {
         Leiju(t.Infopainikkeet[n], ikkuna, palkki, true, leijunta);
-        if (Painettu_palkki == Infonauha && n == Painettu_painike) {
+        if (Painettu_palkki == Palkki_info && n == Painettu_painike) {
           PainikeTietue& p = t.Infopainikkeet[n];
-          p.Tila = n == 2 ? Vaihdon_painettu(p.Tila) : tila::Painettu;
+          p.Tila = n == 2 ? Vaihdon_painettu(p.Tila) : painiketila::Painettu;
         }
       }
       const int kohde = Osuma(t.Infokohteet, x, false);
-      if (kohde && t.Infokohteet[kohde].Tila != tila::Pois)
+      if (kohde && t.Infokohteet[kohde].Tila != painiketila::Pois)
         Leiju(t.Infokohteet[kohde], ikkuna, palkki, kohde != Infokohde::Infokenttä, leijunta);
     }
   } else if (Otsikossa(y)) {
     const int n = Osuma(t.Otsikkokohdat, x, false);
-    if (n && t.Otsikkokohdat[n].Tila != tila::Pois) {
+    if (n && t.Otsikkokohdat[n].Tila != painiketila::Pois) {
       Näytä_infoteksti(t.Otsikkokohdat[n].Infoteksti, ikkuna);
       leijunta.teksti = true;
       if (Vihjeet_käytössä()) {
         Aseta_vihje(otsikko, t.Otsikkokohdat[n].Vihjeteksti);
         leijunta.vihje = true;
       }
-      if (Painettu_palkki == Otsikko && n == Painettu_painike) t.Otsikkokohdat[n].Tila = tila::Painettu;
+      if (Painettu_palkki == Palkki_otsikko && n == Painettu_painike) t.Otsikkokohdat[n].Tila = painiketila::Painettu;
     }
   }
 

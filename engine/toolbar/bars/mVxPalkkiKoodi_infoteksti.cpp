@@ -18,8 +18,6 @@ constexpr qsizetype Koodin_pituus = 5;
 // Room below which the end part takes the middle part's place.
 constexpr double Pienin_keskiosa = 16;
 
-bool Tilarivi_käytössä() { return mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tilarivi == 1; }
-
 void Aseta_tyyli(platform::PictureBox& palkki, const QString& koodi) {
   if (koodi.mid(1, 1) == QStringLiteral("@")) return;
   palkki.setFontBold(koodi.mid(2, 1) != QStringLiteral("0"));
@@ -63,6 +61,8 @@ QString Lyhennä(platform::PictureBox& palkki, const QString& keskiosa, double t
 }
 
 }  // namespace
+
+bool Tilarivi_käytössä() { return mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tilarivi == 1; }
 
 std::int32_t Laske_tekstin_leveys(Palkki_ikkuna& ikkuna, const QString& teksti) {
   return static_cast<std::int32_t>(std::lround(Leveys(ikkuna.Painikepalkki(), teksti)));

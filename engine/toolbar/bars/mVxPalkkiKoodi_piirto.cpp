@@ -18,9 +18,7 @@ namespace {
 
 using namespace Palkkipiirto;
 namespace ia = Infopalkin_alueet;
-namespace tila = Painiketila;
-
-bool Tilarivi_käytössä() { return mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tilarivi == 1; }
+namespace painiketila = Painiketila;
 
 // The info field's middle: most of the strip's free width (all of it in
 // Lindro, whose strip has no filler).
@@ -91,10 +89,10 @@ void Piirrä_painikerivi(platform::Bitmap& pinta) {
   for (int n = 1; n <= t.Painikkeet.Määrä; ++n) {
     PainikeTietue& p = t.Painikkeet[n];
     p.Vasen = static_cast<std::int16_t>(x);
-    if (p.Tila == tila::Normaali) {
+    if (p.Tila == painiketila::Normaali) {
       Kopioi(pinta, x, y, kuvat.Palkki, pa::Painike);
       Piirrä_ikoni(pinta, QPoint(x, y) + Ikonin_alueet::Siirros_normaali, p.Kasvo);
-    } else if (p.Tila == tila::Painettu) {
+    } else if (p.Tila == painiketila::Painettu) {
       Kopioi(pinta, x, y, kuvat.Palkki, pa::Painike_painettu);
       Piirrä_ikoni(pinta, QPoint(x, y) + Ikonin_alueet::Siirros_painettu, p.Kasvo);
     }
@@ -130,16 +128,16 @@ private:
 
 void Piirrä_nuoli(Infonauha& nauha, PainikeTietue& kohta, const Kuva_alue& normaali, const Kuva_alue& painettu) {
   nauha.Alku(kohta);
-  if (kohta.Tila == tila::Normaali) nauha.Osa(normaali);
-  else if (kohta.Tila == tila::Painettu) nauha.Osa(painettu);
-  else if (kohta.Tila == tila::Pois) nauha.Venytetty(ia::Kentän_keski, 8);
+  if (kohta.Tila == painiketila::Normaali) nauha.Osa(normaali);
+  else if (kohta.Tila == painiketila::Painettu) nauha.Osa(painettu);
+  else if (kohta.Tila == painiketila::Pois) nauha.Venytetty(ia::Kentän_keski, 8);
   nauha.Loppu(kohta);
 }
 
 void Piirrä_pistemittari(Infonauha& nauha, platform::PictureBox& palkki) {
   PainikeTietue& mittari = Painiketaulu.Infokohteet[Infokohde::Pistemittari];
   nauha.Alku(mittari);
-  if (mittari.Tila != tila::Pois) {
+  if (mittari.Tila != painiketila::Pois) {
     nauha.Osa(ia::Kentän_vasen);
     const int g = nauha.x;
     nauha.Venytetty(ia::Kentän_keski, 16);
@@ -182,8 +180,8 @@ void Piirrä_infonauha(platform::PictureBox& palkki) {
 
   PainikeTietue& merkit = painikkeet[1];
   nauha.Alku(merkit);
-  if (merkit.Tila == tila::Normaali) nauha.Osa(ia::Erikoismerkit);
-  else if (merkit.Tila == tila::Painettu) nauha.Osa(ia::Erikoismerkit_painettu);
+  if (merkit.Tila == painiketila::Normaali) nauha.Osa(ia::Erikoismerkit);
+  else if (merkit.Tila == painiketila::Painettu) nauha.Osa(ia::Erikoismerkit_painettu);
   else nauha.Tyhjä(56);
   nauha.Loppu(merkit);
   nauha.Osa(ia::Erotin);
@@ -192,11 +190,11 @@ void Piirrä_infonauha(platform::PictureBox& palkki) {
   PainikeTietue& vaihto = painikkeet[2];
   nauha.Alku(vaihto);
   switch (vaihto.Tila) {
-    case tila::Harjoitus: nauha.Osa(ia::Harjoitus); break;
-    case tila::Harjoitus_painettu: nauha.Osa(ia::Harjoitus_painettu); break;
-    case tila::Testi: nauha.Osa(ia::Testi); break;
-    case tila::Testi_painettu: nauha.Osa(ia::Testi_painettu); break;
-    case tila::Pois: nauha.Tyhjä(21); break;
+    case painiketila::Harjoitus: nauha.Osa(ia::Harjoitus); break;
+    case painiketila::Harjoitus_painettu: nauha.Osa(ia::Harjoitus_painettu); break;
+    case painiketila::Testi: nauha.Osa(ia::Testi); break;
+    case painiketila::Testi_painettu: nauha.Osa(ia::Testi_painettu); break;
+    case painiketila::Pois: nauha.Tyhjä(21); break;
     default: break;
   }
   nauha.Loppu(vaihto);
@@ -254,8 +252,8 @@ void Piirrä_otsikkopalkki(Palkki_ikkuna& ikkuna) {
     PainikeTietue& kohta = t.Otsikkokohdat[n];
     kohta.Oikea = static_cast<std::int16_t>(x - 1);
     x = kohta.Oikea - 20;
-    if (kohta.Tila == tila::Normaali) Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Kohta(n, false));
-    else if (kohta.Tila == tila::Painettu) Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Kohta(n, true));
+    if (kohta.Tila == painiketila::Normaali) Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Kohta(n, false));
+    else if (kohta.Tila == painiketila::Painettu) Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Kohta(n, true));
     kohta.Vasen = static_cast<std::int16_t>(x);
     if (n > 1) Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Tausta);
   }

@@ -21,14 +21,6 @@ namespace {
 
 namespace msgbox = platform::msgbox;
 
-// The preset that fits the program's state, with the active window's bars
-// repainted when asked.
-void Palauta_tila(bool piirrä) {
-  if (Harjoitus_käynnissä) PalkkiTila().Harjoitus();
-  else PalkkiTila().Päävalikko();
-  if (piirrä) PalkkiTila().Piirrä(Aktiivinen_harjoitusformi());
-}
-
 // Every toolbar button looks disabled while a modal window is open over
 // the bars; the preset of the program's state returns when it closes.
 void Modaalisena(const std::function<void()>& näytä) {
@@ -43,6 +35,12 @@ void Modaalisena(const std::function<void()>& näytä) {
 const QString Tilan_otsikko = QStringLiteral("Harjoitus-/testitila");
 
 }  // namespace
+
+void Palauta_tila(bool piirrä) {
+  if (Harjoitus_käynnissä) PalkkiTila().Harjoitus();
+  else PalkkiTila().Päävalikko();
+  if (piirrä) PalkkiTila().Piirrä(Aktiivinen_harjoitusformi());
+}
 
 void Näytä_näytön_ohje() { Modaalisena(Palkin_palvelut::Näytä_näytön_ohje); }
 

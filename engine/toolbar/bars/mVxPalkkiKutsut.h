@@ -18,6 +18,10 @@ inline bool Harjoitus_käynnissä = false;
 Palkki_ikkuna* Aktiivinen_harjoitusformi();
 // The main menu window when it is loaded.
 Palkki_ikkuna* Päävalikko();
+// The preset of the program's state (exercise or main menu), with the active
+// window's bars repainted when asked: what every window over the bars
+// restores as it closes.
+void Palauta_tila(bool piirrä = true);
 
 void Tyhjennä_harjoitusnumero();
 // The digits typed on the main menu so far.

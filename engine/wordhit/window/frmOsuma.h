@@ -153,4 +153,7 @@ private:
   void Pysäytä_oma_ajastin();
   // Pixels of a box from twips, nearest whole.
   static int Px(double twips, bool vaaka = true);
+  // A score event of an item, always with the full weight and penalty.
+  static void Pisteytä(int kohta, std::int16_t tapahtuma);
+  static bool Testitila();
 };

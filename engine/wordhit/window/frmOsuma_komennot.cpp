@@ -23,14 +23,6 @@ namespace palvelut = Harjoitusikkunan_palvelut;
 
 namespace {
 
-bool Testitila() { return mAsetukset::Tuotevakiot.Testitila != 0; }
-
-void Pisteytä(int kohta, std::int16_t tapahtuma) {
-  bool sakotetaan = true;
-  float paino = 100.0f;
-  mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), tapahtuma, sakotetaan, paino);
-}
-
 const OsumakohtaTietue* Kohta(int paikka) {
   if (paikka < 0 || paikka >= mOsuma::Kohdepaikkoja) return nullptr;
   const std::int16_t k = mOsuma::Osumakohteet[std::size_t(paikka)].Kohta;
@@ -169,3 +161,11 @@ void frmOsuma::Vaihda_harjoitus(int suunta) {
   // One tick source: the window's own timer only while the program's is off.
   if (mYleinen::Ajastimen_tunnus == 0) Käynnistä_timeri();
 }
+
+void frmOsuma::Pisteytä(int kohta, std::int16_t tapahtuma) {
+  bool sakotetaan = true;
+  float paino = 100.0f;
+  mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), tapahtuma, sakotetaan, paino);
+}
+
+bool frmOsuma::Testitila() { return mAsetukset::Tuotevakiot.Testitila != 0; }

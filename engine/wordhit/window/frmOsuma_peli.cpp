@@ -25,12 +25,6 @@ QRect Ruudulla(const platform::Visual& v) {
   return QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
 }
 
-void Pisteytä(int kohta, std::int16_t tapahtuma) {
-  bool sakotetaan = true;
-  float paino = 100.0f;
-  mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), tapahtuma, sakotetaan, paino);
-}
-
 }  // namespace
 
 void frmOsuma::Soita_paikka(int paikka) {

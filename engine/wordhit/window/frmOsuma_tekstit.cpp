@@ -18,12 +18,6 @@
 
 namespace palvelut = Harjoitusikkunan_palvelut;
 
-namespace {
-
-bool Testitila() { return mAsetukset::Tuotevakiot.Testitila != 0; }
-
-}  // namespace
-
 void frmOsuma::L1_MouseDown(int Index, int Button, int, float X, float Y) {
   if (Peli.Käsittelyssä) return;
   Painallus_X = static_cast<std::int32_t>(std::nearbyint(X));

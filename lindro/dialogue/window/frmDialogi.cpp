@@ -26,28 +26,27 @@ namespace palvelut = Harjoitusikkunan_palvelut;
 namespace {
 constexpr int Enter = 13;
 // Nested picture boxes take their container as a Visual.
-platform::Visual& V(platform::PictureBox& p) { return p; }
 }  // namespace
 
 frmDialogi::frmDialogi()
     : Lindron_harjoitusikkuna(u"frmDialogi"_s),
       taimeri(*this),
       picTausta(*this),
-      picReunus1(V(picTausta)),
-      picReunus2(V(picTausta)),
-      picKuva1(V(picReunus1)),
-      picKuva2(V(picReunus2)),
+      picReunus1(platform::asContainer(picTausta)),
+      picReunus2(platform::asContainer(picTausta)),
+      picKuva1(platform::asContainer(picReunus1)),
+      picKuva2(platform::asContainer(picReunus2)),
       KuunteluNäppäin1(picTausta),
       KuunteluNäppäin2(picTausta),
-      picOhje1(V(picTausta)),
-      picOhje2(V(picTausta)),
-      picVaihtoehdot1(V(picTausta)),
-      picVaihtoehdot2(V(picTausta)),
+      picOhje1(platform::asContainer(picTausta)),
+      picOhje2(platform::asContainer(picTausta)),
+      picVaihtoehdot1(platform::asContainer(picTausta)),
+      picVaihtoehdot2(platform::asContainer(picTausta)),
       lblVaihtoehto1(picOhje1),
       lblVaihtoehto2(picOhje2),
       Reunus1(picVaihtoehdot1),
       Reunus2(picVaihtoehdot2),
-      picKeski(V(picTausta)),
+      picKeski(platform::asContainer(picTausta)),
       Scrolli(picKeski),
       rtfVastaus(picKeski),
       lblSource(picKeski),

@@ -41,8 +41,6 @@ namespace {
 
 constexpr int Enter = 13;
 double Pyöristä(double x) { return std::nearbyint(x); }
-platform::Visual& Säiliö(platform::PictureBox& p) { return p; }
-
 void Napiksi(platform::Label& l) {
   l.setAlignment(2);
   l.setBorderStyle(1);
@@ -57,7 +55,7 @@ QString Info(std::int32_t viesti) { return mYleinen::Muotoilukoodi(99, 0) + mVie
 FrmYmmärtäminen::FrmYmmärtäminen()
     : Lindron_harjoitusikkuna(u"FrmYmmärtäminen"_s),
       Picture1(*this),
-      Piirroskuva(Säiliö(Picture1)),
+      Piirroskuva(platform::asContainer(Picture1)),
       Kysymys(Picture1),
       Vaihtoehto(Picture1),
       NumeroNappi(Picture1),

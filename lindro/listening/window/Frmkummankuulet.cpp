@@ -26,7 +26,7 @@ namespace palvelut = Harjoitusikkunan_palvelut;
 
 namespace {
 
-double Pyöristä(double x) { return std::nearbyint(x); }
+double Lähimpään(double x) { return std::nearbyint(x); }
 
 void Napin_ulkoasu(platform::Label& nappi) {
   nappi.setAlignment(2);
@@ -172,7 +172,7 @@ void Frmkummankuulet::Form_Unload(int&) {
 
 void Frmkummankuulet::Sijoita_näppäimet() {
   const double H = Picture1.Height(), W = platform::Screen::Width();
-  const double u = Pyöristä(H / 80);
+  const double u = Lähimpään(H / 80);
   const double kuuntelu_leveys = W / 4, kuuntelu_korkeus = H / 7 - 2 * u;
   Kuuntelu_nappi.Move(W / 2 - kuuntelu_leveys / 2, 3 * u, kuuntelu_leveys, kuuntelu_korkeus);
   const double korkeus = H / 5 - 2 * u, leveys = 1.5 * korkeus;

@@ -10,7 +10,7 @@
 
 namespace {
 
-QJsonDocument json(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()); }
+QJsonDocument jsonOf(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()); }
 
 const QString courseSource = QStringLiteral(
     "# Ryhmäkoodi | Teksti2 | Otsikko | Numero | Tasokoodi | Tyyppinimi | Alityyppi | Alityyppi_aukko | "
@@ -105,7 +105,7 @@ TEST(ExerciseSet, BuildsEncipheredTextsAndDumpsBackToTheSource) {
 
   auto dumped = content::dumpExerciseSet(*bytes, &error);
   ASSERT_TRUE(dumped) << error.toStdString();
-  EXPECT_EQ(json(*dumped), json(exerciseSource)) << dumped->toStdString();
+  EXPECT_EQ(jsonOf(*dumped), jsonOf(exerciseSource)) << dumped->toStdString();
   EXPECT_EQ(content::compileExerciseSet(*dumped, &error), bytes);
 }
 
@@ -132,7 +132,7 @@ TEST(GapFill, BuildsAndDumpsBackToTheSource) {
 
   auto dumped = content::dumpGapFill(*bytes, &error);
   ASSERT_TRUE(dumped) << error.toStdString();
-  EXPECT_EQ(json(*dumped), json(source)) << dumped->toStdString();
+  EXPECT_EQ(jsonOf(*dumped), jsonOf(source)) << dumped->toStdString();
   EXPECT_EQ(content::compileGapFill(*dumped, &error), bytes);
 }
 

@@ -1,4 +1,5 @@
-// The big crossword's keys, pointer and the judging of words on Enter.
+// The big crossword's keys, pointer and the judging of words on platform::vk::Return.
+#include "platform/forms/keycodes.h"
 #include "vocabulary/crossword/GEN_IR.h"
 #include "vocabulary/crossword/Pulmatila.h"
 #include "vocabulary/crossword/windows/FIR.h"
@@ -13,13 +14,6 @@
 namespace vb = platform::vb;
 using Pulmatila::Kohdistin_rivi;
 using Pulmatila::Kohdistin_sarake;
-
-namespace {
-
-constexpr int Askelpalautin = 8, Sarkain = 9, Enter = 13, Esc = 27, Loppu = 35, Alku = 36, Vasen = 37, Ylös = 38,
-              Oikea = 39, Alas = 40, Poisto = 46;
-
-}  // namespace
 
 bool FIR::On_kirjain(int x, int y) const {
   return x >= 0 && x < ISO::Sarakkeita && y >= 0 && y < ISO::Rivejä && !ISO::Ristikkoruudukko[x][y].Ratkaisu.isEmpty();
@@ -65,12 +59,12 @@ void FIR::Siirry_sarkaimella(std::int16_t suunta) {
 void FIR::Form_KeyDown(int& KeyCode, int Shift) {
   if (!Pulmaikkunat::Auki({7, 8})) return;
   if (Pulmaikkunat::Käsittele_ctrl_kirjain(KeyCode, Shift)) return;
-  const bool liike = KeyCode == Askelpalautin || (KeyCode >= Vasen && KeyCode <= Alas) || KeyCode == Poisto;
+  const bool liike = KeyCode == platform::vk::Back || (KeyCode >= platform::vk::Left && KeyCode <= platform::vk::Down) || KeyCode == platform::vk::Delete;
   if (liike) Poista_kohdistin();
   const std::int16_t suunta0 = ISO::Kirjoitussuunta;
   const int x = Kohdistin_sarake, y = Kohdistin_rivi;
-  if (KeyCode == Poisto) Tyhjennä_ruutu(x, y);
-  if (KeyCode == Askelpalautin) {
+  if (KeyCode == platform::vk::Delete) Tyhjennä_ruutu(x, y);
+  if (KeyCode == platform::vk::Back) {
     // Back first; the cell it lands on is cleared, never the one left.
     if (ISO::Kirjoitussuunta == 0 && y > 0 && On_kirjain(x, y - 1)) {
       --Kohdistin_rivi;
@@ -81,14 +75,14 @@ void FIR::Form_KeyDown(int& KeyCode, int Shift) {
     }
   }
   if (Shift != 2) {
-    if (KeyCode == Alas && y < 12 && On_kirjain(x, y + 1)) ++Kohdistin_rivi, ISO::Kirjoitussuunta = 0;
-    if (KeyCode == Ylös && y > 0 && On_kirjain(x, y - 1)) --Kohdistin_rivi, ISO::Kirjoitussuunta = 0;
-    if (KeyCode == Vasen && x > 0 && On_kirjain(x - 1, y)) --Kohdistin_sarake, ISO::Kirjoitussuunta = 1;
-    if (KeyCode == Oikea && x < 25 && On_kirjain(x + 1, y)) ++Kohdistin_sarake, ISO::Kirjoitussuunta = 1;
-  } else if (KeyCode >= Vasen && KeyCode <= Alas) {
+    if (KeyCode == platform::vk::Down && y < 12 && On_kirjain(x, y + 1)) ++Kohdistin_rivi, ISO::Kirjoitussuunta = 0;
+    if (KeyCode == platform::vk::Up && y > 0 && On_kirjain(x, y - 1)) --Kohdistin_rivi, ISO::Kirjoitussuunta = 0;
+    if (KeyCode == platform::vk::Left && x > 0 && On_kirjain(x - 1, y)) --Kohdistin_sarake, ISO::Kirjoitussuunta = 1;
+    if (KeyCode == platform::vk::Right && x < 25 && On_kirjain(x + 1, y)) ++Kohdistin_sarake, ISO::Kirjoitussuunta = 1;
+  } else if (KeyCode >= platform::vk::Left && KeyCode <= platform::vk::Down) {
     // Ctrl jumps over empty cells to the nearest letter cell that way.
-    const int dx = KeyCode == Vasen ? -1 : KeyCode == Oikea ? 1 : 0;
-    const int dy = KeyCode == Ylös ? -1 : KeyCode == Alas ? 1 : 0;
+    const int dx = KeyCode == platform::vk::Left ? -1 : KeyCode == platform::vk::Right ? 1 : 0;
+    const int dy = KeyCode == platform::vk::Up ? -1 : KeyCode == platform::vk::Down ? 1 : 0;
     const bool voi = (dx < 0 && x > 0) || (dx > 0 && x < 25) || (dy < 0 && y > 0) || (dy > 0 && y < 12);
     for (int i = 1; voi; ++i) {
       const int nx = x + dx * i, ny = y + dy * i;
@@ -103,23 +97,23 @@ void FIR::Form_KeyDown(int& KeyCode, int Shift) {
   }
   if (ISO::Kirjoitussuunta != suunta0) Näytä_nykyinen_sana();
   if (liike) Piirrä_kohdistin();
-  if (KeyCode == Alku) Siirry_sanan_päähän(false);
-  if (KeyCode == Loppu) Siirry_sanan_päähän(true);
+  if (KeyCode == platform::vk::Home) Siirry_sanan_päähän(false);
+  if (KeyCode == platform::vk::End) Siirry_sanan_päähän(true);
   MODULE1::Käsittele_toimintonäppäin(*this, KeyCode);
-  if (KeyCode == Sarkain && Pulmaikkunat::Auki({7, 8})) Siirry_sarkaimella(Shift == 1 ? -1 : 1);
+  if (KeyCode == platform::vk::Tab && Pulmaikkunat::Auki({7, 8})) Siirry_sarkaimella(Shift == 1 ? -1 : 1);
 }
 
 void FIR::Form_KeyPress(int& KeyAscii) {
-  if (!Pulmaikkunat::Auki({7, 8}) || KeyAscii == Sarkain) return;
+  if (!Pulmaikkunat::Auki({7, 8}) || KeyAscii == platform::vk::Tab) return;
   KeyAscii = Pulmaikkunat::Ota_erikoismerkki(KeyAscii);
-  if (KeyAscii == Enter) {
+  if (KeyAscii == platform::vk::Return) {
     if (Pulmatila::Tarkistamatta) {
       Tarkista_sanat();
       ISO::Tarkista_ristikko(*this);
     }
     return;
   }
-  if (KeyAscii == Esc || KeyAscii == Askelpalautin || KeyAscii <= 0 || KeyAscii > 255) return;
+  if (KeyAscii == platform::vk::Escape || KeyAscii == platform::vk::Back || KeyAscii <= 0 || KeyAscii > 255) return;
   const int x = Kohdistin_sarake, y = Kohdistin_rivi;
   if (!On_kirjain(x, y)) return;
   RuutuTietue& c = ISO::Ristikkoruudukko[x][y];

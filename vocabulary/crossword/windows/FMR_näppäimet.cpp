@@ -1,5 +1,6 @@
 // The worm crossword's keys, pointer, clue clicks and the judging of the
-// row words on Enter.
+// row words on platform::vk::Return.
+#include "platform/forms/keycodes.h"
 #include "vocabulary/crossword/Pulmatila.h"
 #include "vocabulary/crossword/windows/FMR.h"
 #include "vocabulary/crossword/windows/Pulmaikkuna.h"
@@ -17,8 +18,6 @@ using Pulmatila::Kohdistin_sarake;
 
 namespace {
 
-constexpr int Askelpalautin = 8, Sarkain = 9, Enter = 13, Esc = 27, Loppu = 35, Alku = 36, Vasen = 37, Ylös = 38,
-              Oikea = 39, Alas = 40, Poisto = 46;
 
 bool On_kirjain(int x, int y) {
   return x >= 0 && x < MATO::Ruutuja && y >= 0 && y < MATO::Ruutuja && !MATO::Matoruudukko[x][y].Ratkaisu.isEmpty();
@@ -77,29 +76,29 @@ void Tyhjennä_kohdistin() {
 void FMR::Form_KeyDown(int& KeyCode, int Shift) {
   if (!Pulmaikkunat::Auki({9}) || !Ruudukko_piirretty) return;
   if (Pulmaikkunat::Käsittele_ctrl_kirjain(KeyCode, Shift)) return;
-  const bool liike = KeyCode == Askelpalautin || KeyCode == Sarkain || (KeyCode >= Loppu && KeyCode <= Alas);
+  const bool liike = KeyCode == platform::vk::Back || KeyCode == platform::vk::Tab || (KeyCode >= platform::vk::End && KeyCode <= platform::vk::Down);
   if (liike) Poista_kohdistin(Kohdistin_sarake, Kohdistin_rivi);
-  if (KeyCode == Poisto) Tyhjennä_kohdistin();
+  if (KeyCode == platform::vk::Delete) Tyhjennä_kohdistin();
   const bool pysty = MATO::Pystytila != 0;
   switch (KeyCode) {
-    case Askelpalautin:
+    case platform::vk::Back:
       if (pysty) Riville(Edellinen_rivi(Kohdistin_rivi));
       else Vasemmalle();
       Tyhjennä_kohdistin();
       break;
-    case Alas: Riville(Seuraava_rivi(Kohdistin_rivi)); break;
-    case Ylös: Riville(Edellinen_rivi(Kohdistin_rivi)); break;
-    case Vasen: MATO::Pystytila = 0; Vasemmalle(); break;
-    case Oikea: MATO::Pystytila = 0; Oikealle(); break;
-    case Alku:
+    case platform::vk::Down: Riville(Seuraava_rivi(Kohdistin_rivi)); break;
+    case platform::vk::Up: Riville(Edellinen_rivi(Kohdistin_rivi)); break;
+    case platform::vk::Left: MATO::Pystytila = 0; Vasemmalle(); break;
+    case platform::vk::Right: MATO::Pystytila = 0; Oikealle(); break;
+    case platform::vk::Home:
       if (pysty) while (On_kirjain(Kohdistin_sarake, Kohdistin_rivi - 1)) --Kohdistin_rivi;
       else while (On_kirjain(Kohdistin_sarake - 1, Kohdistin_rivi)) --Kohdistin_sarake;
       break;
-    case Loppu:
+    case platform::vk::End:
       if (pysty) while (On_kirjain(Kohdistin_sarake, Kohdistin_rivi + 1)) ++Kohdistin_rivi;
       else while (On_kirjain(Kohdistin_sarake + 1, Kohdistin_rivi)) ++Kohdistin_sarake;
       break;
-    case Sarkain: {
+    case platform::vk::Tab: {
       if (pysty) MATO::Pystytila = 0, Kohdistin_rivi = 0;
       const int y = Shift != 0 ? Kohdistin_rivi - 1 : Kohdistin_rivi + 1;
       Kohdistin_rivi = static_cast<std::int16_t>(y > Rivejä() ? 1 : y < 1 ? Rivejä() : y);
@@ -113,16 +112,16 @@ void FMR::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void FMR::Form_KeyPress(int& KeyAscii) {
-  if (!Pulmaikkunat::Auki({9}) || !Ruudukko_piirretty || KeyAscii == Sarkain) return;
+  if (!Pulmaikkunat::Auki({9}) || !Ruudukko_piirretty || KeyAscii == platform::vk::Tab) return;
   KeyAscii = Pulmaikkunat::Ota_erikoismerkki(KeyAscii);
-  if (KeyAscii == Enter) {
+  if (KeyAscii == platform::vk::Return) {
     if (Pulmatila::Tarkistamatta) {
       Tarkista_sanat();
       MATO::Tarkista_ruudut(*this);
     }
     return;
   }
-  if (KeyAscii == Esc || KeyAscii == Askelpalautin || KeyAscii <= 0 || KeyAscii > 255) return;
+  if (KeyAscii == platform::vk::Escape || KeyAscii == platform::vk::Back || KeyAscii <= 0 || KeyAscii > 255) return;
   const int x = Kohdistin_sarake, y = Kohdistin_rivi;
   if (!On_kirjain(x, y)) return;
   MATO::MatoruutuTietue& c = MATO::Matoruudukko[x][y];

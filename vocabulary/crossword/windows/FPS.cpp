@@ -28,7 +28,8 @@ using Pulmatila::Ruudun_koko;
 
 namespace {
 
-constexpr int Sarakkeet = 16, Rivit = 8;
+using Sanapiilon_ruudukko::Sarakkeet;
+using Sanapiilon_ruudukko::Rivit;
 
 // The topic picture kept whole; the grid's pieces are cut from it.
 class Piilokuva : public Kuvan_kohde {

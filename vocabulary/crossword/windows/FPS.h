@@ -16,6 +16,11 @@
 #include <QImage>
 #include <cstdint>
 
+// The word search's grid in cells.
+namespace Sanapiilon_ruudukko {
+constexpr int Sarakkeet = 16, Rivit = 8;
+}
+
 class FPS : public Pulmaikkuna, public Sanapiilonäkymä {
 public:
   FPS();

@@ -15,7 +15,8 @@ using Pulmatila::Kohdistin_sarake;
 
 namespace {
 
-constexpr int Sarakkeet = 16, Rivit = 8;
+using Sanapiilon_ruudukko::Sarakkeet;
+using Sanapiilon_ruudukko::Rivit;
 
 struct Askel {
   int dx, dy;

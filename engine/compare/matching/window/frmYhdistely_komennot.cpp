@@ -22,12 +22,6 @@ namespace {
 
 bool Testitila() { return mAsetukset::Tuotevakiot.Testitila != 0; }
 
-const YhdistelykohtaTietue* Kohta(int k) {
-  return k >= 1 && static_cast<std::size_t>(k) < mYhdistely::Yhdistelykohdat.size()
-             ? &mYhdistely::Yhdistelykohdat[static_cast<std::size_t>(k)]
-             : nullptr;
-}
-
 // The first word label not yet solved, the labels taken in the order of the
 // word order; 0 when all are solved.
 int Ensimmäinen_ratkaisematon(const Yhdistelypeli& peli) {
@@ -52,7 +46,7 @@ void frmYhdistely::ppTarmelo() {
   if (Kielioppiaihevalikko::Täytä(Kielioppiaiheet.mnuPOPUP_Tehtävän_kielioppiaiheet, mYhdistely::Aiheet, -1))
     Kielioppiaiheet.mnuPOPUP_Tehtävän_kielioppiaiheet.setVisible(true);
   platform::Menu& kohdan = Kielioppiaiheet.mnuPOPUP_Tehtäväkohdan_kielioppiaiheet;
-  if (const YhdistelykohtaTietue* kohta = Kohta(Nykyinen_kohta())) {
+  if (const YhdistelykohtaTietue* kohta = mYhdistely::Yhdistelykohta(Nykyinen_kohta())) {
     // An item whose topics have no code leaves the submenu as it was.
     if (Kielioppiaihevalikko::Täytä(kohdan, kohta->Kohdan_aiheet, Nykyinen_kohta())) kohdan.setVisible(true);
   } else {
@@ -94,7 +88,7 @@ void frmYhdistely::ppApunäyttö() {
     if (Peli.Valittu_lause < 1) return;
     numero = static_cast<std::int16_t>(Peli.Valittu_lause);
   }
-  const YhdistelykohtaTietue* kohta = Kohta(numero);
+  const YhdistelykohtaTietue* kohta = mYhdistely::Yhdistelykohta(numero);
   if (!kohta) return;
 
   Apusivun_tiedot apu;

@@ -7,22 +7,12 @@
 
 #include <cmath>
 
-namespace {
-
-const YhdistelykohtaTietue* Kohta(int k) {
-  return k >= 1 && static_cast<std::size_t>(k) < mYhdistely::Yhdistelykohdat.size()
-             ? &mYhdistely::Yhdistelykohdat[static_cast<std::size_t>(k)]
-             : nullptr;
-}
-
-}  // namespace
-
 QString frmYhdistely::Anna_Sana() {
   if (Peli.Valittu_lause == -1 && Peli.Valittu_sana == -1) return {};
   QString tulos;
   if (Peli.Sana_klikattu) {
     const int k = Peli.Valittu_sana;
-    const YhdistelykohtaTietue* kohta = Kohta(Peli.Sanan_kohta(k));
+    const YhdistelykohtaTietue* kohta = mYhdistely::Yhdistelykohta(Peli.Sanan_kohta(k));
     if (k < 1 || !kohta || !lblSana.exists(k)) return {};
     const QString teksti = kohta->Vastaus;
     lblAPU.setFontSize(lblSana(k).Font().Size);
@@ -47,7 +37,7 @@ QString frmYhdistely::Anna_Sana() {
     }
   } else {
     const int s = Peli.Valittu_lause;
-    const YhdistelykohtaTietue* kohta = Kohta(s);
+    const YhdistelykohtaTietue* kohta = mYhdistely::Yhdistelykohta(s);
     if (s < 1 || !kohta || !lblLause.exists(s)) return {};
     platform::Label& lause = lblLause(s);
     const QString teksti = Peli.Lause_ratkaistu(s) ? lause.Caption() : kohta->Aukkolause;

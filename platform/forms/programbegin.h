@@ -1,0 +1,31 @@
+#pragma once
+// The first and last steps that every program takes around its own wiring.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QCoreApplication;
+
+namespace platform {
+
+struct ProgramArguments {
+  // The arguments after the program name, without "--aloitusraportti".
+  QStringList arguments;
+  // "--aloitusraportti": load the start-up data, report it and end (the
+  // demo data's start tests).
+  bool startReport = false;
+};
+
+// Installs the windowing services; sets the command line from the arguments
+// (joined, or through commandLineOf, such as the textbook's start items);
+// makes the program's folder the current folder, since relative folders in
+// the settings are relative to the program, as when a shortcut starts it
+// there; and shows numbers as on the Finnish systems the pupils use (3,79).
+ProgramArguments beginProgram(const QCoreApplication& app,
+                              const std::function<QString(const QStringList&)>& commandLineOf = {});
+
+// Unloads every form while the application still exists, also the hidden
+// helper windows that an unload loads again.
+void unloadAllForms();
+
+}  // namespace platform

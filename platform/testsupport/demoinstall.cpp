@@ -1,0 +1,48 @@
+#include "platform/testsupport/demoinstall.h"
+
+#include "platform/files/paths.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+namespace {
+
+bool copyTree(const QString& from, const QString& to, const QString& skipped) {
+  if (!QFileInfo(from).isDir()) return false;
+  QDirIterator all(from, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (all.hasNext()) {
+    const QString file = all.next();
+    const QString relative = QDir(from).relativeFilePath(file);
+    if (relative == skipped) continue;
+    const QString copy = to + u'/' + relative;
+    QDir().mkpath(QFileInfo(copy).path());
+    if (!QFile::copy(file, copy)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+DemoInstall::DemoInstall(const QString& dist, const QString& program, const QStringList& emptyFolders)
+    : oldCurrent_(QDir::currentPath()), oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+  qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
+  ok_ = copyTree(dist, path(), program);
+  for (const QString& empty : emptyFolders) QDir().mkpath(path() + u'/' + empty);
+  platform::setProgramFolder(path());
+  QDir::setCurrent(path());
+}
+
+DemoInstall::~DemoInstall() {
+  platform::setProgramFolder({});
+  QDir::setCurrent(oldCurrent_);
+  if (oldRuntime_.isNull())
+    qunsetenv("XDG_RUNTIME_DIR");
+  else
+    qputenv("XDG_RUNTIME_DIR", oldRuntime_);
+}
+
+}  // namespace testsupport

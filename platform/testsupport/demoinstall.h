@@ -1,0 +1,34 @@
+#pragma once
+// A program's demo install tree (the build's dist/<program>, compiled from
+// content/<program>) copied into a temporary folder that is the program's
+// folder and the current folder while the copy lives, with a private runtime
+// folder, so that the instance lock and window sockets of a program a
+// developer has open do not meet the test's.
+#include "platform/testsupport/tempfolder.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+class DemoInstall : public TempFolder {
+public:
+  // Copies every file of `dist` but the executable `program` and makes the
+  // empty folders a fresh install has.
+  DemoInstall(const QString& dist, const QString& program, const QStringList& emptyFolders);
+  ~DemoInstall();
+  DemoInstall(const DemoInstall&) = delete;
+  DemoInstall& operator=(const DemoInstall&) = delete;
+
+  // False when the demo tree was not there or not copied whole (build the
+  // demo content first); the fixture asserts it.
+  bool ok() const { return ok_; }
+
+private:
+  TempFolder runtime_;
+  QString oldCurrent_;
+  QByteArray oldRuntime_;
+  bool ok_ = false;
+};
+
+}  // namespace testsupport
