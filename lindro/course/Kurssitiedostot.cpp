@@ -3,7 +3,7 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"

@@ -4,7 +4,7 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/tuote.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/text/cp1252.h"
 #include "platform/testsupport/tempfolder.h"

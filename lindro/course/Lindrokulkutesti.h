@@ -31,7 +31,7 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/toolbar/mKuvaPaketti.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/frmOhjelmaInfo.h"
 #include "lindro/course/frmPäävalikko.h"

@@ -9,7 +9,7 @@
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/course/frmPäävalikko.h"

@@ -13,7 +13,7 @@
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/shell/mSounds.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
 #include "lindro/dialogue/window/Dialogin_avaus.h"

@@ -15,7 +15,7 @@
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"

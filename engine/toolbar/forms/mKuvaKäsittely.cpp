@@ -1,4 +1,4 @@
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"

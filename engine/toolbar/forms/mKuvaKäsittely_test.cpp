@@ -1,6 +1,6 @@
 // The picture passes on the shared JPEG buffer, the picture-name list and
 // the tiling.
-#include "lindro/button/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 
 #include "engine/toolbar/mKuvaPaketti.h"
 
