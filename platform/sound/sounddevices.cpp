@@ -1,5 +1,7 @@
 #include "platform/sound/sounddevices.h"
 
+#include "platform/sound/midisequencer.h"
+
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
@@ -48,11 +50,14 @@ int waveInDeviceCount() {
 
 int midiOutDeviceCount() {
   if (overridden()) return overridden()->midiOut;
-  if (!QFile::exists(QStringLiteral("/dev/snd/seq"))) return 0;
+  // The software synthesizer the sequencer plays on counts as one where
+  // there is an audio output to hear it on.
+  const int synthesizer = midiSynthesizerAvailable() && waveOutDeviceCount() > 0 ? 1 : 0;
+  if (!QFile::exists(QStringLiteral("/dev/snd/seq"))) return synthesizer;
   QFile clients(QStringLiteral("/proc/asound/seq/clients"));
-  if (!clients.open(QIODevice::ReadOnly)) return 0;
+  if (!clients.open(QIODevice::ReadOnly)) return synthesizer;
   // A proc file reports no size; read it to its end, a bounded amount.
-  return countMidiOutPorts(QString::fromUtf8(clients.read(1 << 20)));
+  return synthesizer + countMidiOutPorts(QString::fromUtf8(clients.read(1 << 20)));
 }
 
 DeviceCounts countSoundDevices() { return {waveOutDeviceCount(), waveInDeviceCount(), midiOutDeviceCount()}; }

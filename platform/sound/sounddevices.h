@@ -12,8 +12,10 @@ struct DeviceCounts {
   int midiOut = 0;
 };
 
-// Audio outputs and inputs as Qt Multimedia sees them; MIDI outputs from the
-// ALSA sequencer. 0 when there is no sound system at all.
+// Audio outputs and inputs as Qt Multimedia sees them; MIDI outputs: the
+// software synthesizer of midisequencer.h when it and an audio output are
+// there, and the ALSA
+// sequencer's ports. 0 when there is no sound system at all.
 DeviceCounts countSoundDevices();
 int waveOutDeviceCount();
 int waveInDeviceCount();

@@ -18,4 +18,23 @@ void whenModalOpen(std::function<platform::Form*()> find, std::function<void(pla
   });
 }
 
+struct ModalAnswerer::Timer {
+  QTimer timer;
+};
+
+ModalAnswerer::ModalAnswerer(std::function<platform::Form*()> find, std::function<void(platform::Form&)> act,
+                             int stepMs)
+    : timer_(std::make_unique<Timer>()) {
+  timer_->timer.setInterval(stepMs);
+  QObject::connect(&timer_->timer, &QTimer::timeout, [this, find = std::move(find), act = std::move(act)] {
+    platform::Form* form = find();
+    if (!form || !form->isModalRunning()) return;
+    ++answered_;
+    act(*form);
+  });
+  timer_->timer.start();
+}
+
+ModalAnswerer::~ModalAnswerer() = default;
+
 }  // namespace testsupport

@@ -1,7 +1,5 @@
 #include "vocabulary/choice/Monivalinta.h"
 
-#include "vocabulary/choice/Kytkentä.h"
-
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
@@ -253,13 +251,6 @@ TEST_F(Valintatesti, apukortti_vähentää_kerran_kohdetta_kohden) {
   }
   EXPECT_EQ(GLOBAL::Harjoitustila.Pisteet, -667);
   EXPECT_EQ(MODULE1::Apukortti.Vierassana, Monivalintatehtävä::Kysymykset[0].Tekstit[1]);
-}
-
-TEST_F(Valintatesti, kytkentä_rekisteröi_tyypit_ja_sanakirjan) {
-  Kytke_valinta_ja_sanakirja();
-  for (std::int16_t t : {12, 13, 14, 19}) EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(t)) << t;
-  EXPECT_FALSE(Päävalikon_tehtävät::On_käytettävissä(11));
-  EXPECT_TRUE(Päävalikko::Näytä_sanakirja != nullptr);
 }
 
 }  // namespace

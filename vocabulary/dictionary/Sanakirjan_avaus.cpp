@@ -1,11 +1,12 @@
 #include "vocabulary/dictionary/Sanakirjan_avaus.h"
 
 #include "vocabulary/dictionary/Sanakirjasana.h"
+#include "vocabulary/dictionary/skirja.h"
 #include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Kehystila.h"
-#include "vocabulary/frame/Päävalikko.h"
 
 #include "engine/shell/mSounds.h"
+#include "platform/forms/forms.h"
 
 namespace Sanakirjan_avaus {
 
@@ -13,7 +14,7 @@ void Avaa(Kehysikkuna& ikkuna, std::int16_t sana, std::int16_t avaustapa) {
   MODULE1::Sanakirjasana = {sana, avaustapa};
   if (mSounds::Äänitys_käynnissä != 0) SCREENS::Vaihda_äänitys(ikkuna);
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = -1;
-  if (Päävalikko::Näytä_sanakirja) Päävalikko::Näytä_sanakirja(avaustapa);
+  platform::forms::Load<skirja>().Show(1);
   if (mSounds::Äänitys_käynnissä != 0) SCREENS::Vaihda_äänitys(ikkuna);
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = 0;
 }

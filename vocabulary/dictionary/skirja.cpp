@@ -4,7 +4,6 @@
 #include "vocabulary/dictionary/Sanan_tietue.h"
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
-#include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/SOUNDS.h"
@@ -414,11 +413,9 @@ void Avaa(std::int16_t sana, std::int16_t avaustapa) {
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = 0;
 }
 
-void Kytke() {
-  Päävalikko::Näytä_sanakirja = [](std::int16_t avaustapa) {
-    MODULE1::Sanakirjasana.Avaustapa = avaustapa;
-    platform::forms::Load<skirja>().Show(1);
-  };
+void Avaa_valikosta(std::int16_t avaustapa) {
+  MODULE1::Sanakirjasana.Avaustapa = avaustapa;
+  platform::forms::Load<skirja>().Show(1);
 }
 
 }  // namespace Sanakirja

@@ -142,8 +142,9 @@ private:
 };
 
 namespace Sanakirja {
-// The opening hooks: the main menu's dictionary (mode 0) and Avaa.
-void Kytke();
+// The main menu's dictionary: opened in the mode given (0: without a
+// word), modally.
+void Avaa_valikosta(std::int16_t avaustapa);
 // The instruction box's text.
 QString Ohjeteksti();
 }  // namespace Sanakirja

@@ -175,14 +175,12 @@ TEST_F(Sanakirjaikkuna, avaus_ikkunasta_modaalisena_ja_esto_vapautuu) {
 }
 
 TEST_F(Sanakirjaikkuna, esc_purkaa_ja_avaaja_vapauttaa_eston) {
-  Sanakirja::Kytke();
   auto& w = Avaa(0, 0);
   int esc = 27;
   w.Form_KeyDown(esc, 0);
   platform::forms::collectUnloaded();
   EXPECT_EQ(platform::forms::Loaded<skirja>(), nullptr);
   EXPECT_EQ(Sanakirja::Ohjeteksti().count(u"\r\n"_s), 6);
-  EXPECT_TRUE(Päävalikko::Näytä_sanakirja != nullptr);
 }
 
 }  // namespace

@@ -4,11 +4,6 @@
 
 namespace Aihevalinta {
 
-void Avaa(bool kirjautumisesta) {
-  if (Näytä)
-    Näytä(kirjautumisesta);
-  else
-    Asetus2_ikkuna::Näytä(kirjautumisesta);
-}
+void Avaa(bool kirjautumisesta) { Asetus2_ikkuna::Näytä(kirjautumisesta); }
 
 }  // namespace Aihevalinta

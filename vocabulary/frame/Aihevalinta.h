@@ -2,14 +2,11 @@
 // The topic and level window as the login window and the main menu open
 // it: shown modally, its answer left in MODULE1::Asetukset_hyväksytty (and
 // MODULE1::Aloitus_valittu).
-#include <functional>
 
 namespace Aihevalinta {
 
 // kirjautumisesta: opened by the login window ("Aloita =>", "<= Edellinen")
 // rather than by the main menu ("&OK", "&Peruuta" and the level panel).
 void Avaa(bool kirjautumisesta);
-// In place of the window (tests).
-inline std::function<void(bool kirjautumisesta)> Näytä;
 
 }  // namespace Aihevalinta

@@ -34,15 +34,15 @@ Apuformi::Apuformi()
   IMAGES::Aseta_palauteanimaattori(this);
   // A recording that reached its time limit: the record picture again on
   // the window in front.
-  SOUNDS::Aseta_äänityksen_aikakatkaisu([] {
+  SOUNDS::Äänityksen_aikakatkaisu = [] {
     if (auto* w = dynamic_cast<Kehysikkuna*>(platform::forms::activeForm()))
       w->Rec_Stop.setPicture(Apuformi::Apu().Ääni_Ikoni(0).Picture());
-  });
+  };
 }
 
 Apuformi::~Apuformi() {
   IMAGES::Aseta_palauteanimaattori(nullptr);
-  SOUNDS::Aseta_äänityksen_aikakatkaisu(nullptr);
+  SOUNDS::Äänityksen_aikakatkaisu = nullptr;
 }
 
 Kuvan_kohde& Apuformi::Kuvanauha() { return nauha_; }

@@ -74,7 +74,7 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
   Lopetuskello.setInterval(100);
   Lopetuskello.Timer = [this] { Lopetuskello_Timer(); };
   // The stop of an exercise switches off the end timer of the window open.
-  GLOBAL::Aseta_lopetuskellon_pysäytys([this] { Lopetuskello.setEnabled(false); });
+  GLOBAL::Lopetuskellon_pysäytys = [this] { Lopetuskello.setEnabled(false); };
 
   Kytke_työkalupainike(OL_Poistu, 71, &Kehysikkuna::OL_Poistu_MouseUp);
   Kytke_työkalupainike(OL_Ohje, 72, &Kehysikkuna::OL_Ohje_MouseUp);
@@ -159,7 +159,7 @@ bool Kehysikkuna::Vapautus_kelpaa(platform::Image& painike, int Button, float X,
 
 void Kehysikkuna::Piilota_kehys() { mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0); }
 
-Kehysikkuna::~Kehysikkuna() { GLOBAL::Aseta_lopetuskellon_pysäytys(nullptr); }
+Kehysikkuna::~Kehysikkuna() { GLOBAL::Lopetuskellon_pysäytys = nullptr; }
 
 void Kehysikkuna::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
   if (Vapautus_kelpaa(OL_Poistu, Button, X, Y)) Poistu_tehtävästä();

@@ -19,6 +19,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/timer.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <array>
 #include <cstdint>
@@ -159,7 +160,8 @@ namespace MODULE1 {
 bool Lopeta_ajastin(int ajastin);
 // The word hunt's timer callback: one step of its words, through the
 // window that started the timer.
-inline std::function<void()> Siirtoajastimen_kohde;
+inline platform::ServicePoint<void()> Siirtoajastimen_kohde{
+    "MODULE1::Siirtoajastimen_kohde", platform::Optional{"set only while the word hunt runs"}};
 void Kutsu_siirtoajastinta(int ajastin);
 
 }  // namespace MODULE1

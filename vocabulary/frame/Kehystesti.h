@@ -4,12 +4,14 @@
 // packages unless they write them) and the frame's own state reset.
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Päävalikko.h"
+#include "vocabulary/frame/RAPORTTIbas.h"
 #include "vocabulary/frame/Tehtäväikkunat.h"
 #include "vocabulary/startup/Aihepiirit.h"
 #include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/Sorvantatesti.h"
 
 #include "platform/forms/formtesting.h"
+#include "platform/forms/helpviewer.h"
 
 #include <QDir>
 
@@ -19,6 +21,8 @@ protected:
     Sorvantatesti::SetUp();
     platform::formtesting::reset();
     MODULE1::Nollaa_kehystila();
+    // The frame's tests give the dispatch and the dictionary their own
+    // entries; the program's windows are the window tests' business.
     Päävalikon_tehtävät::Nollaa();
     Nollaa_koukut();
     IMAGES::Kuvavirhetila = -1;
@@ -36,14 +40,9 @@ protected:
     Sorvantatesti::TearDown();
   }
   static void Nollaa_koukut() {
-    Päävalikko::Näytä_ohjeviesti = nullptr;
     Päävalikko::Näytä_sanakirja = nullptr;
-    Päävalikko::Näytä_raportti = nullptr;
-    Päävalikko::Tulosta_raportti = nullptr;
-    Päävalikko::Näytä_tietoja = nullptr;
-    Päävalikko::Näytä_erikoismerkit = nullptr;
-    Päävalikko::Näytä_teemat = nullptr;
-    Päävalikko::Avaa_ohjetiedosto = nullptr;
+    RAPORTTIbas::Tulostin = nullptr;
+    platform::closeHelpFile();
   }
   // n words, the first `kuvallisia` of them with a picture.
   static void Sanat(int n, int kuvallisia) {

@@ -124,25 +124,10 @@ Päävalikko::Päävalikko()
     k.MouseMove = [&k, viesti](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(k, X, Y, viesti, -1); };
     k.Click = std::move(toiminto);
   };
-  otsikkonappi(OL_info, 30, [] {
-    if (Näytä_tietoja)
-      Näytä_tietoja();
-    else
-      platform::forms::Load<Tietoja>().Show(1);
-  });
-  otsikkonappi(OL_erikoismerkit, 31, [] {
-    if (Näytä_erikoismerkit)
-      Näytä_erikoismerkit();
-    else
-      platform::forms::Load<frm_Emerkit>().Show(1);
-  });
+  otsikkonappi(OL_info, 30, [] { platform::forms::Load<Tietoja>().Show(1); });
+  otsikkonappi(OL_erikoismerkit, 31, [] { platform::forms::Load<frm_Emerkit>().Show(1); });
   otsikkonappi(OL_ohjekirja, 32, [this] { OL_ohjekirja_Click(); });
-  otsikkonappi(Avaa_käyttikset, 35, [] {
-    if (Näytä_teemat)
-      Näytä_teemat();
-    else
-      platform::forms::Load<Näyttöteemat>().Show(1);
-  });
+  otsikkonappi(Avaa_käyttikset, 35, [] { platform::forms::Load<Näyttöteemat>().Show(1); });
   for (platform::Control* c : {static_cast<platform::Control*>(&Paneeli), static_cast<platform::Control*>(&Taustakuva),
                                static_cast<platform::Control*>(&Otsikkorivi), static_cast<platform::Control*>(&OL_Panel),
                                static_cast<platform::Control*>(&OL_Tausta)})

@@ -15,6 +15,7 @@
 #include "platform/forms/linecontrol.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <array>
 #include <cstdint>
@@ -72,23 +73,9 @@ public:
   void Form_KeyDown(int& KeyCode, int Shift) override;
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
-  // --- Windows of other parts of the program, each set by its library or
-  // the program's main; an unset one does nothing. ----------------------
-  // In place of the speech bubble with the message Ohjeviesti (tests).
-  static inline std::function<void()> Näytä_ohjeviesti;
-  // The dictionary (modal), opened in the mode given (0: without a word).
-  static inline std::function<void(std::int16_t avaustapa)> Näytä_sanakirja;
-  // The report window (modal).
-  static inline std::function<void()> Näytä_raportti;
-  // In place of the report printed at quit (tests).
-  static inline std::function<bool()> Tulosta_raportti;
-  // The about, special-characters and display-theme windows (modal); the
-  // special characters default to their own window.
-  static inline std::function<void()> Näytä_tietoja;
-  static inline std::function<void()> Näytä_erikoismerkit;
-  static inline std::function<void()> Näytä_teemat;
-  // The help file opened (Windows Help's place).
-  static inline std::function<void(const QString& polku)> Avaa_ohjetiedosto;
+  // The dictionary (modal), opened in the mode given (0: without a word);
+  // it lives above the frame, so the program's wiring sets it.
+  static inline platform::ServicePoint<void(std::int16_t avaustapa)> Näytä_sanakirja{"Päävalikko::Näytä_sanakirja"};
 
   static inline std::array<TehtävävaatimusTietue, 19> Tehtävävaatimukset{};
 

@@ -18,7 +18,9 @@
 #include "vocabulary/startup/Sanasto.h"
 #include "vocabulary/startup/VELMARO.h"
 
+#include "platform/files/paths.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/helpviewer.h"
 
 #include <QPrinterInfo>
 
@@ -46,9 +48,7 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
   }
   platform::DoEvents();
   if (GLOBAL::Perusasetukset.Raportti == -1) {
-    if (Tulosta_raportti) {
-      Tulosta_raportti();
-    } else if (RAPORTTIbas::Tulostin || !QPrinterInfo::availablePrinters().isEmpty()) {
+    if (RAPORTTIbas::Tulostin || !QPrinterInfo::availablePrinters().isEmpty()) {
       if (RAPORTTIbas::Aloita_tuloste(&Apukuva, true, 210, 300)) {
         RAPORTTIbas::Aseta_oppilaan_nimi();
         RAPORTTIbas::Tulosta_raportti();
@@ -61,16 +61,13 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
 void Päävalikko::OL_Ohje_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_Ohje, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
   MODULE1::Ohjeviesti = 59;
-  if (Näytä_ohjeviesti)
-    Näytä_ohjeviesti();
-  else
-    Puhekupla::Näytä(59);
+  Puhekupla::Näytä(59);
 }
 
 void Päävalikko::OL_Sanakirja_MouseUp(int Button, int, float X, float Y) {
   if (!Painallus(OL_Sanakirja, Button, X, Y, MODULE1::Vapautettu) || MODULE1::Toiminta_estetty()) return;
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = -1;
-  if (Näytä_sanakirja) Näytä_sanakirja(0);
+  Näytä_sanakirja(0);
   MODULE1::Toimintaesto[MODULE1::Sanakirja_auki] = 0;
 }
 
@@ -86,10 +83,7 @@ void Päävalikko::OL_raportti_MouseUp(int Button, int, float X, float Y) {
                      QStringLiteral("Raportti"));
     return;
   }
-  if (Näytä_raportti)
-    Näytä_raportti();
-  else
-    platform::forms::Load<Raportin_tulostus>().Show(1);
+  platform::forms::Load<Raportin_tulostus>().Show(1);
 }
 
 void Päävalikko::OL_Kaiutin_MouseUp(int Button, int, float X, float Y) {
@@ -134,10 +128,9 @@ void Päävalikko::OL_Asetukset_MouseUp(int Button, int, float X, float Y) {
 
 void Päävalikko::OL_ohjekirja_Click() {
   const QString polku = GLOBAL::Polut.Ohjetiedosto;
-  if (!polku.isEmpty() && YLEISET::Tiedosto_olemassa(polku)) {
-    if (Avaa_ohjetiedosto) Avaa_ohjetiedosto(polku);
+  // The help window shows the file; one that cannot be read is as missing.
+  if (!polku.isEmpty() && YLEISET::Tiedosto_olemassa(polku) && platform::showHelpFile(platform::resolvePath(polku)))
     return;
-  }
   platform::MsgBox(QStringLiteral("Ohjelman ohjetiedostoa: ") + polku + QStringLiteral(" ei löydy.") +
                        GLOBAL::Rivinvaihto + QStringLiteral("Ohje ei ole käytettävissä."),
                    platform::msgbox::OkOnly, GLOBAL::Ohjelman_nimi);

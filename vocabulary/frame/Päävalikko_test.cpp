@@ -1,13 +1,20 @@
 #include "vocabulary/frame/Päävalikko.h"
 
-#include "vocabulary/frame/Aihevalinta.h"
+#include "vocabulary/frame/Asetus2.h"
+#include "vocabulary/frame/Ohjeformi.h"
+#include "vocabulary/frame/Raportin_tulostus.h"
 #include "vocabulary/frame/frm_Emerkit.h"
 #include "vocabulary/startup/Aloitustaulut.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
+#include "platform/files/paths.h"
 #include "platform/runtime/mousepointer.h"
+#include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
+
+#include <QFileInfo>
+#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -21,6 +28,19 @@ protected:
     Sanat(10, 6);
   }
   Päävalikko& Avaa() { return platform::forms::Load<Päävalikko>(); }
+  // The report printed at quit goes to a PDF file; counts the prints.
+  int Tulosta_pdf_tiedostoon() {
+    const QString pdf = kansio.file(u"raportti.pdf"_s);
+    RAPORTTIbas::Tulostin = [this, pdf] {
+      ++tulosteita;
+      auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+      p->setOutputFormat(QPrinter::PdfFormat);
+      p->setOutputFileName(pdf);
+      return p;
+    };
+    return tulosteita;
+  }
+  int tulosteita = 0;
   static std::vector<int> Harmaat(Päävalikko& v) {
     std::vector<int> tyypit;
     for (int i = 0; i < 18; ++i)
@@ -123,15 +143,15 @@ TEST_F(Päävalikkotesti, taustakuvan_askel_pysyy_rajoissa_ja_yhdessä_merkissä
 
 TEST_F(Päävalikkotesti, näppäimet_ja_toimintaesto) {
   auto& v = Avaa();
-  int ohjeita = 0;
-  Päävalikko::Näytä_ohjeviesti = [&] { ++ohjeita; };
+  testsupport::ModalAnswerer kupla([] { return platform::forms::Loaded<Ohjeformi>(); },
+                                   [](platform::Form& f) { static_cast<Ohjeformi&>(f).Kupla_Palaa_Click(); });
   int f1 = 112, esc = 27;
   v.Form_KeyDown(f1, 0);
-  EXPECT_EQ(ohjeita, 1);
+  EXPECT_EQ(kupla.answered(), 1);
   EXPECT_EQ(MODULE1::Ohjeviesti, 59);
   MODULE1::Toimintaesto[MODULE1::Puhekupla_auki] = -1;
   v.Form_KeyDown(f1, 0);
-  EXPECT_EQ(ohjeita, 1);
+  EXPECT_EQ(kupla.answered(), 1);
   // The quit question comes all the same; No leaves the menu as it was.
   testsupport::boxes().expect(platform::msgbox::No, u"Haluatko varmasti lopettaa?"_s);
   v.Form_KeyDown(esc, 0);
@@ -153,15 +173,14 @@ TEST_F(Päävalikkotesti, lopetus_tallentaa_oppilaan_ja_tulokset) {
   GLOBAL::Harjoitustila.Tuloksia = -1;
   GLOBAL::Äänitila = 3;
   GLOBAL::Kotilause_näkyy = 0;
-  int tulostettu = 0;
-  Päävalikko::Tulosta_raportti = [&] { ++tulostettu; return true; };
+  Tulosta_pdf_tiedostoon();
   testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
   EXPECT_EQ(testsupport::exitCodeOf([&] { v.OL_Lopeta_MouseUp(1, 0, 10, 10); }), 0);
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi));
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.mid(45, 3), u"310");
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi)));
   // Printing at quit only when the settings ask for it.
-  EXPECT_EQ(tulostettu, 0);
+  EXPECT_EQ(tulosteita, 0);
 }
 
 TEST_F(Päävalikkotesti, nimetön_oppilas_ei_tallenna_mutta_raportti_tulostuu) {
@@ -169,11 +188,11 @@ TEST_F(Päävalikkotesti, nimetön_oppilas_ei_tallenna_mutta_raportti_tulostuu) 
   GLOBAL::Perusasetukset.Raportti = -1;
   auto& v = Avaa();
   GLOBAL::Harjoitustila.Tuloksia = -1;
-  int tulostettu = 0;
-  Päävalikko::Tulosta_raportti = [&] { ++tulostettu; return true; };
+  Tulosta_pdf_tiedostoon();
   testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
   EXPECT_EQ(testsupport::exitCodeOf([&] { v.OL_Lopeta_MouseUp(1, 0, 10, 10); }), 0);
-  EXPECT_EQ(tulostettu, 1);
+  EXPECT_EQ(tulosteita, 1);
+  EXPECT_TRUE(QFileInfo(kansio.file(u"raportti.pdf"_s)).size() > 0);
   EXPECT_TRUE(QDir(kansio.file(u"Oppilaat"_s)).entryList(QDir::Files).isEmpty());
 }
 
@@ -225,20 +244,26 @@ TEST_F(Päävalikkotesti, kirjanäkymä_F4_ja_toimintaesto) {
 TEST_F(Päävalikkotesti, hyväksytty_aihevalinta_rakentaa_sanavalinnan) {
   auto& v = Avaa();
   Sanat(40, 5);
-  Aihevalinta::Näytä = [](bool kirjautumisesta) {
-    EXPECT_FALSE(kirjautumisesta);
-    MODULE1::Asetukset_hyväksytty = true;
-  };
-  v.OL_Asetukset_MouseUp(1, 0, 10, 10);
+  {
+    // From the main menu the window has "&OK" and the level panel.
+    testsupport::ModalAnswerer ok([] { return platform::forms::Loaded<Asetus2>(); }, [](platform::Form& f) {
+      auto& w = static_cast<Asetus2&>(f);
+      EXPECT_EQ(w.Btn_Aloita.Caption(), u"&OK");
+      w.Btn_Aloita_Click();
+    });
+    v.OL_Asetukset_MouseUp(1, 0, 10, 10);
+    EXPECT_EQ(ok.answered(), 1);
+  }
   EXPECT_EQ(MODULE1::Sanavalinta.size(), 41u);
   EXPECT_EQ(MODULE1::Kuvasanamäärä, 5);
   EXPECT_EQ(Harmaat(v), (std::vector<int>{1, 2, 3, 4, 6, 14, 18}));
   // Cancelled, nothing changes.
-  Aihevalinta::Näytä = [](bool) { MODULE1::Asetukset_hyväksytty = false; };
+  testsupport::ModalAnswerer peruuta([] { return platform::forms::Loaded<Asetus2>(); },
+                                     [](platform::Form& f) { static_cast<Asetus2&>(f).Btn_Takaisin_Click(); });
   MODULE1::Sanavalinta.assign(1, 0);
   v.OL_Asetukset_MouseUp(1, 0, 10, 10);
+  EXPECT_EQ(peruuta.answered(), 1);
   EXPECT_EQ(MODULE1::Sanavalinta.size(), 1u);
-  Aihevalinta::Näytä = nullptr;
 }
 
 TEST_F(Päävalikkotesti, puuttuva_ohjetiedosto_kerrotaan) {
@@ -246,11 +271,9 @@ TEST_F(Päävalikkotesti, puuttuva_ohjetiedosto_kerrotaan) {
   GLOBAL::Polut.Ohjetiedosto = GLOBAL::Polut.Ohjelmakansio + u"Orviqor.hlp"_s;
   testsupport::boxes().expect(platform::msgbox::Ok, u"Ohje ei ole käytettävissä."_s);
   v.OL_ohjekirja_Click();
-  kansio.write(u"Orviqor.hlp"_s, "help");
-  QString avattu;
-  Päävalikko::Avaa_ohjetiedosto = [&](const QString& p) { avattu = p; };
+  kansio.write(u"Orviqor.hlp"_s, "<h1>Ohje</h1>");
   v.OL_ohjekirja_Click();
-  EXPECT_EQ(avattu, GLOBAL::Polut.Ohjetiedosto);
+  EXPECT_EQ(platform::shownHelpFile(), platform::resolvePath(GLOBAL::Polut.Ohjetiedosto));
 }
 
 }  // namespace
@@ -259,14 +282,14 @@ namespace {
 
 TEST_F(Päävalikkotesti, raportti_vain_kun_tulostettavaa_on) {
   auto& v = Avaa();
-  int avattu = 0;
-  Päävalikko::Näytä_raportti = [&] { ++avattu; };
+  testsupport::ModalAnswerer raportti([] { return platform::forms::Loaded<Raportin_tulostus>(); },
+                                      [](platform::Form& f) { static_cast<Raportin_tulostus&>(f).Btn_Peruuta_Click(); });
   testsupport::boxes().expect(platform::msgbox::Ok, u"Ei tulostettavaa raporttia."_s);
   v.OL_raportti_MouseUp(1, 0, 10, 10);
-  EXPECT_EQ(avattu, 0);
+  EXPECT_EQ(raportti.answered(), 0);
   GLOBAL::Harjoitustila.Istunnon_tehtävät = 4;
   v.OL_raportti_MouseUp(1, 0, 10, 10);
-  EXPECT_EQ(avattu, 1);
+  EXPECT_EQ(raportti.answered(), 1);
 }
 
 TEST_F(Päävalikkotesti, sanakirja_estää_kehyksen_auki_ollessaan) {

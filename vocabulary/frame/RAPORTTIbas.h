@@ -6,6 +6,7 @@
 // millimetres from the corner of the page margins on a 7 mm column grid.
 #include <QPagedPaintDevice>
 #include <QString>
+#include "platform/runtime/servicepoint.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,9 +17,9 @@ class PictureBox;
 
 namespace RAPORTTIbas {
 
-// The printer a print goes to; the system's default printer unless set
-// (tests print to a PDF file).
-inline std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
+// The printer a print goes to.
+inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
+    "RAPORTTIbas::Tulostin", platform::Optional{"the system's default printer unless a test prints to a file"}};
 
 // The preview page being drawn, from 1.
 inline std::int16_t Sivulaskuri = 1;

@@ -1,6 +1,5 @@
 #include "vocabulary/gapfill/FAU.h"
 
-#include "vocabulary/gapfill/Aukkotehtävät.h"
 
 #include "vocabulary/gapfill/Korttitesti.h"
 #include "vocabulary/frame/Kehystesti.h"
@@ -238,11 +237,6 @@ TEST_F(Aukkolauseikkuna, esc_poistuu_ilman_kysymystä) {
   EXPECT_FALSE(w.Visible());
   EXPECT_FALSE(MODULE1::Tehtävä_auki[11]);
   EXPECT_FALSE(w.Lopetuskello.Enabled());
-}
-
-TEST_F(Aukkolauseikkuna, kytkentä_rekisteröi_tyypin_11) {
-  Kytke_aukkotehtävät();
-  EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(11));
 }
 
 }  // namespace

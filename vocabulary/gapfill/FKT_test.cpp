@@ -1,6 +1,5 @@
 #include "vocabulary/gapfill/FKT.h"
 
-#include "vocabulary/gapfill/Aukkotehtävät.h"
 #include "vocabulary/gapfill/KUVATAVU.h"
 
 #include "vocabulary/frame/Kehystesti.h"
@@ -238,11 +237,6 @@ TEST_F(Kuvasanaikkuna, vihjeet_kohteen_tilan_mukaan) {
   Enter(w);
   w.Kohteen_vihje(w.LB_sana(j), j, true, 1, 1);
   EXPECT_EQ(w.LB_sana(j).ToolTipText(), QStringLiteral("paikallaan"));
-}
-
-TEST_F(Kuvasanaikkuna, kytkentä_rekisteröi_tyypin_1) {
-  Kytke_aukkotehtävät();
-  EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(1));
 }
 
 }  // namespace

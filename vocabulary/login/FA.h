@@ -33,10 +33,6 @@ public:
   FA();
   ~FA() override;
 
-  // What the hand-over opens after the vocabulary has loaded; the main
-  // menu by default (tests watch it).
-  static inline std::function<void()> Päävalikkoon;
-
   platform::Label Otsikkorivi;
   platform::Shape Lisuke;
   platform::Label Versio_numero;

@@ -1,10 +1,10 @@
 #include "vocabulary/login/FA.h"
 
-#include "vocabulary/frame/Aihevalinta.h"
 #include "vocabulary/frame/Asetus2.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Kehystesti.h"
 
+#include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
 
 #include <QTimer>
@@ -18,8 +18,13 @@ protected:
   void SetUp() override {
     Kehystesti::SetUp();
     GLOBAL::Perusasetukset.PisteidenTallennus = -1;
-    FA::Päävalikkoon = [this] { ++päävalikkoon; };
-    Aihevalinta::Näytä = [](bool) { MODULE1::Aloitus_valittu = true; };
+    // The pupil starts from the topic window as it opens.
+    aiheet = std::make_unique<testsupport::ModalAnswerer>(
+        [] { return platform::forms::Loaded<Asetus2>(); },
+        [this](platform::Form& f) {
+          auto& w = static_cast<Asetus2&>(f);
+          if (aloita) w.Btn_Aloita_Click(); else w.Btn_Takaisin_Click();
+        });
     std::vector<SanaTietue> sanat{Sana(u"hund"_s, u"koira"_s, 1, 1), Sana(u"katt"_s, u"kissa"_s, 2, 1),
                                   Sana(u"häst"_s, u"hevonen"_s, 3, 2)};
     QString teksti;
@@ -28,8 +33,7 @@ protected:
     MODULE1::Nykyinen_oppilas = MODULE1::Oletusoppilas();
   }
   void TearDown() override {
-    FA::Päävalikkoon = nullptr;
-    Aihevalinta::Näytä = nullptr;
+    aiheet.reset();
     Kehystesti::TearDown();
   }
   FA& Avaa() {
@@ -48,7 +52,9 @@ protected:
     MODULE1::Tallenna_oppilas();
     MODULE1::Nykyinen_oppilas = talteen;
   }
-  int päävalikkoon = 0;
+  static bool Päävalikossa() { return platform::forms::Loaded<Päävalikko>() != nullptr; }
+  std::unique_ptr<testsupport::ModalAnswerer> aiheet;
+  bool aloita = true;
 };
 
 TEST_F(Kirjautuminen, nimi_siistitään_kirjoitettaessa) {
@@ -69,7 +75,7 @@ TEST_F(Kirjautuminen, tyhjä_kirjautuminen_ei_tallenna_mitään) {
   auto& fa = Avaa();
   EXPECT_TRUE(fa.Oppilas_OK.Enabled());
   fa.Oppilas_OK_Click();
-  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_TRUE(Päävalikossa());
   EXPECT_TRUE(MODULE1::Kirjautuminen_ohi);
   EXPECT_TRUE(MODULE1::Nykyinen_oppilas.Nimi.trimmed().isEmpty());
   EXPECT_EQ(MODULE1::Sanasto.size(), 4u);
@@ -93,7 +99,7 @@ TEST_F(Kirjautuminen, oikea_salasana_tuo_oppilaan_tasot) {
   EXPECT_EQ(fa.Ch_taso(1).Value(), 1);
   EXPECT_EQ(fa.Ch_taso(2).Value(), 0);
   fa.Oppilas_OK_Click();
-  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_TRUE(Päävalikossa());
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.left(3), u"010");
   // Only the level-2 word is selected.
   EXPECT_EQ(MODULE1::Sanavalinta, (std::vector<std::int16_t>{0, 2}));
@@ -118,7 +124,7 @@ TEST_F(Kirjautuminen, uusi_oppilas_salasana_kahdesti) {
   ASSERT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s)));
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s));
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Salasana, MODULE1::Salaa_salasana(u"OMENA"_s));
-  EXPECT_EQ(päävalikkoon, 0);
+  EXPECT_FALSE(Päävalikossa());
 }
 
 TEST_F(Kirjautuminen, eri_salasanat_varoittavat) {
@@ -156,13 +162,11 @@ TEST_F(Kirjautuminen, nimen_muutos_siirtää_tulokset) {
 }
 
 TEST_F(Kirjautuminen, peruttu_aihevalinta_palauttaa_kirjautumiseen) {
-  Aihevalinta::Näytä = [](bool kirjautumisesta) {
-    EXPECT_TRUE(kirjautumisesta);
-    MODULE1::Aloitus_valittu = false;
-  };
+  aloita = false;
   auto& fa = Avaa();
   fa.Oppilas_OK_Click();
-  EXPECT_EQ(päävalikkoon, 0);
+  EXPECT_EQ(aiheet->answered(), 1);
+  EXPECT_FALSE(Päävalikossa());
   EXPECT_TRUE(fa.Oppilas_OK.Enabled());
   EXPECT_FALSE(MODULE1::Kirjautuminen_ohi);
 }
@@ -205,8 +209,7 @@ namespace {
 // The whole way from the login box through the topic window to the main
 // menu, with the real windows.
 TEST_F(Kirjautuminen, kirjautumisesta_päävalikkoon) {
-  FA::Päävalikkoon = nullptr;
-  Aihevalinta::Näytä = nullptr;
+  aiheet.reset();
   auto& fa = Avaa();
   QTimer::singleShot(0, [] {
     auto* aiheet = platform::forms::Loaded<Asetus2>();

@@ -184,10 +184,7 @@ void FA::Kirjaudu() {
   MODULE1::Lataa_sanasto([this](double osuus) { MODULE1::Näytä_edistyminen(Odota, osuus); });
   platform::setMousePointer(0);
   SOUNDS::Sulje_aloitusmusiikki();
-  if (Päävalikkoon)
-    Päävalikkoon();
-  else
-    platform::forms::Load<Päävalikko>();
+  platform::forms::Load<Päävalikko>();
   platform::forms::Unload(*this);
   MODULE1::Kirjautuminen_ohi = true;
 }

@@ -1,7 +1,5 @@
 #include "vocabulary/matching/Yhdistely.h"
 
-#include "vocabulary/matching/Sorvantan_tehtäväikkunat.h"
-
 #include "vocabulary/gapfill/Korttitesti.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
@@ -138,11 +136,6 @@ TEST_F(Yhdistelyikkuna, apu_seuraavasta_avoimesta_parista) {
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen - 667);
   EXPECT_EQ(w.Raahattava, 0);
   EXPECT_EQ(sana, MODULE1::Sanasto[std::size_t(w.Yhdistelysanat[1].Sananumero)].Vierassana.trimmed());
-}
-
-TEST_F(Yhdistelyikkuna, kytkentä_rekisteröi_tyypit) {
-  Kytke_sanatehtävät();
-  for (std::int16_t t : {1, 11, 17}) EXPECT_TRUE(Päävalikon_tehtävät::On_käytettävissä(t)) << t;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // The state of the current exercise: its score and help flags, and the
 // flags of the words and topic pictures it has used. One exercise window is
 // open at a time; the main menu's dispatcher starts each exercise afresh.
+#include "platform/runtime/servicepoint.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -31,11 +33,15 @@ inline HarjoitustilaTietue Harjoitustila;
 void Aloita_harjoitustila(std::int16_t tyyppi);
 
 // The stop of an exercise window (every exit button, the confirmed end):
-// the clip stopped, the window's end timer off (through the hook its window
-// registers), a running recording stopped and the exercise's score recorded
-// (rounded, a half to the even neighbour). Errors inside are ignored.
+// the clip stopped, the window's end timer off (through the point its
+// window sets), a running recording stopped and the exercise's score
+// recorded (rounded, a half to the even neighbour). Errors inside are
+// ignored.
 void Pysäytä_tehtävä();
-void Aseta_lopetuskellon_pysäytys(std::function<void()> pysäytä);
+// Switches off the end timer of the exercise window open; the window sets
+// it while it is loaded.
+inline platform::ServicePoint<void()> Lopetuskellon_pysäytys{
+    "GLOBAL::Lopetuskellon_pysäytys", platform::Optional{"set only while an exercise window is loaded"}};
 
 }  // namespace GLOBAL
 

@@ -12,14 +12,10 @@ namespace SOUNDS {
 
 namespace {
 
-std::function<void(const QString&)> Sekvensseri;
-std::function<void()> Aikakatkaisu;
 int Äänitysajastimen_tikit = 0;
 constexpr int Äänityksen_tikkiraja = 100;
 
-void Sekvensserille(const QString& komento) {
-  if (Sekvensseri) Sekvensseri(komento);
-}
+void Sekvensserille(const QString& komento) { Sekvensseri(komento); }
 
 }  // namespace
 
@@ -68,7 +64,6 @@ void Soita_aloitusmusiikki(const QString& polku) {
 
 void Sulje_aloitusmusiikki() { Sekvensserille(QStringLiteral("close canyon")); }
 
-void Aseta_sekvensseri(std::function<void(const QString&)> sekvensseri) { Sekvensseri = std::move(sekvensseri); }
 
 mSounds::Ajastin& Äänitysajastin() {
   // Lives for the whole run, like the helper window's timers.
@@ -85,10 +80,9 @@ void Äänitysajastin_Timer() {
   if (++Äänitysajastimen_tikit <= Äänityksen_tikkiraja) return;
   Äänitysajastimen_tikit = 0;
   Lopeta_äänitys();
-  if (Aikakatkaisu) Aikakatkaisu();
+  Äänityksen_aikakatkaisu();
 }
 
-void Aseta_äänityksen_aikakatkaisu(std::function<void()> toimenpide) { Aikakatkaisu = std::move(toimenpide); }
 
 std::int16_t Aloita_äänitys() {
   const std::int16_t tulos = mSounds::Tarkista_äänitys();
@@ -108,7 +102,7 @@ std::int16_t Lopeta_äänitys() {
 void Nollaa() {
   Winmm_puuttuu = 0;
   Sekvensseri = nullptr;
-  Aikakatkaisu = nullptr;
+  Äänityksen_aikakatkaisu = nullptr;
   Äänitysajastimen_tikit = 0;
   Äänitysajastin().Aseta_Enabled(false);
 }

@@ -5,6 +5,8 @@
 // mSounds::Äänitys_käynnissä, which the Play buttons play back).
 #include "engine/shell/mSounds_ajastin.h"
 
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -36,10 +38,11 @@ std::int16_t Pysäytä_mp3();
 
 // The start music: the MCI strings "close canyon", "open <path> type
 // sequencer alias canyon", "play canyon" and "close canyon", sent to the
-// MIDI sequencer the program installs (none: no music).
+// MIDI sequencer (the platform's, which the program's wiring sets; silent
+// on a machine without MIDI output).
 void Soita_aloitusmusiikki(const QString& polku);
 void Sulje_aloitusmusiikki();
-void Aseta_sekvensseri(std::function<void(const QString& mci_komento)> sekvensseri);
+inline platform::ServicePoint<void(const QString& mci_komento)> Sekvensseri{"SOUNDS::Sekvensseri"};
 
 // 0 when a recording has started, else the MCI error code; the recording
 // stops by itself after about ten seconds.
@@ -47,10 +50,12 @@ std::int16_t Aloita_äänitys();
 // True (-1) when the recording was stopped.
 std::int16_t Lopeta_äänitys();
 // The recording time-out timer (100 ms; past 100 ticks of a running
-// recording it stops it and tells the window through the hook).
+// recording it stops it and tells the window through the point).
 mSounds::Ajastin& Äänitysajastin();
 void Äänitysajastin_Timer();
-void Aseta_äänityksen_aikakatkaisu(std::function<void()> toimenpide);
+// The record picture back on the window in front; the helper window sets it.
+inline platform::ServicePoint<void()> Äänityksen_aikakatkaisu{
+    "SOUNDS::Äänityksen_aikakatkaisu", platform::Optional{"set only while the helper window is loaded"}};
 
 void Nollaa();
 

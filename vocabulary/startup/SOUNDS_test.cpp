@@ -130,7 +130,7 @@ TEST_F(Äänet, äänitys_kokeilee_muodot_järjestyksessä) {
 
 TEST_F(Äänet, äänitys_katkeaa_sadan_tikin_jälkeen) {
   int katkaisuja = 0;
-  SOUNDS::Aseta_äänityksen_aikakatkaisu([&] { ++katkaisuja; });
+  SOUNDS::Äänityksen_aikakatkaisu = [&] { ++katkaisuja; };
   ASSERT_EQ(SOUNDS::Aloita_äänitys(), 0);
   for (int i = 0; i < 100; ++i) SOUNDS::Äänitysajastin_Timer();
   EXPECT_TRUE(nauhuri.äänittää);
@@ -154,7 +154,7 @@ TEST_F(Äänet, viesti_puhutaan_kerran_itsestään) {
 
 TEST_F(Äänet, aloitusmusiikki_sekvensserille) {
   QStringList komennot;
-  SOUNDS::Aseta_sekvensseri([&](const QString& k) { komennot << k; });
+  SOUNDS::Sekvensseri = [&](const QString& k) { komennot << k; };
   SOUNDS::Soita_aloitusmusiikki(u"Aanet\\Sound00.MID"_s);
   SOUNDS::Sulje_aloitusmusiikki();
   EXPECT_EQ(komennot, (QStringList{u"close canyon"_s, u"open Aanet\\Sound00.MID type sequencer alias canyon"_s,

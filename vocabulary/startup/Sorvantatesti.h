@@ -1,6 +1,7 @@
 #pragma once
-// What the tests of the start-up library share: the program state reset
-// around each test, the edition's constants, and an install tree in a
+// What the tests of Sorvanta3's libraries share: the program state reset
+// around each test, the program's own wiring (a test replaces a point for
+// its own case after it), the edition's constants, and an install tree in a
 // temporary folder (program folder with "Kuvat", "Tehtavat", "Aanet" and
 // "Oppilaat" below it).
 #include "vocabulary/startup/Asetukset.h"
@@ -9,6 +10,7 @@
 #include "vocabulary/startup/Sanasto.h"
 #include "vocabulary/startup/Startti.h"
 #include "vocabulary/startup/Tekstitiedosto.h"
+#include "vocabulary/wiring/Sorvanta3_kytkentä.h"
 
 #include "platform/cipher/textcipher.h"
 #include "platform/runtime/runtimeerror.h"
@@ -24,6 +26,7 @@ class Sorvantatesti : public ::testing::Test {
 protected:
   void SetUp() override {
     Startti::Nollaa();
+    Sorvanta3_kytkentä::Kytke();
     Startti::Aseta_tuotevakiot();
     Startti::Aseta_ohjelman_nimi();
     auto& p = GLOBAL::Polut;

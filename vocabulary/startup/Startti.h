@@ -46,9 +46,14 @@ void hae_Käyttöliittymä();
 void Lue_asetukset();
 
 // --- The sequence -------------------------------------------------------
-// Steps 1 to 13 and 17: constants, title, single-instance guard, screen,
-// settings, sound devices, picture-set lists, start tune.
+// Steps 1 to 13: constants, title, single-instance guard, screen, settings,
+// sound devices, picture-set lists. The start window
+// (vocabulary/login/Startti_ikkuna.h) runs them with its splash.
 void Valmistele_käynnistys();
+// Step 17: the start tune "Sound00.MID" of the sounds folder when the
+// machine has a MIDI output, sound is on and the settings want it (without
+// MIDI output the setting is turned off).
+void Soita_aloitussävel();
 // Step 18: the start-time tables in their order.
 void Lataa_aloitustaulut();
 // The fast start without a login: an anonymous pupil, the level marks, the

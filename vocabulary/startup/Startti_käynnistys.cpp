@@ -48,7 +48,9 @@ void Valmistele_käynnistys() {
   Lue_asetukset();
   SOUNDS::Tutki_äänilaitteet();
   hae_Käyttöliittymä();
-  platform::setMousePointer(11);
+}
+
+void Soita_aloitussävel() {
   auto& a = GLOBAL::Perusasetukset;
   if (platform::sound::midiOutDeviceCount() == 0) a.Aloitusmusiikki = 0;
   if (GLOBAL::Äänitila != 0 && a.Aloitusmusiikki)

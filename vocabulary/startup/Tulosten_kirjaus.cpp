@@ -25,12 +25,6 @@ void Aloita_harjoitustila(std::int16_t tyyppi) {
   h.Käytetyt_aihekuvat.fill(0);
 }
 
-namespace {
-std::function<void()> Lopetuskellon_pysäytys;
-}
-
-void Aseta_lopetuskellon_pysäytys(std::function<void()> pysäytä) { Lopetuskellon_pysäytys = std::move(pysäytä); }
-
 void Pysäytä_tehtävä() {
   const auto ohita_virheet = [](const auto& vaihe) {
     try {

@@ -134,10 +134,10 @@ class Tehtävän_pysäytys : public Tulosten_kirjaus {};
 
 TEST_F(Tehtävän_pysäytys, kirjaa_pyöristetyn_tuloksen_ja_pysäyttää_kellon) {
   int pysäytyksiä = 0;
-  GLOBAL::Aseta_lopetuskellon_pysäytys([&] { ++pysäytyksiä; });
+  GLOBAL::Lopetuskellon_pysäytys = [&] { ++pysäytyksiä; };
   GLOBAL::Harjoitustila.Pisteet = 8450.5f;
   GLOBAL::Pysäytä_tehtävä();
-  GLOBAL::Aseta_lopetuskellon_pysäytys(nullptr);
+  GLOBAL::Lopetuskellon_pysäytys = nullptr;
   EXPECT_EQ(pysäytyksiä, 1);
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Tyypit[11].Keskiarvo, 85);
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Tehtäviä, 1);

@@ -3,6 +3,7 @@
 // card's charge and the end.
 #include "vocabulary/crossword/windows/FIR.h"
 #include "vocabulary/dictionary/Sanakirjasana.h"
+#include "vocabulary/dictionary/skirja.h"
 #include "vocabulary/crossword/windows/Pulmaikkunatesti.h"
 #include "vocabulary/frame/Ohjeformi.h"
 
@@ -35,7 +36,12 @@ TEST_F(Isoristikkoikkuna, lataus_rakentaa_ristikon_tyypin_mukaan) {
   for (const Tyyppitapaus t : {Tyyppitapaus{7, 2, 151, 1}, Tyyppitapaus{8, 1, 152, 2}}) {
     SCOPED_TRACE(t.tyyppi);
     std::int16_t tapa = -1;
-    Päävalikko::Näytä_sanakirja = [&](std::int16_t a) { tapa = a; };
+    testsupport::ModalAnswerer sanakirja([] { return platform::forms::Loaded<skirja>(); },
+                                         [&](platform::Form& s) {
+                                           tapa = MODULE1::Sanakirjasana.Avaustapa;
+                                           int esc = 27;
+                                           s.Form_KeyDown(esc, 0);
+                                         });
     FIR& f = Avaa<FIR>(t.tyyppi);
     EXPECT_TRUE(MODULE1::Tehtävä_auki[7] && MODULE1::Tehtävä_auki[8]);
     ASSERT_GE(GEN_IR::Sijoitettujen_määrä, 2);
@@ -189,17 +195,15 @@ TEST_F(Isoristikkoikkuna, painallus_kirjainruutuun_valitsee_ja_tyhjään_ei) {
 
 TEST_F(Isoristikkoikkuna, apu_samasta_sanasta_maksaa_kerran) {
   FIR& f = Avaa<FIR>(7);
-  QStringList kortit;
-  Päävalikko::Näytä_ohjeviesti = nullptr;
-  Pulmaikkunat::Apukortin_näyttö = [&](const ApukorttiTietue& k) { kortit << k.Vierassana; };
+  Apukortit kortit;
   f.OL_Apua.setVisible(true);
   f.OL_Apua.setEnabled(true);
   f.OL_Apua_MouseUp(1, 0, 1, 1);
   f.OL_Apua_MouseUp(1, 0, 1, 1);
   const float kohta = GLOBAL::Harjoitustila.Tehtäväpisteet;
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, platform::vb::CInt(-(kohta * 0.4)));
-  ASSERT_EQ(kortit.size(), 2);
-  EXPECT_EQ(kortit[0], Sana(0).toLower());
+  ASSERT_EQ(kortit.sanat.size(), 2);
+  EXPECT_EQ(kortit.sanat[0], Sana(0).toLower());
 }
 
 TEST_F(Isoristikkoikkuna, ratkaistu_ristikko_käynnistää_lopetuksen_ja_poistuminen_piilottaa) {

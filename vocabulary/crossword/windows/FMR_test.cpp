@@ -150,8 +150,7 @@ TEST_F(Matoristikkoikkuna, avainsanan_vihje_kääntää_pystyyn) {
 TEST_F(Matoristikkoikkuna, apu_avainsanasta_ja_rivistä_erikseen) {
   FMR& f = Avaa_mato();
   ASSERT_GE(MATO::Matorivien_määrä, 3);
-  QStringList kortit;
-  Pulmaikkunat::Apukortin_näyttö = [&](const ApukorttiTietue& k) { kortit << k.Vierassana; };
+  Apukortit kortit;
   const float kohta = GLOBAL::Harjoitustila.Tehtäväpisteet;
   const int yksi = platform::vb::CInt(-(kohta * 0.4));
   f.OL_Apua_MouseUp(1, 0, 1, 1);
@@ -161,7 +160,7 @@ TEST_F(Matoristikkoikkuna, apu_avainsanasta_ja_rivistä_erikseen) {
   ASSERT_EQ(MATO::Pystytila, 1);
   f.OL_Apua_MouseUp(1, 0, 1, 1);
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, 2 * yksi);
-  EXPECT_EQ(kortit, (QStringList{MATO::Matoristikon_sanat[1].Sana, MATO::Matoristikon_sanat[1].Sana,
+  EXPECT_EQ(kortit.sanat, (QStringList{MATO::Matoristikon_sanat[1].Sana, MATO::Matoristikon_sanat[1].Sana,
                                  MATO::Matoristikon_sanat[0].Sana}));
 }
 

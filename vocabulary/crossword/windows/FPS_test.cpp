@@ -114,8 +114,7 @@ TEST_F(Sanapiiloikkuna, löytö_pisteytetään_ja_huti_maksaa) {
 
 TEST_F(Sanapiiloikkuna, apu_veloitetaan_kerran_eikä_löydetystä) {
   FPS& f = Avaa<FPS>(5);
-  int kortteja = 0;
-  Pulmaikkunat::Apukortin_näyttö = [&](const ApukorttiTietue&) { ++kortteja; };
+  Apukortit kortit;
   const float kohta = GLOBAL::Harjoitustila.Tehtäväpisteet;
   f.OL_Apua_MouseUp(1, 0, 1, 1);
   f.OL_Apua_MouseUp(1, 0, 1, 1);
@@ -127,7 +126,7 @@ TEST_F(Sanapiiloikkuna, apu_veloitetaan_kerran_eikä_löydetystä) {
   f.Vihje_Click(1);
   f.OL_Apua_MouseUp(1, 0, 1, 1);
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen);
-  EXPECT_EQ(kortteja, 3);
+  EXPECT_EQ(kortit.sanat.size(), 3);
 }
 
 struct Askeltapaus {

@@ -118,8 +118,7 @@ void Näytä_apukortti(const ApukorttiTietue& kortti, std::int16_t kohta) {
   const auto& h = GLOBAL::Harjoitustila;
   if (kohta >= 0) MODULE1::Vähennä_avusta(platform::vb::CInt(-(h.Tehtäväpisteet * GLOBAL::Perusasetukset.Apuvähennys)), kohta);
   MODULE1::Apukortti = kortti;
-  if (Apukortin_näyttö) Apukortin_näyttö(kortti);
-  else Apukortti::Näytä(kortti);
+  Apukortti::Näytä(kortti);
 }
 
 void Piirrä_solu(platform::PictureBox& pohja, double x, double y, double koko, std::int32_t täyttö, bool varjo) {

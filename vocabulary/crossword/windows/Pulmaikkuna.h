@@ -63,8 +63,6 @@ int Ota_erikoismerkki(int KeyAscii);
 // The dictionary at the word (mode 1 Finnish side, 2 foreign side); a
 // running recording is stopped for it and started again after.
 void Avaa_sanakirja(Kehysikkuna& ikkuna, std::int16_t sana, std::int16_t tapa);
-// In place of the modal help card (tests).
-inline std::function<void(const ApukorttiTietue&)> Apukortin_näyttö;
 // The help card for item `kohta` (its first help costs the help
 // deduction; kohta -1 charges nothing), with the puzzle's own picture and
 // sound over the vocabulary word's fields.

@@ -11,12 +11,14 @@
 #include "vocabulary/crossword/Pulmatila.h"
 #include "vocabulary/crossword/Sanastoyhteys.h"
 #include "vocabulary/crossword/windows/Pulmaikkuna.h"
-#include "vocabulary/crossword/windows/Ristikkoikkunat.h"
+#include "vocabulary/crossword/windows/Pulmasanasto.h"
+#include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
+#include "platform/testsupport/modalwindows.h"
 #include "platform/text/vbnumbers.h"
 
 using namespace Qt::StringLiterals;
@@ -39,7 +41,6 @@ protected:
       sanat.push_back(s);
     }
     Aseta_sanasto(sanat);
-    Kytke_ristikkoikkunat();
     GLOBAL::Perusasetukset.Virhevähennys = 0.5;
     GLOBAL::Perusasetukset.Apuvähennys = 0.4;
   }
@@ -59,8 +60,18 @@ protected:
     MATO::Nollaa();
     Pulmaikkunat::Erikoismerkki_odottaa = false;
     Pulmaikkunat::Tehtävä_kesken = true;
-    Pulmaikkunat::Apukortin_näyttö = nullptr;
   }
+  // The help cards as the pupil closes them (Esc), their foreign words in
+  // the order shown.
+  struct Apukortit {
+    QStringList sanat;
+    testsupport::ModalAnswerer sulkija{[] { return platform::forms::Loaded<FHelp>(); },
+                                       [this](platform::Form& f) {
+                                         sanat << MODULE1::Apukortti.Vierassana;
+                                         int esc = 27;
+                                         f.Form_KeyDown(esc, 0);
+                                       }};
+  };
   template <class F>
   static F& Avaa(std::int16_t tyyppi) {
     GLOBAL::Aloita_harjoitustila(tyyppi);

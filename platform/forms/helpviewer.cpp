@@ -1,0 +1,63 @@
+#include "platform/forms/helpviewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTextBrowser>
+
+namespace platform {
+
+namespace {
+
+QPointer<QTextBrowser>& helpWindow() {
+  static QPointer<QTextBrowser> window;
+  return window;
+}
+
+QString shownFile;
+
+}  // namespace
+
+bool showHelpFile(const QString& localPath) {
+  QFile file(localPath);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  // A help file is a few pages; a larger one is not a help file.
+  constexpr qint64 limit = 4 * 1024 * 1024;
+  if (file.size() > limit) return false;
+  const QString text = QString::fromUtf8(file.readAll());
+  QPointer<QTextBrowser>& window = helpWindow();
+  if (!window) {
+    window = new QTextBrowser;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setOpenExternalLinks(false);
+    window->setOpenLinks(true);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+      const QRect area = screen->availableGeometry();
+      window->resize(area.width() * 6 / 10, area.height() * 7 / 10);
+      window->move(area.center() - window->rect().center());
+    }
+  }
+  window->setSearchPaths({QFileInfo(localPath).absolutePath()});
+  if (text.trimmed().startsWith(u'<'))
+    window->setHtml(text);
+  else
+    window->setPlainText(text);
+  window->setWindowTitle(window->documentTitle().isEmpty() ? QFileInfo(localPath).completeBaseName()
+                                                           : window->documentTitle());
+  window->show();
+  window->raise();
+  window->activateWindow();
+  shownFile = localPath;
+  return true;
+}
+
+QString shownHelpFile() { return helpWindow() ? shownFile : QString(); }
+
+void closeHelpFile() {
+  if (helpWindow()) delete helpWindow().data();
+  shownFile.clear();
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "vocabulary/wiring/Sorvanta3_kytkentä.h"
+
+#include "vocabulary/choice/Monivalinta.h"
+#include "vocabulary/crossword/windows/FIR.h"
+#include "vocabulary/crossword/windows/FMR.h"
+#include "vocabulary/crossword/windows/FPS.h"
+#include "vocabulary/crossword/windows/Pulmasanasto.h"
+#include "vocabulary/dictionary/Tarmelo.h"
+#include "vocabulary/dictionary/skirja.h"
+#include "vocabulary/frame/Päävalikko.h"
+#include "vocabulary/frame/Tehtäväikkunat.h"
+#include "vocabulary/gapfill/FAU.h"
+#include "vocabulary/gapfill/FKT.h"
+#include "vocabulary/matching/Yhdistely.h"
+#include "vocabulary/startup/Asetukset.h"
+#include "vocabulary/startup/GLOBAL.h"
+#include "vocabulary/startup/SOUNDS.h"
+
+#include "engine/shell/mSounds_alusta.h"
+#include "platform/files/paths.h"
+#include "platform/runtime/servicepoint.h"
+#include "platform/sound/midisequencer.h"
+
+#include <QDateTime>
+#include <QFile>
+
+namespace Sorvanta3_kytkentä {
+
+void Kytke() {
+  platform::setServiceProgram("sorvanta3");
+
+  // The exercise windows by type; 19 is the book view.
+  Päävalikon_tehtävät::Rekisteröi<FKT>({1});
+  Päävalikon_tehtävät::Rekisteröi<FPS>({5, 6});
+  Päävalikon_tehtävät::Rekisteröi<FIR>({7, 8});
+  Päävalikon_tehtävät::Rekisteröi<FMR>({9});
+  Päävalikon_tehtävät::Rekisteröi<FAU>({11});
+  Päävalikon_tehtävät::Rekisteröi<Monivalinta>({12, 13, 14});
+  Päävalikon_tehtävät::Rekisteröi<Yhdistely>({17});
+  Päävalikon_tehtävät::Rekisteröi<Tarmelo>({19});
+
+  // The frame opens the dictionary above it.
+  Päävalikko::Näytä_sanakirja = Sanakirja::Avaa_valikosta;
+
+  // The start music on the platform's MIDI sequencer.
+  SOUNDS::Sekvensseri = [](const QString& komento) { platform::sound::midiSequencer().sendCommand(komento); };
+
+  // The puzzles read the vocabulary and record their answers through the
+  // start-up's data.
+  static Pulmasanasto sanasto;
+  Pulmat::Aseta_sanastoyhteys(&sanasto);
+
+  // The platform's sound devices for the whole run (once).
+  static const bool äänet = [] {
+    mSounds::Ota_äänilaitteet_käyttöön();
+    return true;
+  }();
+  (void)äänet;
+}
+
+QString Virhelokin_polku() {
+  const QString kansio =
+      GLOBAL::Polut.Oppilastiedot.isEmpty() ? GLOBAL::Polut.Ohjelmakansio : GLOBAL::Polut.Oppilastiedot;
+  return kansio + QStringLiteral("virheet.log");
+}
+
+void Kirjaa_puuttuva_palvelu(const char* nimi) {
+  const QString rivi = QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy\thh:mm:ss")) + u'\t' +
+                       GLOBAL::Ohjelman_nimi + QStringLiteral("\tpuuttuva palvelu\t") + QString::fromUtf8(nimi) +
+                       QStringLiteral("\r\n");
+  QFile loki(platform::resolvePath(Virhelokin_polku()));
+  if (loki.open(QIODevice::WriteOnly | QIODevice::Append)) loki.write(rivi.toUtf8());
+}
+
+}  // namespace Sorvanta3_kytkentä
