@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <atomic>
 #include <dlfcn.h>
 #include <mutex>
@@ -119,7 +120,10 @@ std::shared_ptr<const PcmAudio> renderMidi(const QByteArray& midi, qint64 limitM
   if (player) fs.deletePlayer(player);
   if (synth) fs.deleteSynth(synth);
   fs.deleteSettings(settings);
-  if (pcm->samples.empty()) return nullptr;
+  // Bytes that are no tune render silence only (the synthesizer's dither
+  // is a sample value or two).
+  if (std::none_of(pcm->samples.begin(), pcm->samples.end(), [](std::int16_t s) { return s > 256 || s < -256; }))
+    return nullptr;
   return pcm;
 }
 

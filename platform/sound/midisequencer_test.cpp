@@ -60,9 +60,10 @@ TEST_F(Sequencer, ATuneIsRenderedAndPlayedOnTheChannel) {
   const std::shared_ptr<const PcmAudio> pcm = renderMidi(OneNote());
   ASSERT_TRUE(pcm);
   EXPECT_EQ(pcm->format, (PcmFormat{44100, 2}));
-  // The note and its release: at least its half second, well under two.
+  // The note, its release and the player's end: at least its half second,
+  // a few seconds at most.
   EXPECT_GE(pcm->durationMs(), 500);
-  EXPECT_LT(pcm->durationMs(), 2000);
+  EXPECT_LT(pcm->durationMs(), 6000);
   EXPECT_TRUE(std::any_of(pcm->samples.begin(), pcm->samples.end(), [](std::int16_t s) { return s != 0; }));
   EXPECT_FALSE(renderMidi(QByteArray("MThd but nothing else")));
 

@@ -45,6 +45,7 @@ public:
   void Lopetuskello_Timer() override;
 
   void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Lausu_MouseUp(int Button, int Shift, float X, float Y) override;

@@ -81,6 +81,8 @@ void Tarmelo::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void Tarmelo::Form_KeyPress(int& KeyAscii) {
+  // Backspace has cleared the search on its key-down; it adds nothing.
+  if (KeyAscii == 8 && !Erikoiskirjain_odottaa) return;
   if (Erikoiskirjain_odottaa) KeyAscii = Erikoiskirjain;
   Erikoiskirjain_odottaa = false;
   Lopetuskello.setEnabled(false);
@@ -263,6 +265,16 @@ void Tarmelo::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
   Lopetuskello.setEnabled(false);
   SOUNDS::Pysäytä_mp3();
   Hide();
+}
+
+void Tarmelo::OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) {
+  // The frame holds the instructions back while its end timer runs; here
+  // that timer is only the search's time-out, which the instructions end.
+  if (Lopetuskello.Enabled()) {
+    Lopetuskello.setEnabled(false);
+    Hakuteksti.clear();
+  }
+  Kehysikkuna::OL_Ohje_MouseUp(Button, Shift, X, Y);
 }
 
 void Tarmelo::OL_Apua_MouseUp(int Button, int, float X, float Y) {

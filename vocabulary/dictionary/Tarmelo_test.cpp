@@ -100,6 +100,29 @@ TEST_F(Kirjanäkymä, kirjoitus_hakee_ja_aika_tyhjentää) {
   EXPECT_EQ(t.Valittu_rivi, t.Rivimäärä - 1);
 }
 
+// Backspace clears the search and adds nothing to it: the letters typed
+// next search from the start at once.
+TEST_F(Kirjanäkymä, askelpalautin_tyhjentää_haun_eikä_lisää_mitään) {
+  Sanat(200, 0);
+  auto& t = Avaa();
+  t.Hakusivu = 0;
+  for (char c : std::string("sana19")) {
+    int k = c;
+    t.Form_KeyPress(k);
+  }
+  int askel = 8;
+  t.Form_KeyDown(askel, 0);
+  askel = 8;
+  t.Form_KeyPress(askel);
+  EXPECT_TRUE(t.Hakuteksti.isEmpty());
+  for (char c : std::string("sana15")) {
+    int k = c;
+    t.Form_KeyPress(k);
+  }
+  EXPECT_EQ(t.Hakuteksti, u"sana15");
+  EXPECT_EQ(Sana(t, t.Valittu_rivi), u"sana15");
+}
+
 TEST_F(Kirjanäkymä, silmät_peittävät_ja_rivi_paljastaa) {
   Sanat(5, 0);
   auto& t = Avaa();

@@ -4,6 +4,7 @@
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Kehystesti.h"
 
+#include "platform/files/paths.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
 
@@ -159,6 +160,27 @@ TEST_F(Kirjautuminen, nimen_muutos_siirtää_tulokset) {
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Lehto"_s)));
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(u"Anna Lehto"_s)));
   EXPECT_FALSE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(u"Anna Alanko"_s)));
+}
+
+// The new record is written before the old one goes: a write that fails
+// (here a folder stands where the new file would) keeps the pupil as they
+// were, and says so.
+TEST_F(Kirjautuminen, epäonnistunut_nimen_muutos_säilyttää_vanhan_oppilaan) {
+  Luo_oppilas(u"Anna Alanko"_s, u"KISSA"_s);
+  QDir().mkpath(platform::resolvePath(MODULE1::Oppilastiedoston_polku(u"Anna Lehto"_s)));
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Anna Alanko"_s);
+  fa.Nimi.LostFocus();
+  fa.Salasana.setText(u"KISSA"_s);
+  fa.Muuta_Click();
+  fa.Nimi.setText(u"Anna Lehto"_s);
+  fa.Salasana.setText(u"KISSA"_s);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Oppilastietoja ei voitu tallentaa"_s);
+  fa.Oppilas_OK_Click();
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(fa.Kirjautumistila, 2);
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Nimi.trimmed(), u"Anna Alanko");
+  EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s)));
 }
 
 TEST_F(Kirjautuminen, peruttu_aihevalinta_palauttaa_kirjautumiseen) {

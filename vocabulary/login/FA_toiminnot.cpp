@@ -92,25 +92,33 @@ void FA::Oppilas_OK_Click() {
     }
     if (Tiedot_muuttuneet) {
       const QString uusi = MODULE1::Kiinteä(Nimi.Text(), MODULE1::Nimen_pituus);
-      if (uusi != MODULE1::Kiinteä(o.Nimi, MODULE1::Nimen_pituus)) {
-        if (Oppilastiedosto_olemassa(Nimi.Text())) {
-          Nimi_on_jo();
-          Nimi.SetFocus();
-          return;
-        }
-        // The results move with the pupil; the pupil file is written anew
-        // under the new name below.
-        try {
-          platform::removeFile(MODULE1::Oppilastiedoston_polku(o.Nimi));
-          const QString vanhat = MODULE1::Tulostiedoston_polku(o.Nimi);
-          if (YLEISET::Tiedosto_olemassa(vanhat))
-            QFile::rename(platform::resolvePath(vanhat), platform::resolvePath(MODULE1::Tulostiedoston_polku(Nimi.Text())));
-        } catch (...) {
-        }
+      const OppilasTietue vanha = o;
+      const bool nimi_muuttuu = uusi != MODULE1::Kiinteä(o.Nimi, MODULE1::Nimen_pituus);
+      if (nimi_muuttuu && Oppilastiedosto_olemassa(Nimi.Text())) {
+        Nimi_on_jo();
+        Nimi.SetFocus();
+        return;
       }
       o.Nimi = uusi;
       o.Salasana = MODULE1::Salaa_salasana(Salasana.Text());
-      MODULE1::Tallenna_oppilas();
+      // The record under the new name is written first; only then does the
+      // old one go, and the results move with the pupil. A failed write
+      // keeps everything as it was.
+      if (!MODULE1::Tallenna_oppilas()) {
+        o = vanha;
+        Varoitus(QStringLiteral("Oppilastietoja ei voitu tallentaa, joten muutoksia ei tehty.") + Rv + Rv +
+                 QStringLiteral("Tarkista, että oppilastietojen kansioon voi kirjoittaa, ja yritä uudelleen."));
+        return;
+      }
+      if (nimi_muuttuu) {
+        try {
+          platform::removeFile(MODULE1::Oppilastiedoston_polku(vanha.Nimi));
+          const QString vanhat = MODULE1::Tulostiedoston_polku(vanha.Nimi);
+          if (YLEISET::Tiedosto_olemassa(vanhat))
+            QFile::rename(platform::resolvePath(vanhat), platform::resolvePath(MODULE1::Tulostiedoston_polku(uusi)));
+        } catch (...) {
+        }
+      }
     }
   } else {
     if (Nimi.Text().isEmpty() || Salasana.Text().isEmpty() || !Tiedot_muuttuneet) {

@@ -83,8 +83,9 @@ QString Tulostiedoston_polku(const QString& nimi);
 // any fault (missing, short).
 void Lue_oppilas(const QString& polku);
 // Nothing when PisteidenTallennus is off; otherwise an atomic save of the
-// record named by its own name field. Faults are ignored.
-void Tallenna_oppilas();
+// record named by its own name field. False when the save failed (callers
+// that can go on ignore it; a rename keeps the old record then).
+bool Tallenna_oppilas();
 void Tallenna_tulokset();
 // Istunnon_tulokset from the results file of the pupil; nothing for a blank
 // name or a file that cannot be read whole.

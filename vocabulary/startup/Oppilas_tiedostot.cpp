@@ -40,13 +40,14 @@ void Kirjoita_tulokset(platform::RecordWriter& k, const TulosTietue& t) {
 // Saves only with saving on; atomic, and every fault is ignored: the pupil
 // goes on.
 template <class Polku, class Tavut>
-void Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut) {
-  if (!GLOBAL::Perusasetukset.PisteidenTallennus) return;
+bool Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut) {
+  if (!GLOBAL::Perusasetukset.PisteidenTallennus) return true;
   try {
-    platform::saveFileAtomically(polku(), tavut());
+    return platform::saveFileAtomically(polku(), tavut());
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
+    return false;
   }
 }
 
@@ -141,8 +142,8 @@ void Lue_oppilas(const QString& polku) {
   Nykyinen_oppilas = Oletusoppilas();
 }
 
-void Tallenna_oppilas() {
-  Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
+bool Tallenna_oppilas() {
+  return Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
                         [] { return Oppilastietueen_tavut(Nykyinen_oppilas); });
 }
 

@@ -1,6 +1,7 @@
 // After the program's wiring no required point is empty, and every built
 // exercise window is in the main menu's dispatch.
 #include "vocabulary/wiring/Sorvanta3_kytkentä.h"
+#include "vocabulary/wiring/Sorvanta3n_tyypit.h"
 
 #include "vocabulary/crossword/Sanastoyhteys.h"
 #include "vocabulary/frame/Tehtäväikkunat.h"
@@ -9,16 +10,12 @@
 #include "platform/files/paths.h"
 #include "platform/runtime/servicepoint.h"
 
+#include <QDir>
 #include <QFile>
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The exercise types whose windows are not in this version yet; a window
-// that lands takes its type off this list.
-const std::vector<std::int16_t> Rakentamattomat{2, 3, 4, 10, 15, 16, 18};
 
 class Sorvanta3n_kytkentä : public Sorvantatesti {
 protected:
@@ -39,12 +36,12 @@ TEST_F(Sorvanta3n_kytkentä, yksikään_pakollinen_palvelu_ei_jää_tyhjäksi) {
 TEST_F(Sorvanta3n_kytkentä, jokainen_rakennettu_tyyppi_saa_ikkunansa) {
   Sorvanta3_kytkentä::Kytke();
   for (std::int16_t t = 1; t <= 19; ++t) {
-    const bool rakentamaton = std::find(Rakentamattomat.begin(), Rakentamattomat.end(), t) != Rakentamattomat.end();
-    EXPECT_EQ(Päävalikon_tehtävät::On_käytettävissä(t), !rakentamaton) << t;
+    EXPECT_EQ(Päävalikon_tehtävät::On_käytettävissä(t), !On_rakentamaton(t)) << t;
   }
 }
 
 TEST_F(Sorvanta3n_kytkentä, puuttuva_palvelu_kirjataan_virhelokiin) {
+  QDir().mkpath(kansio.file(u"Oppilaat"_s));
   Sorvanta3_kytkentä::Kirjaa_puuttuva_palvelu("X::Palvelu");
   Sorvanta3_kytkentä::Kirjaa_puuttuva_palvelu("Y::Toinen");
   QFile loki(platform::resolvePath(Sorvanta3_kytkentä::Virhelokin_polku()));

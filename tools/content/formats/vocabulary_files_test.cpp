@@ -176,7 +176,9 @@ TEST_F(Sorvanta3_demo, asetukset_ja_äänet) {
   QDir::setCurrent(tree.path());
   Startti::Lue_asetukset();
   QDir::setCurrent(vanha);
-  EXPECT_EQ(GLOBAL::Teemakuvamäärä, 1);
+  // A new pupil's toolbar background is theme picture 107 (settings
+  // position 49 holds "k"): the demo's theme set has it.
+  EXPECT_GE(GLOBAL::Teemakuvamäärä, 107);
   EXPECT_EQ(GLOBAL::Perusasetukset.PisteidenTallennus, -1);
   EXPECT_EQ(GLOBAL::Polut.Oppilastiedot, u"Oppilaat\\ruotsi\\"_s);
   QString error;
