@@ -11,7 +11,8 @@ namespace platform {
 namespace {
 
 bool systemPrinterDialog(CommonDialog& d) {
-  QPrinter printer;
+  auto chosen = std::make_shared<QPrinter>();
+  QPrinter& printer = *chosen;
   printer.setCopyCount(std::max(1, d.Copies));
   QPrintDialog dialog(&printer);
   if (!d.DialogTitle.isEmpty()) dialog.setWindowTitle(d.DialogTitle);
@@ -34,6 +35,7 @@ bool systemPrinterDialog(CommonDialog& d) {
     d.ToPage = d.Max;
   }
   d.Copies = printer.copyCount();
+  d.Printer = std::move(chosen);
   return true;
 }
 

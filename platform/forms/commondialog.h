@@ -5,6 +5,9 @@
 // as the control did. Tests answer the dialog through setPrinterDialog.
 #include <QString>
 #include <functional>
+#include <memory>
+
+class QPrinter;
 
 namespace platform {
 
@@ -22,6 +25,9 @@ public:
   int ToPage = 0;
   int Copies = 1;
   bool CancelError = false;
+  // The printer the pupil chose in the system dialog (a printer or a PDF
+  // file), set up with the range and copies; empty after a scripted dialog.
+  std::shared_ptr<QPrinter> Printer;
 
   // True when the pupil chose to print; the page range and copies then hold
   // the choice.

@@ -67,20 +67,30 @@ bool Unload(Form& form, int unloadMode) {
   auto it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == &form; });
   if (it == entries.end()) return true;
   form.setUnloading(true);
+  const auto release = [&form, &entries] {
+    form.closeWindow();
+    if (active == &form) active = nullptr;
+    // The entry may have moved while the handlers ran.
+    auto at = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == &form; });
+    if (at == entries.end()) return;
+    graveyard().push_back(std::move(at->form));
+    entries.erase(at);
+    detail::collectLater();
+  };
   int cancel = 0;
-  form.Form_QueryUnload(cancel, unloadMode);
-  if (cancel == 0) form.Form_Unload(cancel);
+  try {
+    form.Form_QueryUnload(cancel, unloadMode);
+    if (cancel == 0) form.Form_Unload(cancel);
+  } catch (...) {
+    // An unload that ends the program (or fails) still unloads the form.
+    release();
+    throw;
+  }
   if (cancel != 0) {
     form.setUnloading(false);
     return false;
   }
-  form.closeWindow();
-  if (active == &form) active = nullptr;
-  // The entry may have moved while the handlers ran.
-  it = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.form.get() == &form; });
-  graveyard().push_back(std::move(it->form));
-  entries.erase(it);
-  detail::collectLater();
+  release();
   return true;
 }
 

@@ -1,6 +1,6 @@
-// Tarmelo4: the grammar textbook reader. The start form reads the settings
-// and the command line and leads to the login form, and that to the reader
-// window.
+// Tarmelo4: the grammar textbook reader. The program's wiring fills its
+// service points; the start form reads the settings and the command line and
+// leads to the login form, and that to the reader window.
 // "--aloitusraportti" reads the settings and the book of the edition, reports
 // what it loaded and ends.
 #include "engine/shell/basExtraIni.h"
@@ -16,9 +16,9 @@
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/basTiedot_kirja.h"
-#include "textbook/navigation/Navigoinnin_kytkentä.h"
-#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
+#include "textbook/wiring/Tarmelo4_kytkentä.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QApplication>
 #include <QDir>
@@ -81,9 +81,8 @@ int main(int argc, char** argv) {
   const bool raportti = platform::beginProgram(app, platform::commandLineFromArguments).startReport;
   if (raportti) return Aloitusraportti();
 
-  Lukija::Kytke();
-  Navigointi::Kytke_lukijaan();
-  Tarmelo4_kulku::Kytke();
+  platform::setMissingServiceHandler(Tarmelo4_kytkentä::Kirjaa_puuttuva_palvelu);
+  Tarmelo4_kytkentä::Kytke();
   Tarmelo4_kulku::Käynnistä(platform::commandLine());
   return app.exec();
 }

@@ -1,5 +1,4 @@
 // The demo book's sections open as the reader shows them.
-#include "textbook/book/Kirjan_asennus.h"
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/book/Kuva.h"
 #include "textbook/services/Module2_äänet.h"
@@ -39,11 +38,6 @@ protected:
     ASSERT_TRUE(basTiedot::Lue_koppitiedosto(Polku(QStringLiteral("tekstit\\index.swe"))));
     Module2::Etsi_temppipolku();
     Kuva::Poista_väliaikaistiedostot();
-    Kirja::Asenna_kirjan_palvelut();
-  }
-  void TearDown() override {
-    Module1::Aseta_pykälän_avaus({});
-    kirjatesti::Testi::TearDown();
   }
 };
 

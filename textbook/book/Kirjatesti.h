@@ -1,83 +1,32 @@
 #pragma once
 // What the book model's tests share: the services' test fixture with the
-// Swedish edition's book written into the test folder, three reading panes
-// on a form, and a navigation tree that records what is done to it.
+// Swedish edition's book written into the test folder, the program's wiring
+// with three reading panes of a form of the test's own in place of the
+// reader window's, and the navigation trees' stand-ins.
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formtesting.h"
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/text/cp1252.h"
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Kuva_Tagit.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/book/Module1_historia.h"
+#include "textbook/book/Module1_kokoelma.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include <QStringList>
 
 namespace kirjatesti {
 
-// A navigation tree: nodes in the order they were added.
-class Puu : public Kirjapuu {
-public:
-  struct Solmu {
-    QString avain, teksti, yläavain, kuva;
-    bool avattu = false;
-  };
-  int Solmuja() const override { return static_cast<int>(solmut.size()); }
-  QString Avain(int i) const override { return solmut.at(i - 1).avain; }
-  QString Teksti(int i) const override { return solmut.at(i - 1).teksti; }
-  QString Yläavain(int i) const override { return solmut.at(i - 1).yläavain; }
-  bool Avattu(int i) const override { return solmut.at(i - 1).avattu; }
-  void Aseta_avattu(int i, bool avattu) override { solmut.at(i - 1).avattu = avattu; }
-  int Valittu() const override { return valittu; }
-  void Valitse(int i) override { valittu = i; }
-  void Tyhjennä() override {
-    solmut.clear();
-    valittu = 0;
-  }
-  bool Lisää(const QString& yläavain, const QString& avain, const QString& teksti, const QString& kuva) override {
-    if (Kirjan_puut::Etsi_avain(*this, avain) != 0) return false;
-    if (!yläavain.isEmpty() && Kirjan_puut::Etsi_avain(*this, yläavain) == 0) return false;
-    solmut.push_back({avain, teksti, yläavain, kuva});
-    return true;
-  }
-  void Aseta_teksti(int i, const QString& teksti) override { solmut.at(i - 1).teksti = teksti; }
-  QString Kuva(int i) const override { return solmut.at(i - 1).kuva; }
-  void Aseta_kuva(int i, const QString& kuva) override { solmut.at(i - 1).kuva = kuva; }
-  void Poista(int i) override {
-    const QString avain = solmut.at(i - 1).avain;
-    solmut.erase(solmut.begin() + (i - 1));
-    for (int j = Solmuja(); j >= 1; --j)
-      if (j <= Solmuja() && solmut.at(j - 1).yläavain == avain) Poista(j);
-    valittu = 0;
-  }
-  void Aseta_väri(int i, std::int32_t väri) override { värit[Avain(i)] = väri; }
-  void Näytä_solmu(int i) override { näytetty = i; }
-  bool Näkyvissä() const override { return näkyvissä; }
-  void Aseta_näkyvyys(bool n) override { näkyvissä = n; }
-  bool Kohdista() override { return näkyvissä; }
-  QStringList Avaimet() const {
-    QStringList a;
-    for (const Solmu& s : solmut) a << s.avain;
-    return a;
-  }
-  QStringList Tekstit() const {
-    QStringList a;
-    for (const Solmu& s : solmut) a << s.teksti;
-    return a;
-  }
-  QMap<QString, std::int32_t> värit;
-  int näytetty = 0;
-  bool näkyvissä = true;
-  std::vector<Solmu> solmut;
-  int valittu = 0;
-};
+using Puu = tarmelo4testi::Puu;
 
 class frmLukija : public platform::Form {
 public:
@@ -113,6 +62,11 @@ protected:
     platform::formtesting::reset();
     lukija = &platform::forms::Load<frmLukija>();
     lukija->Show();
+    Tarmelo4_kytkentä::Kytke();
+    // The plain boxes, which the tests script, in place of the skinned ones.
+    basOrviMB_IB::Viestiikkuna = nullptr;
+    Module1::Syöttöikkuna = [](const QString& otsikko, const QString& kehote, const QString& oletus, std::int32_t,
+                               std::int32_t) { return platform::InputBox(kehote, otsikko, oletus); };
     Lukijaikkuna::Palvelut.Teksti = [this](int i) -> platform::RichTextControl* {
       return i >= 0 && i < 3 ? &lukija->TX(i) : nullptr;
     };
@@ -130,8 +84,8 @@ protected:
     tarmelo4testi::Testi::TearDown();
   }
   static void Nollaa_kirja() {
-    Lukijaikkuna::Palvelut = {};
-    Lukijaikkuna::Navigointi = {};
+    // The wiring again: no point keeps a test's stand-in.
+    Tarmelo4_kytkentä::Kytke();
     Kirjan_puut::Nykyiset = {};
     Kuva_Tagit::Nollaa();
     Module1::Navigointisivu = 0;
@@ -157,6 +111,11 @@ protected:
       kohdat.push_back({avain + QStringLiteral(".rtf"), Salattu(teksti)});
     }
     kansio.write(QStringLiteral("tekstit/text.swe"), tarmelo4testi::Paketti(kohdat, false));
+    // The common package's end mark and heading picture, which every
+    // opening adds.
+    kansio.write(QStringLiteral("kuvat/BCommon.azz"),
+                 tarmelo4testi::Paketti({{QStringLiteral("end.wmf"), testipaketit::Svg(Qt::darkBlue, 40, 20)},
+                                         {QStringLiteral("headswe.wmf"), testipaketit::Svg(Qt::blue, 600, 50)}}));
   }
   void Avaa(const QString& avain, int välilehti = 0) {
     Module1::Nykyinen_välilehti = static_cast<std::int16_t>(välilehti);
@@ -168,6 +127,14 @@ protected:
   Puu sisällys, etsi, historia, kokoelma, laput;
   QStringList tapahtumat;
 };
+
+// A section's text without the end mark that every opening adds after it.
+inline QString Runko(const platform::RichDocument& teksti) {
+  QString t = teksti.Text();
+  if (t.endsWith(QChar(0xFFFC))) t.chop(1);
+  if (t.endsWith(u'\n')) t.chop(1);
+  return t;
+}
 
 inline const QString Kirja = QStringLiteral(
     "1 Substantiivit\n1.1 Suku\n1.2 Monikko\n2 Verbit\n2.1 Preesens\n2.2 Imperfekti\n");

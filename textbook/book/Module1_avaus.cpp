@@ -10,8 +10,11 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/book/TX_IC.h"
+#include "textbook/book/basTiedot_loppumerkki.h"
 #include "textbook/book/basTiedot_tekstikenttä.h"
+#include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
@@ -21,8 +24,6 @@
 #include <limits>
 
 namespace Module1 {
-
-using Lukijaikkuna::Kutsu;
 
 namespace {
 
@@ -94,8 +95,8 @@ void Sijoita_kuvat(platform::RichDocument& teksti, const QString& lähde) {
 }
 
 void Salli_kaikki(bool sallittu) {
-  Kutsu(Lukijaikkuna::Palvelut.Salli_ikkunat, sallittu);
-  Kutsu(Lukijaikkuna::Palvelut.Salli_välilehdet, sallittu);
+  Lukijaikkuna::Palvelut.Salli_ikkunat(sallittu);
+  Lukijaikkuna::Palvelut.Salli_välilehdet(sallittu);
 }
 
 }  // namespace
@@ -106,7 +107,7 @@ void Aseta_sivumitat(platform::RichDocument& teksti) {
 
 void Aseta_sivumitat() {
   for (int i = 0; i < 3; ++i)
-    if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, i)) Aseta_sivumitat(tx->document());
+    if (auto* tx = Lukijaikkuna::Palvelut.Teksti(i)) Aseta_sivumitat(tx->document());
 }
 
 void Sovita_sivunvaihdot(platform::RichDocument& teksti) {
@@ -141,23 +142,27 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
 
   // Start.
   Askel([&] {
-    if (!tulostus && Kutsu(L.Muistilappuja_muutettu)) Kutsu(L.Vaihda_sivu, false, false);
+    if (!tulostus && L.Muistilappuja_muutettu()) L.Vaihda_sivu(false, false);
   });
   tiimalasi(true);
   Pykälää_avataan = true;
   Salli_kaikki(false);
   tx.setHold(true);
   tx.setVisible(false);
-  Askel([&] { Kutsu(L.Näytä_odotus, true); });
+  Askel([&] { L.Näytä_odotus(true); });
   teksti.clear();
-  Askel([&] { Kutsu(L.Salli_napit); });
-  if (auto* tuloste = Kutsu(L.Tulosteteksti); tuloste && tuloste != &tx) tuloste->setVisible(false);
+  Askel([&] { L.Salli_napit(); });
+  if (auto* tuloste = L.Tulosteteksti(); tuloste && tuloste != &tx) tuloste->setVisible(false);
 
   if (!tulostus) {
     Askel([&] { Aseta_sivumitat(); });
-    Askel([&] { Kutsu(L.Tallenna_vieritys); });
-    Askel([&] { Kutsu(L.Poista_muistilappukontrollit); });
-    Askel([&] { Kutsu(L.Tallenna_käyttäjätiedot); });
+    Askel([&] { L.Tallenna_vieritys(); });
+    Askel([&] { L.Poista_muistilappukontrollit(); });
+    // The user's record is saved with every opening once its folder passed
+    // the write test.
+    Askel([&] {
+      if (TallennusSallittu) Module2::Tallenna_käyttäjätiedot();
+    });
     VälilehtiTietue& välilehti = Välilehdet[static_cast<std::size_t>(Nykyinen_välilehti)];
     välilehti.Sisällys = 0;
     välilehti.Tyhjä = 0;
@@ -173,8 +178,8 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
   const QString lähde = Lue_pykälän_teksti(nimi);
   if (lähde.isEmpty() || !platform::loadRtf(teksti, lähde)) {
     basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502), basRES::Hae_teksti(503), 1, 4);
-    Askel([&] { Kutsu(L.Näytä_sisällysluettelo, static_cast<int>(Nykyinen_välilehti)); });
-    Kutsu(L.Salli_ikkunat, true);
+    Askel([&] { L.Näytä_sisällysluettelo(static_cast<int>(Nykyinen_välilehti)); });
+    L.Salli_ikkunat(true);
     Pykälää_avataan = false;
     tx.setHold(false);
     tiimalasi(false);
@@ -187,10 +192,10 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
   tx.setScrollPosition(0);
   teksti.setSelStart(0);
   Askel([&] { basTiedot::Poista_kentät(teksti); });
-  Askel([&] { Kutsu(L.Lisää_loppumerkki, teksti); });
-  Askel([&] { Kutsu(L.Lisää_otsikkokuva, teksti); });
+  Askel([&] { basTiedot::Lisää_loppumerkki(teksti); });
+  Askel([&] { basTiedot::Lisää_otsikkokuva(teksti); });
   tx.setScrollPosition(std::numeric_limits<std::int32_t>::max());
-  Askel([&] { Kutsu(L.Poista_loppumerkki, teksti, false); });
+  Askel([&] { basTiedot::Poista_loppumerkki(teksti, false); });
 
   if (!tulostus) {
     Askel([&] { basTiedot::Lue_äänilinkit(lähde); });
@@ -204,10 +209,10 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
       tiimalasi(false);
       return;
     }
-    Askel([&] { Kutsu(L.Siirrä_TX, 0.0); });
+    Askel([&] { L.Siirrä_TX(0.0); });
     Askel([&] { Sovita_sivunvaihdot(teksti); });
-    Askel([&] { Kutsu(L.Sovita_tekstikentän_korkeus, static_cast<int>(Nykyinen_välilehti)); });
-    Askel([&] { Kutsu(L.Väritä_teksti, !Kutsu(L.Muistilappupuu_näkyvissä)); });
+    Askel([&] { L.Sovita_tekstikentän_korkeus(static_cast<int>(Nykyinen_välilehti)); });
+    Askel([&] { L.Väritä_teksti(!Lukijaikkuna::Navigointi.Muistilappupuu_näkyvissä()); });
   } else if (Tuloste_avattu) {
     Askel([&] { Sovita_sivunvaihdot(teksti); });
   } else {
@@ -219,37 +224,35 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
   }
 
   // Ending.
-  Askel([&] { Kutsu(L.Avaa_navigointisivu); });
+  Askel([&] { Lukijaikkuna::Navigointi.Avaa_navigointisivu(); });
   teksti.setSelLength(0);
   tx.setVisible(false);
-  if (auto* tuloste = Kutsu(L.Tulosteteksti)) tuloste->setTag(QStringLiteral("<print>"));
-  Askel([&] { Kutsu(L.Asettele_vierityspalkki, 0); });
+  if (auto* tuloste = L.Tulosteteksti()) tuloste->setTag(QStringLiteral("<print>"));
+  Askel([&] { L.Asettele_vierityspalkki(0); });
   if (!tulostus) Askel([&] { Valitse_sisällyksestä(Välilehdet[static_cast<std::size_t>(Nykyinen_välilehti)].Avain); });
-  Askel([&] { Kutsu(L.Siirrä_TX, 0.0); });
-  Askel([&] { Kutsu(L.Näytä_odotus, false); });
+  Askel([&] { L.Siirrä_TX(0.0); });
+  Askel([&] { L.Näytä_odotus(false); });
   if (!pidä_piilossa) {
-    Askel([&] { Kutsu(L.Näytä_sivu); });
-    Askel([&] { Kutsu(L.Palauta_vieritys); });
+    Askel([&] { L.Näytä_sivu(); });
+    Askel([&] { L.Palauta_vieritys(); });
   }
   tx.setScrollPosition(0);
   tx.ZOrder();
   teksti.setSelStart(0);
   teksti.setCurrentPicture(0);
   Pykälää_avataan = false;
-  if (!sisäkkäinen && !tulostus) Kutsu(L.Salli_ikkunat, true);
+  if (!sisäkkäinen && !tulostus) L.Salli_ikkunat(true);
   tx.setHold(false);
   if (!pidä_piilossa) tx.setVisible(true);
-  if (!tulostus) Askel([&] { Kutsu(L.Sovita_tekstikentän_korkeus, static_cast<int>(Nykyinen_välilehti)); });
+  if (!tulostus) Askel([&] { L.Sovita_tekstikentän_korkeus(static_cast<int>(Nykyinen_välilehti)); });
   tiimalasi(false);
-  if (!sisäkkäinen && !tulostus) Askel([&] { Kutsu(L.Käynnistä_salliva_ajastin); });
-  Askel([&] { Kutsu(L.Näytä_paneelit); });
+  if (!sisäkkäinen && !tulostus) Askel([&] { L.Käynnistä_salliva_ajastin(); });
+  Askel([&] { L.Näytä_paneelit(); });
 }
 
-void Asenna_pykälän_avaus() {
-  Aseta_pykälän_avaus([](const QString& nimi, std::int16_t välilehti) {
-    if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(välilehti)))
-      Avaa_pykälä(nimi, *tx, false, false, false, false);
-  });
+void Avaa_välilehdellä(const QString& nimi, std::int16_t välilehti) {
+  if (auto* tx = Lukijaikkuna::Palvelut.Teksti(static_cast<int>(välilehti)))
+    Avaa_pykälä(nimi, *tx, false, false, false, false);
 }
 
 }  // namespace Module1

@@ -38,8 +38,8 @@ void Aseta_sivumitat(platform::RichDocument& teksti);
 // the bottom margin is lowered 0.1 cm at a time down to 1 cm until the mark
 // is back on its page; when that cannot be done the margin stays as it was.
 void Sovita_sivunvaihdot(platform::RichDocument& teksti);
-// Makes Module1::Avaa_pykälä(nimi, välilehti) of the services open
-// sections here (the start-up's restored selection).
-void Asenna_pykälän_avaus();
+// Opens the section entry in a tab's pane (the services' Pykälän_avaus: the
+// start-up's restored selection).
+void Avaa_välilehdellä(const QString& nimi, std::int16_t välilehti);
 
 }  // namespace Module1

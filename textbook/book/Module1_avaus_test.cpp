@@ -19,7 +19,7 @@ TEST_F(Pykälän_avaus, ASectionOpensInTheCurrentTab) {
                                       "<ÄÄNI>3</ÄÄNI></ÄÄNILINKIT>}"))}});
   Avaa(QStringLiteral("1.2"), 1);
   platform::RichTextControl& tx = lukija->TX(1);
-  EXPECT_EQ(tx.document().Text(), QStringLiteral("Monikko\nen bil - bilar"));
+  EXPECT_EQ(kirjatesti::Runko(tx.document()), QStringLiteral("Monikko\nen bil - bilar"));
   EXPECT_EQ(Module1::Välilehdet[1].Avain, QStringLiteral("1.2"));
   EXPECT_EQ(Module1::Välilehdet[1].Sisällys, 0);
   EXPECT_TRUE(tx.Visible());
@@ -38,7 +38,7 @@ TEST_F(Pykälän_avaus, ASectionOpensInTheCurrentTab) {
   tapahtumat.clear();
   Avaa(QStringLiteral("2.1"), 1);
   EXPECT_EQ(tapahtumat.count(QStringLiteral("odotus")), 1);
-  EXPECT_EQ(tx.document().Text(), QStringLiteral("Pykälä 2.1"));
+  EXPECT_EQ(kirjatesti::Runko(tx.document()), QStringLiteral("Pykälä 2.1"));
 }
 
 TEST_F(Pykälän_avaus, AnUnreadableSectionShowsTheContentsPage) {
@@ -71,7 +71,7 @@ TEST_F(Pykälän_avaus, APrintOpeningLeavesTheTabsAlone) {
   Module1::Tuloste_avattu = true;
   Module1::Välilehdet[0].Avain = QStringLiteral("2.2");
   Module1::Avaa_pykälä(QStringLiteral("ruki002.sal"), lukija->TXtuloste(0), true, true, false, false);
-  EXPECT_EQ(lukija->TXtuloste(0).document().Text(), QStringLiteral("Pykälä 1.1"));
+  EXPECT_EQ(kirjatesti::Runko(lukija->TXtuloste(0).document()), QStringLiteral("Pykälä 1.1"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("2.2"));
   EXPECT_EQ(lukija->TXtuloste(0).Tag(), QStringLiteral("<print>"));
 }
@@ -92,7 +92,7 @@ TEST_F(Pykälän_avaus, PagePicturesComeFromThePicturePackage) {
                                                               u'}')}});
   Avaa(QStringLiteral("1"));
   const auto kuvat = lukija->TX(0).document().pictures();
-  ASSERT_EQ(kuvat.size(), 3u);
+  ASSERT_EQ(kuvat.size(), 4u) << "three of the text and the end mark";
   EXPECT_TRUE(kuvat[0].fixed);
   EXPECT_EQ(kuvat[0].place, QPointF(2500, 2500));  // the first picture is never in the corner
   EXPECT_EQ(kuvat[0].scaleX, 50);
@@ -119,8 +119,8 @@ TEST_F(Pykälän_avaus, AMissingPictureIsReportedAndTheOpeningGoesOn) {
   boxes().expect(platform::msgbox::Ok, QStringLiteral("Kuva: 00009"));
   Avaa(QStringLiteral("1"));
   EXPECT_TRUE(boxes().allAnswered());
-  EXPECT_TRUE(lukija->TX(0).document().pictures().empty());
-  EXPECT_EQ(lukija->TX(0).document().Text(), QStringLiteral("A"));
+  EXPECT_EQ(lukija->TX(0).document().pictures().size(), 1u) << "the end mark alone";
+  EXPECT_EQ(kirjatesti::Runko(lukija->TX(0).document()), QStringLiteral("A"));
 }
 
 TEST_F(Pykälän_avaus, PageMarksThatRunOverAreFittedByTheBottomMargin) {

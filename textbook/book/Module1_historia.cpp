@@ -13,12 +13,10 @@
 
 namespace Module1 {
 
-using Lukijaikkuna::Kutsu;
-
 namespace {
 
 void Tyhjennä_valinta() {
-  if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Nykyinen_välilehti)))
+  if (auto* tx = Lukijaikkuna::Palvelut.Teksti(static_cast<int>(Nykyinen_välilehti)))
     tx->document().setSelLength(0);
 }
 
@@ -28,11 +26,12 @@ QString Ilman_nollia(QString teksti) { return teksti.remove(QChar(u'\0')); }
 
 void Näytä_välilehti(std::int16_t t) {
   for (int i = 0; i < 3; ++i)
-    if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, i)) tx->setVisible(false);
+    if (auto* tx = Lukijaikkuna::Palvelut.Teksti(i)) tx->setVisible(false);
   if (t < 0 || t > 2) return;
-  if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(t))) tx->setVisible(true);
+  if (auto* tx = Lukijaikkuna::Palvelut.Teksti(static_cast<int>(t))) tx->setVisible(true);
   Nykyinen_välilehti = t;
-  const QString tagi = Kutsu(Lukijaikkuna::Palvelut.Välilehden_tagi, static_cast<int>(t));
+  // The tab's label carries the key of the section it shows.
+  const QString tagi = Välilehdet[static_cast<std::size_t>(t)].Avain;
   if (!tagi.isEmpty()) Valitse_sisällyksestä(tagi);
 }
 
@@ -41,7 +40,7 @@ void Vaihda_navigointisivu(std::int32_t sivu) {
   const Kirjan_puut::Puut& puut = Kirjan_puut::Nykyiset;
   for (Kirjapuu* puu : {puut.Historia, puut.Muistilaput, puut.Sisällys, puut.Etsi, puut.Kokoelma})
     if (puu) puu->Aseta_näkyvyys(false);
-  Kutsu(Lukijaikkuna::Navigointi.Näytä_hakukentät, false);
+  Lukijaikkuna::Navigointi.Näytä_hakukentät(false);
   struct Sivu {
     std::int16_t numero;
     const char16_t* valikko;
@@ -56,11 +55,11 @@ void Vaihda_navigointisivu(std::int32_t sivu) {
   if (sivu < 0 || sivu > 4) return;
   const Sivu& s = sivut[sivu];
   Navigointisivu = s.numero;
-  Kutsu(Lukijaikkuna::Navigointi.Aseta_sivun_tagit, QString::fromUtf16(s.valikko), QString::fromUtf16(s.tagi));
-  if (sivu == 2) Kutsu(Lukijaikkuna::Navigointi.Täytä_muistilappupuu, false);
+  Lukijaikkuna::Navigointi.Aseta_sivun_tagit(QString::fromUtf16(s.valikko), QString::fromUtf16(s.tagi));
+  if (sivu == 2) Lukijaikkuna::Navigointi.Täytä_muistilappupuu(false);
   if (s.puu) s.puu->Aseta_näkyvyys(true);
   if (sivu == 1)
-    Kutsu(Lukijaikkuna::Navigointi.Näytä_hakukentät, true);
+    Lukijaikkuna::Navigointi.Näytä_hakukentät(true);
   else
     Tyhjennä_valinta();
 }

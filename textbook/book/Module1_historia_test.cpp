@@ -121,7 +121,7 @@ TEST_F(Sivuhistoria, PagesShowTheirTree) {
 }
 
 TEST_F(Sivuhistoria, OneTabShownAtATime) {
-  Lukijaikkuna::Palvelut.Välilehden_tagi = [](int t) { return t == 1 ? QStringLiteral("1.1") : QString(); };
+  Module1::Välilehdet[1].Avain = QStringLiteral("1.1");
   sisällys.Lisää({}, QStringLiteral("key1"), {}, {});
   sisällys.Lisää(QStringLiteral("key1"), QStringLiteral("key1.1"), {}, {});
   Module1::Näytä_välilehti(1);

@@ -3,7 +3,6 @@
 #include "textbook/book/Module1_sisällys.h"
 
 #include "platform/richtext/richtextcontrol.h"
-#include "platform/runtime/messagebox.h"
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
@@ -22,21 +21,13 @@ namespace kuvake = basOrviMB_IB::kuvake;
 namespace painikkeet = basOrviMB_IB::painikkeet;
 const QString Otsikkoavain = QStringLiteral("otsikko:");
 
-Syöttöikkuna& Ikkuna() {
-  static Syöttöikkuna ikkuna;
-  return ikkuna;
-}
-
 QString Kysy(const QString& otsikko, const QString& kehote, const QString& oletus) {
-  if (Ikkuna()) return Ikkuna()(otsikko, kehote, oletus, kuvake::Huomio, 1);
-  return platform::InputBox(kehote, otsikko, oletus);
+  return Syöttöikkuna(otsikko, kehote, oletus, kuvake::Huomio, 1);
 }
 
 QString Avain_pystyviivaan(const QString& avain) { return avain.left(avain.indexOf(u'|')); }
 
 }  // namespace
-
-void Aseta_syöttöikkuna(Syöttöikkuna ikkuna) { Ikkuna() = std::move(ikkuna); }
 
 int Otsikko_solmulle(const Navigointipuu& kokoelma, int i) {
   for (int askel = 0; i != 0 && askel <= kokoelma.Solmuja(); ++askel) {

@@ -3,9 +3,10 @@
 // them, in the own-collection tree of the navigation window. A heading's key
 // is "otsikko:" and its name; a section's key is its contents-tree key, "|"
 // and the heading's name, so a section stands once under each heading.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 class Kirjapuu;
 class Navigointipuu;
@@ -14,12 +15,11 @@ namespace Module1 {
 
 constexpr int Otsikon_pituus = 50;
 
-// The skinned input box (title, prompt, default answer, icon, style): the
-// typed answer, "" when cancelled. The start-up's dialogs install theirs;
-// until then the plain input box asks.
-using Syöttöikkuna = std::function<QString(const QString& otsikko, const QString& kehote, const QString& oletus,
-                                           std::int32_t kuvake, std::int32_t tyyli)>;
-void Aseta_syöttöikkuna(Syöttöikkuna ikkuna);
+// The skinned input box of the start-up's dialogs (title, prompt, default
+// answer, icon, style): the typed answer, "" when cancelled.
+inline platform::ServicePoint<QString(const QString& otsikko, const QString& kehote, const QString& oletus,
+                                      std::int32_t kuvake, std::int32_t tyyli)>
+    Syöttöikkuna{"Module1::Syöttöikkuna"};
 
 // Asks for a heading name and adds the heading at the end: true when a
 // name was given, false when cancelled.

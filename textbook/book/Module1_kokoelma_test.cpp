@@ -11,7 +11,7 @@ class Omakokoelma : public kirjatesti::Testi {
 protected:
   void SetUp() override {
     kirjatesti::Testi::SetUp();
-    Module1::Aseta_syöttöikkuna([this](const QString& otsikko, const QString&, const QString& oletus, std::int32_t,
+    Module1::Syöttöikkuna = ([this](const QString& otsikko, const QString&, const QString& oletus, std::int32_t,
                                        std::int32_t) {
       ehdotukset << oletus;
       EXPECT_EQ(otsikko, QStringLiteral("Nimeä otsikko"));
@@ -24,7 +24,6 @@ protected:
     Module1::Välilehdet[0].Avain = QStringLiteral("1.1");
   }
   void TearDown() override {
-    Module1::Aseta_syöttöikkuna({});
     kirjatesti::Testi::TearDown();
   }
   void Otsikko(const QString& nimi) {

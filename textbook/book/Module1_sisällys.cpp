@@ -21,8 +21,6 @@
 
 namespace Module1 {
 
-using Lukijaikkuna::Kutsu;
-
 namespace {
 
 const QString Kuva_avain = QStringLiteral("kuva");
@@ -104,7 +102,7 @@ void Avaa_ensimmäinen(Kirjapuu& puu) {
 }  // namespace
 
 platform::RichTextControl* Nykyinen_teksti() {
-  return Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Nykyinen_välilehti));
+  return Lukijaikkuna::Palvelut.Teksti(static_cast<int>(Nykyinen_välilehti));
 }
 
 
@@ -120,7 +118,7 @@ std::optional<bool> Täytä_sisällysluettelo(const QString& polku, Kirjapuu& pu
   }
   basTiedot::Lue_koppitiedosto(tiedosto);
   puu.Tyhjennä();
-  Kutsu(Lukijaikkuna::Navigointi.Merkitse_numerointi, Numerointi());
+  Lukijaikkuna::Navigointi.Merkitse_numerointi(Numerointi());
   Lisää_kiinteät(puu);
   const bool kohteet = Module2::LukijaTiedot.Näytä_kohteet != 0;
   Käy_luvut([&](const QString& numero, const QString& otsikko, bool luku) {
@@ -150,7 +148,7 @@ void Aseta_numerointi(bool näytä, Kirjapuu& puu) {
   if (Kirjapuu* laput = Kirjan_puut::Nykyiset.Muistilaput) {
     std::vector<bool> auki;
     for (int i = 1; i <= laput->Solmuja(); ++i) auki.push_back(laput->Avattu(i));
-    Kutsu(Lukijaikkuna::Navigointi.Täytä_muistilappupuu, Navigointisivu == 2);
+    Lukijaikkuna::Navigointi.Täytä_muistilappupuu(Navigointisivu == 2);
     for (int i = 1; i <= laput->Solmuja() && i <= static_cast<int>(auki.size()); ++i)
       laput->Aseta_avattu(i, auki[static_cast<std::size_t>(i - 1)]);
   }
@@ -163,7 +161,7 @@ void Aseta_numerointi(bool näytä, Kirjapuu& puu) {
   }
   puu.Aseta_näkyvyys(true);
   Tiimalasi(false);
-  Kutsu(Lukijaikkuna::Navigointi.Merkitse_numerointi, näytä);
+  Lukijaikkuna::Navigointi.Merkitse_numerointi(näytä);
 }
 
 void Näytä_kohteet(bool näytä, Kirjapuu& puu) {
@@ -175,7 +173,7 @@ void Näytä_kohteet(bool näytä, Kirjapuu& puu) {
     std::vector<std::pair<QString, bool>> tila;
     for (int i = 1; i <= puu.Solmuja(); ++i) tila.emplace_back(puu.Avain(i).mid(3), puu.Avattu(i));
     puu.Tyhjennä();
-    Kutsu(Lukijaikkuna::Navigointi.Merkitse_kohteet, true);
+    Lukijaikkuna::Navigointi.Merkitse_kohteet(true);
     Lisää_kiinteät(puu);
     std::size_t kursori = 0;
     Käy_luvut([&](const QString& numero, const QString& otsikko, bool luku) {
@@ -202,7 +200,7 @@ void Näytä_kohteet(bool näytä, Kirjapuu& puu) {
         }
     }
   } else {
-    Kutsu(Lukijaikkuna::Navigointi.Merkitse_kohteet, false);
+    Lukijaikkuna::Navigointi.Merkitse_kohteet(false);
     for (int i = puu.Solmuja(); i >= 1; --i)
       if (puu.Avain(i).contains(u'#')) puu.Poista(i);
   }
@@ -270,8 +268,8 @@ void Siirry_solmuun(Navigointipuu* puu, int i, bool ei_historiaa, bool pidä_pii
   if (Kiinteä(avain)) {
     if (tx) tx->document().clear();
     tila.Avain.clear();
-    Kutsu(avain == Sisällys_avain ? Lukijaikkuna::Palvelut.Näytä_sisällysluettelo : Lukijaikkuna::Palvelut.Näytä_kuva,
-          välilehti);
+    if (avain == Sisällys_avain) Lukijaikkuna::Palvelut.Näytä_sisällysluettelo(välilehti);
+    else Lukijaikkuna::Palvelut.Näytä_kuva(välilehti);
     Tiimalasi(false);
     return;
   }

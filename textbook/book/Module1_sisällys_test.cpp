@@ -148,7 +148,7 @@ TEST_F(Sisällyspuu, GoingToNodes) {
   historia.Lisää({}, QStringLiteral("key1.2|3"), QStringLiteral("Monikko"), QStringLiteral("kiinni"));
   Module1::Siirry_solmuun(&historia, 1, true, false);
   EXPECT_EQ(Module1::Välilehdet[0].Avain, QStringLiteral("1.2"));
-  EXPECT_EQ(lukija->TX(0).document().Text(), QStringLiteral("Pykälä 1.2"));
+  EXPECT_EQ(kirjatesti::Runko(lukija->TX(0).document()), QStringLiteral("Pykälä 1.2"));
   EXPECT_FALSE(Module1::Sivuhistoriat[0].Avaimet.Mitoitettu);
   // A target in the section shown: no reload, a history entry with the target.
   sisällys.Lisää(QStringLiteral("key1.2"), QStringLiteral("key1.2#Kohta"), QStringLiteral("Kohta"), {});

@@ -5,8 +5,10 @@
 #include "platform/runtime/runtimeerror.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
+#include "textbook/book/basTiedot_loppumerkki.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/Värit.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -19,28 +21,11 @@
 
 namespace Module1 {
 
-using Lukijaikkuna::Kutsu;
-
 namespace {
-
-Tulostinlaite& Laite() {
-  static Tulostinlaite laite;
-  return laite;
-}
 
 std::unique_ptr<QPagedPaintDevice> Järjestelmän_tulostin() {
   if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
   return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
-}
-
-// A note's text colour by its kind.
-std::int32_t Lapun_tekstiväri(std::int16_t laji) {
-  switch (laji) {
-    case 1: return Värit::Väriarvo(QStringLiteral("sininen5"));
-    case 2: return Värit::Väriarvo(QStringLiteral("keltainen5"));
-    case 3: return Värit::Väriarvo(QStringLiteral("punainen5"));
-    default: return Värit::Väriarvo(QStringLiteral("musta"));
-  }
 }
 
 void Lisää(platform::RichDocument& teksti, const QString& osa, double koko, bool lihava, bool alleviivattu,
@@ -83,19 +68,17 @@ private:
 
 void Palauta_lukija() {
   Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
-  if (auto* tuloste = Kutsu(L.Tulosteteksti)) tuloste->setVisible(false);
-  Kutsu(L.Salli_ikkunat, true);
-  Kutsu(L.Salli_välilehdet, true);
-  Kutsu(L.Palauta_vieritys);
+  if (auto* tuloste = L.Tulosteteksti()) tuloste->setVisible(false);
+  L.Salli_ikkunat(true);
+  L.Salli_välilehdet(true);
+  L.Palauta_vieritys();
 }
 
 }  // namespace
 
-void Aseta_tulostin(Tulostinlaite laite) { Laite() = std::move(laite); }
-
 void Tee_muistilappulista(std::int16_t välilehti, platform::RichDocument& teksti) {
   teksti.clear();
-  Kutsu(Lukijaikkuna::Palvelut.Lisää_otsikkokuva, teksti);
+  basTiedot::Lisää_otsikkokuva(teksti);
   const int p = Anna_pykälän_indeksi(Välilehdet[static_cast<std::size_t>(välilehti)].Avain);
   const std::int32_t vihreä = Värit::Väriarvo(QStringLiteral("vihreä5"));
   Lisää(teksti, QStringLiteral("MUISTILAPUT"), 20, true, true, vihreä);
@@ -107,47 +90,55 @@ void Tee_muistilappulista(std::int16_t välilehti, platform::RichDocument& tekst
   for (int i = 1; i <= laput.Yläraja(); ++i) {
     if (!laput.Onko(i)) continue;
     Lisää(teksti, QString::number(++n) + QStringLiteral(". muistilappu: "), 14, true, false, vihreä);
-    Lisää(teksti, laput[i].Teksti, 12, false, false, Lapun_tekstiväri(laput[i].Laji));
+    Lisää(teksti, laput[i].Teksti, 12, false, false, Module2::Anna_lapun_tekstiväri(laput[i].Laji));
   }
 }
 
 void Tulosta_pykälä() {
   Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
-  platform::RichTextControl* tuloste = Kutsu(L.Tulosteteksti);
-  platform::RichTextControl* lukuteksti = Kutsu(L.Teksti, 0);
+  platform::RichTextControl* tuloste = L.Tulosteteksti();
+  platform::RichTextControl* lukuteksti = L.Teksti(0);
   if (!tuloste || !lukuteksti) return;
   const std::int16_t välilehti = Nykyinen_välilehti;
   try {
-    Kutsu(L.Tallenna_vieritys);
-    Kutsu(L.Salli_ikkunat, false);
+    L.Tallenna_vieritys();
+    L.Salli_ikkunat(false);
     tuloste->Move(tuloste->Left(), tuloste->Top(), lukuteksti->Width(), lukuteksti->Height());
     tuloste->document().setPageLayout(lukuteksti->document().pageLayout());
     tuloste->setVisible(true);
     Avaa_pykälä(Anna_pykälän_tiedostonimi(Välilehdet[static_cast<std::size_t>(välilehti)].Avain, false), *tuloste,
                 true, true, false, false);
-    Kutsu(L.Salli_ikkunat, false);
-    Kutsu(L.Väritä_tuloste, tuloste->document(), static_cast<int>(välilehti));
-    Kutsu(L.Asettele_vierityspalkki, 0);
-    Kutsu(L.Palauta_vieritys);
+    L.Salli_ikkunat(false);
+    L.Väritä_tuloste(tuloste->document(), static_cast<int>(välilehti));
+    L.Asettele_vierityspalkki(0);
+    L.Palauta_vieritys();
 
     const int sivuja = tuloste->document().pageCount();
     platform::CommonDialog dialogi;
     dialogi.DialogTitle = QStringLiteral("Tulosta");
-    dialogi.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100 |
-                    platform::CommonDialog::HidePrintToFile;
+    // The dialog offers printing to a PDF file too: a pupil without a
+    // printer can still keep the page.
+    dialogi.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100;
     dialogi.Min = dialogi.FromPage = 1;
     dialogi.Max = dialogi.ToPage = sivuja;
     dialogi.CancelError = true;
     dialogi.ShowPrinter();
     const int ensimmäinen = std::clamp(dialogi.FromPage, 1, sivuja);
     const int viimeinen = std::clamp(dialogi.ToPage, ensimmäinen, sivuja);
-    std::unique_ptr<QPagedPaintDevice> laite = Laite() ? Laite()() : Järjestelmän_tulostin();
+    std::unique_ptr<QPagedPaintDevice> oma_laite;
+    QPagedPaintDevice* laite = dialogi.Printer.get();
+    if (!laite) {
+      oma_laite = Tulostin ? Tulostin() : Järjestelmän_tulostin();
+      laite = oma_laite.get();
+    }
     if (!laite) {
       Palauta_lukija();
       return;
     }
+    // Each copy is followed by the note list: the copies are the job's own.
+    if (dialogi.Printer) dialogi.Printer->setCopyCount(1);
     Tulostustyö työ(*laite);
-    const bool lappuja = Kutsu(L.Muistilappuja_sivulla);
+    const bool lappuja = L.Muistilappuja_sivulla();
     platform::RichDocument lista;
     if (lappuja) {
       lista.setPageLayout(tuloste->document().pageLayout());
@@ -165,7 +156,7 @@ void Tulosta_pykälä() {
       basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502),
                                  basRES::Hae_teksti(507) + QStringLiteral("\r\n\r\n") + virhe.description(), 1, 4);
     Nykyinen_välilehti = välilehti;
-    Kutsu(L.Asettele_vierityspalkki, 0);
+    L.Asettele_vierityspalkki(0);
     Palauta_lukija();
   }
 }

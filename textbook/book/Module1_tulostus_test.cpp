@@ -33,7 +33,7 @@ protected:
     Module1::Välilehti_avattu = {1, 1, 1};
     Module1::Nykyinen_välilehti = 1;
     Avaa(QStringLiteral("2.1"), 1);
-    Module1::Aseta_tulostin([this]() -> std::unique_ptr<QPagedPaintDevice> {
+    Module1::Tulostin = ([this]() -> std::unique_ptr<QPagedPaintDevice> {
       if (!tulostin) return nullptr;
       return std::make_unique<Laskeva_tulostin>(kansio.path() + QStringLiteral("/tuloste.pdf"), &arkkeja);
     });
@@ -41,7 +41,7 @@ protected:
     Lukijaikkuna::Palvelut.Muistilappuja_sivulla = [this] { return lappuja; };
   }
   void TearDown() override {
-    Module1::Aseta_tulostin({});
+    Module1::Tulostin = nullptr;
     platform::CommonDialog::setPrinterDialog({});
     kirjatesti::Testi::TearDown();
   }

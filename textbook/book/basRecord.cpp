@@ -10,8 +10,6 @@
 
 namespace basRecord {
 
-using Lukijaikkuna::Kutsu;
-
 namespace {
 
 constexpr std::int32_t Bitit = 16, Taajuus = 44100;
@@ -28,7 +26,7 @@ void Aloita_nauhoitus() {
   } catch (const std::exception&) {
     // The book goes on recording without its player.
   }
-  Kutsu(Paneeli.Ajastin, true);
+  Paneeli.Ajastin(true);
   if (Nauhoituslaite != 0) {
     mSounds::Sulje_äänilaite(Nauhoituslaite);
     Nauhoituslaite = 0;
@@ -41,21 +39,21 @@ void Aloita_nauhoitus() {
   else if (mSounds::Aloita_äänitys(Nauhoituslaite) != 0)
     virhe = 852;
   if (virhe == 0) {
-    Kutsu(Paneeli.Salli_ohjaimet, false);
+    Paneeli.Salli_ohjaimet(false);
     return;
   }
-  Kutsu(Paneeli.Ajastin, false);
-  Kutsu(Paneeli.Nauhoitus_päättyi);
+  Paneeli.Ajastin(false);
+  Paneeli.Nauhoitus_päättyi();
   Ilmoita(virhe);
   mSounds::Sulje_äänilaite(Nauhoituslaite);
-  Kutsu(Paneeli.Napit_valmiiksi);
+  Paneeli.Napit_valmiiksi();
 }
 
 void Lopeta_nauhoitus() {
-  Kutsu(Paneeli.Nauhoitus_päättyi);
-  Kutsu(Paneeli.Ajastin, false);
+  Paneeli.Nauhoitus_päättyi();
+  Paneeli.Ajastin(false);
   if (mSounds::Pysäytä_laite(Nauhoituslaite) != 0) Ilmoita(853);
-  Kutsu(Paneeli.Salli_ohjaimet, true);
+  Paneeli.Salli_ohjaimet(true);
 }
 
 void Sulje_nauhoitus() { mSounds::Pysäytä_laite(Nauhoituslaite); }

@@ -47,14 +47,19 @@ protected:
     mSounds::Nollaa();
     mSounds::Aseta_äänipalvelut({.Nauhuri = &nauhuri});
     basRecord::Nauhoituslaite = 0;
-    basRecord::Paneeli = {
-        .Ajastin = [this](bool p) { tapahtumat << (p ? QStringLiteral("ajastin päälle") : QStringLiteral("ajastin pois")); },
-        .Nauhoitus_päättyi = [this] { tapahtumat << QStringLiteral("päättyi"); },
-        .Salli_ohjaimet = [this](bool s) { ohjaimet = s; },
-        .Napit_valmiiksi = [this] { tapahtumat << QStringLiteral("napit"); }};
+    basRecord::Paneeli.Ajastin = [this](bool p) {
+      tapahtumat << (p ? QStringLiteral("ajastin päälle") : QStringLiteral("ajastin pois"));
+    };
+    basRecord::Paneeli.Nauhoitus_päättyi = [this] { tapahtumat << QStringLiteral("päättyi"); };
+    basRecord::Paneeli.Salli_ohjaimet = [this](bool s) { ohjaimet = s; };
+    basRecord::Paneeli.Napit_valmiiksi = [this] { tapahtumat << QStringLiteral("napit"); };
   }
   void TearDown() override {
-    basRecord::Paneeli = {};
+    // The stand-ins go with the test.
+    basRecord::Paneeli.Ajastin = nullptr;
+    basRecord::Paneeli.Nauhoitus_päättyi = nullptr;
+    basRecord::Paneeli.Salli_ohjaimet = nullptr;
+    basRecord::Paneeli.Napit_valmiiksi = nullptr;
     basRecord::Nauhoituslaite = 0;
     mSounds::Aseta_äänipalvelut({});
     mSounds::Nollaa();

@@ -1,6 +1,5 @@
 #include "textbook/book/basTiedot_loppumerkki.h"
 
-#include "textbook/book/Kirjan_asennus.h"
 #include "textbook/book/Kuva.h"
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/services/Module2_paketit.h"
@@ -53,7 +52,6 @@ TEST_F(Loppumerkki, TheHeadingPictureStandsInThePageHeader) {
 }
 
 TEST_F(Loppumerkki, AnOpenedSectionEndsWithItsMark) {
-  Kirja::Asenna_kirjan_palvelut();
   Kirjoita_kirja(kirjatesti::Kirja);
   Avaa(QStringLiteral("1.1"));
   const platform::RichDocument& teksti = lukija->TX(0).document();
@@ -61,7 +59,6 @@ TEST_F(Loppumerkki, AnOpenedSectionEndsWithItsMark) {
   EXPECT_EQ(teksti.pictures().size(), 1u);  // the nested pass's mark only
   ASSERT_NE(teksti.headerIfAny(), nullptr);
   EXPECT_EQ(teksti.headerIfAny()->pictures().size(), 1u);
-  Module1::Aseta_pykälän_avaus({});
 }
 
 TEST_F(Loppumerkki, TemporaryFilesAreDeleted) {

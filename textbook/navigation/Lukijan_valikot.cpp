@@ -6,7 +6,7 @@
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_sisällys.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_kirja.h"
@@ -14,8 +14,6 @@
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basRES.h"
 #include "textbook/services/basTiedot_kirja.h"
-
-using Lukijaikkuna::Kutsu;
 
 namespace Lukijan_valikot {
 
@@ -89,17 +87,17 @@ void Valmistele_muistilappu(int lappu, bool teksti_näkyvissä) {
 }
 
 void Kytke(frmMenu& m) {
-  m.mnuPOPUP_Loppumerkki_Taaksepäin->Click = [] { Kutsu(Navigoinnin_lukija::Palvelut.Takaisin); };
-  m.mnuPOPUP_Loppumerkki_Eteenpäin->Click = [] { Kutsu(Navigoinnin_lukija::Palvelut.Eteenpäin); };
+  m.mnuPOPUP_Loppumerkki_Taaksepäin->Click = [] { Lukijan_toimet::Takaisin(); };
+  m.mnuPOPUP_Loppumerkki_Eteenpäin->Click = [] { Lukijan_toimet::Eteenpäin(); };
   m.mnuPOPUP_Loppumerkki_Edellinen->Click = [] { Module1::Edellinen_pykälä(); };
   m.mnuPOPUP_Loppumerkki_Seuraava->Click = [] { Module1::Seuraava_pykälä(); };
   m.mnuPOPUP_Loppumerkki_Alkuun->Click = [] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Palkki_alkuun);
-    if (auto* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Module1::Nykyinen_välilehti)))
+    Lukijan_toimet::Palkki_alkuun();
+    if (auto* tx = Lukijaikkuna::Palvelut.Teksti(static_cast<int>(Module1::Nykyinen_välilehti)))
       tx->setScrollPosition(0);
   };
   m.mnuPOPUP_Loppumerkki_Sisällysluettelo->Click = [] {
-    Kutsu(Lukijaikkuna::Palvelut.Näytä_sisällysluettelo, static_cast<int>(Module1::Nykyinen_välilehti));
+    Lukijaikkuna::Palvelut.Näytä_sisällysluettelo(static_cast<int>(Module1::Nykyinen_välilehti));
   };
   m.mnuPOPUP_Multilink.ItemClick = [&m](int i) {
     const QString tagi = m.mnuPOPUP_Multilink_Kohde(i).Tag;

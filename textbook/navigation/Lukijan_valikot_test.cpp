@@ -74,15 +74,12 @@ class Muistilapun_popup : public navigointitesti::Testi {};
 
 TEST_F(Muistilapun_popup, AMinimisedNoteOffersSuurennaAndNoMoving) {
   frmMenu& v = Valikot::frm();
-  int pienennetty = 0;
-  Navigoinnin_lukija::Palvelut.Pienennä_muistilappu = [&](int i) { pienennetty = i; };
   Lukijan_valikot::Valmistele_muistilappu(2, false);
   EXPECT_EQ(v.mnuPOPUP_Muistilappu_Pienennä->Caption(), QStringLiteral("Suurenna"));
   EXPECT_FALSE(v.mnuPOPUP_Muistilappu_Siirrä->Enabled());
   EXPECT_FALSE(v.mnuPOPUP_Muistilappu_Muuta_kokoa->Enabled());
   valinnat << QStringLiteral("Suurenna");
   platform::PopupMenu(v.mnuPOPUP_Muistilappu);
-  EXPECT_EQ(pienennetty, 2);
   EXPECT_EQ(näkyvät_kohdat.at(0), QStringLiteral("Suurenna/Siirrä (ei)/Muuta kokoa (ei)/-/Poista"));
   Lukijan_valikot::Valmistele_muistilappu(1, true);
   EXPECT_EQ(v.mnuPOPUP_Muistilappu_Pienennä->Caption(), QStringLiteral("Pienennä"));

@@ -14,11 +14,10 @@ namespace Module2 {
 
 namespace {
 
-using Lukijaikkuna::Kutsu;
-
 namespace kuvake = basOrviMB_IB::kuvake;
 namespace painikkeet = basOrviMB_IB::painikkeet;
-constexpr std::int16_t Kyllä = 1, Ei = 2;
+// Notes go only on an explicit "kyllä": a box closed otherwise answers 0.
+constexpr std::int16_t Kyllä = 1;
 
 Tietuetaulukko<MuistilappuTietue>* Laput(int n) {
   auto& merkinnät = LukijaTiedot.Merkinnät;
@@ -37,8 +36,8 @@ bool Nykyinen_pykälä(int n) {
 // back, then the tree rebuilt.
 void Päivitä_sivu_ja_puu(Kirjapuu& puu, bool sivu) {
   if (sivu) {
-    Kutsu(Lukijaikkuna::Palvelut.Poista_muistilappukontrollit);
-    Kutsu(Lukijaikkuna::Palvelut.Väritä_teksti, true);
+    Lukijaikkuna::Palvelut.Poista_muistilappukontrollit();
+    Lukijaikkuna::Palvelut.Väritä_teksti(true);
   }
   Muistilappupuu::Täytä(puu, false);
 }
@@ -64,7 +63,7 @@ void Poista_valittu_muistilappu(Kirjapuu& puu) {
   if (i < 1) return;
   const auto paikka = Muistilappupuu::Lue_lapun_avain(puu.Avain(i));
   if (!paikka) return;
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), kuvake::Kysymys, painikkeet::Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(101), basRES::Hae_teksti(104), kuvake::Kysymys, painikkeet::Kyllä_ei) != Kyllä) return;
   Poista_lappu(puu, paikka->Pykälä, paikka->Lappu);
 }
 
@@ -81,18 +80,17 @@ void Poista_pykälän_muistilaput(Kirjapuu& puu) {
   auto* laput = Laput(n);
   if (!laput) return;
   const QString kysymys = basRES::Hae_teksti(603, u'\r' + Pykälän_nimi(n));
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), kysymys, kuvake::Huomio, painikkeet::Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), kysymys, kuvake::Huomio, painikkeet::Kyllä_ei) != Kyllä) return;
   Tyhjennä(*laput);
   Päivitä_sivu_ja_puu(puu, Nykyinen_pykälä(n));
 }
 
 void Poista_kaikki_muistilaput(Kirjapuu& puu) {
-  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), basRES::Hae_teksti(604), kuvake::Kysymys, painikkeet::Kyllä_ei) == Ei) return;
+  if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(602), basRES::Hae_teksti(604), kuvake::Huomio, painikkeet::Kyllä_ei) != Kyllä) return;
   auto& merkinnät = LukijaTiedot.Merkinnät;
   for (int n = std::max(1, merkinnät.Alaraja); merkinnät.Mitoitettu && n <= merkinnät.Yläraja(); ++n)
     Tyhjennä(merkinnät[n].Muistilaput);
-  Kutsu(Lukijaikkuna::Palvelut.Poista_muistilappukontrollit);
-  Muistilappupuu::Täytä(puu, false);
+  Päivitä_sivu_ja_puu(puu, true);
 }
 
 }  // namespace Module2

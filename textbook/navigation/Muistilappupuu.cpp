@@ -1,5 +1,7 @@
 #include "textbook/navigation/Muistilappupuu.h"
 
+#include "textbook/services/Module2_lappuvärit.h"
+
 #include <QRegularExpression>
 #include <vector>
 
@@ -87,13 +89,10 @@ std::optional<Puuvihje> Vihjeteksti(const Kirjapuu& puu, int i) {
   if (const auto paikka = Lue_lapun_avain(avain)) {
     const MuistilappuTietue* lappu = Lappu_paikassa(paikka->Pykälä, paikka->Lappu);
     if (!lappu) return std::nullopt;  // the tree is out of date
-    static const char16_t* const taustat[] = {u"valkoinen", u"valkoinen", u"keltainen1", u"punainen1"};
-    static const char16_t* const tekstit[] = {u"musta", u"sininen5", u"keltainen5", u"punainen5"};
-    const int laji = lappu->Laji >= 0 && lappu->Laji <= 3 ? lappu->Laji : 0;
+    const auto laji = static_cast<std::int16_t>(lappu->Laji >= 0 && lappu->Laji <= 3 ? lappu->Laji : 0);
     QString teksti = lappu->Teksti;
     teksti.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\n', QStringLiteral("\r\n"));
-    return Puuvihje{teksti, Värit::Väriarvo(QString::fromUtf16(taustat[laji])),
-                    Värit::Väriarvo(QString::fromUtf16(tekstit[laji]))};
+    return Puuvihje{teksti, Module2::Anna_lapun_taustaväri(laji), Module2::Anna_lapun_tekstiväri(laji)};
   }
   const int n = Pykälän_paikka(avain);
   const PykäläTietue* pykälä = Pykälä(n);

@@ -1,8 +1,10 @@
 #pragma once
-// The navigation window offered to the reader window: loading it before the
-// book is read, showing and hiding it, its pages and its unload.
+// What the reader window and the book model, below the navigation window,
+// ask of it: each point acts on the loaded navigation window and does
+// nothing (or answers empty) while none is loaded. The program's wiring
+// calls it.
 namespace Navigointi {
 
-void Kytke_lukijaan();
+void Kytke();
 
 }  // namespace Navigointi

@@ -6,9 +6,10 @@
 
 #include "platform/forms/forms.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/twips.h"
 #include "textbook/book/Kirjatesti.h"
 #include "textbook/book/Module1_sisällys.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/skin/frmApu.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 
@@ -21,11 +22,17 @@ class Testi : public kirjatesti::Testi {
     Navigointi::Nollaa();
     Valikot::Nollaa();
     Kirjoita_kirja(kirjatesti::Kirja);
-    Navigoinnin_lukija::Palvelut.Piirrä_napin_tila = [this](const QString& nimi, int tila) {
-      piirrot << QStringLiteral("%1 %2").arg(nimi).arg(tila);
-    };
+    // The skin's face of the window: the a picture (buttons up) in one
+    // colour, the b picture (buttons down) in another.
+    frmApu::Kuvat.PictureNavi.Kuva = platform::Bitmap(300, 400, Ylös);
+    frmApu::Kuvat.PictureNavi.Tag = QStringLiteral("haku_a_1280x1024.jpg");
+    frmApu::Kuvat.PictureNavi2.Kuva = platform::Bitmap(300, 400, Alas);
+    frmApu::Kuvat.PictureNavi2.Tag = QStringLiteral("haku_b_1280x1024.jpg");
     n = &platform::forms::Load<frmNavigointi>();
     n->Show();
+    n->Pic_TabLoota.setAutoRedraw(true);
+    n->Pic_TabLoota.PaintPicture(frmApu::Kuvat.PictureNavi.Kuva.image(), 0, 0, n->Pic_TabLoota.ScaleWidth(),
+                                 n->Pic_TabLoota.ScaleHeight());
     ASSERT_EQ(Module1::Täytä_sisällysluettelo(Polku(QStringLiteral("tekstit\\index.swe")), n->Sisällys), true);
     platform::setPopupMenuChooser([this](platform::Menu& valikko) -> platform::Menu* {
       avatut << valikko.Caption();
@@ -45,7 +52,7 @@ class Testi : public kirjatesti::Testi {
     platform::setPopupMenuChooser(nullptr);
     if (n) platform::forms::Unload(*n);
     platform::DoEvents();
-    Navigoinnin_lukija::Palvelut = {};
+    frmApu::Nollaa();
     Valikot::Nollaa();
     Navigointi::Nollaa();
     kirjatesti::Testi::TearDown();
@@ -56,8 +63,18 @@ class Testi : public kirjatesti::Testi {
     lukija->TX(0).document().setText(teksti);
   }
 
+  // How a button of the window looks now: up, down or unknown.
+  QChar Ilme(const platform::Control& nappi) const {
+    const QImage kuva = n->Pic_TabLoota.Image();
+    const int x = platform::pixelsFromTwipsX(nappi.Left() + nappi.Width() / 2);
+    const int y = platform::pixelsFromTwipsY(nappi.Top() + nappi.Height() / 2);
+    if (!kuva.valid(x, y)) return u'?';
+    const QColor c = kuva.pixelColor(x, y);
+    return c == Ylös ? u'a' : c == Alas ? u'b' : u'?';
+  }
+  static inline const QColor Ylös{40, 90, 200}, Alas{200, 90, 40};
+
   frmNavigointi* n = nullptr;
-  QStringList piirrot;
   QStringList avatut;
   QStringList näkyvät_kohdat;
   QStringList valinnat;

@@ -1,10 +1,10 @@
 #include "textbook/navigation/Puuvihje.h"
 
 #include "engine/shell/windows/cTooltip.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 
 namespace {
-cTooltip* Vihjeet() { return Navigoinnin_lukija::Palvelut.Vihjeet ? Navigoinnin_lukija::Palvelut.Vihjeet() : nullptr; }
+cTooltip* Vihjeet() { return Lukijan_toimet::Vihjeet(); }
 }  // namespace
 
 void Näytä_puuvihje(platform::Control& puu, const Puuvihje& vihje) {

@@ -1,12 +1,11 @@
 #include "textbook/navigation/frmNaviSkaalaus.h"
 
-#include <QCursor>
-#include <QRegion>
 #include <cmath>
 
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
 #include "textbook/navigation/frmNavigointi.h"
+#include "textbook/reader/frmSkaalaus.h"
 
 namespace Navigointiskaalaus {
 
@@ -50,13 +49,25 @@ void frmNaviSkaalaus::Form_Resize() {
   // already fitted and changes nothing.
   if (sovitetaan_) return;
   sovitetaan_ = true;
-  const QPoint kursori = Kursori ? Kursori() : QCursor::pos();
+  const QPoint kursori = Kokomuutos::Kursorin_paikka();
   const auto m =
       Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys, SuhdeLeveysKorkeus);
   Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
   const int w = static_cast<int>(std::nearbyint(m.Leveys / platform::TwipsPerPixelX()));
   const int h = static_cast<int>(std::nearbyint(m.Korkeus / platform::TwipsPerPixelY()));
-  if (w > 10 && h > 10) widget()->setMask(QRegion(0, 0, w, h).xored(QRegion(5, 5, w - 10, h - 10)));
+  Kokomuutos::Aseta_rengas(widget(), w, h);
+  if (tarmelo::Form1* kuva = platform::forms::Loaded<tarmelo::Form1>()) kuva->Refresh();
   Refresh();
   sovitetaan_ = false;
+}
+
+void frmNaviSkaalaus::Form_MouseMove(int Button, int, float, float) {
+  if (Hiiren_ohjaus) Hiiren_ohjaus(Button);
+}
+
+void frmNaviSkaalaus::Form_MouseUp(int Button, int, float, float) {
+  if (Button != 1 || !Vapautuksen_ohjaus) return;
+  // The release unloads this window: the handler goes with a copy.
+  const std::function<void()> ohjaus = Vapautuksen_ohjaus;
+  ohjaus();
 }

@@ -29,8 +29,13 @@ class frmNaviSkaalaus : public platform::Form {
   void Form_Load() override;
   void Form_Resize() override;
 
-  // The cursor in screen pixels (tests set their own).
-  static inline std::function<QPoint()> Kursori;
+  // The reader and this window's own navigation window are hidden or
+  // behind the frame: it takes the mouse and hands the drag and the
+  // release on.
+  std::function<void(int Button)> Hiiren_ohjaus;
+  std::function<void()> Vapautuksen_ohjaus;
+  void Form_MouseMove(int Button, int Shift, float X, float Y) override;
+  void Form_MouseUp(int Button, int Shift, float X, float Y) override;
 
  private:
   bool sovitetaan_ = false;

@@ -9,14 +9,17 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Muistilappupuu.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/basRES.h"
 #include "textbook/startup/Dialogin_osat.h"
 #include "textbook/startup/basMessage.h"
+#include "textbook/skin/SkinModule1_lataus.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/SkinModule2_napit.h"
 
-using Lukijaikkuna::Kutsu;
+#include <cmath>
 
 namespace Navigointi {
 void Nollaa() {
@@ -88,8 +91,6 @@ frmNavigointi::~frmNavigointi() {
   Irrota_valikot();
   if (Kirjan_puut::Nykyiset.Sisällys == &Sisällys) Kirjan_puut::Nykyiset = {};
   if (Navigointipuut::Nykyiset.Sisällys == &Sisällys) Navigointipuut::Nykyiset = {};
-  Lukijaikkuna::Navigointi = {};
-  if (avaus_asetettu_) Lukijaikkuna::Palvelut.Avaa_navigointisivu = nullptr;
 }
 
 void frmNavigointi::Luo_ohjaimet() {
@@ -254,42 +255,27 @@ void frmNavigointi::Aseta_vihjetekstit() {
 }
 
 bool frmNavigointi::Aseta_napin_tila(platform::Label& nappi, int tila, float X, float Y) {
-  Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, nappi.Name(), tila);
-  return X >= 0 && X <= nappi.Width() && Y >= 0 && Y <= nappi.Height();
+  platform::Form* ikkuna = nullptr;
+  return SkinModule1::Aseta_napin_tila(ikkuna, nappi.Name(), tila, static_cast<std::int32_t>(std::lround(X)),
+                                       static_cast<std::int32_t>(std::lround(Y)));
 }
 
-// The book model's points into this window.
+void frmNavigointi::Piirrä_napin_tila(const QString& nimi, int tila) {
+  if (platform::Control* nappi = SkinModule1::Etsi_kontrolli(*this, nimi, -1))
+    SkinModule2::Piirrä_napin_tila(Pic_TabLoota, *nappi, static_cast<std::int16_t>(tila));
+}
+
+void frmNavigointi::Näytä_hakukentät(bool näytä) {
+  for (platform::Control* c : std::initializer_list<platform::Control*>{
+           &TB_Etsi, &Pic_Tab_Kirjainkoko, &Pic_Tab_VainKokoSanat, &Pic_Tab_MistäHaetaan1, &Pic_Tab_MistäHaetaan2,
+           &lblSamaKirjainkoko, &lblKokonaisetSanat, &lblKokoKirjasta, &lblVainTästäPykälästä})
+    c->setVisible(näytä);
+  Btn_Etsi.setVisible(false);
+  // A running whole-book search keeps its bar over the box.
+  if (näytä && ProgressBAR.Visible()) TB_Etsi.setVisible(false);
+}
+
 void frmNavigointi::Kytke_sivut() {
-  Navigoinnin_palvelut& n = Lukijaikkuna::Navigointi;
-  n.Näytä_hakukentät = [this](bool näytä) {
-    for (platform::Control* c : std::initializer_list<platform::Control*>{
-             &TB_Etsi, &Pic_Tab_Kirjainkoko, &Pic_Tab_VainKokoSanat, &Pic_Tab_MistäHaetaan1, &Pic_Tab_MistäHaetaan2,
-             &lblSamaKirjainkoko, &lblKokonaisetSanat, &lblKokoKirjasta, &lblVainTästäPykälästä})
-      c->setVisible(näytä);
-    Btn_Etsi.setVisible(false);
-    // A running whole-book search keeps its bar over the box.
-    if (näytä && ProgressBAR.Visible()) TB_Etsi.setVisible(false);
-  };
-  n.Aseta_sivun_tagit = [this](const QString& valikko, const QString& sivu) {
-    Valikot::frm().mnuPOPUP_Pykälät.Tag = valikko;
-    Pic_Tab_Menu.setTag(sivu);
-  };
-  n.Täytä_muistilappupuu = [this](bool piilota) { Muistilappupuu::Täytä(Muistilaput, piilota); };
-  n.Merkitse_numerointi = [](bool päällä) {
-    frmMenu& m = Valikot::frm();
-    m.mnuPOPUP_Etsi_Näytä_numerointi->setChecked(päällä);
-    m.mnuPOPUP_Muistilaput_Näytä_numerointi->setChecked(päällä);
-    m.mnuPOPUP_Pykälät_Näytä_numerointi->setChecked(päällä);
-  };
-  n.Merkitse_kohteet = [](bool päällä) { Valikot::frm().mnuPOPUP_Pykälät_Näytä_kohteet->setChecked(päällä); };
-  // The book model opens the page again after a section opens; the reader
-  // may put its own in its place.
-  if (!Lukijaikkuna::Palvelut.Avaa_navigointisivu) {
-    avaus_asetettu_ = true;
-    Lukijaikkuna::Palvelut.Avaa_navigointisivu = [this] {
-      if (Visible()) Avaa_navigointisivu();
-    };
-  }
 
   const struct {
     platform::Label* nappi;
@@ -324,11 +310,11 @@ void frmNavigointi::Valitse_sivu(platform::Label& nappi, std::int16_t teksti, in
     Lbl_Tab_Otsikko.setCaption(basRES::Hae_teksti(teksti));
     if (Valittu_navinappi == nappi.Name()) Valittu_navinappi.clear();
     Aseta_napin_tila(nappi, 1, 0, 0);
-    if (!Valittu_navinappi.isEmpty()) Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, Valittu_navinappi, 2);
+    if (!Valittu_navinappi.isEmpty()) Piirrä_napin_tila(Valittu_navinappi, 2);
     Module1::Vaihda_navigointisivu(sivu);
     Valittu_navinappi = nappi.Name();
   } else if (Valittu_navinappi == nappi.Name()) {
-    Kutsu(Navigoinnin_lukija::Palvelut.Piirrä_napin_tila, nappi.Name(), 1);
+    Piirrä_napin_tila(nappi.Name(), 1);
   }
 }
 
@@ -355,9 +341,9 @@ void frmNavigointi::Kytke_raahaus(platform::Control& kahva, bool otsikko) {
     if (otsikko && Button != 1) return;
     TartuntaX = static_cast<std::int32_t>(std::nearbyint(X));
     TartuntaY = static_cast<std::int32_t>(std::nearbyint(Y));
-    if (Navigointi::MuistilappuMuuttunut) Kutsu(Lukijaikkuna::Palvelut.Vaihda_sivu, false, true);
-    Kutsu(Navigoinnin_lukija::Palvelut.Piilota_muistilaput);
-    Kutsu(Navigoinnin_lukija::Palvelut.Vapauta_nasta);
+    if (Navigointi::MuistilappuMuuttunut) Lukijaikkuna::Palvelut.Vaihda_sivu(false, true);
+    Lukijan_toimet::Piilota_muistilaput();
+    Lukijan_toimet::Vapauta_nasta();
   };
   kahva.MouseMove = [this, otsikko](int Button, int, float X, float Y) {
     platform::setMousePointer(otsikko ? platform::pointer::SizeAll : platform::pointer::Default);
@@ -373,7 +359,7 @@ void frmNavigointi::Kytke_raahaus(platform::Control& kahva, bool otsikko) {
   kahva.MouseUp = [this, otsikko](int, int, float, float) {
     TartuntaX = TartuntaY = 0;
     if (otsikko) platform::setMousePointer(platform::pointer::Default);
-    Kutsu(Navigoinnin_lukija::Palvelut.Näytä_muistilaput);
+    Lukijan_toimet::Näytä_muistilaput();
   };
 }
 
@@ -399,5 +385,5 @@ void frmNavigointi::Pic_Tab_Exit_MouseUp(int Button, float X, float Y) {
   if (!Aseta_napin_tila(Pic_Tab_Exit, 2, X, Y)) return;
   Hide();
   basMessage::NavigointiNäkyvissä = false;
-  Kutsu(Navigoinnin_lukija::Palvelut.Päivitä_lukija);
+  Lukijan_toimet::Päivitä_lukija();
 }

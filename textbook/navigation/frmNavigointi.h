@@ -91,6 +91,16 @@ class frmNavigointi : public platform::Form {
   // Module2.Aseta_vihjetekstit for this window: the tab, exit and menu
   // buttons' tips (the grip has none).
   void Aseta_vihjetekstit();
+  // The search box and its options shown (without the search button) or
+  // hidden.
+  void Näytä_hakukentät(bool näytä);
+  // After a skin pass: the search options' check pictures at their new
+  // sizes (their state kept), the label fonts and the tree fonts.
+  void Palauta_hakualue();
+  void Sovita_kirjasimet();
+  // The reader's popups on frmMenu: the note menu and the eraser's menu.
+  void Näytä_muistilappuvalikko(bool näkyvissä);
+  void Näytä_kumivalikko();
 
   // The search page.
   void Btn_Etsi_Click();
@@ -138,6 +148,8 @@ class frmNavigointi : public platform::Form {
   void Pic_Tab_Exit_MouseUp(int Button, float X, float Y);
   // The skin's press/normal look and the hit test of a button.
   bool Aseta_napin_tila(platform::Label& nappi, int tila, float X, float Y);
+  // A button drawn in a state without the hit test.
+  void Piirrä_napin_tila(const QString& nimi, int tila);
   platform::TreeView& Valikon_puu() const;
   void Aseta_kaikki(bool avattu);
 
@@ -166,5 +178,4 @@ class frmNavigointi : public platform::Form {
   void TV_historia_NodeClick(platform::Node& solmu);
 
   bool haku_käynnissä_ = false;
-  bool avaus_asetettu_ = false;
 };

@@ -7,7 +7,7 @@
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/navigation/Etsintä.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_kirja.h"
@@ -18,8 +18,10 @@
 #include "textbook/services/basTiedot_tekstit.h"
 #include "textbook/services/basYleiset.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
+#include "textbook/skin/SkinModule1_paaikkuna.h"
 
-using Lukijaikkuna::Kutsu;
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,9 +84,7 @@ void frmNavigointi::Kytke_haku() {
 }
 
 void frmNavigointi::Piirrä_valinta(platform::PictureBox& laatikko) {
-  const QImage kuva = Navigoinnin_lukija::Palvelut.Valintakuva
-                          ? Navigoinnin_lukija::Palvelut.Valintakuva(laatikko.Tag() == Valittu)
-                          : QImage();
+  const QImage kuva = Lukijan_toimet::Valintakuva(laatikko.Tag() == Valittu);
   if (kuva.isNull()) return;
   laatikko.PaintPicture(kuva, 0, 0, laatikko.ScaleWidth(), laatikko.ScaleHeight());
 }
@@ -247,7 +247,7 @@ void frmNavigointi::Näytä_osuma(std::int32_t kohta, std::int32_t pituus) {
   tx->document().select(kohta, std::min<std::int32_t>(pituus, loppu - kohta));
   const double y = tx->PlaceOf(kohta).top() + tx->ScrollPosition();
   tx->setScrollPosition(std::max(0.0, y - 700));
-  Kutsu(Navigoinnin_lukija::Palvelut.TX_VScroll, static_cast<int>(Module1::Nykyinen_välilehti));
+  Lukijan_toimet::Vieritä(static_cast<int>(Module1::Nykyinen_välilehti));
   tx->SetFocus();
 }
 
@@ -301,4 +301,47 @@ void frmNavigointi::TV_etsi_DblClick() {
     TV_sisällys.setVisible(false);
   }
   yhteinen_loppu();
+}
+
+void frmNavigointi::Palauta_hakualue() {
+  // Each box keeps its state in its tag; the pictures are painted again at
+  // the boxes' new sizes.
+  const auto kuva = [this](platform::PictureBox& laatikko, bool valittu) {
+    const bool ennen = SkinModule1::VainNavigointi;
+    SkinModule1::VainNavigointi = true;
+    platform::Form* ikkuna = nullptr;
+    QString arvo = valittu ? QStringLiteral("20") : QStringLiteral("19");
+    SkinModule1::Aseta_pääikkunan_ominaisuus(ikkuna, laatikko.Name(), -1, QStringLiteral("picture"), arvo, true);
+    SkinModule1::VainNavigointi = ennen;
+  };
+  kuva(Pic_Tab_Kirjainkoko, Pic_Tab_Kirjainkoko.Tag() == Valittu);
+  Pic_Tab_Kirjainkoko_Click();
+  Pic_Tab_Kirjainkoko_Click();
+  kuva(Pic_Tab_VainKokoSanat, Pic_Tab_VainKokoSanat.Tag() == Valittu);
+  Pic_Tab_VainKokoSanat_Click();
+  Pic_Tab_VainKokoSanat_Click();
+  if (Pic_Tab_MistäHaetaan1.Tag() == Valittu) {
+    kuva(Pic_Tab_MistäHaetaan1, true);
+    kuva(Pic_Tab_MistäHaetaan2, false);
+    Pic_Tab_MistäHaetaan1_Click();
+    Pic_Tab_MistäHaetaan1_Click();
+  } else {
+    kuva(Pic_Tab_MistäHaetaan2, true);
+    kuva(Pic_Tab_MistäHaetaan1, false);
+    Pic_Tab_MistäHaetaan2_Click();
+    Pic_Tab_MistäHaetaan2_Click();
+  }
+}
+
+void frmNavigointi::Sovita_kirjasimet() {
+  double koko = 100;
+  for (platform::Label* l : {&lblKokoKirjasta, &lblKokonaisetSanat, &lblSamaKirjainkoko, &lblVainTästäPykälästä})
+    if (l->Font().Size < koko) koko = std::trunc(l->Font().Size);
+  for (platform::Label* l : {&lblKokoKirjasta, &lblKokonaisetSanat, &lblSamaKirjainkoko, &lblVainTästäPykälästä})
+    l->setFontSize(koko);
+  // The progress bar covers the search box while a search runs.
+  ProgressBAR.Move(TB_Etsi.Left(), TB_Etsi.Top(), TB_Etsi.Width(), TB_Etsi.Height());
+  const double puun_koko = std::clamp(lblKokoKirjasta.Font().Size, 8.0, 12.0);
+  for (platform::TreeView* puu : {&TV_etsi, &TV_sisällys, &TV_historia, &TV_omakokoelma, &TV_muistilaput})
+    puu->setFontSize(puun_koko);
 }

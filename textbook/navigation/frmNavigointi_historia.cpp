@@ -3,19 +3,17 @@
 // popup with its numbering item alone.
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_sisällys.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Välilehdet.h"
-
-using Lukijaikkuna::Kutsu;
 
 void frmNavigointi::Kytke_historia() {
   TV_historia.BeforeLabelEdit = [](int& Cancel) { Cancel = 1; };
   TV_historia.NodeClick = [this](platform::Node& n) { TV_historia_NodeClick(n); };
   TV_historia.KeyUp = [this](int& KeyCode, int) {
     if (KeyCode == 8) {
-      Kutsu(Navigoinnin_lukija::Palvelut.Takaisin);
+      Lukijan_toimet::Takaisin();
       Historia.Kohdista();
     }
     KeyCode = 0;

@@ -4,8 +4,11 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/navigation/Module2_muistilaput.h"
+#include "textbook/navigation/Lukijan_valikot.h"
 #include "textbook/navigation/Muistilappupuu.h"
-#include "textbook/navigation/Navigoinnin_lukija.h"
+#include "textbook/reader/Lukijan_tila.h"
+#include "platform/forms/menu.h"
+#include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_kirja.h"
@@ -14,8 +17,6 @@
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basTiedot_kirja.h"
-
-using Lukijaikkuna::Kutsu;
 
 void frmNavigointi::Lisää_ML_expanded_listalle(const QString& avain) {
   Navigointipuut::Lisää_ML_expanded_listalle(avain);
@@ -81,10 +82,10 @@ void frmNavigointi::TV_muistilaput_DblClick() {
   const std::int32_t ylä = merkinnät[n].Muistilaput[lappu->Lappu].Ylä;
   const VälilehtiTietue& tab = Module1::Välilehdet[static_cast<std::size_t>(Module1::Nykyinen_välilehti)];
   if (tab.Avain != pykälä && sisällys) TV_sisällys_NodeClick(*sisällys);
-  platform::RichTextControl* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, static_cast<int>(Module1::Nykyinen_välilehti));
+  platform::RichTextControl* tx = Lukijaikkuna::Palvelut.Teksti(static_cast<int>(Module1::Nykyinen_välilehti));
   if (!tx) return;
   tx->setScrollPosition(std::max(0, ylä - 500));
-  Kutsu(Navigoinnin_lukija::Palvelut.TX_VScroll, static_cast<int>(Module1::Nykyinen_välilehti));
+  Lukijan_toimet::Vieritä(static_cast<int>(Module1::Nykyinen_välilehti));
 }
 
 void frmNavigointi::Avaa_muistilappuvalikko() {
@@ -104,7 +105,7 @@ void frmNavigointi::Poista_väritykset() {
                                  QStringLiteral("Haluatko varmasti poistaa KAIKKI väritykset?"), 1, 2) != 1)
     return;
   const int t = Module1::Nykyinen_välilehti;
-  if (platform::RichTextControl* tx = Kutsu(Lukijaikkuna::Palvelut.Teksti, t)) {
+  if (platform::RichTextControl* tx = Lukijaikkuna::Palvelut.Teksti(t)) {
     platform::RichDocument& d = tx->document();
     platform::CharFormat valkoinen;
     valkoinen.backColor = 0xFFFFFF;
@@ -122,18 +123,21 @@ void frmNavigointi::Kytke_muistilappuvalikot(frmMenu& m) {
   m.mnuPOPUP_Muistilaput_Poista->Click = [this] { Module2::Poista_valittu_muistilappu(Muistilaput); };
   m.mnuPOPUP_Muistilaput_Poista_tästä->Click = [this] { Module2::Poista_pykälän_muistilaput(Muistilaput); };
   m.mnuPOPUP_Muistilaput_Poista_kaikki->Click = [this] { Module2::Poista_kaikki_muistilaput(Muistilaput); };
-  m.mnuPOPUP_Muistilappu_Pienennä->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Pienennä_muistilappu, Navigointi::Muistilapun_indeksi);
-    Kutsu(Lukijaikkuna::Palvelut.Vaihda_sivu, false, true);
+  m.mnuPOPUP_Muistilappu_Pienennä->Click = [] {
+    Lukijan_toimet::Pienennä_muistilappu(Navigointi::Muistilapun_indeksi);
+    Lukijaikkuna::Palvelut.Vaihda_sivu(false, true);
   };
-  m.mnuPOPUP_Muistilappu_Siirrä->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Navigointi::Muistilapun_indeksi, true);
+  m.mnuPOPUP_Muistilappu_Siirrä->Click = [] { Lukijan_toimet::Siirrä_muistilappua(Navigointi::Muistilapun_indeksi, true); };
+  m.mnuPOPUP_Muistilappu_Muuta_kokoa->Click = [] {
+    Lukijan_toimet::Siirrä_muistilappua(Navigointi::Muistilapun_indeksi, false);
   };
-  m.mnuPOPUP_Muistilappu_Muuta_kokoa->Click = [this] {
-    Kutsu(Navigoinnin_lukija::Palvelut.Siirrä_muistilappua, Navigointi::Muistilapun_indeksi, false);
-  };
-  m.mnuPOPUP_Muistilappu_Poista->Click = [this] {
-    Module2::Poista_muistilappu(Muistilaput, Navigointi::Muistilapun_indeksi);
-  };
+  m.mnuPOPUP_Muistilappu_Poista->Click = [] { Lukijan_toimet::Poista_muistilappu(Navigointi::Muistilapun_indeksi); };
   m.mnuPOPUP_Kumi_Poista_väritykset->Click = [this] { Poista_väritykset(); };
 }
+
+void frmNavigointi::Näytä_muistilappuvalikko(bool näkyvissä) {
+  Lukijan_valikot::Valmistele_muistilappu(Lukijan_tila::Valittu_muistilappu, näkyvissä);
+  platform::PopupMenu(Valikot::frm().mnuPOPUP_Muistilappu);
+}
+
+void frmNavigointi::Näytä_kumivalikko() { platform::PopupMenu(Valikot::frm().mnuPOPUP_Kumi); }

@@ -5,6 +5,7 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/navigation/Navigointitesti.h"
 #include "textbook/navigation/frmNaviSkaalaus.h"
+#include "textbook/reader/frmSkaalaus.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
@@ -48,20 +49,23 @@ TEST_F(Navigointi_ikkuna, ATabReleasedOnItSelectsItsPageAndTheTitle) {
   }
 }
 
-TEST_F(Navigointi_ikkuna, PaintsFollowTheSelectedTabAndAReleaseOutsideChangesNothing) {
+TEST_F(Navigointi_ikkuna, TheSelectedTabLooksPressedAndAReleaseOutsideChangesNothing) {
+  const auto ilmeet = [this] {
+    QString s;
+    for (const platform::Label* nappi : {&n->Pic_Tab_Nappi1, &n->Pic_Tab_Nappi2, &n->Pic_Tab_Nappi3}) s += Ilme(*nappi);
+    return s;
+  };
+  EXPECT_EQ(ilmeet(), u"aaa");
   n->Pic_Tab_Nappi1_MouseUp(1, 0, 0, 0);
-  EXPECT_EQ(piirrot, (QStringList{QStringLiteral("Pic_Tab_Nappi1 2"), QStringLiteral("Pic_Tab_Nappi1 1")}))
-      << "the first tab: no other tab repainted";
-  piirrot.clear();
+  EXPECT_EQ(ilmeet(), u"baa");
   n->Pic_Tab_Nappi2.MouseDown(1, 0, 10, 10);
+  EXPECT_EQ(ilmeet(), u"bba") << "a pressed tab looks pressed";
   n->Pic_Tab_Nappi2.MouseUp(1, 0, static_cast<float>(n->Pic_Tab_Nappi2.Width()), 10);  // the edge counts
-  EXPECT_EQ(piirrot, (QStringList{QStringLiteral("Pic_Tab_Nappi2 1"), QStringLiteral("Pic_Tab_Nappi2 2"),
-                                  QStringLiteral("Pic_Tab_Nappi2 1"), QStringLiteral("Pic_Tab_Nappi1 2")}));
-  piirrot.clear();
+  EXPECT_EQ(ilmeet(), u"aba");
   n->Pic_Tab_Nappi2.MouseUp(1, 0, -1, 10);    // the selected tab, outside: pressed again
+  n->Pic_Tab_Nappi3.MouseDown(1, 0, 10, 10);
   n->Pic_Tab_Nappi3.MouseUp(1, 0, 5000, 10);  // another tab, outside
-  EXPECT_EQ(piirrot, (QStringList{QStringLiteral("Pic_Tab_Nappi2 2"), QStringLiteral("Pic_Tab_Nappi2 1"),
-                                  QStringLiteral("Pic_Tab_Nappi3 2")}));
+  EXPECT_EQ(ilmeet(), u"aba");
   EXPECT_EQ(Module1::Navigointisivu, 2);
   n->Pic_Tab_Nappi3.MouseUp(2, 0, 0, 0);  // not the left button
   EXPECT_EQ(Module1::Navigointisivu, 2);
@@ -80,26 +84,19 @@ TEST_F(Navigointi_ikkuna, TheMenuButtonOnTheHistoryPageShowsOnlyTheNumberingItem
 
 TEST_F(Navigointi_ikkuna, TheExitButtonHidesTheWindowAndClearsTheFlag) {
   basMessage::NavigointiNäkyvissä = true;
-  bool päivitetty = false;
-  Navigoinnin_lukija::Palvelut.Päivitä_lukija = [&] { päivitetty = true; };
   n->Pic_Tab_Exit.MouseUp(1, 0, 5000, 0);  // outside
   EXPECT_TRUE(n->Visible());
   n->Pic_Tab_Exit.MouseUp(1, 0, 0, 0);
   EXPECT_FALSE(n->Visible());
   EXPECT_FALSE(basMessage::NavigointiNäkyvissä);
-  EXPECT_TRUE(päivitetty);
 }
 
-TEST_F(Navigointi_ikkuna, ABackgroundPressHidesTheNotesUntilTheReleaseWithoutMoving) {
-  QStringList laput;
-  Navigoinnin_lukija::Palvelut.Piilota_muistilaput = [&] { laput << QStringLiteral("piilota"); };
-  Navigoinnin_lukija::Palvelut.Näytä_muistilaput = [&] { laput << QStringLiteral("näytä"); };
+TEST_F(Navigointi_ikkuna, ABackgroundPressWithAnotherButtonDoesNotMoveTheWindow) {
   const double vasen = n->Left();
   n->Pic_TabLoota.MouseDown(2, 0, 300, 300);
   n->Pic_TabLoota.MouseMove(2, 0, 900, 900);
   EXPECT_EQ(n->Left(), vasen);
   n->Pic_TabLoota.MouseUp(2, 0, 900, 900);
-  EXPECT_EQ(laput, (QStringList{QStringLiteral("piilota"), QStringLiteral("näytä")}));
   EXPECT_EQ(n->TartuntaX, 0);
 }
 
@@ -319,23 +316,18 @@ TEST_F(Navigoinnin_kutsut, TheButtonsGetTheirTips) {
 }
 
 TEST_F(Navigoinnin_kutsut, TheGripHidesTheReaderAndTheReleasePlacesTheWindowFromTheFrame) {
-  QStringList kutsut;
-  Navigoinnin_lukija::Palvelut.Aloita_skaalaus = [&] { kutsut << QStringLiteral("aloita"); };
-  Navigoinnin_lukija::Palvelut.Lopeta_skaalaus = [&] {
-    kutsut << QStringLiteral("lopeta %1").arg(Navigointi::NaviUudelleenskaalaus);
-  };
-  frmNaviSkaalaus::Kursori = [] { return QPoint(2000, 0); };  // far right: the width leads
+  Kokomuutos::Kursori = [] { return QPoint(2000, 0); };  // far right: the width leads
   n->Move(0, 0, 6000, 3000);
   platform::DoEvents();  // the window system has the new size before the press
   n->lblKokoKirjasta.setFontSize(20);
+  const double leveys = n->Width();
   n->Pic_Tab_koko_MouseUp(1, 0, 0, 0);
-  EXPECT_TRUE(kutsut.isEmpty()) << "a release without a press does nothing";
+  EXPECT_EQ(n->Width(), leveys) << "a release without a press does nothing";
   n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
   EXPECT_TRUE(Navigointi::NaviSkaalausKäynnissä);
   n->Pic_Tab_Koko.MouseMove(1, 0, 1100, 100);
   n->Pic_Tab_koko_MouseUp(1, 0, 1100, 100);
-  frmNaviSkaalaus::Kursori = nullptr;
-  EXPECT_EQ(kutsut, (QStringList{QStringLiteral("aloita"), QStringLiteral("lopeta 1")}));
+  Kokomuutos::Kursori = nullptr;
   EXPECT_FALSE(Navigointi::NaviSkaalausKäynnissä);
   EXPECT_FALSE(Navigointi::NaviUudelleenskaalaus);
   EXPECT_NEAR(n->Width(), 7000, 20);

@@ -1,10 +1,10 @@
 // The reader window's design and the wiring of its controls' events.
 #include "textbook/reader/FrmMain.h"
 
-#include "textbook/reader/Lukijan_palvelut.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/Värit.h"
+#include "textbook/skin/SkinModule1_lataus.h"
 
 #include "platform/runtime/mousepointer.h"
 
@@ -61,6 +61,13 @@ FrmMain::FrmMain()
       Pic_Rec(*this),
       Pic_Työkalut(*this),
       Pic_Tussin_Väri(platform::asContainer(Pic_Työkalut)),
+      Pic_Muistilappu(platform::asContainer(Pic_Työkalut)),
+      Pic_Työkalu_Kynä(platform::asContainer(Pic_Työkalut)),
+      Pic_Työkalu_Muisti(platform::asContainer(Pic_Työkalut)),
+      Pic_Työkalu_Nasta(platform::asContainer(Pic_Työkalut)),
+      Pic_Työkalu_Exit(platform::asContainer(Pic_Työkalut)),
+      btnMuistilappu(platform::asContainer(Picture1)),
+      TXMuistilappu(platform::asContainer(Picture1)),
       Pic_Rec_Exit(platform::asContainer(Pic_Rec)),
       Pic_Rec_Play(platform::asContainer(Pic_Rec)),
       Pic_Rec_Stop(platform::asContainer(Pic_Rec)),
@@ -75,7 +82,7 @@ FrmMain::FrmMain()
   Kytke_tapahtumat();
 }
 
-FrmMain::~FrmMain() { Lukija::Poista_palvelut(); }
+FrmMain::~FrmMain() = default;
 
 void FrmMain::Suunnittele() {
   const std::pair<platform::Control*, const char*> nimet[] = {
@@ -174,19 +181,9 @@ void FrmMain::Suunnittele() {
   Läpinäkyvä(Pic_Rec_OnOff, 1860, 480, 495, 495);
   TimerREC.setInterval(100);
   TimerREC.setEnabled(false);
-  Pic_Työkalut.Move(7000, 6300, 2655, 735);
-  Pic_Työkalut.setVisible(false);
-  lblVäritys.Move(0, 0, 0, 0);
-  // Three pens and the eraser.
-  const char* kynät[] = {"keltainen1", "vihreä1", "sininen1", "valkoinen"};
-  for (int k = 0; k < 4; ++k) {
-    platform::PictureBox& kynä = k == 0 ? Pic_Tussin_Väri.Add(0) : Pic_Tussin_Väri.Load(k);
-    kynä.setName(QStringLiteral("Pic_Tussin_Väri"));
-    kynä.Move(120 + k * 600, 120, 495, 495);
-    kynä.setBackColor(Värit::Väriarvo(QString::fromUtf8(kynät[k])));
-    kynä.setBorderStyle(0);
-    kynä.setVisible(true);
-  }
+  lblVäritys.Move(0, -120, 2655, 1095);
+  Suunnittele_työkalut();
+  Suunnittele_muistilaput();
 
   platform::CommandButton& hae = Btn_HaeIni.Add(0);
   hae.setName(QStringLiteral("Btn_HaeIni"));
@@ -230,9 +227,8 @@ void FrmMain::Kytke_tapahtumat() {
   LbL_Otsikko.MouseMove = [this](int B, int S, float X, float Y) { LbL_Otsikko_MouseMove(B, S, X, Y); };
   LbL_Otsikko.MouseUp = [this](int B, int S, float X, float Y) { LbL_Otsikko_MouseUp(B, S, X, Y); };
   LbL_Otsikko.DblClick = [this] { LbL_Otsikko_DblClick(); };
-  Pic_KokoNuoli.MouseDown = [](int Button, int, float, float) {
-    if (Button == 1) Lukijan_tila::Koon_muutos_kesken = true;
-  };
+  Pic_KokoNuoli.MouseDown = [this](int B, int S, float X, float Y) { Pic_KokoNuoli_MouseDown(B, S, X, Y); };
+  Pic_KokoNuoli.MouseMove = [this](int B, int S, float X, float Y) { Pic_KokoNuoli_MouseMove(B, S, X, Y); };
   Pic_KokoNuoli.MouseUp = [this](int B, int S, float X, float Y) { Pic_KokoNuoli_MouseUp(B, S, X, Y); };
   Pic_Maximize.MouseDown = [this](int B, int S, float X, float Y) { Pic_Maximize_MouseDown(B, S, X, Y); };
   Pic_Maximize.MouseUp = [this](int B, int S, float X, float Y) { Pic_Maximize_MouseUp(B, S, X, Y); };
@@ -264,6 +260,8 @@ void FrmMain::Kytke_tapahtumat() {
     tx.KeyUp = [this, i](int& KeyCode, int Shift) { TX_KeyUp(i, KeyCode, Shift); };
     tx.MouseDown = [this, i](int B, int S, float X, float Y) { TX_MouseDown(i, B, S, X, Y); };
     tx.MouseMove = [this, i](int B, int S, float X, float Y) { TX_MouseMove(i, B, S, X, Y); };
+    tx.MouseUp = [this, i](int B, int S, float X, float Y) { TX_MouseUp(i, B, S, X, Y); };
+    tx.DragDrop = [this, i](platform::Control& Source, float X, float Y) { TX_DragDrop(i, Source, X, Y); };
   }
 
   Kytke_nappi(Pic_Nappi1, &FrmMain::Pic_Nappi1_MouseUp);
@@ -279,9 +277,13 @@ void FrmMain::Kytke_tapahtumat() {
   Pic_Rec_OnOff.MouseUp = [this](int B, int S, float X, float Y) { Pic_Rec_OnOff_MouseUp(B, S, X, Y); };
   Pic_Rec.MouseDown = [this](int B, int S, float X, float Y) { Pic_Rec_MouseDown(B, S, X, Y); };
   Pic_Rec.MouseMove = [this](int B, int S, float X, float Y) { Pic_Rec_MouseMove(B, S, X, Y); };
-  Pic_Rec.MouseUp = [this](int, int, float, float) { Raahaus_x = Raahaus_y = 0; };
+  Pic_Rec.MouseUp = [this](int, int, float, float) {
+    Raahaus_x = Raahaus_y = 0;
+    if (Lukijan_tila::Työkalutila != 2) Näytä_muistilaput();
+  };
   TimerREC.Timer = [this] { TimerREC_Timer(); };
-  Pic_Tussin_Väri.MouseUp = [this](int Index, int B, int S, float X, float Y) { Pic_Tussin_Väri_MouseUp(Index, B, S, X, Y); };
+  Kytke_työkalut();
+  Kytke_muistilaput();
   lblVäritys.MouseDown = [this](int B, int S, float X, float Y) { lblVäritys_MouseDown(B, S, X, Y); };
   lblVäritys.MouseMove = [this](int B, int S, float X, float Y) { lblVäritys_MouseMove(B, S, X, Y); };
   lblVäritys.MouseUp = [this](int B, int S, float X, float Y) { lblVäritys_MouseUp(B, S, X, Y); };
@@ -292,6 +294,7 @@ void FrmMain::Kytke_tapahtumat() {
   Kytke_nappi(Pic_NaviB_Vasen, &FrmMain::Pic_NaviB_Vasen_MouseUp);
   Kytke_nappi(Pic_NaviB_Oikea, &FrmMain::Pic_NaviB_Oikea_MouseUp);
   Kytke_nappi(Pic_NaviB_Keski, &FrmMain::Pic_NaviB_Keski_MouseUp);
+  Kytke_nappi(Pic_Info, &FrmMain::Pic_Info_MouseUp);
   // The exit button takes any mouse button.
   Pic_Poistu.MouseDown = [this](int, int, float, float) { Aseta_napin_tila(Pic_Poistu.Name(), 1, 0, 0); };
   Pic_Poistu.MouseUp = [this](int B, int S, float X, float Y) { Pic_Poistu_MouseUp(B, S, X, Y); };
@@ -304,12 +307,11 @@ void FrmMain::Kytke_tapahtumat() {
 
 bool FrmMain::Aseta_napin_tila(const QString& nimi, int tila, double X, double Y) {
   if (nimi.isEmpty()) return false;
-  for (platform::Control* c : Controls()) {
-    if (c->Name() != nimi) continue;
-    Napin_tilat[nimi] = tila;
-    return X >= 0 && X <= c->Width() && Y >= 0 && Y <= c->Height();
-  }
-  return false;
+  platform::Form* ikkuna = nullptr;
+  const bool osuu = SkinModule1::Aseta_napin_tila(ikkuna, nimi, tila, static_cast<std::int32_t>(std::lround(X)),
+                                                  static_cast<std::int32_t>(std::lround(Y)));
+  if (ikkuna == this) Napin_tilat[nimi] = tila;
+  return osuu;
 }
 
 platform::RichTextControl& FrmMain::Nykyinen_TX() { return TX(Module1::Nykyinen_välilehti); }

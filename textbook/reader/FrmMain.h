@@ -9,6 +9,7 @@
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Sisällyssivu.h"
 
+#include "engine/shell/windows/cTooltip.h"
 #include "platform/forms/commandbutton.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/form.h"
@@ -74,6 +75,18 @@ public:
   platform::PictureBox Pic_Rec;
   platform::PictureBox Pic_Työkalut;
   platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
+  // The palette's note swatches (one per note kind, the last one hidden)
+  // and its four tools.
+  platform::ControlArray<platform::PictureBox> Pic_Muistilappu;
+  platform::Label Pic_Työkalu_Kynä;
+  platform::Label Pic_Työkalu_Muisti;
+  platform::Label Pic_Työkalu_Nasta;
+  platform::Label Pic_Työkalu_Exit;
+  // The sticky notes of the section shown: note i is the button and the box
+  // of index i (index 0 of both the hidden templates); they lie in the
+  // current tab's pane.
+  platform::ControlArray<platform::PictureBox> btnMuistilappu;
+  platform::ControlArray<platform::RichTextControl> TXMuistilappu;
   platform::Label Pic_Rec_Exit;
   platform::Label Pic_Rec_Play;
   platform::Label Pic_Rec_Stop;
@@ -85,6 +98,8 @@ public:
   platform::TimerControl TimerStart;
   platform::TimerControl TimerEnable;
   platform::TimerControl TimerTooltip;
+  // The reader's one balloon tooltip object (the panes' and the trees' hints).
+  cTooltip Työkaluvihje;
 
   // True inside Form_Load.
   bool Ensimmäinen_lataus = false;
@@ -128,11 +143,24 @@ public:
 
   // Skin and regions.
   void Btn_HaeIni_Click(int Index);
-  void TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto);
-  void TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto);
-  void Poista_Region(platform::Form& ikkuna);
+  static void TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto);
+  static void TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto);
+  static void Poista_Region(platform::Form& ikkuna);
+  // What the skin engine asks of the window: the new background on the
+  // cover image while the skin is applied, the maximise button by the
+  // window state, the window buttons (and the palette) disabled during a
+  // panel's roll, and the members of a control array that a "load" entry
+  // names.
+  void Näytä_odotuskuva();
+  void Piirrä_suurennusnappi();
+  void Paneelin_rullaus(const QString& paneeli, bool rullaa);
+  void Luo_jäsen(const QString& nimi, int jäsen);
+  // The tips of the window's buttons (and the navigation window's).
+  void Aseta_vihjetekstit();
 
   // Frame.
+  void Pic_KokoNuoli_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_KokoNuoli_MouseMove(int Button, int Shift, float X, float Y);
   void LbL_Otsikko_MouseDown(int Button, int Shift, float X, float Y);
   void LbL_Otsikko_MouseMove(int Button, int Shift, float X, float Y);
   void LbL_Otsikko_MouseUp(int Button, int Shift, float X, float Y);
@@ -155,6 +183,9 @@ public:
   void Palauta_vieritys();
   void Asettele_vierityspalkki(std::int32_t alue);
   void Piilota_vierityspalkki();
+  // The track from the skin's background and the thumb from its three
+  // pictures over it (yellow see-through).
+  void Piirrä_vierityspalkki();
   void Korjaa_vierityspainike();
   void Laske_vierityksen_tila();
   void Sovita_tekstikentän_korkeus(int i);
@@ -174,13 +205,68 @@ public:
   void TX_KeyUp(int i, int& KeyCode, int Shift);
   void TX_MouseDown(int i, int Button, int Shift, float X, float Y);
   void TX_MouseMove(int i, int Button, int Shift, float X, float Y);
-  Lukija::Navigointiikkuna::Loppumerkkivalikko Loppumerkkivalikon_tila() const;
+  void TX_MouseUp(int i, int Button, int Shift, float X, float Y);
+  void TX_DragDrop(int i, platform::Control& Source, float X, float Y);
 
   // Highlighter.
   std::int32_t Tussin_väri = -1;
   int Värityksen_alku = -1;
+  void Pic_Tussin_Väri_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Pic_Tussin_Väri_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void Pic_Tussin_Väri_DblClick(int Index);
   void Aseta_värityskerros();
+  // The palette's tools: the pen page, the note page, the pin and closing;
+  // the palette dragged by its background.
+  QString Valittu_työkalunappi;
+  void Pic_Työkalu_Kynä_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Työkalu_Muisti_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Työkalu_Nasta_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Työkalu_Nasta_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Työkalu_Exit_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Työkalut_MouseDown(int Button, int Shift, float X, float Y);
+  void Pic_Työkalut_MouseMove(int Button, int Shift, float X, float Y);
+  void Pic_Työkalut_MouseUp(int Button, int Shift, float X, float Y);
+  // Module2's palette services: the note swatches and the eraser laid over
+  // the palette's background, the chosen page shown again after a skin
+  // pass, the pin mode released, the pin disabled and enabled.
+  void Piirrä_työkalunapit();
+  void Näytä_työkalut();
+  void Vapauta_nasta();
+  void Poista_nappi_käytöstä();
+  void Ota_nappi_käyttöön();
+
+  // Sticky notes on the page.
+  void Lisää_muistilappu(std::int32_t x, std::int32_t y, std::int16_t laji);
+  void Muotoile_muistilappu(int n);
+  void Asettele_muistilappu(int n);
+  void Piilota_muistilaput();
+  void Näytä_muistilaput();
+  void Pienennä_muistilappu(int n);
+  void Poista_muistilappu(int n);
+  void Poista_muistilappukontrollit();
+  void Väritä_teksti(bool piilota_puu);
+  void Päivitä_merkinnät();
+  void Tallenna_muistilaput(bool pidä_kontrollit);
+  bool Muistilappuja_sivulla() const;
+  // The note menu's move (true) or resize of a note's box with the mouse.
+  void Siirrä_muistilappua(int n, bool siirto);
+  // The notes follow the text when it scrolls.
+  void Sijoita_muistilaput();
+  void btnMuistilappu_DblClick(int Index);
+  void btnMuistilappu_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void btnMuistilappu_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void btnMuistilappu_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void btnMuistilappu_DragDrop(int Index, platform::Control& Source, float X, float Y);
+  void Pic_Muistilappu_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Pic_Muistilappu_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void Pic_Muistilappu_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void TXMuistilappu_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void TXMuistilappu_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void TXMuistilappu_MouseUp(int Index, int Button, int Shift, float X, float Y);
+  void TXMuistilappu_DragDrop(int Index, platform::Control& Source, float X, float Y);
+  void TXMuistilappu_FrameChanged(int Index);
+  void TXMuistilappu_LostFocus(int Index);
+  void TXMuistilappu_KeyDown(int Index, int& KeyCode, int Shift);
   void lblVäritys_MouseDown(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseMove(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseUp(int Button, int Shift, float X, float Y);
@@ -201,6 +287,8 @@ public:
   void Pic_Rec_MouseMove(int Button, int Shift, float X, float Y);
   void TimerREC_Timer();
   void Aseta_äänitinnapit(bool päällä);
+  // The reader's controls locked while a recording runs.
+  void Salli_nauhoituksen_ohjaimet(bool päällä);
 
   // Command buttons.
   void Pic_Nappi1_MouseUp(int Button, int Shift, float X, float Y);
@@ -212,6 +300,7 @@ public:
   void Pic_NaviB_Oikea_MouseUp(int Button, int Shift, float X, float Y);
   void Pic_NaviB_Keski_MouseUp(int Button, int Shift, float X, float Y);
   void Pic_Poistu_MouseUp(int Button, int Shift, float X, float Y);
+  void Pic_Info_MouseUp(int Button, int Shift, float X, float Y);
 
   // SkinModule1.Aseta_napin_tila: the button drawn in a state; true when
   // the point lies on it.
@@ -222,7 +311,14 @@ public:
   bool Näyttää_pykälää() const;
 
 private:
+  // A note's box top at the text's scroll position 0, by note.
+  std::map<int, double> lapun_ylä_;
+  void Muista_lapun_paikka(int n);
   void Suunnittele();
+  void Suunnittele_työkalut();
+  void Suunnittele_muistilaput();
+  void Kytke_työkalut();
+  void Kytke_muistilaput();
   void Kytke_tapahtumat();
   void Kytke_nappi(platform::Label& nappi, void (FrmMain::*toiminto)(int, int, float, float));
   void Vaihe(std::int16_t arvo, std::int16_t teksti = 0);

@@ -5,6 +5,7 @@
 
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/frmSkaalaus.h"
 
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
@@ -14,9 +15,12 @@
 
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/forms.h"
+#include "platform/runtime/mousepointer.h"
 #include "platform/forms/twips.h"
 
 #include <algorithm>
+#include <QWidget>
 #include <cmath>
 
 namespace tarmelo {
@@ -74,21 +78,72 @@ void FrmMain::LbL_Otsikko_DblClick() {
   Koon_muutos_pakotettu = false;
 }
 
+void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {
+  if (Button != 1) return;
+  Lukijan_tila::Koon_muutos_kesken = true;
+  if (WindowState() == Suurennettu) return;
+  Raahaus_x = Kokonaisina(X);
+  Raahaus_y = Kokonaisina(Y);
+  Lukijan_tila::Navigointi_näkyvissä = Lukija::Navigointi.Näkyvissä();
+  Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
+  Lukijan_tila::Työkalut_näkyvissä = Pic_Työkalut.Visible();
+  Lukija::Navigointi.Aseta_näkyvyys(false);
+  Pic_Rec.setVisible(false);
+  Pic_Työkalut.setVisible(false);
+  // The screen as it was covers the desktop while the outline is dragged.
+  platform::forms::Load<Form1>().Show();
+  PicSisällysluettelo.setVisible(false);
+  setVisible(false);
+  frmSkaalaus& kehys = platform::forms::Load<frmSkaalaus>();
+  kehys.Show();
+  // The outline takes the mouse while this window is hidden.
+  kehys.Form_MouseMove_ohjaus = [this](int B) {
+    const QPoint kursori = Kokomuutos::Kursorin_paikka();
+    const double x = platform::twipsFromPixelsX(kursori.x()) - (Left() + Tausta.Left() + Pic_KokoNuoli.Left());
+    const double y = platform::twipsFromPixelsY(kursori.y()) - (Top() + Tausta.Top() + Pic_KokoNuoli.Top());
+    Pic_KokoNuoli_MouseMove(B, 0, static_cast<float>(x), static_cast<float>(y));
+  };
+  kehys.Form_MouseUp_ohjaus = [this] { Pic_KokoNuoli_MouseUp(1, 0, 0, 0); };
+  if (kehys.widget()) kehys.widget()->grabMouse();
+}
+
+void FrmMain::Pic_KokoNuoli_MouseMove(int Button, int, float X, float Y) {
+  Pic_KokoNuoli.setMousePointer(WindowState() == Suurennettu ? 0 : platform::pointer::SizeNWSE);
+  if (Button != 1) return;
+  frmSkaalaus* kehys = platform::forms::Loaded<frmSkaalaus>();
+  if (!kehys) return;
+  kehys->Move(Left(), Top(), Width() + (X - Raahaus_x), Height() + (Y - Raahaus_y));
+}
+
 void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   if (!Lukijan_tila::Koon_muutos_kesken) return;
   Lukijan_tila::Koon_muutos_kesken = false;
   if (WindowState() == Suurennettu && !Koon_muutos_pakotettu) return;
   Nykyinen_TX().setVisible(false);
   if (WindowState() != Suurennettu) {
+    // Without a drag the outline opens at the window's own place and size.
+    frmSkaalaus& kehys = platform::forms::Load<frmSkaalaus>();
+    if (kehys.widget()) kehys.widget()->releaseMouse();
+    Move(kehys.Left(), kehys.Top(), kehys.Width(), kehys.Height());
     FormiTausta.Move(FormiTausta.Left(), FormiTausta.Top(), Width(), Height());
     Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
+    platform::forms::Unload<frmSkaalaus>();
+    platform::forms::Unload<Form1>();
   }
   setVisible(true);
+  // The reload paints the panels and swatches afresh.
+  Pic_Rec.setPicture(QImage());
+  Pic_Työkalut.setPicture(QImage());
+  Pic_Muistilappu.forEach([](int, platform::PictureBox& lappu) { lappu.setPicture(QImage()); });
+  if (Pic_Tussin_Väri.Count() > 0) Pic_Tussin_Väri(Pic_Tussin_Väri.UBound()).setPicture(QImage());
+  Pic_Tussin_Väri.forEach([this](int, platform::PictureBox& kynä) {
+    if (kynä.BackColor() == Tussin_väri) kynä.setPicture(QImage());
+  });
   Btn_HaeIni_Click(2);
   mOdotusProgress::Odotus().Sulje(1);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
   Nykyinen_TX().setVisible(true);
   const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
   if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
@@ -131,8 +186,8 @@ void FrmMain::Pic_Minimize_MouseUp(int Button, int, float X, float Y) {
   if (!Aseta_napin_tila(Pic_Minimize.Name(), 2, std::lround(X), std::lround(Y)) || Module1::Pykälää_avataan) return;
   if (basMessage::Etäohjattu) {
     setVisible(false);
-    Lukijan_tila::Navigointi_oli_näkyvissä = Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä);
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+    Lukijan_tila::Navigointi_oli_näkyvissä = Lukija::Navigointi.Näkyvissä();
+    Lukija::Navigointi.Aseta_näkyvyys(false);
   } else {
     setWindowState(Pienennetty);
   }

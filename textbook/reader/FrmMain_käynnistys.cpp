@@ -4,7 +4,6 @@
 #include "textbook/reader/FrmMain.h"
 
 #include "textbook/reader/Lukijan_kytkentä.h"
-#include "textbook/reader/Lukijan_palvelut.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Painoksen_olemus.h"
 #include "textbook/reader/Vieritys.h"
@@ -85,14 +84,13 @@ void FrmMain::Vaihe(std::int16_t arvo, std::int16_t teksti) {
 }
 
 void FrmMain::Form_Load() {
-  Lukija::Asenna_palvelut(*this);
   const std::int32_t väri = Module2::LukijaTiedot.Ikkunaväri;
   Sivuasetukset();
   QString ohjelma = Module1::Ohjelmapolku;
   if (!ohjelma.endsWith(u'\\')) ohjelma += u'\\';
   Lukijan_tila::Ohjetiedosto = ohjelma + QStringLiteral("TARMELO.HLP");
   Module2::Etsi_temppipolku();
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Lataa);
+  Lukija::Navigointi.Lataa();
 
   auto nimet_takaisin = [this] {
     QString olemus = Module2::LukijaTiedot.Olemus, paketti = Module2::LukijaTiedot.Olemustiedosto;
@@ -102,6 +100,8 @@ void FrmMain::Form_Load() {
   };
 
   if (Tavallinen_käynnistys()) {
+    // The workbook finds a reader started on its own by the edition's tag.
+    basMessage::Aseta_ikkunatunniste();
     Ensimmäinen_lataus = true;
     platform::setMousePointer(platform::pointer::Hourglass);
     clOdotusDlg& odotus = mOdotusProgress::Odotus();
@@ -192,12 +192,13 @@ void FrmMain::Alku_asetukset(QString& olemus, QString& paketti) {
   Lue_koppi();
   Vaihe(40, 2003);
   Vaihe(50, 2004);
-  Lukijaikkuna::Kutsu(Lukijaikkuna::Navigointi.Täytä_muistilappupuu, false);
+  Lukijaikkuna::Navigointi.Täytä_muistilappupuu(false);
   Vaihe(60, 2005);
   Module2::Täytä_omakokoelma();
   Vaihe(70, 2006);
   if (Onko_isot_fontit()) basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(107), basRES::Hae_teksti(102), 1, 4);
   Vaihe(80, 2007);
+  Aseta_vihjetekstit();
   Vaihe(100);
   Form_Resize();
   Btn_HaeIni_Click(2);
@@ -249,6 +250,20 @@ void FrmMain::Otsikkopalkin_napit_päällimmäiseksi() {
   for (platform::Label* nappi : {&Pic_Info, &Pic_Minimize, &Pic_Maximize, &Pic_Poistu}) nappi->ZOrder(0);
 }
 
+void FrmMain::Aseta_vihjetekstit() {
+  const std::pair<platform::Control*, std::int16_t> vihjeet[] = {
+      {&Pic_NaviB_Keski, 1000}, {&Pic_NaviB_Alas, 1002},   {&Pic_NaviB_Oikea, 1004},  {&Pic_NaviB_Vasen, 1006},
+      {&Pic_NaviB_Ylös, 1008},  {&Pic_Tab1, 1010},         {&Pic_Tab2, 1012},         {&Pic_Tab3, 1014},
+      {&Pic_Nappi1, 1016},      {&Pic_Nappi2, 1018},       {&Pic_Nappi5, 1024},       {&Pic_Nappi8, 1030},
+      {&Pic_Info, 1066},        {&Pic_Minimize, 1058},     {&Pic_Maximize, 1060},     {&Pic_Poistu, 1064},
+      {&Pic_Scrolli_alas, 1068}, {&Pic_Scrolli_ylös, 1070}, {&Pic_Rec_Play, 1100},    {&Pic_Rec_Rec, 1102},
+      {&Pic_Rec_Stop, 1104}};
+  for (const auto& [kontrolli, teksti] : vihjeet) kontrolli->setToolTipText(basRES::Hae_teksti(teksti));
+  Module2::LukijaTiedot.Alkulippu = 0;
+  Module2::LukijaTiedot.Vihjelippu = -1;
+  Lukija::Navigointi.Aseta_vihjetekstit();
+}
+
 void FrmMain::TimerStart_Timer() {
   TimerStart.setEnabled(false);
   VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
@@ -277,9 +292,10 @@ void FrmMain::Form_Unload(int&) {
   else Module2::Tyhjennä_puiden_tila();
   Module2::Tallenna_käyttäjätiedot();
   setVisible(false);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Pura);
+  Lukija::Navigointi.Aseta_näkyvyys(false);
+  Lukija::Navigointi.Pura();
   if (basMessage::Automaattikäynnistys) basMessage::Irrota_viestit();
+  basMessage::Poista_ikkunatunniste();
   platform::endProgram(0);
 }
 

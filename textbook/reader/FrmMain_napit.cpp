@@ -5,6 +5,7 @@
 
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/Vieritys.h"
 
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
@@ -17,6 +18,11 @@
 #include "textbook/services/basYleiset.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/startup/fKäynnistys.h"
+#include "textbook/skin/SkinModule1_paneelit.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
+
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "platform/runtime/runtimeerror.h"
 
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
@@ -52,11 +58,72 @@ void Avaa_historiasta(int kohde) {
 
 void FrmMain::Pic_Nappi1_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautettu(*this, Pic_Nappi1, Button, X, Y) || !Näyttää_pykälää()) return;
+  Piilota_muistilaput();
+  Pic_Muistilappu.forEach([](int, platform::PictureBox& lappu) { lappu.setVisible(false); });
+  Pic_Tussin_Väri.forEach([](int, platform::PictureBox& kynä) {
+    kynä.setVisible(false);
+    kynä.setBorderStyle(0);
+  });
+  const std::int32_t vasen = static_cast<std::int32_t>(std::lround(Pic_Työkalut.Left()));
+  const std::int32_t ylä = static_cast<std::int32_t>(std::lround(Pic_Työkalut.Top()));
   Pic_Nappi1.setEnabled(false);
   Pic_Työkalut.ZOrder(0);
-  Pic_Työkalut.setVisible(!Pic_Työkalut.Visible());
+  const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, Lukija::Navigointilomake());
+  SkinModule1::Siirrä_paneeli(Pic_Työkalut, 1, vasen, ylä, lukija);
+  std::int32_t suunta = -1;
+  SkinModule1::Näytä_paneeli(Pic_Työkalut, suunta, 50);
+  if (Pic_Työkalut.Visible()) SkinModule1::Siirrä_paneeli(Pic_Työkalut, 2, vasen, ylä, lukija);
   Pic_Nappi1.setEnabled(true);
   Lukijan_tila::Työkalut_näkyvissä = Pic_Työkalut.Visible();
+  // The page chosen last comes back.
+  if (Pic_Työkalut.Visible()) Näytä_työkalut();
+  Piirrä_työkalunapit();
+  Näytä_muistilaput();
+}
+
+void FrmMain::Pic_Info_MouseUp(int Button, int, float X, float Y) {
+  if (!Vapautettu(*this, Pic_Info, Button, X, Y)) return;
+  Pic_Scrolli.setVisible(false);
+  Lukijan_tila::Tallennettu_näkymäTietue& t = Lukijan_tila::Tallennettu_näkymä;
+  const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
+  t = {v.Avain, v.Tyhjä, v.Sisällys, Picture1.Visible(), Lukija::Navigointi.Näkyvissä(), Pic_Rec.Visible(),
+       Pic_Työkalut.Visible()};
+  Tallenna_vieritys();
+  Näytä_kuva();
+  Picture1.setVisible(false);
+  Lukija::Navigointi.Aseta_näkyvyys(false);
+  Pic_Rec.setVisible(false);
+  Pic_Työkalut.setVisible(false);
+  setEnabled(false);
+  try {
+    platform::forms::Load<frmTietoja_ohjelmasta>().Show(1);
+  } catch (const platform::RuntimeError&) {
+    // The about box could not be shown: the reader comes back as it was.
+  }
+  // The about box closed: the tab, the windows and the buttons as they were.
+  setEnabled(true);
+  VälilehtiTietue& w = Module1::Välilehdet[Module1::Nykyinen_välilehti];
+  w = {t.Sisällys, t.Tyhjä, t.Avain};
+  Picture1.setVisible(t.Sivu);
+  Lukija::Navigointi.Aseta_näkyvyys(t.Navigointi);
+  Pic_Rec.setVisible(t.Nauhuri);
+  Pic_Työkalut.setVisible(t.Työkalut);
+  if (!t.Avain.isEmpty()) {
+    w.Sisällys = w.Tyhjä = 0;
+    ImageOdotus.setVisible(false);
+  } else if (t.Sisällys != 0) {
+    Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
+  } else if (t.Tyhjä != 0) {
+    Näytä_kuva();
+  }
+  if (t.Sisällys != 0 || t.Tyhjä != 0) {
+    Piilota_vierityspalkki();
+    return;
+  }
+  Salli_napit();
+  Asettele_vierityspalkki(Vieritys::VieritysTila[Module1::Nykyinen_välilehti].Alue);
+  Palauta_vieritys();
+  Pic_Scrolli.Refresh();
 }
 
 void FrmMain::Pic_Nappi2_MouseUp(int Button, int, float X, float Y) {
@@ -122,14 +189,14 @@ void FrmMain::Pic_NaviB_Oikea_MouseUp(int Button, int, float X, float Y) {
 void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautettu(*this, Pic_NaviB_Keski, Button, X, Y)) return;
   Pic_NaviB_Keski.setEnabled(false);
-  if (Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä)) {
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+  if (Lukija::Navigointi.Näkyvissä()) {
+    Lukija::Navigointi.Aseta_näkyvyys(false);
     Lukijan_tila::Navigointi_näkyvissä = false;
   } else {
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, true);
+    Lukija::Navigointi.Aseta_näkyvyys(true);
     Lukijan_tila::Navigointi_näkyvissä = true;
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Avaa_navigointisivu);
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Palauta_hakualue);
+    Lukija::Navigointi.Avaa_navigointisivu();
+    Lukija::Navigointi.Palauta_hakualue();
   }
   Pic_Scrolli.Refresh();
   Pic_NaviB_Keski.setEnabled(true);
@@ -139,13 +206,12 @@ void FrmMain::Pic_Poistu_MouseUp(int, int, float X, float Y) {
   if (!Aseta_napin_tila(Pic_Poistu.Name(), 2, std::lround(X), std::lround(Y))) return;
   if (basMessage::Automaattikäynnistys && !fKäynnistys_tila::NimetönKäynnistys) {
     setVisible(false);
-    Lukijan_tila::Navigointi_oli_näkyvissä = Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä);
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+    Lukijan_tila::Navigointi_oli_näkyvissä = Lukija::Navigointi.Näkyvissä();
+    Lukija::Navigointi.Aseta_näkyvyys(false);
     return;
   }
   if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(109), basRES::Hae_teksti(108), 2, 2) != 1) return;
-  if (Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Muistilappuja_muutettu))
-    Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Vaihda_sivu, false, true);
+  if (Lukijan_tila::Muistilappuja_muutettu) Tallenna_muistilaput(true);
   platform::forms::Unload(*this);
 }
 

@@ -3,12 +3,17 @@
 // program's sound switched on and off, and dragged inside the window.
 #include "textbook/reader/FrmMain.h"
 
+#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
+#include "textbook/skin/SkinModule1_paneelit.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
 
 #include "textbook/book/basRecord.h"
 #include "textbook/services/Module1_asetukset.h"
 
 #include "engine/shell/mSounds.h"
+
+#include "platform/forms/twips.h"
 
 #include <cmath>
 
@@ -33,17 +38,38 @@ void FrmMain::Aseta_äänitinnapit(bool päällä) {
   }
 }
 
+void FrmMain::Salli_nauhoituksen_ohjaimet(bool päällä) {
+  setEnabled(true);
+  // While a recording runs only the recorder's own buttons work.
+  for (platform::Label* n : {&Pic_Tab1, &Pic_Tab2, &Pic_Tab3, &Pic_Nappi1, &Pic_Nappi2, &Pic_Nappi5, &Pic_Nappi8,
+                             &Pic_NaviB_Ylös, &Pic_NaviB_Alas, &Pic_NaviB_Vasen, &Pic_NaviB_Oikea, &Pic_NaviB_Keski,
+                             &Pic_Poistu, &Pic_Info, &Pic_Minimize, &Pic_Maximize, &Pic_KokoNuoli})
+    n->setEnabled(päällä);
+}
+
 void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
   if (Button != 1 || !Aseta_napin_tila(Pic_Nappi8.Name(), 2, X, Y)) return;
+  Piilota_muistilaput();
+  const std::int32_t vasen = static_cast<std::int32_t>(std::lround(Pic_Rec.Left()));
+  const std::int32_t ylä = static_cast<std::int32_t>(std::lround(Pic_Rec.Top()));
+  const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, Lukija::Navigointilomake());
+  std::int32_t suunta = -1;
   Pic_Nappi8.setEnabled(false);
   Pic_Rec.ZOrder(0);
-  Pic_Rec.setVisible(!Pic_Rec.Visible());
+  if (Pic_Rec.Visible()) {
+    SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
+    SkinModule1::Siirrä_paneeli(Pic_Rec, 2, vasen, ylä, lukija);
+  } else {
+    SkinModule1::Siirrä_paneeli(Pic_Rec, 1, vasen, ylä, lukija);
+    SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
+  }
   Pic_Nappi8.setEnabled(true);
   if (!Module1::Äänilaite) {
     Aseta_äänitinnapit(false);
     Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
   }
   Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
+  Näytä_muistilaput();
 }
 
 void FrmMain::Pic_Rec_Rec_MouseUp(int Button, int, float, float) {
@@ -124,16 +150,24 @@ void FrmMain::Pic_Rec_OnOff_MouseUp(int Button, int, float X, float Y) {
 
 void FrmMain::Pic_Rec_Exit_MouseUp(int Button, int, float X, float Y) {
   if (Button != 1) return;
+  Piilota_muistilaput();
   if (Päällä(Pic_Rec_Exit, X, Y)) {
+    const std::int32_t vasen = static_cast<std::int32_t>(std::lround(Pic_Rec.Left()));
+    const std::int32_t ylä = static_cast<std::int32_t>(std::lround(Pic_Rec.Top()));
+    const SkinModule1::Ominaisuuden_lukija lukija = SkinModule1::Ikkunoiden_lukija(this, Lukija::Navigointilomake());
     if (TimerREC.Enabled()) basRecord::Lopeta_nauhoitus();
     basRecord::Sulje_nauhoitus();
     Aseta_äänitinnapit(true);
     Pic_Nappi8.setEnabled(false);
-    Pic_Rec.setVisible(false);
+    SkinModule1::Siirrä_paneeli(Pic_Rec, 1, vasen, ylä, lukija);
+    std::int32_t suunta = -1;
+    SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
+    SkinModule1::Siirrä_paneeli(Pic_Rec, 2, vasen, ylä, lukija);
     Pic_Nappi8.setEnabled(true);
     Lukijan_tila::Nauhuri_näkyvissä = false;
   }
   Aseta_napin_tila(Pic_Rec_Exit.Name(), 2, 0, 0);
+  Näytä_muistilaput();
 }
 
 void FrmMain::TimerREC_Timer() {
@@ -151,14 +185,16 @@ void FrmMain::TimerREC_Timer() {
 }
 
 void FrmMain::Pic_Rec_MouseDown(int Button, int, float X, float Y) {
-  if (Button != 1) return;
+  if (Button != 1 || SkinModule1::PaneeliLiikkuu[1]) return;
   Raahaus_x = static_cast<std::int32_t>(std::lround(X));
   Raahaus_y = static_cast<std::int32_t>(std::lround(Y));
+  setScaleMode(platform::scale::Twips);
+  Piilota_muistilaput();
   Pic_Rec.ZOrder(0);
 }
 
 void FrmMain::Pic_Rec_MouseMove(int Button, int, float X, float Y) {
-  if (Button != 1) return;
+  if (Button != 1 || SkinModule1::PaneeliLiikkuu[1]) return;
   double dx = X - Raahaus_x, dy = Y - Raahaus_y;
   if (Pic_Rec.Top() + dy + Pic_Rec.Height() > Height()) {
     Pic_Rec.setTop(Height() - Pic_Rec.Height());

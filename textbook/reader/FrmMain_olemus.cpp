@@ -18,7 +18,10 @@
 #include "textbook/skin/SkinModule1_kuvaus.h"
 #include "textbook/skin/SkinModule1_luvut.h"
 #include "textbook/skin/SkinModule1_mitat.h"
+#include "textbook/skin/SkinModule1_paaikkuna.h"
 #include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/SkinModule2_napit.h"
+#include "textbook/skin/frmApu.h"
 #include "textbook/startup/basMessage.h"
 
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -32,7 +35,6 @@
 namespace tarmelo {
 
 namespace {
-
 
 bool Odotusdialogi() { return !basMessage::Automaattikäynnistys || Lukijan_tila::Automaattikäynnistys_valmis; }
 
@@ -76,6 +78,39 @@ void FrmMain::Poista_Region(platform::Form& ikkuna) {
   if (ikkuna.widget()) ikkuna.widget()->clearMask();
 }
 
+void FrmMain::Näytä_odotuskuva() {
+  // The new background over the window while the controls are skinned
+  // behind it; the pass shows Tausta again at its end.
+  Picture1.setVisible(false);
+  Tausta.setVisible(false);
+  ImageOdotus.setPicture(frmApu::Kuvat.PictureTausta.Kuva.image());
+  ImageOdotus.ZOrder(0);
+  ImageOdotus.setStretch(true);
+  ImageOdotus.Move(0, 0, Tausta.Width(), Tausta.Height());
+  ImageOdotus.setVisible(true);
+  ImageOdotus.Refresh();
+}
+
+void FrmMain::Piirrä_suurennusnappi() {
+  SkinModule2::Piirrä_napin_tila(Tausta, Pic_Maximize, WindowState() == 2 ? 2 : 1);
+}
+
+void FrmMain::Paneelin_rullaus(const QString& paneeli, bool rullaa) {
+  if (paneeli.toLower() == u"pic_työkalut") Pic_Työkalut.setEnabled(!rullaa);
+  for (platform::Control* c : std::initializer_list<platform::Control*>{&Pic_Rec, &Pic_Minimize, &Pic_Maximize,
+                                                                        &Pic_KokoNuoli})
+    c->setEnabled(!rullaa);
+}
+
+void FrmMain::Luo_jäsen(const QString& nimi, int jäsen) {
+  // The control arrays a skin's "load" entry may extend.
+  const QString pieni = nimi.toLower();
+  if (pieni == u"pic_tussin_väri" && !Pic_Tussin_Väri.exists(jäsen)) Pic_Tussin_Väri.Load(jäsen);
+  else if (pieni == u"pic_muistilappu" && !Pic_Muistilappu.exists(jäsen)) Pic_Muistilappu.Load(jäsen);
+  else if (pieni == u"pic_paluu" && !Pic_Paluu.exists(jäsen)) Pic_Paluu.Load(jäsen);
+  else if (pieni == u"imagenappi" && !ImageNappi.exists(jäsen)) ImageNappi.Load(jäsen);
+}
+
 void FrmMain::Btn_HaeIni_Click(int Index) {
   platform::setMousePointer(platform::pointer::Hourglass);
   Tallenna_vieritys();
@@ -87,7 +122,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
   PicSisällysluettelo.setVisible(false);
   Nykyinen_TX().setVisible(true);
   PicSisällysluettelo.setTag(QStringLiteral("ei skaalattu!"));
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, false);
+  Lukija::Navigointi.Aseta_näkyvyys(false);
   Pic_Rec.setVisible(false);
   Pic_Työkalut.setVisible(false);
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
@@ -107,6 +142,8 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     }
     setEnabled(false);
     int rivi = 0;
+    SkinModule1::OdotuskuvaNäytetty = false;
+    SkinModule1::VainNavigointi = Lukijan_tila::Navigointia_skaalataan;
     SkinModule1::Kulje_kuvaus(
         teksti,
         [&](const SkinModule1::Olemusmerkintä& m) {
@@ -124,24 +161,15 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
               break;
           }
           if (m.Osio.toLower() == u"pic_maximize" && avain == u"picture") {
-            Aseta_napin_tila(Pic_Maximize.Name(), WindowState() == 2 ? 2 : 1, 0, 0);
-          } else if (avain == u"moveleft" || avain == u"movetop") {
-            if (!Lukijan_tila::Navigointia_skaalataan) Module2::Aseta_siirto(m.Osio, arvo, avain == u"movetop");
-          } else if (avain == u"direction") {
-            if (!Lukijan_tila::Navigointia_skaalataan) Module2::Aseta_liikesuunta(m.Osio, SkinModule1::Kokonaisluku(arvo));
-          } else if (avain == u"ulkoregion") {
-            Lukijan_tila::Ulkoregiontiedosto = arvo;
-            if (Kapeampi_kuin_näyttö(*this)) TeeRegion_FORM(*this, arvo);
-            else Poista_Region(*this);
-          } else if (avain == u"region" && SkinModule1::Etsi_kontrolli(*this, m.Osio, m.Indeksi)) {
-            Lukijan_tila::Regiontiedosto = arvo;
-            TeeRegion(*this, m.Osio, arvo);
-          } else if (!SkinModule1::Aseta_kontrollin_ominaisuus(*this, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija) &&
-                     navigointi &&
-                     (!Lukijan_tila::Olemus_ladattu || Lukijan_tila::Navigointia_skaalataan)) {
-            // A control of the navigation window.
-            SkinModule1::Aseta_kontrollin_ominaisuus(*navigointi, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija);
+            Piirrä_suurennusnappi();
+            return;
           }
+          // Panel motions are kept through a resize of the navigation window.
+          if ((avain == u"moveleft" || avain == u"movetop" || avain == u"direction") &&
+              Lukijan_tila::Navigointia_skaalataan)
+            return;
+          platform::Form* ikkuna = nullptr;
+          SkinModule1::Aseta_pääikkunan_ominaisuus(ikkuna, m.Osio, m.Indeksi, m.Ominaisuus, arvo, true);
         },
         [&] {
           if (Odotusdialogi()) {
@@ -149,7 +177,8 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
             QCoreApplication::processEvents();
           }
         });
-    Lukijan_tila::Olemus_ladattu = true;
+    SkinModule1::VainNavigointi = false;
+    SkinModule1::OlemusLadattu = true;
   } else {
     try {
       const QString tiedosto = Module1::Olemuspolku + QStringLiteral("skin.ini");
@@ -174,16 +203,19 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
   // Common end: the window laid out at its size.
   Aseta_otsikko();
   Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
-  TeeRegion(*this, Tausta.Name(), Lukijan_tila::Regiontiedosto);
-  if (Kapeampi_kuin_näyttö(*this)) TeeRegion_FORM(*this, Lukijan_tila::Ulkoregiontiedosto);
+  TeeRegion(*this, Tausta.Name(), SkinModule1::Regiontiedosto);
+  if (Kapeampi_kuin_näyttö(*this)) TeeRegion_FORM(*this, SkinModule1::Ulkoregiontiedosto);
   else Poista_Region(*this);
   Tausta.setVisible(true);
   for (int i = 0; i < TX.Count(); ++i) Sovita_tekstikentän_korkeus(i);
+  int zoomi = 100;
   for (int i = 0; i < TX.Count(); ++i) {
     platform::RichTextControl& tx = TX(i);
-    tx.setZoom(Vieritys::Zoomi(tx.Width(), tx.document().pageLayout().width));
+    zoomi = Vieritys::Zoomi(tx.Width(), tx.document().pageLayout().width);
+    tx.setZoom(zoomi);
     tx.setTop(0);
   }
+  TXMuistilappu.forEach([zoomi](int, platform::RichTextControl& lappu) { lappu.setZoom(zoomi); });
   static const QString Välilehtinapit[] = {QStringLiteral("Pic_Tab1"), QStringLiteral("Pic_Tab2"),
                                            QStringLiteral("Pic_Tab3")};
   Aseta_napin_tila(Välilehtinapit[Module1::Nykyinen_välilehti], 1, 0, 0);
@@ -202,17 +234,20 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
   if (Regionimitat::Mitat.y != 0)
     Picture1.Move(0, Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y, 1.5 * Nykyinen_TX().Width(),
                   Nykyinen_TX().Height());
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Palauta_hakualue);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Avaa_navigointisivu);
+  Lukija::Navigointi.Palauta_hakualue();
+  Piirrä_työkalunapit();
+  Lukija::Navigointi.Avaa_navigointisivu();
+  Näytä_työkalut();
   if (Odotusdialogi()) {
     odotus.setNäkyvissä(false);
     odotus.Sulje(1);
   }
   Picture1.setVisible(true);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
   Otsikkopalkin_napit_päällimmäiseksi();
+  Lukija::Navigointi.Sovita_kirjasimet();
   const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
   if (v.Tyhjä != 0) {
     Näytä_kuva();
@@ -226,6 +261,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     Pic_Scrolli.Refresh();
     Vieritys::Ohita_palkin_siirto = false;
     TX_VScroll(Module1::Nykyinen_välilehti);
+    Piirrä_vierityspalkki();
   }
   setEnabled(true);
   platform::setMousePointer(0);

@@ -56,40 +56,17 @@ bool On_monilinkki(const QString& s) {
 
 }  // namespace
 
-Lukija::Navigointiikkuna::Loppumerkkivalikko FrmMain::Loppumerkkivalikon_tila() const {
-  Lukija::Navigointiikkuna::Loppumerkkivalikko v;
-  if (Kirjapuu* historia = Kirjan_puut::Nykyiset.Historia) {
-    v.Eteenpäin = historia->Valittu() != historia->Solmuja();
-    v.Taaksepäin = historia->Valittu() != 1;
-  }
-  if (Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys) {
-    v.Seuraava = sisällys->Valittu() != sisällys->Solmuja();
-    v.Edellinen = sisällys->Valittu() > 3;
-  }
-  return v;
-}
-
 void FrmMain::TX_LinkClick(int i, int, int Kind, const QString& Data) {
   if (Lukijan_tila::Työkalutila != 1) return;
   platform::RichTextControl& tx = TX(i);
+  // The text control hands a link's text over whole, with no terminator.
   QString s = Data;
-  if (s.left(s.size() - 1) == u"Loppumerkki") {
-    Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys;
-    if (sisällys && sisällys->Valittu() == 0)
-      Module1::Valitse_sisällyksestä(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_loppumerkkivalikko, Loppumerkkivalikon_tila());
+  s.remove(QChar(0));
+  if (s == u"Loppumerkki") {
+    Lukija::Navigointi.Näytä_loppumerkkivalikko(true);
     return;
   }
-  if (Kind == 1 && !s.startsWith(u'*') && On_monilinkki(s)) {
-    QStringList otsikot{basRES::Hae_teksti(1604), QStringLiteral("-")}, tagit{QString(), QString()};
-    for (QString e : basYleiset::Pilko(s, QStringLiteral(";"))) {
-      e.remove(QChar(0));
-      otsikot << (Numerointi() ? Pykälän_nimi(e, QStringLiteral(" ")) : Module1::Anna_pykälän_otsikko(e));
-      tagit << e.trimmed();
-    }
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_monilinkkivalikko, otsikot, tagit);
-    return;
-  }
+  if (Kind == 1 && !s.startsWith(u'*') && s.contains(u';') && Lukija::Navigointi.Näytä_monilinkkivalikko(s)) return;
   const QString avain = Module1::Välilehdet[i].Avain;
   if (Kind == 2) {
     Module1::Lisää_sivuhistoriaan(QString(), avain + u'#' + s);
@@ -117,11 +94,10 @@ void FrmMain::TX_LinkClick(int i, int, int Kind, const QString& Data) {
   }
   const int risuaita = s.indexOf(u'#');
   if (risuaita < 0) {
-    Module1::Avaa_pykälä(Module1::Anna_pykälän_tiedostonimi(s.left(s.size() - 1), false), tx, false, false, false,
-                         false);
+    Module1::Avaa_pykälä(Module1::Anna_pykälän_tiedostonimi(s.trimmed(), false), tx, false, false, false, false);
     return;
   }
-  const QString kohde = s.mid(risuaita + 1).chopped(1);
+  const QString kohde = s.mid(risuaita + 1);
   const QString tiedosto = Module1::Anna_pykälän_tiedostonimi(s.left(risuaita), false);
   Module1::Avaa_pykälä(tiedosto, tx, true, false, false, false);
   tx.Refresh();
@@ -175,7 +151,7 @@ void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
 void FrmMain::TX_KeyDown(int i, int& KeyCode, int Shift) {
   platform::RichTextControl& tx = TX(i);
   if (Shift == Ctrl && (KeyCode == 'E' || KeyCode == 'S')) {
-    Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_sivu, KeyCode == 'E' ? 1 : 0);
+    Lukija::Navigointi.Näytä_sivu(KeyCode == 'E' ? 1 : 0);
     return;
   }
   const double raja = Pic_Scrolli.Height() - Pic_Scrolli_Palkki.Height();
@@ -238,22 +214,51 @@ void FrmMain::TX_KeyUp(int i, int& KeyCode, int) {
 }
 
 void FrmMain::TX_MouseDown(int, int Button, int, float, float) {
+  Lukijan_tila::Muistilapun_siirto = false;
   Kirjapuu* kokoelma = Kirjan_puut::Nykyiset.Kokoelma;
-  Module1::Raahaus_kokoelmaan = Button == 1 && Lukijaikkuna::Kutsu(Lukija::Navigointi.Näkyvissä) && kokoelma &&
+  Module1::Raahaus_kokoelmaan = Button == 1 && Lukija::Navigointi.Näkyvissä() && kokoelma &&
                                 kokoelma->Näkyvissä();
-  if (Button != 2) return;
-  Kirjapuu* sisällys = Kirjan_puut::Nykyiset.Sisällys;
-  if (sisällys && sisällys->Valittu() == 0)
-    Module1::Valitse_sisällyksestä(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
-  Lukija::Navigointiikkuna::Loppumerkkivalikko v = Loppumerkkivalikon_tila();
-  v.Seuraava = Module1::Anna_pykälän_indeksi(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain) !=
-               static_cast<int>(basTiedot::Pykälät.size()) - 1;
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Näytä_loppumerkkivalikko, v);
+  if (Button == 2) Lukija::Navigointi.Näytä_loppumerkkivalikko(false);
 }
 
-void FrmMain::TX_MouseMove(int, int, int, float, float) {
+void FrmMain::TX_MouseMove(int i, int Button, int, float, float) {
+  if (Lukijan_tila::Työkalutila == 2) {
+    // The colouring overlay takes the next presses.
+    platform::RichTextControl& tx = TX(i);
+    lblVäritys.setContainer(tx);
+    lblVäritys.ZOrder(0);
+    lblVäritys.Move(0, 0, tx.Width(), tx.Height());
+    lblVäritys.setVisible(true);
+  }
+  if (Button == 1 && Module1::Raahaus_kokoelmaan) {
+    // The section dragged towards the own collection.
+    Module1::Raahaus_kokoelmaan = false;
+    TX(i).Drag(1);
+  }
   TimerTooltip.setEnabled(true);
   platform::setMousePointer(0);
+}
+
+void FrmMain::TX_MouseUp(int i, int Button, int, float X, float Y) {
+  if (Button == 1 && Lukijan_tila::Työkalutila == 2 && Värityksen_alku != -1) {
+    // A stroke that ends over the text.
+    platform::RichTextControl& tx = TX(i);
+    platform::RichDocument& d = tx.document();
+    tx.setEditMode(0);
+    const int e = tx.CharacterAt(X, Y);
+    if (e >= 0) {
+      const int alku = std::min(Värityksen_alku, e);
+      d.select(alku, std::max(1, std::abs(e - Värityksen_alku)));
+      platform::CharFormat muoto;
+      muoto.backColor = Tussin_väri;
+      d.formatSelection(muoto);
+    }
+    d.setSelLength(0);
+    tx.setEditMode(2);
+    tx.setHold(false);
+    tx.Refresh();
+  }
+  Module1::Raahaus_kokoelmaan = false;
 }
 
 }  // namespace tarmelo

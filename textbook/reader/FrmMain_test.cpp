@@ -2,6 +2,7 @@
 // events: the silent start with the contents page, a hot spot opening its
 // section, the tabs, the scroll bar, the exit question and a missing book.
 #include "textbook/reader/FrmMain.h"
+#include "textbook/reader/Lukijatesti.h"
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Regionimitat.h"
@@ -18,6 +19,8 @@
 #include "textbook/services/basTiedot_kirja.h"
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/basMessage.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
@@ -25,7 +28,6 @@
 #include "platform/runtime/programend.h"
 #include "platform/testsupport/scriptedboxes.h"
 
-#include <QDirIterator>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -33,24 +35,13 @@ namespace {
 
 using tarmelo::FrmMain;
 
-void Kopioi(const QString& lähde, const QString& kohde) {
-  QDirIterator it(lähde, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString tiedosto = it.next();
-    const QString suhteellinen = QDir(lähde).relativeFilePath(tiedosto);
-    QDir().mkpath(QFileInfo(kohde + u'/' + suhteellinen).path());
-    QFile::copy(tiedosto, kohde + u'/' + suhteellinen);
-  }
-}
-
-class Lukija : public tarmelo4testi::Testi {
+class Lukija : public tarmelo4testi::Demotesti {
 protected:
   void SetUp() override {
-    Testi::SetUp();
-    Kopioi(QStringLiteral(TARMELO4_DEMO), kansio.path());
+    Demotesti::SetUp();
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
     Module1::Lue_asetukset(true);
-    Module1::Käyttäjäpolku = kansio.programPath() + QStringLiteral("users\\");
+    Module1::Käyttäjäpolku = asennus.programPath() + QStringLiteral("Users\\");
     Module2::Aseta_kielikoodi();
     Module1::TallennusSallittu = false;
     Module2::LukijaTiedot = Module2::Nollattu_lukijatieto();
@@ -62,38 +53,19 @@ protected:
     Lukijan_tila::Nollaa();
     Vieritys::Nollaa();
     Regionimitat::Mitat = {};
-    ::Lukija::Kytke();
+    Tarmelo4_kytkentä::Kytke();
+    // The plain boxes, which the tests script, in place of the skinned ones.
+    basOrviMB_IB::Viestiikkuna = nullptr;
   }
   void TearDown() override {
-    // The window's unload ends the program.
-    if (FrmMain* f = platform::forms::Loaded<FrmMain>()) {
-      try {
-        platform::forms::Unload(*f);
-      } catch (const platform::ProgramEnded&) {
-      }
-    }
-    platform::formtesting::reset();
-    platform::setProgramEndHandler(nullptr);
-    Lukijaikkunaan::Avaa = nullptr;
-    basMessage::Nollaa();
-    Testi::TearDown();
-  }
-  // The demo has no whole-book search file; its warning is expected.
-  void Odota_hakuvaroitus() {
-    if (kansio.exists(QStringLiteral("tekstit/search.swe"))) return;
-    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("search.swe"));
-    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Koko kielioppitekstin"));
+    lukijatesti::Sulje_lukija();
+    Demotesti::TearDown();
   }
   FrmMain& Avaa() {
-    Odota_hakuvaroitus();
     Lukijaikkunaan::Avaa();
     FrmMain* f = platform::forms::Loaded<FrmMain>();
     EXPECT_NE(f, nullptr);
     return *f;
-  }
-  static void Napsauta(platform::Control& c, float X = 1, float Y = 1) {
-    if (c.MouseDown) c.MouseDown(1, 0, X, Y);
-    if (c.MouseUp) c.MouseUp(1, 0, X, Y);
   }
 };
 
@@ -212,7 +184,7 @@ TEST_F(Lukija, TyökirjanKäynnistämänäPoistuminenVainPiilottaa) {
 }
 
 TEST_F(Lukija, PuuttuvaSisällysluetteloLopettaaOhjelman) {
-  QFile::remove(kansio.file(QStringLiteral("tekstit/index.swe")));
+  QFile::remove(asennus.file(QStringLiteral("tekstit/index.swe")));
   testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Ohjelmaa ei voida käynnistää!"));
   EXPECT_THROW(Lukijaikkunaan::Avaa(), platform::ProgramEnded);
 }
@@ -222,8 +194,8 @@ TEST_F(Lukija, PykäläJaKohdelinkitAvaavatJaKirjaavatHistorian) {
   f.TimerStart.fire();
   f.ImageNappi.Click(0);
   platform::RichTextControl& tx = f.Nykyinen_TX();
-  // A section link's text ends with one character more than the key.
-  tx.LinkClick(0, 1, QStringLiteral("1.2 "));
+  // A section link's text is the section's key, whole.
+  tx.LinkClick(0, 1, QStringLiteral("1.2"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
   tx.LinkClick(0, 2, QStringLiteral("alku"));
   const SivuhistoriaTietue& h = Module1::Sivuhistoriat[0];
@@ -233,7 +205,7 @@ TEST_F(Lukija, PykäläJaKohdelinkitAvaavatJaKirjaavatHistorian) {
   EXPECT_TRUE(kirjattu);
   // A pen in use leaves links alone.
   Lukijan_tila::Työkalutila = 2;
-  tx.LinkClick(0, 1, QStringLiteral("2 "));
+  tx.LinkClick(0, 1, QStringLiteral("2"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
 }
 

@@ -9,6 +9,7 @@
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/skin/SkinModule1_vierityspalkki.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -56,7 +57,8 @@ void FrmMain::TX_VScroll(int i) {
   if (Vieritys::Vierityksen_mittaus || !TX.exists(i)) return;
   platform::RichTextControl& tx = TX(i);
   tx.setTop(Vieritys::Tekstin_ylä(tx.ScrollPosition()));
-  Pic_Scrolli_Palkki.Refresh();
+  if (i == Module1::Nykyinen_välilehti) Sijoita_muistilaput();
+  Piirrä_vierityspalkki();
   if (Module1::Pykälää_avataan || Vieritys::Ohita_palkin_siirto) return;
   if (i != Module1::Nykyinen_välilehti) return;
   Pic_Scrolli_Palkki.setTop(Vieritys::Palkin_ylä(tx.ScrollPosition()));
@@ -107,9 +109,15 @@ void FrmMain::Asettele_vierityspalkki(std::int32_t alue) {
   Pic_Scrolli_Palkki.setVisible(true);
   Pic_Scrolli.setVisible(true);
   Korjaa_vierityspainike();
+  Piirrä_vierityspalkki();
 }
 
 void FrmMain::Piilota_vierityspalkki() { Pic_Scrolli.setVisible(false); }
+
+void FrmMain::Piirrä_vierityspalkki() {
+  if (Pic_Scrolli.Height() <= 0 || Pic_Scrolli_Palkki.Height() <= 0) return;
+  SkinModule1::Piirrä_vierityspalkki(Tausta, Pic_Scrolli, Pic_Scrolli_Palkki);
+}
 
 void FrmMain::Pic_Scrolli_alas_MouseDown(int Button, int, float, float) {
   if (Button != 1) return;

@@ -59,7 +59,7 @@ void FrmMain::Pic_Tab_MouseUp(int n, int Button, float X, float Y) {
   const auto i = static_cast<std::int16_t>(n - 1);
   Aseta_napin_tila(nimi, 2, X, Y);
   Tallenna_vieritys();
-  Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Vaihda_sivu, false, true);
+  Lukijaikkuna::Palvelut.Vaihda_sivu(false, true);
   Module1::Näytä_välilehti(i);
   Module1::Päivitä_sivuhistoria();
   Module1::Valitse_sisällyksestä(Module1::Välilehdet[i].Avain);
@@ -84,19 +84,22 @@ void FrmMain::Pic_Tab_MouseUp(int n, int Button, float X, float Y) {
   ImageOdotus.setVisible(false);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
-  Lukijaikkuna::Kutsu(Lukija::Navigointi.Aseta_näkyvyys, Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
   Picture1.setVisible(true);
   TX(i).document().setSelLength(0);
   Salli_napit();
   Asettele_vierityspalkki(Vieritys::VieritysTila[i].Alue);
+  Piirrä_vierityspalkki();
   Palauta_vieritys();
-  Lukijaikkuna::Kutsu(Lukijaikkuna::Palvelut.Väritä_teksti, false);
+  Päivitä_merkinnät();
   TX(i).setScrollPosition(Vieritys::VieritysTila[i].Tekstin_paikka);
+  Sijoita_muistilaput();
   if (Lukijan_tila::Työkalutila == 2) {
     lblVäritys.setContainer(TX(i));
     lblVäritys.ZOrder(0);
     lblVäritys.Move(0, 0, TX(i).Width(), TX(i).Height());
     lblVäritys.setVisible(true);
+    Piilota_muistilaput();
   }
 }
 

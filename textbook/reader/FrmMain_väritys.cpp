@@ -4,12 +4,14 @@
 // colourings are put back whenever the section is shown again.
 #include "textbook/reader/FrmMain.h"
 
+#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
 
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Module2_väritys.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/skin/frmApu.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +28,15 @@ constexpr int Loppumerkin_merkit = 3;
 void FrmMain::Näytä_väritykset(platform::RichDocument& teksti, const QString& avain) {
   const int p = Module1::Anna_pykälän_indeksi(avain);
   const auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
-  if (p < 1 || !merkinnät.Onko(p)) return;
+  const bool värityksiä = p >= 1 && merkinnät.Onko(p) && merkinnät[p].Väritykset.Mitoitettu &&
+                          merkinnät[p].Väritykset.Yläraja() >= 1;
+  if (!värityksiä) {
+    // Without colourings the whole text is white again.
+    platform::CharFormat valkoinen;
+    valkoinen.backColor = 0xFFFFFF;
+    teksti.formatText(0, teksti.length(), valkoinen);
+    return;
+  }
   const auto& väritykset = merkinnät[p].Väritykset;
   for (int j = std::max(1, väritykset.Alaraja); j <= väritykset.Yläraja(); ++j) {
     const VäritysTietue& v = väritykset[j];
@@ -44,7 +54,19 @@ void FrmMain::Aseta_värityskerros() {
   lblVäritys.ZOrder(0);
   lblVäritys.Move(0, 0, tx.Width(), tx.Height());
   lblVäritys.setVisible(true);
+  Piilota_muistilaput();
 }
+
+void FrmMain::Pic_Tussin_Väri_MouseDown(int Index, int Button, int, float, float) {
+  // The eraser's menu offers removing every colouring of the section.
+  if (Button != 2 || Index != SkinModule1::KuminIndeksi) return;
+  const int p = Module1::Anna_pykälän_indeksi(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain);
+  const auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+  if (p >= 1 && merkinnät.Onko(p) && merkinnät[p].Väritykset.Mitoitettu && merkinnät[p].Väritykset.Yläraja() >= 1)
+    Lukija::Navigointi.Näytä_kumivalikko();
+}
+
+void FrmMain::Pic_Tussin_Väri_DblClick(int) { Pic_Työkalu_Nasta_MouseUp(1, 0, 0, 0); }
 
 void FrmMain::Pic_Tussin_Väri_MouseUp(int Index, int Button, int, float, float) {
   if (Button != 1) return;
@@ -65,12 +87,20 @@ void FrmMain::lblVäritys_MouseMove(int Button, int, float X, float Y) {
   if (Button != 1 || Lukijan_tila::Työkalutila != 2) return;
   platform::RichTextControl& tx = Nykyinen_TX();
   const int p = tx.CharacterAt(std::round(X), std::round(Y));
-  if (p == -1 || Tussin_väri == -1 || Värityksen_alku == -1) return;
+  if (p == -1 || Tussin_väri == -1) return;
   platform::RichDocument& d = tx.document();
+  bool tunnettu = false;
+  Pic_Tussin_Väri.forEach([&](int, platform::PictureBox& kynä) { tunnettu = tunnettu || kynä.BackColor() == Tussin_väri; });
+  if (!tunnettu) {
+    d.setSelLength(0);
+    return;
+  }
   tx.setHold(false);
+  if (Värityksen_alku == -1) return;
   const int alku = std::min(p, Värityksen_alku);
   int pituus = std::abs(p - Värityksen_alku) + 1;
-  if (alku + pituus > d.length() - Loppumerkin_merkit) pituus = std::max(0, d.length() - Loppumerkin_merkit - alku);
+  // A stroke into the end mark is cut by its characters.
+  if (alku + pituus > d.length() - Loppumerkin_merkit) pituus = std::max(0, pituus - Loppumerkin_merkit);
   d.setSelStart(alku);
   d.setSelLength(pituus);
   platform::CharFormat muoto;
@@ -88,9 +118,13 @@ void FrmMain::lblVäritys_MouseUp(int Button, int, float, float) {
   Värityksen_alku = -1;
   d.setSelLength(0);
   // Without the pin a pen serves one stroke.
-  Lukijan_tila::Työkalutila = 1;
-  lblVäritys.setVisible(false);
-  Pic_Tussin_Väri.forEach([](int, platform::PictureBox& kynä) { kynä.setBorderStyle(0); });
+  if (!Lukijan_tila::Nasta_päällä) {
+    Lukijan_tila::Työkalutila = 1;
+    lblVäritys.setVisible(false);
+    Näytä_muistilaput();
+    Pic_Tussin_Väri.forEach([](int, platform::PictureBox& kynä) { kynä.setBorderStyle(0); });
+  }
+  d.setSelLength(0);
 }
 
 }  // namespace tarmelo

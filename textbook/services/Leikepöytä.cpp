@@ -28,6 +28,12 @@ void Aseta_leikepöydälle(const QString& teksti) {
   if (QClipboard* leikepöytä = Järjestelmän_leikepöytä()) leikepöytä->setText(teksti);
 }
 
+QString Hae_teksti_leikepöydältä() {
+  if (palvelu_) return palvelu_->Teksti();
+  QClipboard* leikepöytä = Järjestelmän_leikepöytä();
+  return leikepöytä ? leikepöytä->text() : QString();
+}
+
 platform::Bitmap Hae_kuva_leikepöydältä() { return luettu_kuva_; }
 void Anna_luettu_kuva(const platform::Bitmap& kuva) { luettu_kuva_ = kuva; }
 void Tyhjennä_luettu_kuva() { luettu_kuva_ = platform::Bitmap(); }

@@ -18,6 +18,7 @@ public:
   virtual ~Leikepöytäpalvelu() = default;
   virtual void Tyhjennä() = 0;
   virtual void Aseta_teksti(const QString& teksti) = 0;
+  virtual QString Teksti() = 0;
 };
 // Not owned; nullptr: the system clipboard of a program with windows (a
 // program without them has none and nothing happens).
@@ -25,6 +26,8 @@ void Aseta_leikepöytäpalvelu(Leikepöytäpalvelu* palvelu);
 
 void Tyhjennä_leikepöytä();
 void Aseta_leikepöydälle(const QString& teksti);
+// The clipboard's plain text (what a sticky note takes on Ctrl+V).
+QString Hae_teksti_leikepöydältä();
 
 // The picture the package reader decoded last; an empty picture when the
 // last decoding failed or none was made since the hand-off was cleared.

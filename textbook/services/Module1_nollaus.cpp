@@ -21,7 +21,6 @@ void Nollaa() {
   Välilehdet = {};
   Nykyinen_välilehti = 0;
   Sivuhistoriat = {};
-  Aseta_pykälän_avaus({});
 }
 
 }  // namespace Module1

@@ -53,7 +53,7 @@ TEST_F(Levyn_tarkistus, ABareNameIsLookedForInTheProgramFolderAndOnTheCdWhenRunn
 TEST_F(Levyn_tarkistus, WithNoDiscTheEditionsDiscIsAskedForUntilTheFileIsThere) {
   Module2::DialogikuvatLadattu = true;
   std::vector<std::pair<QString, QString>> kysytyt;
-  basOrviMB_IB::Aseta_viestiikkuna([&](const QString& otsikko, const QString& teksti, std::int32_t, std::int32_t) {
+  basOrviMB_IB::Viestiikkuna = ([&](const QString& otsikko, const QString& teksti, std::int32_t, std::int32_t) {
     kysytyt.emplace_back(otsikko, teksti);
     if (kysytyt.size() == 2) {
       asemat.nimet[QStringLiteral("D:\\")] = QStringLiteral("ORVI TARMELO");

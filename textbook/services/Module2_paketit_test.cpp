@@ -120,7 +120,7 @@ TEST_F(Paketit, TheSkinnedBoxReportsOnceTheDialogPicturesAreThere) {
                Paketti_hakemistolla({{QStringLiteral("a"), Jpeg(2, 2, Qt::red)}}, QStringLiteral("a.jpg;1")));
   Module2::DialogikuvatLadattu = true;
   int kysytty = 0;
-  basOrviMB_IB::Aseta_viestiikkuna([&](const QString&, const QString&, std::int32_t kuvake, std::int32_t painikkeet) {
+  basOrviMB_IB::Viestiikkuna = ([&](const QString&, const QString&, std::int32_t kuvake, std::int32_t painikkeet) {
     ++kysytty;
     EXPECT_EQ(kuvake, 1);
     EXPECT_EQ(painikkeet, 2);

@@ -110,13 +110,14 @@ TEST_F(Puiden_tila, RestoringWithZeroOpensTheSelectedSection) {
   Module1::Nykyinen_välilehti = 1;
   QString avattu;
   std::int16_t välilehti = -1;
-  Module1::Aseta_pykälän_avaus([&](const QString& nimi, std::int16_t v) {
+  Module1::Pykälän_avaus = ([&](const QString& nimi, std::int16_t v) {
     avattu = nimi;
     välilehti = v;
   });
   Module2::Palauta_puiden_tila(0);
   EXPECT_EQ(avattu, QStringLiteral("Ruki002.sal"));
   EXPECT_EQ(välilehti, 1);
+  Module1::Pykälän_avaus = nullptr;
 }
 
 TEST_F(Puiden_tila, EmptiedStatesHaveOneEntry) {

@@ -6,6 +6,7 @@
 // that pack or restore tree state leave the stored state as it is.
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 
 class Navigointipuu {
 public:
@@ -27,6 +28,25 @@ public:
   // navigation window's image list. False when it cannot be added: the
   // parent is not there or the key is taken.
   virtual bool Lisää(const QString& yläavain, const QString& avain, const QString& teksti, const QString& kuva) = 0;
+};
+
+// The same with what the book model needs besides (contents, history,
+// search and own-collection trees): texts and pictures rewritten, nodes
+// removed, target colours, visibility, focus and scrolling a node into view.
+class Kirjapuu : public Navigointipuu {
+public:
+  virtual void Aseta_teksti(int i, const QString& teksti) = 0;
+  virtual QString Kuva(int i) const = 0;
+  virtual void Aseta_kuva(int i, const QString& kuva) = 0;
+  // Node i and everything under it.
+  virtual void Poista(int i) = 0;
+  // &H00BBGGRR.
+  virtual void Aseta_väri(int i, std::int32_t väri) = 0;
+  virtual void Näytä_solmu(int i) = 0;
+  virtual bool Näkyvissä() const = 0;
+  virtual void Aseta_näkyvyys(bool näkyvissä) = 0;
+  // False when the tree does not take the focus (its window hidden).
+  virtual bool Kohdista() = 0;
 };
 
 namespace Navigointipuut {

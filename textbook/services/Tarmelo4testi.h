@@ -7,7 +7,9 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/toolbar/testipaketit.h"
 #include "platform/files/paths.h"
+#include "platform/forms/textbox.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/demoinstall.h"
 #include "platform/testsupport/tempfolder.h"
 #include "textbook/services/Leikepöytä.h"
 #include "textbook/services/Levyasemat.h"
@@ -19,6 +21,7 @@
 #include "tools/content/formats/textbook_package.h"
 
 #include <QMap>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -31,6 +34,7 @@ public:
     ++tyhjennyksiä;
   }
   void Aseta_teksti(const QString& t) override { teksti = t; }
+  QString Teksti() override { return teksti; }
   QString teksti = QStringLiteral("käyttäjän oma");
   int tyhjennyksiä = 0;
 };
@@ -43,8 +47,9 @@ public:
   QMap<QString, QString> nimet;
 };
 
-// A tree of the navigation window: nodes in the order they were added.
-class Puu : public Navigointipuu {
+// A tree of the navigation window: nodes in the order they were added,
+// recording what is done to them.
+class Puu : public Kirjapuu {
 public:
   struct Solmu {
     QString avain, teksti, yläavain, kuva;
@@ -63,16 +68,48 @@ public:
     valittu = 0;
   }
   bool Lisää(const QString& yläavain, const QString& avain, const QString& teksti, const QString& kuva) override {
-    for (const Solmu& s : solmut)
-      if (s.avain == avain) return false;
-    if (!yläavain.isEmpty() &&
-        std::none_of(solmut.begin(), solmut.end(), [&](const Solmu& s) { return s.avain == yläavain; }))
-      return false;
+    if (Paikka(avain) != 0) return false;
+    if (!yläavain.isEmpty() && Paikka(yläavain) == 0) return false;
     solmut.push_back({avain, teksti, yläavain, kuva});
     return true;
   }
+  void Aseta_teksti(int i, const QString& teksti) override { solmut.at(i - 1).teksti = teksti; }
+  QString Kuva(int i) const override { return solmut.at(i - 1).kuva; }
+  void Aseta_kuva(int i, const QString& kuva) override { solmut.at(i - 1).kuva = kuva; }
+  void Poista(int i) override {
+    const QString avain = solmut.at(i - 1).avain;
+    solmut.erase(solmut.begin() + (i - 1));
+    for (int j = Solmuja(); j >= 1; --j)
+      if (j <= Solmuja() && solmut.at(j - 1).yläavain == avain) Poista(j);
+    valittu = 0;
+  }
+  void Aseta_väri(int i, std::int32_t väri) override { värit[Avain(i)] = väri; }
+  void Näytä_solmu(int i) override { näytetty = i; }
+  bool Näkyvissä() const override { return näkyvissä; }
+  void Aseta_näkyvyys(bool n) override { näkyvissä = n; }
+  bool Kohdista() override { return näkyvissä; }
+  QStringList Avaimet() const {
+    QStringList a;
+    for (const Solmu& s : solmut) a << s.avain;
+    return a;
+  }
+  QStringList Tekstit() const {
+    QStringList a;
+    for (const Solmu& s : solmut) a << s.teksti;
+    return a;
+  }
+  QMap<QString, std::int32_t> värit;
+  int näytetty = 0;
+  bool näkyvissä = true;
   std::vector<Solmu> solmut;
   int valittu = 0;
+
+private:
+  int Paikka(const QString& avain) const {
+    for (int i = 0; i < Solmuja(); ++i)
+      if (solmut[static_cast<std::size_t>(i)].avain == avain) return i + 1;
+    return 0;
+  }
 };
 
 using testipaketit::Jpeg;
@@ -98,6 +135,20 @@ protected:
     Module2::Aseta_leikepöytäpalvelu(&leikepöytä);
     Levyasemat::Aseta_palvelu(&asemat);
   }
+  // A pupil's typing: each key down, then the character into the field.
+  static void Kirjoita(platform::TextBox& kenttä, const QString& teksti) {
+    for (const QChar c : teksti) {
+      int koodi = c.toUpper().unicode();
+      if (kenttä.KeyDown) kenttä.KeyDown(koodi, 0);
+      kenttä.setSelText(QString(c));
+    }
+  }
+
+  // A click with the left button at (X, Y).
+  static void Napsauta(platform::Control& c, float X = 1, float Y = 1) {
+    if (c.MouseDown) c.MouseDown(1, 0, X, Y);
+    if (c.MouseUp) c.MouseUp(1, 0, X, Y);
+  }
   void TearDown() override {
     Nollaa();
     platform::setProgramFolder({});
@@ -112,7 +163,7 @@ protected:
     mAsetukset::Nollaa();
     Navigointipuut::Nykyiset = {};
     Navigointipuut::ML_expanded.clear();
-    basOrviMB_IB::Aseta_viestiikkuna({});
+    basOrviMB_IB::Viestiikkuna = nullptr;
   }
   // The program path of a name inside the test's folder.
   QString Polku(const QString& nimi) const { return kansio.programPath() + nimi; }
@@ -137,5 +188,24 @@ protected:
   Leikepöytä leikepöytä;
   Levyasemat_testi asemat;
 };
+
+#ifdef TARMELO4_DEMO
+// The same on a copy of the demo install tree (the program's folder and the
+// current folder while it lives), with its users folder inside the copy.
+class Demotesti : public Testi {
+protected:
+  void SetUp() override {
+    Testi::SetUp();
+    ASSERT_TRUE(asennus.ok()) << "build the demo content first";
+    platform::setProgramFolder(asennus.path());
+    Module1::Ohjelmapolku = platform::programFolder();
+    Module1::Käyttäjäpolku = asennus.programPath() + QStringLiteral("Users\\");
+    QByteArray ini = asennus.read(QStringLiteral("OrviXj.ini"));
+    ini.replace("$(APPPATH)\\..\\pelvio3\\Users\\", "$(APPPATH)\\Users\\");
+    asennus.write(QStringLiteral("OrviXj.ini"), ini);
+  }
+  testsupport::DemoInstall asennus{QStringLiteral(TARMELO4_DEMO), QStringLiteral("tarmelosh"), {QStringLiteral("Users")}};
+};
+#endif
 
 }  // namespace tarmelo4testi

@@ -8,11 +8,6 @@ namespace {
 
 namespace mb = platform::msgbox;
 
-Viestiikkuna& Ikkuna() {
-  static Viestiikkuna ikkuna;
-  return ikkuna;
-}
-
 int Kuvaketyyli(std::int32_t kuvake) {
   switch (kuvake) {
     case 1:
@@ -43,10 +38,8 @@ int Painiketyyli(std::int32_t painikkeet) {
 
 }  // namespace
 
-void Aseta_viestiikkuna(Viestiikkuna ikkuna) { Ikkuna() = std::move(ikkuna); }
-
 std::int16_t Näytä_viesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake, std::int32_t painikkeet) {
-  if (Ikkuna()) return Ikkuna()(otsikko, teksti, kuvake, painikkeet);
+  if (Viestiikkuna) return Viestiikkuna(otsikko, teksti, kuvake, painikkeet);
   return Näytä_tavallinen_viesti(otsikko, teksti, kuvake, painikkeet);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
-// The textbook's message boxes. The skinned box is the dialogs' window; it
-// installs itself here when it exists. Until then, and for the messages that
-// must not wait for the skin's pictures, the plain box stands in with the
-// same buttons, icons and answers.
+// The textbook's message boxes. The skinned box is the start-up's dialogs'
+// window, above the services; the program's wiring sets it. For the
+// messages that must not wait for the skin's pictures (and in the services'
+// own tests) the plain box stands in with the same buttons, icons and
+// answers.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace basOrviMB_IB {
 
@@ -19,11 +21,9 @@ namespace painikkeet {
 constexpr std::int32_t Ok_peruuta = 1, Kyllä_ei = 2, Kyllä_ei_peruuta = 3, Ok = 4;
 }
 // Answers: 1 "ok" or "kyllä", 2 "ei", 3 "peruuta", 0 anything else.
-using Viestiikkuna = std::function<std::int16_t(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
-                                                std::int32_t painikkeet)>;
-
-// The skinned box; an empty function leaves the plain one.
-void Aseta_viestiikkuna(Viestiikkuna ikkuna);
+inline platform::ServicePoint<std::int16_t(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
+                                           std::int32_t painikkeet)>
+    Viestiikkuna{"basOrviMB_IB::Viestiikkuna"};
 
 std::int16_t Näytä_viesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake, std::int32_t painikkeet);
 // The plain box with the same numbering.

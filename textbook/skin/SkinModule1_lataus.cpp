@@ -21,7 +21,7 @@ namespace SkinModule1 {
 void Sovella_olemuspaketti(const std::function<void()>& askel, const std::function<void()>& piirrä_suurennus) {
   std::int16_t numero = 0;
   const QString kuvaus = Module2::Lue_tiedosto_paketista(Module2::Pakettitila::Olemus, numero, QStringLiteral("skin.ini"));
-  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna, Ikkunat.Navigointi);
+  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna(), Ikkunat.Navigointi());
   Kulje_kuvaus(
       kuvaus,
       [&](const Olemusmerkintä& m) {
@@ -37,11 +37,11 @@ void Sovella_olemuspaketti(const std::function<void()>& askel, const std::functi
             return;
           }
           case Sovittaja::Navigointi:
-            if (Ikkunat.Navigointi) Aseta_formin_ominaisuus(*Ikkunat.Navigointi, m.Ominaisuus, arvo, lukija);
+            if (Ikkunat.Navigointi()) Aseta_formin_ominaisuus(*Ikkunat.Navigointi(), m.Ominaisuus, arvo, lukija);
             return;
           case Sovittaja::Kontrolli:
-            if (Ikkunat.Lukuikkuna)
-              Aseta_kontrollin_ominaisuus(*Ikkunat.Lukuikkuna, m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija);
+            if (Ikkunat.Lukuikkuna())
+              Aseta_kontrollin_ominaisuus(*Ikkunat.Lukuikkuna(), m.Osio, m.Indeksi, m.Ominaisuus, arvo, lukija);
             return;
         }
       },
@@ -49,12 +49,12 @@ void Sovella_olemuspaketti(const std::function<void()>& askel, const std::functi
 }
 
 void Sovella_irtokuvaus() {
-  if (!Ikkunat.Lukuikkuna) return;
+  if (!Ikkunat.Lukuikkuna()) return;
   if (Ominaisuudet[0].isEmpty()) Alusta_ominaisuudet();
   const QString tiedosto = Module1::Olemuspolku + QStringLiteral("skin.ini");
-  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna, Ikkunat.Navigointi);
+  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna(), Ikkunat.Navigointi());
   // A copy: a "load" entry may add controls while the walk goes on.
-  const std::vector<platform::Control*> kontrollit = Ikkunat.Lukuikkuna->Controls();
+  const std::vector<platform::Control*> kontrollit = Ikkunat.Lukuikkuna()->Controls();
   for (platform::Control* c : kontrollit) {
     if (c->Tag().toLower() == u"poistettu") {
       c->setVisible(false);
@@ -65,7 +65,7 @@ void Sovella_irtokuvaus() {
       QString arvo = Lue_ini_arvo(Irtokuvauksen_osio(c->Name(), indeksi), Ominaisuudet[i], tiedosto);
       if (arvo == u"unknown") continue;
       if (i < 4) arvo = Laske_lauseke(Korvaa_viittaukset(arvo, lukija));
-      Aseta_kontrollin_ominaisuus(*Ikkunat.Lukuikkuna, c->Name(), indeksi, Ominaisuudet[i], arvo, lukija);
+      Aseta_kontrollin_ominaisuus(*Ikkunat.Lukuikkuna(), c->Name(), indeksi, Ominaisuudet[i], arvo, lukija);
     }
   }
 }
@@ -74,22 +74,22 @@ bool Aseta_napin_tila(platform::Form*& ikkuna, const QString& nimi, std::int32_t
                       std::int32_t y) {
   if (nimi.isEmpty()) return false;
   const QString pieni = nimi.toLower();
-  if (pieni != u"pic_työkalu_nasta" && pieni != u"pic_scrolli_alas" && pieni != u"pic_scrolli_ylös" && Vapauta_nasta)
+  if (pieni != u"pic_työkalu_nasta" && pieni != u"pic_scrolli_alas" && pieni != u"pic_scrolli_ylös")
     Vapauta_nasta();
-  ikkuna = Anna_kontrollin_ikkuna(nimi) == Olemusikkuna::frmNavigointi ? Ikkunat.Navigointi : Ikkunat.Lukuikkuna;
+  ikkuna = Anna_kontrollin_ikkuna(nimi) == Olemusikkuna::frmNavigointi ? Ikkunat.Navigointi() : Ikkunat.Lukuikkuna();
   if (!ikkuna) return false;
   platform::Control* nappi = Etsi_kontrolli(*ikkuna, nimi, -1);
   if (!nappi) return false;
   if (auto* säiliö = dynamic_cast<platform::PictureBox*>(&nappi->Container()))
     SkinModule2::Piirrä_napin_tila(*säiliö, *nappi, static_cast<std::int16_t>(tila));
   const bool osuu = x >= 0 && x <= nappi->Width() && y >= 0 && y <= nappi->Height();
-  if (Päivitä_vierityspalkki) Päivitä_vierityspalkki();
+  Päivitä_vierityspalkki();
   return osuu;
 }
 
 QString Anna_näyttöluokka(std::int16_t tila) {
   double korkeus = 0;
-  if (tila == 0 && Ikkunat.Lukuikkuna) korkeus = Ikkunat.Lukuikkuna->Height();
+  if (tila == 0 && Ikkunat.Lukuikkuna()) korkeus = Ikkunat.Lukuikkuna()->Height();
   else if (tila == 1) korkeus = platform::Screen::Height();
   return Näyttöluokka(static_cast<std::int32_t>(std::nearbyint(korkeus / platform::TwipsPerPixelY())));
 }

@@ -3,6 +3,8 @@
 // package, or the loose description in the skins folder, entry by entry to
 // the applier its format chooses; the state-button entry that every skinned
 // button calls; and the screen-size class of the reader or the screen.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -29,9 +31,9 @@ void Sovella_irtokuvaus();
 // pin tool or the scroll arrows ends the pin mode first (Vapauta_nasta).
 bool Aseta_napin_tila(platform::Form*& ikkuna, const QString& nimi, std::int32_t tila, std::int32_t x,
                       std::int32_t y);
-inline std::function<void()> Vapauta_nasta;
+inline platform::ServicePoint<void()> Vapauta_nasta{"SkinModule1::Vapauta_nasta"};
 // After every state change the reader refreshes its scroll bar.
-inline std::function<void()> Päivitä_vierityspalkki;
+inline platform::ServicePoint<void()> Päivitä_vierityspalkki{"SkinModule1::Päivitä_vierityspalkki"};
 
 // mode 0 the reader window's height, 1 the screen's, other 0.
 QString Anna_näyttöluokka(std::int16_t tila);

@@ -41,14 +41,19 @@ protected:
     QDir().mkpath(kansio.path() + QStringLiteral("/skins"));
     Module1::Olemuspolku = Polku(QStringLiteral("skins\\"));
     Module2::LukijaTiedot.Olemustiedosto = QStringLiteral("oma.azp");
-    SkinModule1::Ikkunat = {&lukuikkuna, &navigointi};
+    SkinModule1::Ikkunat.Lukuikkuna = [this]() -> platform::Form* { return &lukuikkuna; };
+    SkinModule1::Ikkunat.Navigointi = [this]() -> platform::Form* { return &navigointi; };
     SkinModule1::Olemusversio = 0;
     Module2::Tyhjennä_paneeliliikkeet();
+    // The reader window's own refresh of its scroll bar.
+    SkinModule1::Päivitä_vierityspalkki = [] {};
   }
   void TearDown() override {
-    SkinModule1::Ikkunat = {};
+    SkinModule1::Ikkunat.Lukuikkuna = nullptr;
+    SkinModule1::Ikkunat.Navigointi = nullptr;
     SkinModule1::Olemusversio = 0;
     SkinModule1::Vapauta_nasta = nullptr;
+    SkinModule1::Päivitä_vierityspalkki = nullptr;
     frmApu::Nollaa();
     Testi::TearDown();
   }

@@ -65,11 +65,11 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
     if (!kuva.isNull()) Aseta_kontrollin_kuva(c, kuva);
   }
   if (arvo == u"1") {
-    if (!OdotuskuvaNäytetty && Lukuikkunan_toimet.Näytä_odotuskuva) {
+    if (!OdotuskuvaNäytetty) {
       Lukuikkunan_toimet.Näytä_odotuskuva();
       OdotuskuvaNäytetty = true;
     }
-    if (Lukuikkunan_toimet.Piirrä_suurennusnappi) Lukuikkunan_toimet.Piirrä_suurennusnappi();
+    Lukuikkunan_toimet.Piirrä_suurennusnappi();
   }
   for (const auto& [nimi, varasto] : sarja->Muut) frmApu::Lataa_varastoon(*varasto, nimi, sarja->Paketti);
 }
@@ -77,7 +77,7 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
 bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi, std::int16_t indeksi,
                                  const QString& ominaisuus, QString& arvo, bool olemusajo) {
   const bool navigointi = Anna_kontrollin_ikkuna(nimi) == Olemusikkuna::frmNavigointi;
-  ikkuna = navigointi ? Ikkunat.Navigointi : Ikkunat.Lukuikkuna;
+  ikkuna = navigointi ? Ikkunat.Navigointi() : Ikkunat.Lukuikkuna();
   if (!ikkuna) return false;
   if (navigointi && OlemusLadattu && !VainNavigointi && olemusajo) return false;
   platform::Control* c = nullptr;
@@ -92,10 +92,10 @@ bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi,
   const QString o = ominaisuus.toLower();
   if (!c && o != u"load") return false;
   if (VainNavigointi && !navigointi) return false;
-  if (Ikkunat.Lukuikkuna)
-    if (auto* tausta = dynamic_cast<platform::PictureBox*>(Etsi_kontrolli(*Ikkunat.Lukuikkuna, QStringLiteral("Tausta"), -1)))
+  if (Ikkunat.Lukuikkuna())
+    if (auto* tausta = dynamic_cast<platform::PictureBox*>(Etsi_kontrolli(*Ikkunat.Lukuikkuna(), QStringLiteral("Tausta"), -1)))
       tausta->setScaleMode(platform::scale::Twips);
-  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna, Ikkunat.Navigointi);
+  const Ominaisuuden_lukija lukija = Ikkunoiden_lukija(Ikkunat.Lukuikkuna(), Ikkunat.Navigointi());
 
   if (o == u"left" || o == u"top" || o == u"width" || o == u"height") {
     arvo = Laske_lauseke(Korvaa_viittaukset(arvo, lukija));
@@ -133,12 +133,12 @@ bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi,
     else Module2::Aseta_siirto(c->Name(), arvo, o == u"movetop");
   } else if (o == u"region") {
     Regiontiedosto = arvo;
-    if (Palvelut.Tee_alue) Palvelut.Tee_alue(*ikkuna, nimi, arvo);
+    Palvelut.Tee_alue(*ikkuna, nimi, arvo);
   } else if (o == u"ulkoregion") {
     Ulkoregiontiedosto = arvo;
     if (!Peittää_näytön(*ikkuna)) {
-      if (Palvelut.Tee_ikkunan_alue) Palvelut.Tee_ikkunan_alue(*ikkuna, arvo);
-    } else if (Lukuikkunan_toimet.Poista_alue) {
+      Palvelut.Tee_ikkunan_alue(*ikkuna, arvo);
+    } else {
       Lukuikkunan_toimet.Poista_alue(*ikkuna);
     }
   } else if (o == u"load" || o == u"icon_" || o == u"text" || o == u"visible" || o == u"tag" || o == u"forecolor" ||

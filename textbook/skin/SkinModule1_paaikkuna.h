@@ -4,9 +4,10 @@
 // On top of the generic control entries it records the skin geometry,
 // takes fonts, alignment, panel motions and regions, and paints the
 // numbered picture sets of "picture" entries.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 class Control;
@@ -24,10 +25,12 @@ inline QString Regiontiedosto, Ulkoregiontiedosto;
 // The background has been put on the cover image in this application.
 inline bool OdotuskuvaNäytetty = false;
 
-// The two windows as they exist (either may be missing).
+// The two windows the skin applies to (the reader window and the
+// navigation window lie above the skin engine); either answers nullptr
+// while it is not loaded.
 struct Olemusikkunat {
-  platform::Form* Lukuikkuna = nullptr;
-  platform::Form* Navigointi = nullptr;
+  platform::ServicePoint<platform::Form*()> Lukuikkuna{"SkinModule1::Ikkunat.Lukuikkuna"};
+  platform::ServicePoint<platform::Form*()> Navigointi{"SkinModule1::Ikkunat.Navigointi"};
 };
 inline Olemusikkunat Ikkunat;
 
@@ -35,9 +38,9 @@ inline Olemusikkunat Ikkunat;
 // applied, the maximise button redrawn on the new background, removing the
 // window's region when it covers the screen.
 struct Lukuikkunan_palvelut {
-  std::function<void()> Näytä_odotuskuva;
-  std::function<void()> Piirrä_suurennusnappi;
-  std::function<void(platform::Form&)> Poista_alue;
+  platform::ServicePoint<void()> Näytä_odotuskuva{"SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva"};
+  platform::ServicePoint<void()> Piirrä_suurennusnappi{"SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi"};
+  platform::ServicePoint<void(platform::Form&)> Poista_alue{"SkinModule1::Lukuikkunan_toimet.Poista_alue"};
 };
 inline Lukuikkunan_palvelut Lukuikkunan_toimet;
 

@@ -43,14 +43,16 @@ public:
 class Pääikkuna : public ::testing::Test {
 protected:
   void SetUp() override {
-    SkinModule1::Ikkunat = {&lukuikkuna, &navigointi};
+    SkinModule1::Ikkunat.Lukuikkuna = [this]() -> platform::Form* { return &lukuikkuna; };
+    SkinModule1::Ikkunat.Navigointi = [this]() -> platform::Form* { return &navigointi; };
     SkinModule1::OlemusLadattu = false;
     SkinModule1::VainNavigointi = false;
     Module2::OlemusMitat.clear();
     Module2::Tyhjennä_paneeliliikkeet();
   }
   void TearDown() override {
-    SkinModule1::Ikkunat = {};
+    SkinModule1::Ikkunat.Lukuikkuna = nullptr;
+    SkinModule1::Ikkunat.Navigointi = nullptr;
     SkinModule1::OlemusLadattu = false;
     SkinModule1::VainNavigointi = false;
     frmApu::Nollaa();

@@ -55,7 +55,7 @@ void Näytä_paneeli(platform::Control& paneeli, std::int32_t& suunta, std::int3
   const QString nimi = paneeli.Name();
   bool* liikkuu = Liikkuu(nimi);
   if (liikkuu) *liikkuu = true;
-  if (Paneelin_rullaus) Paneelin_rullaus(nimi, true);
+  Paneelin_rullaus(nimi, true);
   suunta = Module2::Anna_liikesuunta(nimi);
   const bool pysty = suunta == 1 || suunta == 2;
   const bool näkyvä = paneeli.Visible();
@@ -83,7 +83,7 @@ void Näytä_paneeli(platform::Control& paneeli, std::int32_t& suunta, std::int3
   paneeli.Move(vasen, ylä, leveys, korkeus);
   paneeli.setVisible(!näkyvä);
   if (liikkuu) *liikkuu = false;
-  if (Paneelin_rullaus) Paneelin_rullaus(nimi, false);
+  Paneelin_rullaus(nimi, false);
 }
 
 }  // namespace SkinModule1

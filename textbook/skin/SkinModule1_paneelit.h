@@ -4,9 +4,10 @@
 // let pending events run after every step.
 #include "textbook/skin/SkinModule1_lauseke.h"
 
+#include "platform/runtime/servicepoint.h"
+
 #include <array>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 class Control;
@@ -16,9 +17,10 @@ namespace SkinModule1 {
 
 // Element 0 the tool palette, 1 the recorder panel: true while it rolls.
 inline std::array<bool, 2> PaneeliLiikkuu{};
-// The window disables and enables its window buttons (and the palette)
-// around a roll; unset: nothing more than the busy marks.
-inline std::function<void(const QString& paneeli, bool rullaa)> Paneelin_rullaus;
+// The reader window disables and enables its window buttons (and the
+// palette) around a roll.
+inline platform::ServicePoint<void(const QString& paneeli, bool rullaa)> Paneelin_rullaus{
+    "SkinModule1::Paneelin_rullaus"};
 
 // tila 1: away from the base position by the panel's offsets (vertical
 // first); any other: back to the base (horizontal first). A hidden panel

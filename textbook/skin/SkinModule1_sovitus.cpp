@@ -118,8 +118,7 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
   if (o == u"load") {
     const std::int32_t n = Kokonaisluku(arvo);
     for (int i = 1; i <= n; ++i)
-      if (!Etsi_kontrolli(ikkuna, nimi, static_cast<std::int16_t>(i)) && Palvelut.Luo_jäsen)
-        Palvelut.Luo_jäsen(ikkuna, nimi, i);
+      if (!Etsi_kontrolli(ikkuna, nimi, static_cast<std::int16_t>(i))) Palvelut.Luo_jäsen(ikkuna, nimi, i);
     return true;
   }
   platform::Control* c = Etsi_kontrolli(ikkuna, nimi, indeksi);
@@ -151,7 +150,7 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
   } else if (o == u"backcolor") {
     c->setBackColor(Tulkitse_väri(arvo));
   } else if (o == u"region") {
-    if (Palvelut.Tee_alue) Palvelut.Tee_alue(ikkuna, nimi, arvo);
+    Palvelut.Tee_alue(ikkuna, nimi, arvo);
   }
   // "tooltiptext", "filename" (no text control here) and unknown names do nothing.
   return true;
@@ -172,7 +171,7 @@ void Aseta_formin_ominaisuus(platform::Form& ikkuna, const QString& ominaisuus, 
   } else if (o == u"backcolor") {
     ikkuna.setBackColor(Tulkitse_väri(arvo));
   } else if (o == u"formregion") {
-    if (Palvelut.Tee_ikkunan_alue) Palvelut.Tee_ikkunan_alue(ikkuna, arvo);
+    Palvelut.Tee_ikkunan_alue(ikkuna, arvo);
   }
 }
 

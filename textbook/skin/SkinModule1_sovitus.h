@@ -5,10 +5,11 @@
 // their Name and, in a control array, their Index.
 #include "textbook/skin/SkinModule1_lauseke.h"
 
+#include "platform/runtime/servicepoint.h"
+
 #include <QImage>
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 class Control;
@@ -32,11 +33,14 @@ Ominaisuuden_lukija Ikkunoiden_lukija(const platform::Form* lukuikkuna, const pl
 
 // What the windows themselves supply: the region builder of a control
 // ("region") and of the window ("formregion"), and the members a "load"
-// entry creates. Unset: those entries do nothing.
+// entry creates (the window knows its control arrays).
 struct Ikkunan_palvelut {
-  std::function<void(platform::Form&, const QString& kontrolli, const QString& tiedosto)> Tee_alue;
-  std::function<void(platform::Form&, const QString& tiedosto)> Tee_ikkunan_alue;
-  std::function<void(platform::Form&, const QString& kontrolli, int jäsen)> Luo_jäsen;
+  platform::ServicePoint<void(platform::Form&, const QString& kontrolli, const QString& tiedosto)> Tee_alue{
+      "SkinModule1::Palvelut.Tee_alue"};
+  platform::ServicePoint<void(platform::Form&, const QString& tiedosto)> Tee_ikkunan_alue{
+      "SkinModule1::Palvelut.Tee_ikkunan_alue"};
+  platform::ServicePoint<void(platform::Form&, const QString& kontrolli, int jäsen)> Luo_jäsen{
+      "SkinModule1::Palvelut.Luo_jäsen"};
 };
 inline Ikkunan_palvelut Palvelut;
 

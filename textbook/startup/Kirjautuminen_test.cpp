@@ -16,71 +16,38 @@
 #include "textbook/services/basRES.h"
 #include "textbook/skin/SkinModule2_olemukset.h"
 
-#include <QDirIterator>
 #include <QFile>
 
 namespace {
 
 using tarmelo::frmKirjautuminen;
 
-void Kopioi(const QString& lähde, const QString& kohde) {
-  QDirIterator it(lähde, QDir::Files, QDirIterator::Subdirectories);
-  while (it.hasNext()) {
-    const QString tiedosto = it.next();
-    const QString suhteellinen = QDir(lähde).relativeFilePath(tiedosto);
-    QDir().mkpath(QFileInfo(kohde + u'/' + suhteellinen).path());
-    QFile::copy(tiedosto, kohde + u'/' + suhteellinen);
-  }
-}
-
-class Aloitus : public tarmelo4testi::Testi {
+class Aloitus : public tarmelo4testi::Demotesti {
 protected:
   void SetUp() override {
-    Testi::SetUp();
-    Kopioi(QStringLiteral(TARMELO4_DEMO), kansio.path());
-    // The users folder inside the copy.
-    QFile ini(kansio.file(QStringLiteral("OrviXj.ini")));
-    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
-    QByteArray teksti = ini.readAll();
-    ini.close();
-    teksti.replace("$(APPPATH)\\..\\pelvio3\\Users\\", "$(APPPATH)\\Users\\");
-    kansio.write(QStringLiteral("OrviXj.ini"), teksti);
+    Demotesti::SetUp();
     basMessage::Nollaa();
     basExtraIni::Nollaa();
     SkinModule2::Nollaa();
     fKäynnistys::Komentorivi.clear();
     fKäynnistys::Jo_käynnissä = [](const QString&) { return false; };
-    fKäynnistys::Avaa_kirjautuminen = [this] { ++kirjautumisia; };
     Lukijaikkunaan::Avaa = [this] { ++lukijoita; };
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
   }
   void TearDown() override {
     platform::formtesting::reset();
     platform::setProgramEndHandler(nullptr);
-    fKäynnistys::Avaa_kirjautuminen = nullptr;
     fKäynnistys::Jo_käynnissä = nullptr;
     Lukijaikkunaan::Avaa = nullptr;
     basMessage::Nollaa();
     basExtraIni::Nollaa();
     SkinModule2::Nollaa();
-    Testi::TearDown();
-  }
-  static void Kirjoita(platform::TextBox& kenttä, const QString& teksti) {
-    for (const QChar c : teksti) {
-      int koodi = c.toUpper().unicode();
-      if (kenttä.KeyDown) kenttä.KeyDown(koodi, 0);
-      kenttä.setSelText(QString(c));
-    }
+    Demotesti::TearDown();
   }
   static void Enter(platform::TextBox& kenttä) {
     int koodi = 13;
     kenttä.KeyUp(koodi, 0);
   }
-  static void Napsauta(platform::PictureBox& nappi) {
-    nappi.MouseDown(1, 0, 1, 1);
-    nappi.MouseUp(1, 0, 1, 1);
-  }
-  int kirjautumisia = 0;
   int lukijoita = 0;
 };
 
@@ -95,7 +62,7 @@ TEST_F(Aloitus, TavallinenAloitusNäyttääVaiheetJaKirjautumisen) {
   EXPECT_TRUE(lomake.lbInfo.Caption().contains(basRES::Hae_teksti(2024)));
   EXPECT_TRUE(lomake.TimerQUIT.Enabled());
   lomake.TimerQUIT_Timer();
-  EXPECT_EQ(kirjautumisia, 1);
+  EXPECT_NE(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
   EXPECT_EQ(lukijoita, 0);
   EXPECT_EQ(platform::forms::Loaded<fKäynnistys>(), nullptr);
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The hand-over to the reader window: the start form calls it in an
-// automatic start and the login form after a login. The reader window
-// sets it when it exists; the program sets what stands in until then.
-#include <functional>
+// The hand-over to the reader window, which lies above the start-up: the
+// start form calls it in an automatic start and the login form after a
+// login; the program's wiring loads the reader window there.
+#include "platform/runtime/servicepoint.h"
 
 namespace Lukijaikkunaan {
-inline std::function<void()> Avaa;
+inline platform::ServicePoint<void()> Avaa{"Lukijaikkunaan::Avaa"};
 }  // namespace Lukijaikkunaan

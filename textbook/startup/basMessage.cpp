@@ -17,8 +17,8 @@ namespace basMessage {
 
 namespace {
 
-Kirjaikkuna Ei_ikkunaa;
-Kirjaikkuna* Ikkuna = &Ei_ikkunaa;
+// The reader window of the command that runs now.
+Kirjaikkuna* Ikkuna = nullptr;
 std::unique_ptr<platform::WindowReceiver> Vastaanotin;
 bool Kytketty = false;
 
@@ -60,8 +60,6 @@ bool Onko_jo_käynnissä() {
     if (platform::windowExists(tunniste)) return true;
   return false;
 }
-
-void Aseta_kirjaikkuna(Kirjaikkuna* ikkuna) { Ikkuna = ikkuna ? ikkuna : &Ei_ikkunaa; }
 
 bool Aseta_ikkunatunniste() {
   if (Vastaanotin) return true;
@@ -183,8 +181,7 @@ void Arvokomento(const QString& nimi, const QString& arvo) {
     NavigointiNäkyvissä = Totuusarvo(arvo);
     Ikkuna->Aseta_navigoinnin_näkyvyys(NavigointiNäkyvissä);
   } else if (nimi == u"navi.aktivoi") {
-    Navigointisivu = static_cast<std::int16_t>(SkinModule1::Kokonaisluku(arvo));
-    Ikkuna->Avaa_navigointisivu(Navigointisivu);
+    Ikkuna->Avaa_navigointisivu(SkinModule1::Kokonaisluku(arvo));
   } else if (nimi == u"navi.etsi_pykälästä") Ikkuna->Etsi(arvo, false);
   else if (nimi == u"navi.etsi_kirjasta") Ikkuna->Etsi(arvo, true);
 }
@@ -200,6 +197,8 @@ void Suorita_komento(const QByteArray& tavut) {
   const QStringList palat = basYleiset::Pilko(teksti, QStringLiteral("="));
   QStringList osat;
   for (QString pala : palat) osat << pala.remove(QChar(0)).trimmed();
+  Ikkuna = Lukuikkuna();
+  if (!Ikkuna) return;
   Ikkuna->Aseta_mittayksikkö(1);  // twips
   try {
     if (osat.size() == 1)
@@ -218,10 +217,9 @@ void Nollaa() {
   Automaattikäynnistys = false;
   TulostusSallittu = false;
   NavigointiNäkyvissä = false;
-  Navigointisivu = 1;
   VieritysOhjelmasta = false;
   Poista_ikkunatunniste();
-  Ikkuna = &Ei_ikkunaa;
+  Ikkuna = nullptr;
 }
 
 }  // namespace basMessage

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/runtime/servicepoint.h"
+
 namespace platform {
 class WindowReceiver;
 }
@@ -24,36 +26,39 @@ struct KäynnistysasetuksetTietue {
   bool operator==(const KäynnistysasetuksetTietue&) const = default;
 };
 
-// What the commands do to the reader and navigation windows; the reader
-// window installs its own when it exists. The default does nothing.
+// What the commands do to the reader and navigation windows, which lie
+// above the start-up; the program's wiring supplies it.
 class Kirjaikkuna {
 public:
   virtual ~Kirjaikkuna() = default;
-  virtual void Näytä_sisällysluettelo() {}
-  virtual void Näytä_kuva() {}
-  virtual void Hae_ini() {}
+  virtual void Näytä_sisällysluettelo() = 0;
+  virtual void Näytä_kuva() = 0;
+  virtual void Hae_ini() = 0;
   // 1 minimised, 2 maximised, 0 normal.
-  virtual void Aseta_tila(int) {}
-  virtual void Lopeta() {}
-  virtual void Näytä() {}
-  virtual void Aseta_näkyvyys(bool) {}
-  virtual bool Navigointi_näkyvissä() const { return false; }
-  virtual void Aseta_navigoinnin_näkyvyys(bool) {}
-  virtual void Aseta_äänitinnapit(bool) {}
-  virtual void Aseta_päällimmäiseksi(bool) {}
-  virtual void Aseta_mittayksikkö(int) {}
+  virtual void Aseta_tila(int) = 0;
+  virtual void Lopeta() = 0;
+  virtual void Näytä() = 0;
+  virtual void Aseta_näkyvyys(bool) = 0;
+  virtual bool Navigointi_näkyvissä() const = 0;
+  virtual void Aseta_navigoinnin_näkyvyys(bool) = 0;
+  virtual void Aseta_äänitinnapit(bool) = 0;
+  virtual void Aseta_päällimmäiseksi(bool) = 0;
+  virtual void Aseta_mittayksikkö(int) = 0;
   // "top", "left", "width" or "height" in twips.
-  virtual void Aseta_mitta(const QString&, double) {}
-  virtual void Avaa_navigointisivu(int) {}
-  virtual void Etsi(const QString&, bool koko_kirjasta) { (void)koko_kirjasta; }
+  virtual void Aseta_mitta(const QString&, double) = 0;
+  // The navigation window's page (1 contents, 2 search, 3 own collection,
+  // 4 sticky notes, 5 page history) opened.
+  virtual void Avaa_navigointisivu(int sivu) = 0;
+  // The words searched for in the current section or the whole book.
+  virtual void Etsi(const QString& sanat, bool koko_kirjasta) = 0;
   // The current tab: its section key, opening a section entry (no history
   // of its own when ilman_historiaa), the page history, scrolling.
-  virtual QString Nykyinen_avain() const { return {}; }
-  virtual bool Näyttää_sisällysluetteloa() const { return false; }
-  virtual void Avaa_pykälä(const QString&, bool ilman_historiaa) { (void)ilman_historiaa; }
-  virtual void Lisää_sivuhistoriaan(const QString&) {}
-  virtual void Siirry_kohteeseen(const QString&) {}
-  virtual void Siirrä_alkuun() {}
+  virtual QString Nykyinen_avain() const = 0;
+  virtual bool Näyttää_sisällysluetteloa() const = 0;
+  virtual void Avaa_pykälä(const QString& tiedosto, bool ilman_historiaa) = 0;
+  virtual void Lisää_sivuhistoriaan(const QString& avain) = 0;
+  virtual void Siirry_kohteeseen(const QString& kohde) = 0;
+  virtual void Siirrä_alkuun() = 0;
 };
 
 namespace basMessage {
@@ -65,7 +70,6 @@ inline bool Etäohjattu = false;
 inline bool Automaattikäynnistys = false;
 inline bool TulostusSallittu = false;
 inline bool NavigointiNäkyvissä = false;
-inline std::int16_t Navigointisivu = 1;
 inline bool VieritysOhjelmasta = false;
 
 void Lue_komentorivi(const QString& komentorivi);
@@ -76,8 +80,9 @@ std::uint32_t Ikkunatunniste();
 // already carries its tag.
 bool Onko_jo_käynnissä();
 
-// The reader window's commands go to this window (nullptr: none).
-void Aseta_kirjaikkuna(Kirjaikkuna* ikkuna);
+// The commands' target; nullptr while there is no reader window (the
+// commands are then dropped).
+inline platform::ServicePoint<Kirjaikkuna*()> Lukuikkuna{"basMessage::Lukuikkuna"};
 // The reader carries the edition's tag from its load to its unload: the
 // workbook and a second start find it by the tag. False when the edition
 // has no tag or another reader of this user holds it.

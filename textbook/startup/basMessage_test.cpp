@@ -17,6 +17,16 @@ namespace {
 // Records what the commands asked of the reader.
 class Kirjurit : public Kirjaikkuna {
 public:
+  void Näytä_sisällysluettelo() override { teot << QStringLiteral("sisällys"); }
+  void Näytä_kuva() override { teot << QStringLiteral("kuva"); }
+  void Näytä() override { teot << QStringLiteral("näytä"); }
+  void Aseta_äänitinnapit(bool p) override { teot << QStringLiteral("äänitin %1").arg(p); }
+  void Aseta_päällimmäiseksi(bool p) override { teot << QStringLiteral("päällimmäinen %1").arg(p); }
+  void Avaa_navigointisivu(int sivu) override { teot << QStringLiteral("navigointisivu %1").arg(sivu); }
+  void Etsi(const QString& sanat, bool koko_kirjasta) override {
+    teot << QStringLiteral("etsi %1 %2").arg(sanat, koko_kirjasta ? QStringLiteral("true") : QStringLiteral("false"));
+  }
+  bool Näyttää_sisällysluetteloa() const override { return false; }
   void Hae_ini() override { teot << QStringLiteral("hae_ini"); }
   void Aseta_tila(int tila) override { teot << QStringLiteral("tila %1").arg(tila); }
   void Lopeta() override { teot << QStringLiteral("lopeta"); }
@@ -47,10 +57,11 @@ protected:
   void SetUp() override {
     Testi::SetUp();
     basMessage::Nollaa();
-    basMessage::Aseta_kirjaikkuna(&ikkuna);
+    basMessage::Lukuikkuna = [this]() -> Kirjaikkuna* { return &ikkuna; };
   }
   void TearDown() override {
     basMessage::Nollaa();
+    basMessage::Lukuikkuna = nullptr;
     Testi::TearDown();
   }
   // As the workbook sends it.
@@ -103,6 +114,20 @@ TEST_F(Etäohjaus, SanakomennotJaArvot) {
   basMessage::Automaattikäynnistys = true;
   basMessage::Suorita_komento(Viesti(5));
   EXPECT_FALSE(basMessage::Automaattikäynnistys);
+}
+
+TEST_F(Etäohjaus, NavigointikomennotVievätSivunJaHaunIkkunalle) {
+  basMessage::Suorita_komento(Viesti(QStringLiteral("navi.aktivoi=4")));
+  basMessage::Suorita_komento(Viesti(QStringLiteral("navi.etsi_pykälästä=en bil")));
+  basMessage::Suorita_komento(Viesti(QStringLiteral("navi.etsi_kirjasta=monikko")));
+  EXPECT_EQ(ikkuna.teot, (QStringList{QStringLiteral("navigointisivu 4"), QStringLiteral("etsi en bil false"),
+                                      QStringLiteral("etsi monikko true")}));
+}
+
+TEST_F(Etäohjaus, IlmanLukuikkunaaKomentoEiTeeMitään) {
+  basMessage::Lukuikkuna = []() -> Kirjaikkuna* { return nullptr; };
+  basMessage::Suorita_komento(Viesti(QStringLiteral("hae_ini")));
+  EXPECT_TRUE(ikkuna.teot.isEmpty());
 }
 
 TEST_F(Etäohjaus, PiilotusMuistaaNavigoinnin) {

@@ -1,5 +1,7 @@
 #include "textbook/startup/fKäynnistys.h"
 
+#include "textbook/startup/frmKirjautuminen.h"
+
 #include "textbook/services/Leikepöytä.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module2_dialogikuvat.h"
@@ -65,7 +67,7 @@ fKäynnistys::fKäynnistys()
 void fKäynnistys::Form_Load() {
   Module2::OhitaKuvavirheet = false;
   const QString ohjelma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  const auto jo_käynnissä = Jo_käynnissä ? Jo_käynnissä : mMain::Edellinen_ilmentymä;
+  const auto jo_käynnissä = Jo_käynnissä ? Jo_käynnissä.function() : mMain::Edellinen_ilmentymä;
   if (jo_käynnissä(ohjelma.isEmpty() ? QStringLiteral("tarmelo4") : ohjelma)) platform::endProgram(0);
 
   lbVersio.setCaption(QStringLiteral("v1.00 NET"));
@@ -189,10 +191,7 @@ void fKäynnistys::Lisää_info(const QString& teksti) {
 void fKäynnistys::TimerQUIT_Timer() {
   TimerQUIT.setEnabled(false);
   if (basMessage::Onko_jo_käynnissä()) platform::endProgram(0);
-  if (basMessage::Automaattikäynnistys) {
-    if (Lukijaikkunaan::Avaa) Lukijaikkunaan::Avaa();
-  } else if (Avaa_kirjautuminen) {
-    Avaa_kirjautuminen();
-  }
+  if (basMessage::Automaattikäynnistys) Lukijaikkunaan::Avaa();
+  else platform::forms::Load<tarmelo::frmKirjautuminen>().Show();
   platform::forms::Unload(*this);
 }

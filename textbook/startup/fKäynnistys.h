@@ -6,9 +6,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/timer.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <cstdint>
-#include <functional>
 
 class fKäynnistys : public platform::Form {
 public:
@@ -23,11 +23,10 @@ public:
 
   std::int16_t Vaihe = 0;
 
-  // Showing the login form; the program sets it (tests watch it).
-  static inline std::function<void()> Avaa_kirjautuminen;
   // Whether this program file already runs (a lock held for the process);
   // tests that run side by side replace it.
-  static inline std::function<bool(const QString& ohjelma)> Jo_käynnissä;
+  static inline platform::ServicePoint<bool(const QString& ohjelma)> Jo_käynnissä{
+      "fKäynnistys::Jo_käynnissä", platform::Optional{"the shell's instance lock stands in"}};
   // The command-line text the start reads (the program sets it).
   static inline QString Komentorivi;
 

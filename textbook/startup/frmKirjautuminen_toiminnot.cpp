@@ -24,7 +24,6 @@ namespace tarmelo {
 
 namespace {
 
-
 bool Osuu(const platform::PictureBox& b, float x, float y) {
   return x >= 0 && y >= 0 && x <= b.Width() && y <= b.Height();
 }
@@ -227,7 +226,7 @@ void frmKirjautuminen::Avaa_lukija() {
     Module2::LukijaTiedot.Näytä_kohteet = -1;
   }
   Refresh();
-  if (Lukijaikkunaan::Avaa) Lukijaikkunaan::Avaa();
+  Lukijaikkunaan::Avaa();
   platform::forms::Unload(*this);
 }
 

@@ -134,13 +134,13 @@ std::int16_t Näytä_olemusviesti(const QString& otsikko, const QString& teksti,
     DialoginVastaus.clear();
     return 0;
   }
+  // A box closed without a button answers 0, not the previous box's answer.
+  DialoginVastaus.clear();
   box.Show(1);
   if (DialoginVastaus == u"ok" || DialoginVastaus == u"kyllä") return 1;
   if (DialoginVastaus == u"ei") return 2;
   if (DialoginVastaus == u"peruuta") return 3;
   return 0;
 }
-
-void Kytke_olemusviestit() { Aseta_viestiikkuna(Näytä_olemusviesti); }
 
 }  // namespace basOrviMB_IB

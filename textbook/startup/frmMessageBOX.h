@@ -53,6 +53,4 @@ namespace basOrviMB_IB {
 // The skinned box's answer: 1 "ok"/"kyllä", 2 "ei", 3 "peruuta", else 0.
 std::int16_t Näytä_olemusviesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
                                 std::int32_t painikkeet);
-// Makes the skinned box the one every message of the textbook goes to.
-void Kytke_olemusviestit();
 }  // namespace basOrviMB_IB

@@ -31,7 +31,8 @@ constexpr KindName kindNames[] = {{"plain", OutputKind::Plain},
                                   {"vocsounds", OutputKind::VocabularySounds},
                                   {"bookpackage", OutputKind::BookPackage},
                                   {"booktexts", OutputKind::BookTexts},
-                                  {"bookindex", OutputKind::BookIndex}};
+                                  {"bookindex", OutputKind::BookIndex},
+                                  {"booksearch", OutputKind::BookSearch}};
 
 // A relative path inside the tree: no root, no drive, no "." or ".." parts.
 std::optional<QString> relativePath(QString path) {
@@ -88,14 +89,14 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
     if (entry.kind == OutputKind::Folder && count != 0) return fail(QStringLiteral("a folder takes no source"));
     if ((entry.kind == OutputKind::Package || entry.kind == OutputKind::BookPackage) && count == 0)
       return fail(QStringLiteral("a package needs a source"));
-    if (entry.kind == OutputKind::BookTexts && count != 2)
+    if ((entry.kind == OutputKind::BookTexts || entry.kind == OutputKind::BookSearch) && count != 2)
       return fail(QStringLiteral("a text package takes the index source and the folder of section texts"));
     if (entry.kind == OutputKind::Pupil && count == 0) return fail(QStringLiteral("a pupil entry needs a source"));
     if (entry.kind == OutputKind::Dictionary && (count < 1 || count > 3))
       return fail(QStringLiteral("a dictionary takes its word list and at most an alphabet table and an exclusion list"));
     if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && entry.kind != OutputKind::Pupil &&
         entry.kind != OutputKind::Dictionary && entry.kind != OutputKind::BookPackage &&
-        entry.kind != OutputKind::BookTexts && count != 1 &&
+        entry.kind != OutputKind::BookTexts && entry.kind != OutputKind::BookSearch && count != 1 &&
         !((entry.kind == OutputKind::FinnishOrder || entry.kind == OutputKind::ForeignOrder) && count == 2))
       return fail(QStringLiteral("this kind takes exactly one source"));
     entries.push_back(entry);

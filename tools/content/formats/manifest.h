@@ -30,7 +30,7 @@ namespace content {
 
 enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips, Vocabulary, ShiftedText, FinnishOrder, ForeignOrder,
                         VocabularyPictures, VocabularySounds,
-                        BookPackage, BookTexts, BookIndex };
+                        BookPackage, BookTexts, BookIndex, BookSearch };
 
 struct ManifestEntry {
   OutputKind kind = OutputKind::Plain;

@@ -148,11 +148,13 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       return out;
     }
     case OutputKind::BookIndex:
-    case OutputKind::BookTexts: {
+    case OutputKind::BookTexts:
+    case OutputKind::BookSearch: {
       auto text = readSourceText(first, error);
       if (!text) return std::nullopt;
       if (entry.kind == OutputKind::BookIndex) return withSource(compileBookIndex(*text, &why));
-      auto out = compileBookTexts(*text, base.filePath(entry.sources.at(1)), &why);
+      auto out = entry.kind == OutputKind::BookTexts ? compileBookTexts(*text, base.filePath(entry.sources.at(1)), &why)
+                                                     : compileBookSearch(*text, base.filePath(entry.sources.at(1)), &why);
       if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);
       return out;
     }

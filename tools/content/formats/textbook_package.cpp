@@ -4,6 +4,8 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
+#include "platform/richtext/richdocument.h"
+#include "platform/richtext/rtfreader.h"
 #include "platform/text/cp1252.h"
 #include "textbook/services/Kirjapaketti.h"
 #include "textbook/services/basTiedot_kirja.h"
@@ -74,31 +76,99 @@ std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* er
   return encodeLinesFile(indexText, error);
 }
 
+namespace {
+
+struct SectionSource {
+  QString key;
+  QString path;
+  QString rtf;
+};
+
+// Every section of the index with its rich text, <folder>/<key>.rtf, in
+// the index's order.
+std::optional<std::vector<SectionSource>> readSectionSources(const QString& indexText, const QString& sectionFolder,
+                                                             QString* error) {
+  auto index = parseIndex(indexText, error);
+  if (!index) return std::nullopt;
+  std::vector<SectionSource> out;
+  for (std::size_t n = 1; n < index->Pykälät.size(); ++n) {
+    SectionSource s;
+    s.key = index->Pykälät[n].Avain;
+    s.path = QDir(sectionFolder).filePath(s.key + QStringLiteral(".rtf"));
+    auto text = readSourceText(s.path, error);
+    if (!text) return std::nullopt;
+    if (!text->startsWith(QStringLiteral("{\\rtf"))) {
+      *error = QStringLiteral("%1: the text does not begin with {\\rtf").arg(s.path);
+      return std::nullopt;
+    }
+    s.rtf = *text;
+    out.push_back(std::move(s));
+  }
+  return out;
+}
+
+}  // namespace
+
 std::optional<QByteArray> compileBookTexts(const QString& indexText, const QString& sectionFolder, QString* error) {
   QString ignored;
   if (!error) error = &ignored;
-  auto index = parseIndex(indexText, error);
-  if (!index) return std::nullopt;
+  auto sources = readSectionSources(indexText, sectionFolder, error);
+  if (!sources) return std::nullopt;
   std::vector<PackageEntry> entries;
-  for (std::size_t n = 1; n < index->Pykälät.size(); ++n) {
-    const QString key = index->Pykälät[n].Avain;
-    const QString source = QDir(sectionFolder).filePath(key + QStringLiteral(".rtf"));
-    auto text = readSourceText(source, error);
-    if (!text) return std::nullopt;
-    if (!text->startsWith(QStringLiteral("{\\rtf"))) {
-      *error = QStringLiteral("%1: the text does not begin with {\\rtf").arg(source);
-      return std::nullopt;
-    }
+  for (const SectionSource& source : *sources) {
     QString why;
-    auto stored = toStoredText(*text, &why);
+    auto stored = toStoredText(source.rtf, &why);
     if (!stored) {
-      *error = QStringLiteral("%1: %2").arg(source, why);
+      *error = QStringLiteral("%1: %2").arg(source.path, why);
       return std::nullopt;
     }
     platform::encipherInPlace(*stored);
-    entries.push_back({key + QStringLiteral(".rtf"), *stored});
+    entries.push_back({source.key + QStringLiteral(".rtf"), *stored});
   }
   return writeKirjapaketti(entries, false, error);
+}
+
+BookSearch bookSearchOf(const std::vector<QString>& entryTexts, const std::vector<bool>& sections) {
+  BookSearch out;
+  for (std::size_t e = 0; e < entryTexts.size(); ++e) {
+    // A section begins one character after its position: its line break.
+    out.starts.push_back(static_cast<std::int32_t>(out.text.size()));
+    if (e < sections.size() && sections[e]) out.text += QLatin1Char('\n');
+    out.text += entryTexts[e];
+  }
+  out.starts.push_back(static_cast<std::int32_t>(out.text.size()));
+  return out;
+}
+
+std::optional<QByteArray> compileBookSearch(const QString& indexText, const QString& sectionFolder, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  auto sources = readSectionSources(indexText, sectionFolder, error);
+  if (!sources) return std::nullopt;
+  std::vector<QString> texts;
+  std::vector<bool> sections;
+  for (const SectionSource& source : *sources) {
+    platform::RichDocument document;
+    if (!platform::loadRtf(document, source.rtf)) {
+      *error = QStringLiteral("%1: the text does not load").arg(source.path);
+      return std::nullopt;
+    }
+    QString plain = document.Text();
+    plain.replace(QChar(0xFFFC), QString());  // pictures
+    texts.push_back(plain.trimmed());
+    sections.push_back(source.key.contains(QLatin1Char('.')));
+  }
+  const BookSearch search = bookSearchOf(texts, sections);
+  QByteArray positions;
+  for (const std::int32_t start : search.starts) {
+    const auto u = static_cast<std::uint32_t>(start);
+    for (int i = 0; i < 4; ++i) positions.append(static_cast<char>((u >> (8 * i)) & 0xff));
+  }
+  QByteArray text = platform::toCp1252(search.text);
+  platform::encipherInPlace(text);
+  // The reader takes every entry but the last with the first byte of the
+  // next: the positions come first, so their last value is read too.
+  return writeKirjapaketti({{QStringLiteral("search.ind"), positions}, {QStringLiteral("text.sal"), text}}, true, error);
 }
 
 std::optional<QString> dumpKirjapaketti(const QString& path, QString* error) {

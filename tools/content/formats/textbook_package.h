@@ -11,10 +11,14 @@
 //   section), taken from <folder>/<key>.rtf; it has no table of contents.
 // - `bookindex`: the index file, enciphered whole like a line file, after
 //   the textbook's index reader accepted it.
+// - `booksearch`: the edition's search file: "search.ind", where each index
+//   entry's plain text begins in the whole book's text (and where the text
+//   ends), then "text.sal", that text enciphered.
 #include "tools/content/formats/picture_package.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -31,6 +35,16 @@ std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* er
 // sectionFolder: the local folder of the "<key>.rtf" sources; every index
 // entry needs one, and each must begin with "{\rtf".
 std::optional<QByteArray> compileBookTexts(const QString& indexText, const QString& sectionFolder, QString* error);
+// The same sources as the text package: every entry's text as the reader
+// shows it (no hidden mark-up), in index order; a section's text after a
+// line break of its own.
+std::optional<QByteArray> compileBookSearch(const QString& indexText, const QString& sectionFolder, QString* error);
+// The whole-book text and the positions of its search file.
+struct BookSearch {
+  QString text;
+  std::vector<std::int32_t> starts;  // one per index entry, then the text's end
+};
+BookSearch bookSearchOf(const std::vector<QString>& entryTexts, const std::vector<bool>& sections);
 
 // A package as the textbook reads it: its entries, sizes and table of
 // contents, or, for a text package, every entry's deciphered text.

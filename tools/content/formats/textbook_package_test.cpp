@@ -138,8 +138,9 @@ TEST(Tarmelo4_demo, EveryOutputIsReadBackByTheTextbooksReaders) {
     EXPECT_TRUE(content::dumpFile(path, *kind, &error)) << written.toStdString() << ": " << error.toStdString();
   }
   EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("aanet/bsound.swe"))), 4);
-  // The dialogs' pictures, the end mark and the heading picture.
-  EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("kuvat/BCommon.azz"))), 11);
+  // The dialogs' pictures and icons, the end mark, the heading picture, the
+  // eraser and the check box.
+  EXPECT_EQ(Kirjapaketti::Kohtia(tree.file(QStringLiteral("kuvat/BCommon.azz"))), 18);
   ASSERT_TRUE(basTiedot::Lue_koppitiedosto(tree.file(QStringLiteral("tekstit/index.swe"))));
   EXPECT_EQ(static_cast<int>(basTiedot::Pykälät.size()) - 1,
             Kirjapaketti::Kohtia(tree.file(QStringLiteral("tekstit/text.swe"))));

@@ -1,0 +1,210 @@
+// Tarmelo4 as a pupil runs it on the demo install, from the program's own
+// wiring: the start and the login, the contents page, a section, its
+// section link, its target link and the end-mark menu, a highlight, a
+// sticky note, a whole-book search and printing to PDF.
+#include "textbook/wiring/Tarmelo4_kytkentä.h"
+
+#include "textbook/book/Module1_tulostus.h"
+#include "textbook/navigation/frmNavigointi.h"
+#include "textbook/reader/FrmMain.h"
+#include "textbook/reader/Lukijatesti.h"
+#include "textbook/reader/Lukijan_tila.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Tarmelo4testi.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/skin/frmApu.h"
+#include "textbook/startup/Tarmelo4_kulku.h"
+#include "textbook/startup/basMessage.h"
+#include "textbook/startup/basYleiset_hakuteksti.h"
+#include "textbook/startup/fKäynnistys.h"
+#include "textbook/startup/frmKirjautuminen.h"
+
+#include "platform/forms/commondialog.h"
+#include "platform/forms/formtesting.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/twips.h"
+#include "platform/runtime/programend.h"
+
+#include <QFile>
+#include <QPdfWriter>
+#include <gtest/gtest.h>
+
+namespace {
+
+using tarmelo::FrmMain;
+
+class Tarmelo4_demokulku : public tarmelo4testi::Demotesti {
+protected:
+  void SetUp() override {
+    Demotesti::SetUp();
+    basMessage::Nollaa();
+    platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
+    Tarmelo4_kytkentä::Kytke();
+    // Every skinned box the pupil would meet is recorded instead of shown.
+    basOrviMB_IB::Viestiikkuna = [this](const QString& otsikko, const QString& teksti, std::int32_t, std::int32_t) {
+      viestit << otsikko + QStringLiteral(": ") + teksti;
+      return std::int16_t(1);
+    };
+    platform::setPopupMenuChooser([this](platform::Menu& valikko) -> platform::Menu* {
+      avatut << valikko.Caption();
+      if (valinnat.isEmpty()) return nullptr;
+      const QString valinta = valinnat.takeFirst();
+      for (const auto& kohta : valikko.items())
+        if (kohta->Caption().contains(valinta)) return kohta.get();
+      ADD_FAILURE() << "no item " << valinta.toStdString();
+      return nullptr;
+    });
+  }
+  void TearDown() override {
+    platform::setPopupMenuChooser(nullptr);
+    platform::CommonDialog::setPrinterDialog(nullptr);
+    lukijatesti::Sulje_lukija();
+    Tarmelo4_kytkentä::Kytke();
+    Demotesti::TearDown();
+  }
+
+  // The start form's steps and the login of a new pupil, as she would type.
+  FrmMain& Kirjaudu() {
+    Tarmelo4_kulku::Käynnistä(QString());
+    fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
+    EXPECT_NE(alku, nullptr);
+    if (!alku) throw std::runtime_error("no start form");
+    for (int i = 0; i < 20 && !alku->TimerQUIT.Enabled(); ++i) alku->Timer1_Timer();
+    alku->TimerQUIT_Timer();
+    tarmelo::frmKirjautuminen* k = platform::forms::Loaded<tarmelo::frmKirjautuminen>();
+    EXPECT_NE(k, nullptr);
+    if (!k) throw std::runtime_error("no login form");
+    Kirjoita(k->txtNimi, QStringLiteral("aino"));
+    Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
+    Napsauta(k->btnUusi);
+    Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
+    Napsauta(k->btnOK);
+    Napsauta(k->btnOK);
+    FrmMain* f = platform::forms::Loaded<FrmMain>();
+    EXPECT_NE(f, nullptr);
+    if (!f) throw std::runtime_error("no reader window");
+    return *f;
+  }
+
+  // The colour the pupil sees at the middle of a control (its container's
+  // picture there).
+  static QRgb Väri_keskellä(const platform::PictureBox& säiliö, const platform::Control& c) {
+    const QImage kuva = säiliö.Image();
+    const int x = platform::pixelsFromTwipsX(c.Left() + c.Width() / 2);
+    const int y = platform::pixelsFromTwipsY(c.Top() + c.Height() / 2);
+    if (!kuva.valid(x, y)) return 0;
+    return kuva.pixel(x, y) & 0xFFFFFF;
+  }
+
+  QStringList viestit, avatut, valinnat;
+};
+
+TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
+  FrmMain& f = Kirjaudu();
+  EXPECT_EQ(viestit, QStringList{}) << "no box at the start";
+  EXPECT_TRUE(Module1::TallennusSallittu);
+  EXPECT_TRUE(f.Visible());
+  f.TimerStart.fire();
+
+  // The skin: the background on the window, the first tab drawn pressed.
+  EXPECT_FALSE(f.Tausta.Image().isNull());
+  EXPECT_FALSE(frmApu::Kuvat.PictureTausta.Kuva.image().isNull());
+  EXPECT_NE(Väri_keskellä(f.Tausta, f.Pic_Tab1), Väri_keskellä(f.Tausta, f.Pic_Tab2))
+      << "the selected tab looks pressed";
+  EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+
+  // A hot spot of the contents page opens its section.
+  f.ImageNappi.Click(1);
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2");
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  EXPECT_TRUE(tx.document().Text().startsWith(u"2 "));
+  EXPECT_TRUE(f.Pic_Scrolli.Visible());
+
+  // A section link, a link to a target in another section, the end mark.
+  tx.LinkClick(0, 1, QStringLiteral("1.2"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+  tx.LinkClick(0, 1, QStringLiteral("3.2#vertailun muodot"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  EXPECT_GT(tx.ScrollPosition(), 0);
+  valinnat << QStringLiteral("&Edellinen pykälä");
+  tx.LinkClick(0, 1, QStringLiteral("Loppumerkki"));
+  EXPECT_EQ(avatut.value(0), u"Loppumerkki");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.1");
+  // A link to several sections offers them in a menu.
+  valinnat << QStringLiteral("Adjektiivin vertailu");
+  tx.LinkClick(0, 1, QStringLiteral("3.1;3.2"));
+  EXPECT_EQ(avatut.value(1), u"Multilink");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  EXPECT_EQ(viestit, QStringList{});
+
+  // A highlight over the section's first words, stored with the pupil's data.
+  f.ImageNappi.Click(0);
+  ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1");
+  Napsauta(f.Pic_Tussin_Väri(0));
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 2);
+  EXPECT_TRUE(f.lblVäritys.Visible());
+  const QRectF alku = tx.PlaceOf(2), loppu = tx.PlaceOf(8);
+  f.lblVäritys.MouseDown(1, 0, static_cast<float>(alku.center().x()), static_cast<float>(alku.center().y()));
+  f.lblVäritys.MouseMove(1, 0, static_cast<float>(loppu.center().x()), static_cast<float>(loppu.center().y()));
+  f.lblVäritys.MouseUp(1, 0, static_cast<float>(loppu.center().x()), static_cast<float>(loppu.center().y()));
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät.Onko(p));
+  const auto& väritykset = Module2::LukijaTiedot.Merkinnät[p].Väritykset;
+  ASSERT_GE(väritykset.Yläraja(), 1);
+  EXPECT_EQ(väritykset[1].Väri, f.Pic_Tussin_Väri(0).BackColor());
+  EXPECT_EQ(tx.document().charFormat(4, 1).backColor.value_or(-1), f.Pic_Tussin_Väri(0).BackColor());
+  EXPECT_EQ(Lukijan_tila::Työkalutila, 1) << "without the pin a pen serves one stroke";
+
+  // A sticky note dropped from the palette's note page, written in and kept.
+  Napsauta(f.Pic_Nappi1);
+  ASSERT_TRUE(f.Pic_Työkalut.Visible());
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  ASSERT_TRUE(f.Pic_Muistilappu(2).Visible());
+  f.Pic_Muistilappu.MouseDown(2, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(2), 3000, 1500);
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  platform::RichTextControl& lappu = f.TXMuistilappu(1);
+  EXPECT_EQ(lappu.document().Text(), u"Muistilappu1");
+  EXPECT_EQ(lappu.document().selLength(), lappu.document().length()) << "typing replaces the default text";
+  lappu.document().setSelText(QStringLiteral("Muista en ja ett"));
+  EXPECT_TRUE(Lukijan_tila::Muistilappuja_muutettu);
+  f.TXMuistilappu.LostFocus(1);
+  ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät[p].Muistilaput.Onko(1));
+  EXPECT_EQ(Module2::LukijaTiedot.Merkinnät[p].Muistilaput[1].Teksti, u"Muista en ja ett");
+  EXPECT_EQ(Module2::LukijaTiedot.Merkinnät[p].Muistilaput[1].Laji, 2);
+  // Another section and back: the note comes back on the page.
+  f.TX(0).LinkClick(0, 1, QStringLiteral("1.1"));
+  EXPECT_FALSE(f.TXMuistilappu.exists(1));
+  f.TX(0).LinkClick(0, 1, QStringLiteral("1"));
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"Muista en ja ett");
+
+  // The whole book searched from the navigation window.
+  ASSERT_FALSE(basYleiset::Kirjateksti.isEmpty());
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  n->Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
+  n->TB_Etsi.setText(QStringLiteral("bil"));
+  n->Pic_Tab_MistäHaetaan2_Click();
+  n->Btn_Etsi_Click();
+  EXPECT_GT(n->TV_etsi.Count(), 0);
+  EXPECT_EQ(viestit, QStringList{});
+
+  // The section printed to PDF, with its note list.
+  const QString pdf = asennus.file(QStringLiteral("tuloste.pdf"));
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+  Module1::Tulostin = [pdf]() -> std::unique_ptr<QPagedPaintDevice> { return std::make_unique<QPdfWriter>(pdf); };
+  Napsauta(f.Pic_Nappi2);
+  QFile tulos(pdf);
+  ASSERT_TRUE(tulos.open(QIODevice::ReadOnly));
+  const QByteArray sisältö = tulos.readAll();
+  EXPECT_TRUE(sisältö.startsWith("%PDF"));
+  EXPECT_GE(sisältö.count("/Type /Page") - sisältö.count("/Type /Pages"), 2) << "the section and the note list";
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "textbook/wiring/Tarmelo4_kytkentä.h"
+
+#include "textbook/book/Module1_avaus.h"
+#include "textbook/book/Module1_kokoelma.h"
+#include "textbook/navigation/Navigoinnin_kytkentä.h"
+#include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/services/basOrviMB_IB.h"
+#include "textbook/startup/frmInputBOX.h"
+#include "textbook/startup/frmMessageBOX.h"
+
+#include "platform/files/filereads.h"
+#include "platform/runtime/servicepoint.h"
+#include "platform/text/cp1252.h"
+
+#include <QDateTime>
+#include <cstdio>
+
+namespace Tarmelo4_kytkentä {
+
+void Kytke() {
+  platform::setServiceProgram("tarmelo4");
+  Lukija::Kytke();
+  Navigointi::Kytke();
+  Module1::Pykälän_avaus = Module1::Avaa_välilehdellä;
+  basOrviMB_IB::Viestiikkuna = basOrviMB_IB::Näytä_olemusviesti;
+  Module1::Syöttöikkuna = basOrviMB_IB::Näytä_syöttöikkuna;
+}
+
+void Kirjaa_puuttuva_palvelu(const char* nimi) {
+  const QString rivi = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy\thh:mm:ss")) +
+                       QStringLiteral("\tTarmelo4\tpalvelu puuttuu: ") + QString::fromUtf8(nimi);
+  std::fprintf(stderr, "%s\n", qPrintable(rivi));
+  if (Module1::Käyttäjäpolku.isEmpty() || !Module1::TallennusSallittu) return;
+  const QString polku = Module1::Käyttäjäpolku + QStringLiteral("virheet.log");
+  // The log is small; rewriting it whole keeps every append atomic.
+  QByteArray tavut = platform::readWholeFile(polku).value_or(QByteArray());
+  tavut += platform::toCp1252(rivi + QStringLiteral("\r\n"));
+  platform::saveFileAtomically(polku, tavut);
+}
+
+}  // namespace Tarmelo4_kytkentä
