@@ -5,6 +5,7 @@
 // no verdict: callers compare the score with the model's score against
 // itself, or look for "K", "P" and "*" in the outputs.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +44,19 @@ std::int16_t Vertaa_lauseita(const QString& malli, const QString& vastaus, QStri
                              std::int16_t& puuttuvia);
 // The score alone, for self-scores and choosing the closest sentence.
 std::int16_t Vertaa_lauseita(const QString& malli, const QString& vastaus);
+
+// What every sentence comparison starts from: runs of spaces made one and
+// leading spaces dropped (one trailing space stays).
+QString Tiivistä_välit(const QString& teksti);
+// The model's words from index 1 (index 0 unused), cut at each space of the
+// model and one space more: not trimmed, so a model that ends with a space
+// has an empty last word, and an empty model one empty word.
+QStringList Mallin_sanat(const QString& tiivistetty);
+// The pass of identical words: answer word r (from 1) takes model word r
+// when that one is free and equal, else the first free model word equal
+// to it. Entry r is the model word paired with answer word r, 0 for none
+// (entry 0 unused); a pair in place has entry r equal to r.
+std::vector<int> Paritse_samat_sanat(const QStringList& malli, const QStringList& vastaus);
 
 // The text without ".", "!", "?", ",", ":" and ";" (spaces stay).
 QString Karsi_välimerkit(const QString& teksti);

@@ -25,31 +25,11 @@ struct Sanarivi {
   QString merkit;
 };
 
-// Leading spaces go, runs become one space; one trailing space stays.
-QString Tiivistä_välit(const QString& s) {
-  QString tulos;
-  tulos.reserve(s.size());
-  for (QChar c : s) {
-    if (c != u' ' || (!tulos.isEmpty() && !tulos.endsWith(u' '))) tulos.append(c);
-  }
-  return tulos;
-}
-
 // Index 0 unused.
 QStringList Vastauksen_sanat(const QString& tiivistetty) {
   QStringList sanat{QString()};
   const QString t = platform::vb::Trim(tiivistetty);
   if (!t.isEmpty()) sanat.append(t.split(u' '));
-  return sanat;
-}
-
-// Not trimmed: a model that ended with a space has an empty last word, an
-// empty model one empty word.
-QStringList Mallin_sanat(const QString& tiivistetty) {
-  QStringList sanat{QString()};
-  QStringList osat = (tiivistetty + u' ').split(u' ');
-  osat.removeLast();
-  sanat.append(osat);
   return sanat;
 }
 
@@ -76,17 +56,10 @@ public:
         i_(static_cast<int>(v_.size()) - 1), vapaa_(k_ + 1, true), rivit_(i_ + 1) {}
 
   void Samat_sanat() {
-    for (int m = 1; m <= i_; ++m) {
-      if (m <= k_ && vapaa_[m] && m_[m] == v_[m]) {
-        Paritse_sama(m, m, Paikallaan, Merkki_oikein);
-        continue;
-      }
-      for (int c = 1; c <= k_; ++c) {
-        if (vapaa_[c] && m_[c] == v_[m]) {
-          Paritse_sama(m, c, Muualla, Merkki_lähes);
-          break;
-        }
-      }
+    const std::vector<int> parit = Paritse_samat_sanat(m_, v_);
+    for (int r = 1; r <= i_; ++r) {
+      if (parit[std::size_t(r)] == r) Paritse_sama(r, r, Paikallaan, Merkki_oikein);
+      else if (parit[std::size_t(r)] > 0) Paritse_sama(r, parit[std::size_t(r)], Muualla, Merkki_lähes);
     }
   }
 
@@ -246,6 +219,38 @@ private:
 };
 
 }  // namespace
+
+QString Tiivistä_välit(const QString& teksti) {
+  QString tulos;
+  tulos.reserve(teksti.size());
+  for (QChar c : teksti) {
+    if (c != u' ' || (!tulos.isEmpty() && !tulos.endsWith(u' '))) tulos.append(c);
+  }
+  return tulos;
+}
+
+QStringList Mallin_sanat(const QString& tiivistetty) {
+  QStringList sanat{QString()};
+  QStringList osat = (tiivistetty + u' ').split(u' ');
+  osat.removeLast();
+  sanat.append(osat);
+  return sanat;
+}
+
+std::vector<int> Paritse_samat_sanat(const QStringList& malli, const QStringList& vastaus) {
+  const int k = int(malli.size()) - 1, j = int(vastaus.size()) - 1;
+  std::vector<int> parit(std::size_t(std::max(j, 0)) + 1, 0);
+  std::vector<bool> vapaa(std::size_t(std::max(k, 0)) + 1, true);
+  for (int r = 1; r <= j; ++r) {
+    int c = r <= k && vapaa[std::size_t(r)] && malli[r] == vastaus[r] ? r : 0;
+    for (int m = 1; c == 0 && m <= k; ++m)
+      if (vapaa[std::size_t(m)] && malli[m] == vastaus[r]) c = m;
+    if (c == 0) continue;
+    parit[std::size_t(r)] = c;
+    vapaa[std::size_t(c)] = false;
+  }
+  return parit;
+}
 
 std::int16_t Vertaa_lauseita(const QString& malli, const QString& vastaus, QString& merkit, QString& kohdistettu,
                              std::int16_t& puuttuvia) {

@@ -39,6 +39,8 @@ struct DragState {
   Form* overForm = nullptr;
 };
 DragState drag;
+// The key event on its way to a widget's parents (see eventFilter).
+const QEvent* travelling = nullptr;
 
 Owner ownerOf(QWidget* widget) {
   for (QWidget* w = widget; w; w = w->parentWidget()) {
@@ -164,8 +166,24 @@ bool EventRouting::eventFilter(QObject* watched, QEvent* event) {
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget) return false;
   switch (event->type()) {
-    case QEvent::KeyPress: return keyPress(widget, static_cast<QKeyEvent*>(event));
-    case QEvent::KeyRelease: return keyRelease(widget, static_cast<QKeyEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      // A key that its widget leaves unused travels on to the parents as the
+      // same event. It has had its handlers at the widget (a form sees its
+      // controls' keys only through KeyPreview), so the filter hands the
+      // event on itself and lets it pass unrouted on its way up.
+      if (event == travelling) return false;
+      const Owner owner = ownerOf(widget);
+      if (!owner.form && !owner.control) return false;
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (event->type() == QEvent::KeyPress ? keyPress(widget, key) : keyRelease(widget, key)) return true;
+      const QEvent* before = travelling;
+      travelling = event;
+      QApplication::sendEvent(widget, event);
+      travelling = before;
+      event->accept();
+      return true;
+    }
     case QEvent::InputMethod: return inputMethod(widget, static_cast<QInputMethodEvent*>(event));
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -78,6 +78,34 @@ TEST_F(KeyboardTest, WithoutPreviewTheFormSeesNothing) {
   EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("b"));
 }
 
+// A key that a picture box inside a picture box leaves unused goes on to
+// its parents in Qt; the form's preview sees it once all the same, and
+// without the preview not at all.
+class frmSisäkkäin : public Form {
+public:
+  frmSisäkkäin() : Form(QStringLiteral("frmSisäkkäin")), picUlko(*this), picSisä(asContainer(picUlko)) {
+    Move(0, 0, 6000, 3000);
+    picUlko.Move(120, 120, 4000, 2000);
+    picSisä.Move(120, 120, 2000, 1000);
+  }
+  void Form_KeyDown(int& KeyCode, int) override { log() << QStringLiteral("form.KeyDown %1").arg(KeyCode); }
+  PictureBox picUlko;
+  PictureBox picSisä;
+};
+
+TEST_F(KeyboardTest, AKeyThatTravelsToTheParentsReachesTheFormOnce) {
+  auto& sisäkkäin = forms::Load<frmSisäkkäin>();
+  sisäkkäin.setKeyPreview(true);
+  sisäkkäin.Show();
+  log().clear();
+  formtesting::typeKey(sisäkkäin.picSisä.widget(), Qt::Key_F2);
+  EXPECT_EQ(log(), QStringList{QStringLiteral("form.KeyDown 113")});
+  sisäkkäin.setKeyPreview(false);
+  log().clear();
+  formtesting::typeKey(sisäkkäin.picSisä.widget(), Qt::Key_F2);
+  EXPECT_TRUE(log().isEmpty());
+}
+
 TEST_F(KeyboardTest, InputMethodTextReachesKeyPressOneCharacterAtATime) {
   formtesting::commitText(edit(), QStringLiteral("äö"));
   EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 228"), QStringLiteral("txt.KeyPress 228"),

@@ -174,3 +174,18 @@ void Asettele_ohjauspalkki(Kehysikkuna& w) {
 }
 
 }  // namespace SCREENS
+
+void Kehysikkuna::Asettele_kaistat() {
+  Move(0, 0, GLOBAL::Näyttötiedot.Leveys_twip, GLOBAL::Näyttötiedot.Korkeus_twip);
+  SCREENS::Asettele_paneelit(*this);
+  SCREENS::Asettele_ohjauspalkki(*this);
+  SCREENS::Piirrä_otsikkorivi(*this, QString());
+  Paneeli.Move(0, Otsikkorivi.Height(), Width(), LK_Panel.Top() - Otsikkorivi.Height());
+}
+
+void Kehysikkuna::Sovita_lausefontti() {
+  const std::int16_t koko = MODULE1::Sovita_sanojen_fonttikoko(std::int32_t(std::nearbyint(LK_tausta.Width() - LK_koti_lause.Left())),
+                                                              std::int32_t(std::nearbyint(LK_Vieras_Nappi.Height())));
+  LK_koti_lause.setFontSize(koko);
+  LK_Vieras_lause.setFontSize(koko);
+}

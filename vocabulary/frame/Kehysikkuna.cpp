@@ -14,6 +14,9 @@
 
 #include "engine/dictation/window/mSanelu_kehys.h"
 #include "engine/shell/mSounds.h"
+#include "platform/runtime/messagebox.h"
+
+#include <QTimer>
 
 namespace {
 
@@ -205,6 +208,19 @@ void Kehysikkuna::Rec_Stop_MouseUp(int Button, int, float X, float Y) {
 }
 
 void Kehysikkuna::Form_KeyDown(int& KeyCode, int) { MODULE1::Käsittele_toimintonäppäin(*this, KeyCode); }
+
+void Kehysikkuna::Ilmoita_puuttuva_tehtävä(const QString& viesti) {
+  Tehtävä_puuttuu = true;
+  Hide();
+  platform::MsgBox(viesti + GLOBAL::Rivinvaihto + QStringLiteral("Vaihda sanastoasetuksia ja yritä uudestaan."),
+                   platform::msgbox::OkOnly, GLOBAL::Ohjelman_nimi);
+}
+
+// The hide waits for the modal loop: one inside the activation would not
+// end it.
+void Kehysikkuna::Form_Activate() {
+  if (Tehtävä_puuttuu) QTimer::singleShot(0, clientWidget(), [this] { Hide(); });
+}
 
 namespace SCREENS {
 

@@ -73,6 +73,17 @@ public:
 
   // The key-down of the window (key preview on) goes to the function keys.
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A window whose words cannot make the exercise ends its modal show as
+  // soon as it begins.
+  void Form_Activate() override;
+  bool Tehtävä_puuttuu = false;
+
+  // The window over the screen with the frame's bands at their defaults
+  // and the exercise area between the title bar and the sentence bar.
+  void Asettele_kaistat();
+  // The sentence labels at the size of the widest example sentence of the
+  // exercise's word set.
+  void Sovita_lausefontti();
 
   // The last item done: item hints and help off, the end timer counting
   // from 0; its 30th tick (3 s) asks whether to leave (YLEISET::
@@ -93,6 +104,10 @@ public:
   void Piilota_sanakirjapainike() override { OL_Sanakirja.setVisible(false); }
 
 protected:
+  // The selection cannot make the exercise: the pupil is told so (the
+  // line given and the advice to change the word choices) and the window
+  // hides itself.
+  void Ilmoita_puuttuva_tehtävä(const QString& viesti);
   // The release test of a toolbar button: a left release inside it while
   // no action block is set.
   bool Vapautus_kelpaa(platform::Image& painike, int Button, float X, float Y);

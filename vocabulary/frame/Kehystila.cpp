@@ -1,5 +1,7 @@
 #include "vocabulary/frame/Kehystila.h"
 
+#include "vocabulary/frame/Erikoismerkit.h"
+
 namespace MODULE1 {
 
 void Nollaa_kehystila() {
@@ -18,6 +20,7 @@ void Nollaa_kehystila() {
   Asetukset_hyväksytty = false;
   Aloitus_valittu = false;
   Kirjautuminen_ohi = false;
+  Erikoismerkit::Nollaa();
 }
 
 }  // namespace MODULE1

@@ -16,14 +16,17 @@ struct KuvasanaTietue {
   std::int16_t Tila = 0;
 };
 
+// A word-hunt item. Tila: 0 not shown, 1 on a picture box, 2 on a word
+// label, 3 on both, 4 found; Uusi_kuva 1: the box that has just taken the
+// item loads its picture when it next wraps out of sight.
 struct OsumasanaTietue {
-  std::int16_t Sana = 0;
-  QString Teksti;
-  QString Suomisana;
+  std::int16_t Sananumero = 0;
+  QString Sana;
+  QString Suomennos;
   std::int16_t Kuvanumero = 0;
-  std::int16_t Sanaääni = 0;
+  std::int16_t Ääninumero = 0;
   std::int16_t Tila = 0;
-  std::int16_t Näkyvissä = 0;
+  std::int16_t Uusi_kuva = 0;
 };
 
 namespace MODULE1 {
@@ -59,6 +62,7 @@ namespace GEN_YLE {
 inline std::vector<KuvasanaTietue> Kuvasanat;      // at most 9, from index 0
 inline std::vector<std::int16_t> Kuvasanaäänet;    // their word sounds
 inline std::vector<OsumasanaTietue> Osumasanat;    // from index 0
+inline std::int16_t Osumasanojen_määrä = 0;         // the items built
 
 // The picture-word set: up to 9 pictured words, all different in text and
 // picture. Progress to `edistyminen`.

@@ -38,6 +38,9 @@ Poiminta Poimi_kuvasana() {
   return p;
 }
 
+const QString& Näkyvä_teksti(const KuvasanaTietue& t) { return t.Teksti; }
+const QString& Näkyvä_teksti(const OsumasanaTietue& t) { return t.Sana; }
+
 // Builds `määrä` items through `aseta(k, poiminta)`, each different from the
 // ones before it in text and picture. A word picked again after all
 // candidates were used, or no word at all, ends the set there (the set is
@@ -57,7 +60,7 @@ int Rakenna(std::vector<Tietue>& kohteet, int määrä, const std::function<void
     Tietue& kohde = kohteet[std::size_t(k)];
     täytä(kohde, p);
     const bool sama = std::any_of(kohteet.begin(), kohteet.begin() + k, [&](const Tietue& aiempi) {
-      return vb::UCase(vb::Trim(aiempi.Teksti)) == vb::UCase(vb::Trim(kohde.Teksti)) ||
+      return vb::UCase(vb::Trim(Näkyvä_teksti(aiempi))) == vb::UCase(vb::Trim(Näkyvä_teksti(kohde))) ||
              aiempi.Kuvanumero == kohde.Kuvanumero;
     });
     if (!sama) {
@@ -91,10 +94,12 @@ void Muodosta_osumasanat(std::int16_t viimeinen, const std::function<void(double
   const int n = std::max<int>(viimeinen, 0);
   Osumasanat.assign(std::size_t(n) + 1, {});
   GLOBAL::Harjoitustila.Sanajoukko.assign(std::size_t(n) + 2, 0);
+  Osumasanojen_määrä = 0;
   const int tehty = Rakenna<OsumasanaTietue>(Osumasanat, n, edistyminen, [](OsumasanaTietue& t, const Poiminta& p) {
     const SanaTietue& s = MODULE1::Sanasto[std::size_t(p.Sana)];
     t = {p.Sana, p.Teksti, vb::Trim(s.Suomisana), s.Kuvanumero, s.Sanaääni, 0, 0};
   });
+  Osumasanojen_määrä = static_cast<std::int16_t>(tehty);
   // Items not built stay cleared, as the window expects items 0 .. n.
   for (int k = tehty; k <= n; ++k) Osumasanat[std::size_t(k)] = {};
 }

@@ -175,8 +175,9 @@ TEST_F(Sanavalinta, osumasanat_ilman_ylärajaa) {
   Aseta_sanasto(sanat);
   GEN_YLE::Muodosta_osumasanat(12);
   ASSERT_EQ(GEN_YLE::Osumasanat.size(), 13u);
-  for (int k = 0; k < 12; ++k) EXPECT_NE(GEN_YLE::Osumasanat[std::size_t(k)].Sana, 0) << k;
-  EXPECT_EQ(GEN_YLE::Osumasanat[12].Sana, 0);
+  for (int k = 0; k < 12; ++k) EXPECT_NE(GEN_YLE::Osumasanat[std::size_t(k)].Sananumero, 0) << k;
+  EXPECT_EQ(GEN_YLE::Osumasanat[12].Sananumero, 0);
+  EXPECT_EQ(GEN_YLE::Osumasanojen_määrä, 12);
   EXPECT_EQ(GLOBAL::Harjoitustila.Sanajoukko.size(), 14u);
 }
 

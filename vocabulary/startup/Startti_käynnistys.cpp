@@ -124,6 +124,7 @@ void Nollaa() {
   GEN_YLE::Kuvasanat.clear();
   GEN_YLE::Kuvasanaäänet.clear();
   GEN_YLE::Osumasanat.clear();
+  GEN_YLE::Osumasanojen_määrä = 0;
   DISKFILE::Vastineryhmät = {QString()};
   DISKFILE::Vastineraja = 0;
   GENERAL::Kirjainmerkit.clear();

@@ -44,16 +44,9 @@ void Pulmaikkuna::LK_Kaiutin_MouseUp(int Button, int, float X, float Y) {
 }
 
 void Pulmaikkuna::Asettele_kehys(platform::Visual& alue) {
-  Move(0, 0, GLOBAL::Näyttötiedot.Leveys_twip, GLOBAL::Näyttötiedot.Korkeus_twip);
-  SCREENS::Asettele_paneelit(*this);
-  SCREENS::Asettele_ohjauspalkki(*this);
-  SCREENS::Piirrä_otsikkorivi(*this, QString());
-  Paneeli.Move(0, Otsikkorivi.Height(), Width(), LK_Panel.Top() - Otsikkorivi.Height());
+  Asettele_kaistat();
   alue.Move(75, 75, Paneeli.Width() - 200, Paneeli.Height() - 200);
-  const std::int16_t koko = MODULE1::Sovita_sanojen_fonttikoko(platform::vb::CInt(LK_tausta.Width() - LK_koti_lause.Left()),
-                                                              platform::vb::CInt(LK_Vieras_Nappi.Height()));
-  LK_koti_lause.setFontSize(koko);
-  LK_Vieras_lause.setFontSize(koko);
+  Sovita_lausefontti();
 }
 
 void Pulmaikkuna::Näytä_palaute(bool oikein) { IMAGES::Aloita_palauteanimaatio(*this, oikein ? -1 : 0); }
