@@ -257,5 +257,3 @@ void FIK::Kuvateksti_DblClick(int i) {
 }
 
 void FIK::Form_MouseMove(int, int, float, float) { Piilota_kehys(); }
-
-void Kytke_isokuva() { Päävalikon_tehtävät::Rekisteröi<FIK>({18}); }

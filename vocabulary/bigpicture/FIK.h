@@ -76,6 +76,3 @@ private:
   void Soita_sana(int k, bool pyydetty);
   std::int16_t Kohteen_sanan_numero(int k) const;
 };
-
-// Puts the big picture into the main menu's dispatch (type 18).
-void Kytke_isokuva();

@@ -152,7 +152,7 @@ TEST_F(Isokuvaikkuna, liian_vähän_kuvallisia_sanoja) {
 }
 
 TEST_F(Isokuvaikkuna, päävalikosta_tulokseen) {
-  Kytke_isokuva();
+  Päävalikon_tehtävät::Rekisteröi<FIK>({18});
   ASSERT_TRUE(Päävalikon_tehtävät::On_käytettävissä(18));
   Harjoita_valikosta<FIK>(18, [](FIK& w) {
     Teksti_kuvalle(w, 0, 1);

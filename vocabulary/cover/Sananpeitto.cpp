@@ -432,5 +432,3 @@ void Sananpeitto::LK_Kaiutin_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautus_kelpaa(LK_Kaiutin, Button, X, Y)) return;
   SOUNDS::Soita_ääni(true, Peittosana(Rivin_sanan_numero(Nykyinen_sana - 1)).Lauseääni, 1);
 }
-
-void Kytke_sananpeitto() { Päävalikon_tehtävät::Rekisteröi<Sananpeitto>({10}); }

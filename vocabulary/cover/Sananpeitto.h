@@ -176,6 +176,3 @@ private:
   QString Rivin_teksti(int rivi, bool suomeksi) const;
   int Rivi_kohdassa(float Y) const;
 };
-
-// Puts the word cover into the main menu's dispatch (type 10).
-void Kytke_sananpeitto();

@@ -338,7 +338,7 @@ TEST_F(Sananpeittoikkuna, apu_vähentää_kerran_avoimelta_riviltä) {
 }
 
 TEST_F(Sananpeittoikkuna, päävalikosta_tulokseen) {
-  Kytke_sananpeitto();
+  Päävalikon_tehtävät::Rekisteröi<Sananpeitto>({10});
   ASSERT_TRUE(Päävalikon_tehtävät::On_käytettävissä(10));
   Harjoita_valikosta<Sananpeitto>(10, [](Sananpeitto& w) {
     platform::formtesting::click(w.Tehtävän_valitsin(0).widget());

@@ -96,6 +96,10 @@ void Sananpeitto::Avaa_vaihtoehtolista(std::int16_t r) {
     Viiva1(i).setVisible(true);
     Viiva2(i).setVisible(true);
   }
+  // Over the character, whose stage reaches down to the first rows: every
+  // line of the list can be picked.
+  lista.ZOrder(0);
+  Viiva2(1).ZOrder(0);
   lista.setVisible(true);
 }
 

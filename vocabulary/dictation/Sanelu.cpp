@@ -284,5 +284,3 @@ void Sanelu::LK_Kaiutin_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautus_kelpaa(LK_Kaiutin, Button, X, Y)) return;
   SOUNDS::Soita_ääni(true, Sanelusana(Rivin_sana(Nykyinen_rivi)).Lauseääni, 1);
 }
-
-void Kytke_sanelu() { Päävalikon_tehtävät::Rekisteröi<Sanelu>({2, 15, 16}); }

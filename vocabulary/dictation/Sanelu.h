@@ -115,6 +115,3 @@ private:
   std::int16_t Rivin_sana(int i) const;
   void Piirrä_merkitty(platform::PictureBox& ruutu, const QString& teksti, const std::vector<std::int32_t>& värit);
 };
-
-// Puts the dictation into the main menu's dispatch (types 2, 15, 16).
-void Kytke_sanelu();

@@ -249,7 +249,7 @@ TEST_F(Saneluikkuna, kuvasanelu_kirjoittaen) {
 }
 
 TEST_F(Saneluikkuna, päävalikosta_tulokseen) {
-  Kytke_sanelu();
+  Päävalikon_tehtävät::Rekisteröi<Sanelu>({2, 15, 16});
   for (std::int16_t t : {2, 15, 16}) ASSERT_TRUE(Päävalikon_tehtävät::On_käytettävissä(t)) << t;
   Harjoita_valikosta<Sanelu>(15, [](Sanelu& w) {
     Kirjoita(w, 0, u"x"_s);

@@ -139,5 +139,3 @@ void Osuma::Siirto_timer() {
   }
   Siirto_käynnissä = false;
 }
-
-void Kytke_osuma() { Päävalikon_tehtävät::Rekisteröi<Osuma>({3, 4}); }

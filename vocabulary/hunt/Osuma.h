@@ -93,6 +93,3 @@ private:
   void Lopeta_siirto();
   void Soita_sana(int kohta, bool pyydetty);
 };
-
-// Puts the word hunt into the main menu's dispatch (types 3 and 4).
-void Kytke_osuma();

@@ -294,7 +294,7 @@ TEST_F(Osumaikkuna, liian_vähän_sanoja) {
 }
 
 TEST_F(Osumaikkuna, päävalikosta_tulokseen) {
-  Kytke_osuma();
+  Päävalikon_tehtävät::Rekisteröi<Osuma>({3, 4});
   ASSERT_TRUE(Päävalikon_tehtävät::On_käytettävissä(3));
   ASSERT_TRUE(Päävalikon_tehtävät::On_käytettävissä(4));
   Harjoita_valikosta<Osuma>(3, [](Osuma& w) {

@@ -1,16 +1,20 @@
 #include "vocabulary/wiring/Sorvanta3_kytkentä.h"
 
+#include "vocabulary/bigpicture/FIK.h"
 #include "vocabulary/choice/Monivalinta.h"
+#include "vocabulary/cover/Sananpeitto.h"
 #include "vocabulary/crossword/windows/FIR.h"
 #include "vocabulary/crossword/windows/FMR.h"
 #include "vocabulary/crossword/windows/FPS.h"
 #include "vocabulary/crossword/windows/Pulmasanasto.h"
+#include "vocabulary/dictation/Sanelu.h"
 #include "vocabulary/dictionary/Tarmelo.h"
 #include "vocabulary/dictionary/skirja.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Tehtäväikkunat.h"
 #include "vocabulary/gapfill/FAU.h"
 #include "vocabulary/gapfill/FKT.h"
+#include "vocabulary/hunt/Osuma.h"
 #include "vocabulary/matching/Yhdistely.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
@@ -31,12 +35,16 @@ void Kytke() {
 
   // The exercise windows by type; 19 is the book view.
   Päävalikon_tehtävät::Rekisteröi<FKT>({1});
+  Päävalikon_tehtävät::Rekisteröi<Sanelu>({2, 15, 16});
+  Päävalikon_tehtävät::Rekisteröi<Osuma>({3, 4});
   Päävalikon_tehtävät::Rekisteröi<FPS>({5, 6});
   Päävalikon_tehtävät::Rekisteröi<FIR>({7, 8});
   Päävalikon_tehtävät::Rekisteröi<FMR>({9});
+  Päävalikon_tehtävät::Rekisteröi<Sananpeitto>({10});
   Päävalikon_tehtävät::Rekisteröi<FAU>({11});
   Päävalikon_tehtävät::Rekisteröi<Monivalinta>({12, 13, 14});
   Päävalikon_tehtävät::Rekisteröi<Yhdistely>({17});
+  Päävalikon_tehtävät::Rekisteröi<FIK>({18});
   Päävalikon_tehtävät::Rekisteröi<Tarmelo>({19});
 
   // The frame opens the dictionary above it.

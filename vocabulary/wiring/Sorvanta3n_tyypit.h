@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-inline const std::vector<std::int16_t> Rakentamattomat_tyypit{2, 3, 4, 10, 15, 16, 18};
+inline const std::vector<std::int16_t> Rakentamattomat_tyypit{};
 
 inline bool On_rakentamaton(std::int16_t tyyppi) {
   return std::find(Rakentamattomat_tyypit.begin(), Rakentamattomat_tyypit.end(), tyyppi) !=
