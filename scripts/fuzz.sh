@@ -91,7 +91,7 @@ run() {
   ln -sf "$(realpath "$fuzzer")" "$work/fuzz_$target"
   # -timeout: an input that takes a second is a hang; -rss_limit_mb: what
   # a reader may allocate for one file.
-  if "$work/fuzz_$target" "$corpus/$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 \
+  if "$work/fuzz_$target" "$corpus/$target" -max_total_time="$seconds" -timeout=2 -rss_limit_mb=2048 -detect_leaks=0 \
     -max_len=262144 -print_final_stats=1 -artifact_prefix="$findings/$target-" >"$log" 2>&1; then
     echo "fuzz $target: $(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$') runs, no finding"
   else
@@ -100,6 +100,8 @@ run() {
     return 1
   fi
 }
+# Qt's font and picture caches live until exit: leaks are no finding here.
+export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export -f run seed files
 export corpus work fuzzer findings seconds dist
 
