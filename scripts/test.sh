@@ -16,4 +16,5 @@ if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
   bash scripts/sanitizer-tests.sh
   bash scripts/fuzz.sh "${ORVI_FUZZ_SECONDS:-3}"
 fi
-ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
+# Many cases wait on timers rather than work: twice the cores keeps them busy.
+ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300
