@@ -100,8 +100,7 @@ TEST_P(Oppilastiedostojen_kestävyys, KilledDuringSavesThePupilRecordIsAlwaysOne
 
 // The program's own word on a failed save is a line in its error log and a
 // failure report, not a box; the log needs a folder it may write.
-// Disabled until the child's fault takes hold: the save still succeeds in it.
-TEST_P(Oppilastiedostojen_kestävyys, DISABLED_AFailedSaveKeepsWhatWasSavedAndSaysSoInTheLog) {
+TEST_P(Oppilastiedostojen_kestävyys, AFailedSaveKeepsWhatWasSavedAndSaysSoInTheLog) {
   mAsetukset::IniAsetukset.VirheLogi = 1;
   struct Tapaus {
     const char* mikä;
@@ -116,7 +115,7 @@ TEST_P(Oppilastiedostojen_kestävyys, DISABLED_AFailedSaveKeepsWhatWasSavedAndSa
     SCOPED_TRACE(t.mikä);
     const testsupport::ChildSave tulos =
         testsupport::saveInChild([] { return int(Tallenna_versio(2)); }, t.vika, kansio_polku, 1000);
-    ASSERT_TRUE(tulos.finished);
+    ASSERT_TRUE(tulos.finished) << tulos.setupFault.toStdString();
     EXPECT_NE(tulos.result, 0) << "the failed save must report its step";
     EXPECT_TRUE(tulos.boxes.isEmpty()) << tulos.boxes.join(u'\n').toStdString();
     EXPECT_EQ(Sisältö(tulostiedosto), versiot[0]);

@@ -37,10 +37,14 @@ struct ChildSave {
   bool finished = false;  // the child returned from save and reported
   int result = 0;         // what save returned
   QStringList boxes;      // prompts of the message boxes shown, each answered so as to give up
+  QString setupFault;     // why the fault could not be set up in the child (then it did not save)
 };
 
 // Runs save in a child under the fault; folder is the folder the fault
 // applies to (ReadOnlyFolder), limit the largest file the child may write.
+// The child saves only once the fault is proven in place: the limit read
+// back, or (as root: after dropping to another user and group) the folder
+// refused for writing.
 ChildSave saveInChild(const std::function<int()>& save, SaveFault fault, const QString& folder = {},
                       long limit = 0);
 

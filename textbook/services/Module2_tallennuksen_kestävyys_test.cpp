@@ -58,14 +58,13 @@ TEST_F(Lukijatietojen_kestävyys, KilledDuringSavesTheFileIsAlwaysOneWholeVersio
   EXPECT_GE(ajo.kills, 10);
 }
 
-// Disabled until the child's fault takes hold: the save still succeeds in it.
-TEST_F(Lukijatietojen_kestävyys, DISABLED_AFailedSaveSaysSoAndKeepsTheFile) {
+TEST_F(Lukijatietojen_kestävyys, AFailedSaveSaysSoAndKeepsTheFile) {
   for (const auto vika : {testsupport::SaveFault::FileSizeLimit, testsupport::SaveFault::ReadOnlyFolder}) {
     SCOPED_TRACE(vika == testsupport::SaveFault::FileSizeLimit ? "full disk" : "read-only folder");
     const testsupport::ChildSave tulos =
         testsupport::saveInChild([] { return int(Tallenna(2)); }, vika, QFileInfo(Tiedosto()).absolutePath(),
                                  long(versiot[0].size() / 2));
-    ASSERT_TRUE(tulos.finished);
+    ASSERT_TRUE(tulos.finished) << tulos.setupFault.toStdString();
     EXPECT_EQ(tulos.result, 0);
     ASSERT_EQ(tulos.boxes.size(), 1) << tulos.boxes.join(u'\n').toStdString();
     EXPECT_TRUE(tulos.boxes[0].startsWith(QStringLiteral("Käyttäjätietojen tallennus epäonnistui!")))
