@@ -7,6 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
@@ -46,8 +49,8 @@ protected:
     MODULE1::Istunnon_tulokset.Keskiarvo = std::int16_t(versio * 40);
     MODULE1::Istunnon_tulokset.Tehtäviä = std::int16_t(versio * 7);
     const bool oppilas = MODULE1::Tallenna_oppilas();
-    MODULE1::Tallenna_tulokset();
-    return oppilas;
+    const bool tulokset = MODULE1::Tallenna_tulokset();
+    return oppilas && tulokset;
   }
 
   std::vector<QByteArray> oppilasversiot, tulosversiot;
@@ -62,18 +65,43 @@ TEST_F(Oppilaan_tallennuksen_kestävyys, KilledDuringSavesEachFileIsAlwaysOneWho
   EXPECT_GE(oppilas.kills + tulokset.kills, 10);
 }
 
-// Disabled until the child's fault takes hold (see the login folder's test).
-TEST_F(Oppilaan_tallennuksen_kestävyys, DISABLED_AFailedSaveReportsItselfAndKeepsBothFiles) {
+// A save that fails keeps both files as they were and warns the pupil once,
+// with the warning the start gives for a pupil folder it cannot write.
+TEST_F(Oppilaan_tallennuksen_kestävyys, AFailedSaveWarnsOnceAndKeepsBothFiles) {
+  const long raja = long(std::min(oppilasversiot[0].size(), tulosversiot[0].size()) / 2);
   for (const auto vika : {testsupport::SaveFault::FileSizeLimit, testsupport::SaveFault::ReadOnlyFolder}) {
     SCOPED_TRACE(vika == testsupport::SaveFault::FileSizeLimit ? "full disk" : "read-only folder");
-    const testsupport::ChildSave tulos = testsupport::saveInChild([] { return int(Tallenna(2)); }, vika,
-                                                                  QFileInfo(Oppilastiedosto()).absolutePath(),
-                                                                  long(tulosversiot[0].size() / 2));
-    ASSERT_TRUE(tulos.finished);
+    const testsupport::ChildSave tulos = testsupport::saveInChild(
+        [] { return int(Tallenna(2)); }, vika, QFileInfo(Oppilastiedosto()).absolutePath(), raja);
+    ASSERT_TRUE(tulos.finished) << tulos.setupFault.toStdString();
     EXPECT_EQ(tulos.result, 0);
+    ASSERT_EQ(tulos.boxes.size(), 1) << tulos.boxes.join(u'\n').toStdString();
+    EXPECT_TRUE(tulos.boxes[0].startsWith(QStringLiteral("Oppilastietojen tallentaminen ei onnistu.")))
+        << tulos.boxes[0].toStdString();
     EXPECT_EQ(Sisältö(Oppilastiedosto()), oppilasversiot[0]);
     EXPECT_EQ(Sisältö(Tulostiedosto()), tulosversiot[0]);
   }
+}
+
+// Once a save succeeds again, the next failure is told again.
+TEST_F(Oppilaan_tallennuksen_kestävyys, AFailureAfterASuccessfulSaveWarnsAgain) {
+  // A folder beside the pupil folder that anyone may write.
+  ASSERT_TRUE(QDir().mkpath(kansio.file(QStringLiteral("Auki"))));
+  ASSERT_TRUE(QFile::setPermissions(kansio.file(QStringLiteral("Auki")), QFileDevice::Permissions(0x7777)));
+  const testsupport::ChildSave tulos = testsupport::saveInChild(
+      [] {
+        const bool ensin = Tallenna(2);
+        GLOBAL::Polut.Oppilastiedot = GLOBAL::Polut.Ohjelmakansio + QStringLiteral("Auki\\");
+        const bool sitten = Tallenna(2);
+        GLOBAL::Polut.Oppilastiedot = GLOBAL::Polut.Ohjelmakansio + QStringLiteral("Oppilaat\\");
+        const bool lopuksi = Tallenna(1);
+        return int(ensin) + 2 * int(sitten) + 4 * int(lopuksi);
+      },
+      testsupport::SaveFault::ReadOnlyFolder, QFileInfo(Oppilastiedosto()).absolutePath());
+  ASSERT_TRUE(tulos.finished) << tulos.setupFault.toStdString();
+  EXPECT_EQ(tulos.result, 2);
+  EXPECT_EQ(tulos.boxes.size(), 2) << tulos.boxes.join(u'\n').toStdString();
+  EXPECT_EQ(Sisältö(Oppilastiedosto()), oppilasversiot[0]);
 }
 
 }  // namespace
