@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
-jobs=${ORVI_FUZZ_JOBS:-$(nproc)}
+jobs=${ORVI_FUZZ_JOBS:-${ORVI_JOBS:-$(nproc)}}
 
 bash scripts/setup.sh
 bash scripts/sanitizer-build.sh orvi_fuzz

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/sanitizer-build.sh
-jobs=$(nproc)
+jobs=${ORVI_JOBS:-$(nproc)}
 export QT_QPA_PLATFORM=offscreen
 # Leaks are not what this run looks for: program-wide tables live until exit.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0
