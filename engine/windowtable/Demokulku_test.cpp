@@ -29,6 +29,7 @@
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 
 #include "platform/files/filereads.h"
+#include "platform/forms/twips.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
@@ -115,7 +116,16 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
 struct Demoharjoitus {
   std::int16_t numero;
   const char* ikkuna;
+  int osa = 0;  // a row of an exercise made of parts (the triple's gap-fill, cloze, choice)
 };
+
+// The menu path of the exercise, or of its part.
+QString Valikkopolku(const Demoharjoitus& h) {
+  QString polku = mValikkoMain::Valikkopolku(h.numero);
+  while (polku.endsWith(u'.')) polku.chop(1);
+  if (h.osa > 0) polku = polku.section(u'.', 0, -2) + u'.' + QString::number(h.osa);
+  return polku;
+}
 
 class Demoharjoitukset : public Demokulku, public testing::WithParamInterface<Demoharjoitus> {};
 
@@ -125,7 +135,7 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   Kirjaudu();
   frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
   ASSERT_NE(valikko, nullptr);
-  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(h.numero)));
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(Valikkopolku(h)));
 
   QString avautui;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
@@ -141,14 +151,18 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoharjoitukset,
-                         testing::Values(Demoharjoitus{1, "FrmAukko"}, Demoharjoitus{2, "FrmAukko"},
-                                         Demoharjoitus{3, "FrmAukko"}, Demoharjoitus{4, "FrmAukko"},
-                                         Demoharjoitus{5, "frmYhdistely"}, Demoharjoitus{6, "frmSijoittelu"},
-                                         Demoharjoitus{7, "frmSanelu"}, Demoharjoitus{8, "frmOsuma"},
-                                         Demoharjoitus{9, "frmIsoristikko"}, Demoharjoitus{14, "FrmAukko"},
-                                         Demoharjoitus{15, "frmSanelu"}),
-                         [](const testing::TestParamInfo<Demoharjoitus>& i) { return "harjoitus_" + std::to_string(i.param.numero); });
+// Every exercise of the demo menu and the window it opens in.
+const Demoharjoitus Demovalikko[] = {
+    {1, "FrmAukko"},        {2, "FrmAukko"},        {3, "FrmAukko"},  {4, "FrmAukko"},  {5, "frmYhdistely"},
+    {6, "frmSijoittelu"},   {7, "frmSanelu"},       {8, "frmOsuma"},  {9, "frmIsoristikko"},
+    {10, "FrmAukko", 1},    {10, "FrmAukko", 2},    {10, "FrmAukko", 3},
+    {11, "FrmAukko"},       {12, "FrmAukko"}, {13, "FrmAukko"}, {14, "FrmAukko"},
+    {15, "frmSanelu"}};
+std::string Harjoituksen_nimi(const testing::TestParamInfo<Demoharjoitus>& i) {
+  return "harjoitus_" + std::to_string(i.param.numero) + (i.param.osa ? "_" + std::to_string(i.param.osa) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoharjoitukset, testing::ValuesIn(Demovalikko), Harjoituksen_nimi);
 
 // A new pupil's first steps in every exercise of the demo menu: the window
 // stands between its bars with its items on the screen, a wrong answer
@@ -182,10 +196,16 @@ void Napsauta(platform::Control& c) {
   Hiiri(c, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
   Hiiri(c, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
 }
-void Vedä(platform::Control& lähde, platform::Control& kohde) {
+void Kaksoisnapsauta(platform::Control& c) {
+  Napsauta(c);
+  Hiiri(c, QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton, Qt::LeftButton);
+  Hiiri(c, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
+}
+// Dragged with the mouse from the source onto a point of the target.
+void Vedä(platform::Control& lähde, platform::Control& kohde, QPoint kohta = {3, 3}) {
   Hiiri(lähde, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
   Hiiri(lähde, QEvent::MouseMove, {4, 3}, Qt::NoButton, Qt::LeftButton);
-  const QPoint yllä = lähde.widget()->mapFromGlobal(kohde.widget()->mapToGlobal(QPoint(3, 3)));
+  const QPoint yllä = lähde.widget()->mapFromGlobal(kohde.widget()->mapToGlobal(kohta));
   Hiiri(lähde, QEvent::MouseMove, yllä, Qt::NoButton, Qt::LeftButton);
   Hiiri(lähde, QEvent::MouseButtonRelease, yllä, Qt::LeftButton, Qt::NoButton);
 }
@@ -223,52 +243,128 @@ struct Askeleet {
   platform::Control* kohde = nullptr;  // an item the pupil works on
 };
 
-// The gap-fill window: a wrong word into one gap, the right one into the
-// first (typed, or for a choice group clicked twice).
-Askeleet Aukkotehtävä(FrmAukko& f, const QString& oikea) {
+// The gap-fill window, in the way of its mode: the first gap's own answer
+// (the model's) and a wrong one, typed into the gap, dropped from the word
+// bank, double-clicked among the options or clicked in a choice group.
+Askeleet Aukkotehtävä(FrmAukko& f) {
   Aukkomalli& m = f.Malli();
   Askeleet t;
   t.kohde = &f.TXa;
   t.väärän_väri = m.Värit.Väärin;
   t.oikean_väri = m.Värit.Oikein;
-  const auto napsauta = [&f](std::int32_t kohta) {
+  const auto kohta_ruudulla = [&f](std::int32_t kohta) {
     const QRectF paikka = f.TXa.PlaceOf(kohta);
-    f.TXa.MouseDown(1, 0, float(paikka.left() + 1), float(paikka.center().y()));
+    return QPointF(paikka.left() + 1, paikka.center().y());
+  };
+  const auto napsauta = [&](std::int32_t kohta) {
+    const QPointF p = kohta_ruudulla(kohta);
+    f.TXa.MouseDown(1, 0, float(p.x()), float(p.y()));
     f.TXa.raiseClick();
   };
   const auto enter = [&f] { ft::typeKey(f.TXa.widget(), Qt::Key_Return, u"\r"_s); };
   const auto väri = [&f](std::int32_t kohta) { return f.TXa.document().charFormat(kohta, 1).color; };
   // A choice group is marked with the colour behind its word.
   const auto tausta = [&f](std::int32_t kohta) { return f.TXa.document().charFormat(kohta, 1).backColor; };
+  const auto ratkaistu = [&](std::int16_t g) {
+    EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1) << "gap " << g;
+    // The info line counts the gap at once.
+    const QString info = mVxPalkkiKoodi::Poista_muotoilukoodit(mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti);
+    EXPECT_TRUE(info.contains(u"Ratkaistu: 1 / %1"_s.arg(m.Aukkojen_määrä))) << info.toStdString();
+  };
   if (m.Aukkojen_määrä < 2 || m.Järjestys.size() < 3) return {};
   const std::int16_t eka = m.Järjestys[1], toka = m.Järjestys[2];
-  if (m.Tila == Aukkotila::Valinta1) {
-    // A group's other words are wrong; its gap's own word is right.
-    std::size_t väärä = 0, oikea = 0;
-    for (std::size_t i = 1; i < m.Kentät.size() && väärä == 0; ++i)
-      if (m.Kentät[i].Koodi.startsWith(u'V')) väärä = i;
-    EXPECT_NE(väärä, 0u);
-    if (väärä == 0) return t;
-    const std::int16_t ryhmä = basAukko::Aukon_numero_koodista(m.Kentät[väärä].Koodi);
-    for (std::size_t i = 1; i < m.Kentät.size() && oikea == 0; ++i)
-      if (m.Kentät[i].Koodi.startsWith(u'O') && basAukko::Aukon_numero_koodista(m.Kentät[i].Koodi) == ryhmä) oikea = i;
-    EXPECT_NE(oikea, 0u);
-    if (oikea == 0) return t;
-    t.väärä = Tee([&] {
-      const std::int32_t kohta = m.Kentät[väärä].Alku + 1;
-      napsauta(kohta);
-      napsauta(kohta);
-      return tausta(kohta);
-    });
-    t.oikea = Tee([&] {
-      const std::int32_t kohta = m.Kentät[oikea].Alku + 1;
-      napsauta(kohta);
-      napsauta(kohta);
-      // The group gives way to the gap's word, in the right colour.
-      return väri(m.Kentät[oikea].Alku);
-    });
-    return t;
+  // The first gap's model answer (a choice group's gap numbers are its own).
+  const auto& kohdat = m.Tehtävä.Kohdat;
+  const QString oikea = kohdat.Onko(eka) && kohdat[eka].Vastaukset.Onko(0) ? kohdat[eka].Vastaukset[0].Teksti.trimmed()
+                                                                          : QString();
+  switch (m.Tila) {
+    case Aukkotila::Valinta1: {
+      // A group's other words are wrong; its gap's own word is right.
+      std::size_t väärä = 0, oikea_sana = 0;
+      for (std::size_t i = 1; i < m.Kentät.size() && väärä == 0; ++i)
+        if (m.Kentät[i].Koodi.startsWith(u'V')) väärä = i;
+      EXPECT_NE(väärä, 0u);
+      if (väärä == 0) return t;
+      const std::int16_t ryhmä = basAukko::Aukon_numero_koodista(m.Kentät[väärä].Koodi);
+      for (std::size_t i = 1; i < m.Kentät.size() && oikea_sana == 0; ++i)
+        if (m.Kentät[i].Koodi.startsWith(u'O') && basAukko::Aukon_numero_koodista(m.Kentät[i].Koodi) == ryhmä)
+          oikea_sana = i;
+      EXPECT_NE(oikea_sana, 0u);
+      if (oikea_sana == 0) return t;
+      t.väärä = Tee([&] {
+        const std::int32_t kohta = m.Kentät[väärä].Alku + 1;
+        napsauta(kohta);
+        napsauta(kohta);
+        return tausta(kohta);
+      });
+      t.oikea = Tee([&] {
+        const std::int32_t kohta = m.Kentät[oikea_sana].Alku + 1;
+        napsauta(kohta);
+        napsauta(kohta);
+        ratkaistu(ryhmä);
+        // The group gives way to the gap's word, in the right colour.
+        return väri(m.Kentät[oikea_sana].Alku);
+      });
+      return t;
+    }
+    case Aukkotila::Valinta2: {
+      // The options beside the text: another gap's word, then the gap's own.
+      int väärä = -1, oikea_lappu = -1;
+      for (std::size_t i = 0; i < m.Vaihtoehdot.size(); ++i) {
+        if (!m.Vaihtoehdot[i].Näkyvä || m.Lapun_aukko(m.Vaihtoehdot[i]) != eka) continue;
+        (m.Vaihtoehdot[i].Teksti.mid(3).trimmed() == oikea ? oikea_lappu : väärä) = int(i);
+      }
+      EXPECT_GE(väärä, 0);
+      EXPECT_GE(oikea_lappu, 0);
+      if (väärä < 0 || oikea_lappu < 0) return t;
+      EXPECT_TRUE(f.Lbl_YOVaihtoehto(oikea_lappu).Visible());
+      EXPECT_TRUE(f.fC.Visible());
+      t.väärä = Tee([&]() -> std::optional<std::int32_t> {
+        Kaksoisnapsauta(f.Lbl_YOVaihtoehto(väärä));
+        return f.Lbl_YOVaihtoehto(väärä).ForeColor();
+      });
+      f.Timer1.fire();
+      t.oikea = Tee([&] {
+        Kaksoisnapsauta(f.Lbl_YOVaihtoehto(oikea_lappu));
+        ratkaistu(eka);
+        return väri(m.Kentät[std::size_t(eka)].Alku);
+      });
+      return t;
+    }
+    case Aukkotila::Cloze2: {
+      // The word bank: another gap's word dropped on the gap, then its own.
+      f.Timer1.fire();  // the first refresh deals the bank
+      int väärä = 0, oikea_sana = 0;
+      for (int i = 1; i <= f.SANA.UBound(); ++i) {
+        if (!f.SANA.exists(i) || !f.SANA(i).Visible()) continue;
+        (f.SANA(i).Caption().trimmed() == oikea ? oikea_sana : väärä) = i;
+      }
+      EXPECT_NE(väärä, 0);
+      EXPECT_NE(oikea_sana, 0);
+      if (väärä == 0 || oikea_sana == 0) return t;
+      EXPECT_TRUE(f.SANA(oikea_sana).Visible());
+      EXPECT_TRUE(f.fC.Visible());
+      const auto pudota = [&](int sana) {
+        // The control's places are in twips, the mouse's in pixels.
+        const QPointF p = kohta_ruudulla(m.Kentät[std::size_t(eka)].Alku + 1);
+        const QPoint pikseli(int(p.x() / platform::TwipsPerPixelX()) + 3, int(p.y() / platform::TwipsPerPixelY()));
+        Vedä(f.SANA(sana), f.TXa, pikseli);
+      };
+      t.väärä = Tee([&]() -> std::optional<std::int32_t> {
+        pudota(väärä);
+        return std::nullopt;  // the word goes back to the bank
+      });
+      f.Timer1.fire();
+      t.oikea = Tee([&] {
+        pudota(oikea_sana);
+        ratkaistu(eka);
+        return väri(m.Kentät[std::size_t(eka)].Alku);
+      });
+      return t;
+    }
+    default: break;
   }
+  // Typed: a wrong word into the second gap, the right one into the first.
   t.väärä = Tee([&] {
     napsauta(m.Kentät[std::size_t(toka)].Alku + 1);
     Kirjoita_näppäimin(f.TXa.widget(), u"qqq"_s);
@@ -279,12 +375,9 @@ Askeleet Aukkotehtävä(FrmAukko& f, const QString& oikea) {
   });
   t.oikea = Tee([&] {
     napsauta(m.Kentät[std::size_t(eka)].Alku + 1);
-    // A transformation gap holds the sentence to change: the pupil writes over it.
-    const AukkokenttäTietue& k = m.Kentät[std::size_t(eka)];
-    if (m.Tila == Aukkotila::Muunnos) f.TXa.document().select(k.Alku, k.Loppu - k.Alku);
     Kirjoita_näppäimin(f.TXa.widget(), oikea);
     enter();
-    EXPECT_EQ(m.Kentät[std::size_t(eka)].Ratkaistu, -1) << oikea.toStdString();
+    ratkaistu(eka);
     return väri(m.Kentät[std::size_t(eka)].Alku);
   });
   return t;
@@ -315,30 +408,54 @@ Askeleet Yhdistely(frmYhdistely& f) {
   return t;
 }
 
-// Placement: the first row's words in a wrong order, then the right one.
+// Placement: the first row's words with two of them swapped, then each word
+// left in the bank into its own slot. The bank is shuffled, so a word's
+// slot is the one it is right in, not its place in the bank.
 Askeleet Sijoittelu(frmSijoittelu& f) {
   if (mSijoittelu::Rivit.size() < 2 || mSijoittelu::Rivit[1].Sanamäärä < 2) return {};
   Askeleet t;
-  t.väärän_väri = std::int32_t(mAsetukset::Värisarja[3]);
+  t.väärän_väri = std::int32_t(mAsetukset::Värisarja[2]);
   t.oikean_väri = std::int32_t(mAsetukset::Värisarja[1]);
   const SijoitteluriviTietue& rivi = mSijoittelu::Rivit[1];
   t.kohde = &f.Paikka(rivi, 1);
-  const auto aseta = [&](bool vaihda) {
-    for (int k = 1; k <= rivi.Sanamäärä; ++k) {
-      const int sana = !vaihda || k > 2 ? k : 3 - k;
-      if (f.Sanalappu(rivi, sana).Visible()) Vedä(f.Sanalappu(rivi, sana), f.Paikka(rivi, k));
-    }
+  const auto pankissa = [&] {
+    std::vector<int> sanat;
+    for (int j = 1; j <= rivi.Sanamäärä; ++j)
+      if (rivi.Sanat[std::size_t(j)].Siirrettävä != 0 && f.Sanalappu(rivi, j).Visible()) sanat.push_back(j);
+    return sanat;
+  };
+  // The check's pauses pass at once.
+  std::uint32_t tikit = 0;
+  mSijoittelu::Tikkilaskuri = [&tikit] { return tikit += 250; };
+  const auto enter = [&f] {
     int enter = 13;
     f.Form_KeyDown(enter, 0);
   };
+  std::optional<std::int32_t> väärän_paikan_väri;
   t.väärä = Tee([&]() -> std::optional<std::int32_t> {
-    aseta(true);
-    return std::nullopt;  // the wrong words go back to the bank
+    std::vector<int> sanat = pankissa();
+    EXPECT_GE(sanat.size(), 2u);
+    if (sanat.size() < 2) return std::nullopt;
+    std::vector<int> paikat;
+    for (int j : sanat) paikat.push_back(rivi.Sanat[std::size_t(j)].Oikea_paikka);
+    std::swap(paikat[0], paikat[1]);
+    for (std::size_t i = 0; i < sanat.size(); ++i) Vedä(f.Sanalappu(rivi, sanat[i]), f.Paikka(rivi, paikat[i]));
+    // The slots' colours are read while the check shows them, before the
+    // misplaced words go back to the bank.
+    const int väärä_paikka = paikat[0];
+    mSijoittelu::Odotuksen_kuuntelija = [&](std::int32_t) {
+      if (!väärän_paikan_väri) väärän_paikan_väri = f.Paikka(rivi, väärä_paikka).ForeColor();
+    };
+    enter();
+    mSijoittelu::Odotuksen_kuuntelija = nullptr;
+    return väärän_paikan_väri;
   });
   t.oikea = Tee([&]() -> std::optional<std::int32_t> {
-    aseta(false);
+    for (int j : pankissa()) Vedä(f.Sanalappu(rivi, j), f.Paikka(rivi, rivi.Sanat[std::size_t(j)].Oikea_paikka));
+    enter();
     return f.Paikka(mSijoittelu::Rivit[1], 1).ForeColor();
   });
+  mSijoittelu::Tikkilaskuri = nullptr;
   EXPECT_EQ(mSijoittelu::Rivit[1].Ratkaistu, -1);
   return t;
 }
@@ -427,13 +544,7 @@ Askeleet Ristikko(frmIsoristikko& f) {
 
 }  // namespace demoaskel
 
-struct Demoaskel {
-  std::int16_t numero;
-  const char* ikkuna;
-  const char* oikea;  // gap-fill: the first gap's answer
-};
-
-class Demoaskeleet : public Demokulku, public testing::WithParamInterface<Demoaskel> {
+class Demoaskeleet : public Demokulku, public testing::WithParamInterface<Demoharjoitus> {
 protected:
   // "Uusi" with a name and a password twice, then OK: the new pupil's
   // record and results are on disk and the menu opens.
@@ -453,13 +564,13 @@ protected:
 
 TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
   using namespace demoaskel;
-  const Demoaskel h = GetParam();
+  const Demoharjoitus h = GetParam();
   mMain::Main();
   Kirjaudu_uutena(u"aino"_s, u"kissa"_s);
   frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
   ASSERT_NE(valikko, nullptr);
   ASSERT_EQ(mAsetukset::IniAsetukset.Rekisteri, 1);
-  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(h.numero)));
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(Valikkopolku(h)));
   // The end feedback, when the run shows one, is closed at once.
   testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
                                      [](platform::Form& f) { platform::forms::Unload(f); });
@@ -478,7 +589,7 @@ TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
     EXPECT_GT(ala.height(), 0);
     EXPECT_EQ(ylä.top(), 0);
     EXPECT_NEAR(ala.bottom() + 1, koko.height(), 1);
-    if (auto* f = dynamic_cast<FrmAukko*>(&lomake)) t = Aukkotehtävä(*f, QString::fromUtf8(h.oikea));
+    if (auto* f = dynamic_cast<FrmAukko*>(&lomake)) t = Aukkotehtävä(*f);
     else if (auto* f = dynamic_cast<frmYhdistely*>(&lomake)) t = Yhdistely(*f);
     else if (auto* f = dynamic_cast<frmSijoittelu*>(&lomake)) t = Sijoittelu(*f);
     else if (auto* f = dynamic_cast<frmSanelu*>(&lomake)) t = Sanelu(*f);
@@ -528,13 +639,6 @@ TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
   EXPECT_GT(tallennettu.Harjoitustulokset[std::size_t(h.numero)], 0.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoaskeleet,
-                         testing::Values(Demoaskel{1, "FrmAukko", "bor"}, Demoaskel{2, "FrmAukko", "arbetade"},
-                                         Demoaskel{3, "FrmAukko", ""},
-                                         Demoaskel{5, "frmYhdistely", ""},
-                                         Demoaskel{7, "frmSanelu", ""}, Demoaskel{8, "frmOsuma", ""},
-                                         Demoaskel{9, "frmIsoristikko", ""}, Demoaskel{14, "FrmAukko", "går"},
-                                         Demoaskel{15, "frmSanelu", ""}),
-                         [](const testing::TestParamInfo<Demoaskel>& i) { return "harjoitus_" + std::to_string(i.param.numero); });
+INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoaskeleet, testing::ValuesIn(Demovalikko), Harjoituksen_nimi);
 
 }  // namespace

@@ -211,8 +211,12 @@ public:
 
   // ---- info line
   void AsetaINFO();
+  // One more gap solved, shown on the info line at once.
+  void Laske_ratkaistu();
   void MuutaInforiviä(QString& teksti);
   QString Tulosrivi() const;
+  // The gap an option or a word label belongs to (the first part of its tag).
+  std::int16_t Lapun_aukko(const Lappu& lappu) const;
 
   // ---- state
   AukkotehtäväTietue& Tehtävä;
@@ -286,7 +290,6 @@ private:
   int Laske_tekstirivit(Lappu& lappu, const QString& teksti, double leveys, double& koko);
   void Mitoita(Lappu& lappu) const;
   void Korosta_sana(int j);
-  std::int16_t Lapun_aukko(const Lappu& lappu) const;
   void Lisää_pykälät(std::vector<Valikkokohta>& kohdat, int alku, const QString& otsikko, const QString& tag);
 
   Aukkoikkuna& ikkuna_;

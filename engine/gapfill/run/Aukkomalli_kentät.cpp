@@ -181,7 +181,7 @@ void Aukkomalli::Aktivoi_aukko(std::int16_t a) {
       Tarkista_vastaus(a, tyhjä);
       Valittu_kohta = 0;
       Koodimuutos_käynnissä = false;
-      ++Ratkaistut_aukot;
+      Laske_ratkaistu();
       doc.setSelLength(0);
       Piilota_kansikuva();
       if (Ratkaistut_aukot == Aukkojen_määrä) {
@@ -214,7 +214,7 @@ void Aukkomalli::Aktivoi_aukko(std::int16_t a) {
           Raahattava_sana = Sanat[std::size_t(Valittu_kohta)].Teksti;
         if (Pudota_sana_aukkoon(a)) {
           ikkuna_.Käynnistä_päivitys(0);
-          ++Ratkaistut_aukot;
+          Laske_ratkaistu();
         } else {
           Pisteet(Pistenumero(Edellinen_aukko), Pistetapahtuma::Virhe, 100.0f);
         }

@@ -237,7 +237,7 @@ void Aukkomalli::Vaihtoehto_kaksoisnapsautettu(int i) {
       v.Käytössä = false;
     }
   Aktiivinen_aukko = g;
-  ++Ratkaistut_aukot;
+  Laske_ratkaistu();
   Asettele_vaihtoehdot();
   const std::int16_t n = basAukkoField::Seuraava_avoin_aukko(Kentät, g);
   if (n != 0) {

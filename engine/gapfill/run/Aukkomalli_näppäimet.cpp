@@ -280,7 +280,7 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     }
     QString tyhjä;
     R = Tarkista_vastaus(G, tyhjä);
-    if (R) ++Ratkaistut_aukot;
+    if (R) Laske_ratkaistu();
     Kentät[std::size_t(G)].Tarkistamatta = 0;
   }
   T = R;
@@ -294,7 +294,7 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     T = false;
     Aktiivinen_aukko = j;
     QString tyhjä;
-    if (Tarkista_vastaus(j, tyhjä)) ++Ratkaistut_aukot;
+    if (Tarkista_vastaus(j, tyhjä)) Laske_ratkaistu();
     Kentät[std::size_t(j)].Tarkistamatta = 0;
   }
   C = 0;

@@ -469,7 +469,7 @@ void Aukkomalli::Pudotus_tekstiin(bool vaihtoehto, int lähde, const QString& te
       } else if (Tila == Aukkotila::Cloze2) {
         if (basAukko::Onko_aukkokenttä(Kentät, g) && Kentät[std::size_t(g)].Ratkaistu == 0) {
           if (Pudota_sana_aukkoon(g)) {
-            ++Ratkaistut_aukot;
+            Laske_ratkaistu();
             if (Ratkaistut_aukot == Aukkojen_määrä) Tehtävä_ratkaistu();
           } else {
             Pisteet(Pistenumero(g), Pistetapahtuma::Virhe, 100.0f);

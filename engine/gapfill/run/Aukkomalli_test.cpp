@@ -311,4 +311,44 @@ TEST_F(Aukkomalli_testi, ASolvedGapIsCountedOnce) {
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
 }
 
+// The info line shows a solved gap as soon as it is counted, whichever way
+// the pupil answered: typed, dropped from the bank or chosen as an option.
+TEST_F(Aukkomalli_testi, TheInfoLineCountsASolvedGapAtOnce) {
+  {
+    SCOPED_TRACE("typed");
+    Aloita(6, 1, {{u"bor"_s}, {u"talar"_s}}, u"Jag [bor] här. Vi [talar] svenska."_s);
+    Napsauta_aukkoon(1);
+    Kirjoita(u"bor"_s);
+    Enter();
+    ASSERT_EQ(malli->Ratkaistut_aukot, 1);
+    EXPECT_TRUE(ikkuna.pysyvä.contains(u"1 / 2"_s)) << ikkuna.pysyvä.toStdString();
+  }
+  {
+    SCOPED_TRACE("dropped");
+    Aloita(7, 2, {Kohta(u"arbetade"_s, {3}), Kohta(u"lyssnade"_s, {3})}, u"Jag [arbetade] och [lyssnade]."_s);
+    int oikea = 0;
+    for (std::size_t i = 1; i < malli->Sanat.size(); ++i)
+      if (malli->Sanat[i].Teksti == u"arbetade"_s) oikea = int(i);
+    ASSERT_NE(oikea, 0);
+    malli->Valittu_kohta = static_cast<std::int16_t>(oikea);
+    malli->Pudotus_tekstiin(false, oikea, u"arbetade"_s, Aukko(1).Alku + 1);
+    ASSERT_EQ(malli->Ratkaistut_aukot, 1);
+    EXPECT_TRUE(ikkuna.pysyvä.contains(u"1 / 2"_s)) << ikkuna.pysyvä.toStdString();
+  }
+  {
+    SCOPED_TRACE("option");
+    Kohta a{u"bodde"_s, {6}}, b{u"talar"_s, {6}};
+    a.harhat = {u"bor"_s};
+    b.harhat = {u"talade"_s};
+    Aloita(8, 2, {a, b}, u"Hon [bodde] i Åbo. Nu [talar] hon."_s);
+    int oikea = -1;
+    for (std::size_t i = 0; i < malli->Vaihtoehdot.size(); ++i)
+      if (malli->Vaihtoehdot[i].Teksti.mid(3) == u"bodde"_s) oikea = int(i);
+    ASSERT_GE(oikea, 0);
+    malli->Vaihtoehto_kaksoisnapsautettu(oikea);
+    ASSERT_EQ(malli->Ratkaistut_aukot, 1);
+    EXPECT_TRUE(ikkuna.pysyvä.contains(u"1 / 2"_s)) << ikkuna.pysyvä.toStdString();
+  }
+}
+
 }  // namespace

@@ -428,6 +428,11 @@ void Aukkomalli::AsetaINFO() {
   ikkuna_.Aseta_pysyvä_infoteksti(Tulosrivi());
 }
 
+void Aukkomalli::Laske_ratkaistu() {
+  ++Ratkaistut_aukot;
+  AsetaINFO();
+}
+
 void Aukkomalli::MuutaInforiviä(QString& teksti) {
   if (ikkuna_.Infoajastin_käy()) return;
   teksti = mYleinen::Muotoilukoodi(u'C', 0) + mYleinen::Muotoilukoodi(u'n', 0) + mYleinen::Muotoilukoodi(u'o', 4) + teksti;

@@ -283,6 +283,9 @@ void FrmAukko::Lisää_ohjeet() {
   Aukkomalli& m = *malli_;
   platform::RichDocument& doc = TXa.document();
   m.Koodimuutos_käynnissä = true;
+  // Everything goes in at the top, in front of the gaps: a gap that begins
+  // the text moves on rather than taking the instructions in.
+  m.Lisäys_ennen_aukkoa = true;
   m.Tekstin_pituus = doc.length();
   const std::int32_t pituus_ennen = m.Tekstin_pituus;
   doc.setSelStart(0);
@@ -335,6 +338,7 @@ void FrmAukko::Lisää_ohjeet() {
     doc.setSelRichText(valinta);
     työ.clear();
   }
+  m.Lisäys_ennen_aukkoa = false;
   m.Koodimuutos_käynnissä = false;
   // The link's field number may change when the texts above come in.
   for (const platform::FieldInfo& f : doc.fields())

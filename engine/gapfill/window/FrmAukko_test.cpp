@@ -121,6 +121,28 @@ TEST_F(Aukkoikkuna_testi, TypingIntoAGapAndEnterSolvesIt) {
   EXPECT_EQ(f.TXa.document().Text().mid(kentät[1].Alku, 3), u"bor"_s);
 }
 
+// A text that begins with its gap: the instruction block comes in front of
+// the gap, not into it, so the gap still holds only its filler and the
+// sentence typed there is checked alone.
+TEST_F(Aukkoikkuna_testi, TheInstructionsComeInFrontOfAGapThatBeginsTheText) {
+  Kirjoita_tehtävä(12, Tehtävä({Kohta(u"Jag läste boken."_s, {9}), Kohta(u"Vi åt."_s, {9})}),
+                   Tallennettu(u"[Jag har läst boken.] [Vi har ätit.]"_s));
+  FrmAukko& f = Avaa(9, 0);
+  Aukkomalli& m = f.Malli();
+  ASSERT_EQ(m.Aukkojen_määrä, 2);
+  const AukkokenttäTietue& eka = m.Kentät[1];
+  const QString teksti = f.TXa.document().Text();
+  EXPECT_GT(eka.Alku, 0);
+  const QString aukko = teksti.mid(eka.Alku, eka.Loppu - eka.Alku);
+  EXPECT_EQ(aukko, QString(aukko.size(), QChar(0xA0))) << aukko.toStdString();
+  EXPECT_TRUE(teksti.left(eka.Alku).contains(u"Lisäohje"_s));
+  Napsauta(f, eka.Alku + 1);
+  Näppäile(f, u"Jag läste boken."_s);
+  Enter(f);
+  EXPECT_EQ(eka.Ratkaistu, -1);
+  EXPECT_EQ(f.TXa.document().Text().mid(eka.Alku, eka.Loppu - eka.Alku), u"Jag läste boken."_s);
+}
+
 TEST_F(Aukkoikkuna_testi, AWordDroppedFromTheBankSolvesItsGap) {
   Kirjoita_tehtävä(12, Tehtävä({Kohta(u"arbetade"_s, {3}), Kohta(u"lyssnade"_s, {3})}),
                    Tallennettu(u"Igår [arbetade] jag. Sedan [lyssnade] jag på musik."_s));
@@ -327,6 +349,16 @@ TEST_F(Aukkoikkuna_testi, EveryDemoExerciseOpensWithItsGaps) {
     FrmAukko& f = Avaa(r.tyyppi, r.alityyppi, static_cast<std::int16_t>(r.numero));
     EXPECT_EQ(f.Malli().Tila, r.tila) << r.numero;
     EXPECT_EQ(f.Malli().Aukkojen_määrä, r.aukkoja) << r.numero;
+    // A transformation's gap starts empty: the sentence to change stands
+    // in front of it on its line.
+    if (r.tila == Aukkotila::Muunnos) {
+      const QString teksti = f.TXa.document().Text();
+      for (std::size_t g = 1; g < f.Malli().Kentät.size(); ++g) {
+        const std::int32_t alku = f.Malli().Kentät[g].Alku;
+        const QString rivi = teksti.left(alku).section(u'\n', -1);
+        EXPECT_FALSE(rivi.trimmed().isEmpty()) << r.numero << " gap " << g;
+      }
+    }
     platform::formtesting::reset();
   }
 }
