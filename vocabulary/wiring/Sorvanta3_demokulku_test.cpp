@@ -38,6 +38,7 @@
 #include "vocabulary/startup/Oppilas.h"
 #include "vocabulary/startup/Sanasto.h"
 #include "vocabulary/startup/Startti.h"
+#include "vocabulary/startup/VIESTIT.h"
 #include "vocabulary/wiring/Sorvanta3_kytkentä.h"
 #include "vocabulary/wiring/Sorvanta3n_tyypit.h"
 
@@ -121,6 +122,22 @@ TEST_F(Sorvanta3n_demokulku, aloitusikkuna_näyttää_version_ja_luovuttaa_kirja
   ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
   platform::forms::collectUnloaded();
   EXPECT_EQ(platform::forms::Loaded<Startti::Ikkuna>(), nullptr);
+}
+
+// Every instruction bubble and hint the windows show has its text in the
+// demo's message file.
+TEST_F(Sorvanta3n_demokulku, jokaisella_ohjeella_ja_vihjeellä_on_teksti) {
+  ASSERT_NE(Käynnistä_ja_kirjaudu(), nullptr);
+  const std::vector<std::pair<int, int>> välit{
+      {2, 2},     {4, 10},    {21, 35},   {41, 59},   {71, 78},   {81, 85},   {101, 104}, {111, 116},
+      {121, 121}, {123, 124}, {131, 131}, {141, 146}, {151, 154}, {161, 178}, {181, 184}, {191, 197},
+      {201, 208}, {211, 215}, {221, 224}, {231, 236}, {241, 244}, {251, 257}, {259, 259}};
+  for (const auto& [alku, loppu] : välit)
+    for (int n = alku; n <= loppu; ++n) {
+      SCOPED_TRACE(n);
+      ASSERT_LT(static_cast<std::size_t>(n), VIESTIT::Viestit.size());
+      EXPECT_FALSE(VIESTIT::Viestit[static_cast<std::size_t>(n)].Teksti.trimmed().isEmpty());
+    }
 }
 
 TEST_F(Sorvanta3n_demokulku, pikakäynnistys_lataa_odotusikkunan_takana_päävalikkoon) {
