@@ -142,6 +142,10 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
         if (!more) return std::nullopt;
         entries.insert(entries.end(), more->begin(), more->end());
       }
+      if (entry.kind == OutputKind::BookPackage && !storeSettingsTexts(entries, &why)) {
+        *error = QStringLiteral("%1: %2").arg(entry.output, why);
+        return std::nullopt;
+      }
       auto out = entry.kind == OutputKind::Package ? writeKuvapaketti(entries, &why)
                                                    : writeKirjapaketti(entries, true, &why);
       if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);

@@ -69,6 +69,23 @@ std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& ent
   return out;
 }
 
+bool storeSettingsTexts(std::vector<PackageEntry>& entries, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  for (PackageEntry& entry : entries) {
+    if (!entry.storedPath.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) continue;
+    QString why;
+    std::optional<QString> text = decodeUtf8Source(entry.bytes, &why);
+    std::optional<QByteArray> stored = text ? toStoredText(*text, &why) : std::nullopt;
+    if (!stored) {
+      *error = QStringLiteral("%1: %2").arg(entry.storedPath, why);
+      return false;
+    }
+    entry.bytes = *stored;
+  }
+  return true;
+}
+
 std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error) {
   QString ignored;
   if (!error) error = &ignored;

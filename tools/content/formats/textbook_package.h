@@ -31,6 +31,12 @@ namespace content {
 std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& entries, bool withDirectory,
                                             QString* error);
 
+// The settings texts of a textbook package (".ini" entries: a skin's
+// description and region, the contents page's hot spots) in the stored form
+// the textbook reads them in, cp1252 with CR LF line ends, from their UTF-8
+// sources; false (and the reason) for a text cp1252 cannot hold.
+bool storeSettingsTexts(std::vector<PackageEntry>& entries, QString* error);
+
 std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error);
 // sectionFolder: the local folder of the "<key>.rtf" sources; every index
 // entry needs one, and each must begin with "{\rtf".

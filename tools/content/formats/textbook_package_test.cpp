@@ -29,6 +29,18 @@ protected:
   testsupport::TempFolder folder;
 };
 
+TEST(Kirjapaketin_asetustekstit, SettingsTextsAreStoredAsTheTextbookReadsThem) {
+  std::vector<PackageEntry> entries{{QStringLiteral("skin.ini"), QByteArray("[Pic_Työkalut]\nLeft = 1\n")},
+                                    {QStringLiteral("tausta.jpg"), QByteArray("\xff\xd8\n")}};
+  QString error;
+  ASSERT_TRUE(content::storeSettingsTexts(entries, &error)) << error.toStdString();
+  EXPECT_EQ(entries[0].bytes, QByteArray("[Pic_Ty\xf6kalut]\r\nLeft = 1\r\n"));
+  EXPECT_EQ(entries[1].bytes, QByteArray("\xff\xd8\n")) << "pictures untouched";
+  std::vector<PackageEntry> wrong{{QStringLiteral("region.ini"), QByteArray("x = \xe2\x82\xac\xe2\x86\x92\n")}};
+  EXPECT_FALSE(content::storeSettingsTexts(wrong, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("region.ini")));
+}
+
 TEST_F(Kirjapaketit, EntriesAndTheShiftedTableComeBackThroughTheTextbooksReaders) {
   QString error;
   auto bytes = content::writeKirjapaketti(
