@@ -2,6 +2,7 @@
 // help, previous and next section, back and forward in the page history,
 // the navigation window and leaving the program.
 #include "textbook/reader/FrmMain.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
@@ -194,6 +195,7 @@ void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
     Lukijan_tila::Navigointi_näkyvissä = false;
   } else {
     Lukija::Navigointi.Aseta_näkyvyys(true);
+    if (platform::Form* navigointi = Lukija::Navigointi.Ikkuna()) basTiedot::Aseta_omistaja(*navigointi, true);
     Lukijan_tila::Navigointi_näkyvissä = true;
     Lukija::Navigointi.Avaa_navigointisivu();
     Lukija::Navigointi.Palauta_hakualue();

@@ -30,6 +30,7 @@
 #include "platform/runtime/programend.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
@@ -100,6 +101,20 @@ protected:
     return kuva.pixel(x, y) & 0xFFFFFF;
   }
 
+  // Whether a press at the middle of a control reaches it: no picture or
+  // panel lies over it.
+  static ::testing::AssertionResult Painettavissa(FrmMain& f, const platform::Control& c) {
+    QWidget* w = c.widget();
+    if (!w || !w->isVisible()) return ::testing::AssertionFailure() << qPrintable(c.Name()) << " is not shown";
+    const QPoint keskellä = w->mapTo(f.widget(), w->rect().center());
+    for (QWidget* osuma = f.widget()->childAt(keskellä); osuma; osuma = osuma->parentWidget())
+      if (osuma == w) return ::testing::AssertionSuccess();
+    const QWidget* päällä = f.widget()->childAt(keskellä);
+    const platform::Control* peittävä = päällä ? platform::Control::of(const_cast<QWidget*>(päällä)) : nullptr;
+    return ::testing::AssertionFailure() << qPrintable(c.Name()) << " lies under "
+                                         << (peittävä ? qPrintable(peittävä->Name()) : "something else");
+  }
+
   QStringList viestit, avatut, valinnat;
 };
 
@@ -116,6 +131,13 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   EXPECT_NE(Väri_keskellä(f.Tausta, f.Pic_Tab1), Väri_keskellä(f.Tausta, f.Pic_Tab2))
       << "the selected tab looks pressed";
   EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  // What the pupil can press: the hot spots, the tabs and the buttons.
+  f.Show();
+  EXPECT_TRUE(Painettavissa(f, f.ImageNappi(1)));
+  EXPECT_TRUE(Painettavissa(f, f.Pic_Tab2));
+  for (const platform::Control* nappi : {static_cast<const platform::Control*>(&f.Pic_Nappi1), &f.Pic_Nappi2,
+                                         &f.Pic_Nappi8, &f.Pic_NaviB_Keski, &f.Pic_Poistu})
+    EXPECT_TRUE(Painettavissa(f, *nappi));
 
   // A hot spot of the contents page opens its section.
   f.ImageNappi.Click(1);
@@ -123,6 +145,8 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   platform::RichTextControl& tx = f.Nykyinen_TX();
   EXPECT_TRUE(tx.document().Text().startsWith(u"2 "));
   EXPECT_TRUE(f.Pic_Scrolli.Visible());
+  EXPECT_TRUE(Painettavissa(f, tx)) << "the text lies over the page";
+  EXPECT_TRUE(Painettavissa(f, f.Pic_Scrolli_alas));
 
   // A section link, a link to a target in another section, the end mark.
   tx.LinkClick(0, 1, QStringLiteral("1.2"));
