@@ -4,6 +4,9 @@
 // sticky note, a whole-book search and printing to PDF.
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "engine/shell/startup/Edellinen_ilmentymä.h"
+#include "platform/testsupport/modalwindows.h"
 #include "textbook/book/Module1_tulostus.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/reader/FrmMain.h"
@@ -65,6 +68,8 @@ protected:
     platform::CommonDialog::setPrinterDialog(nullptr);
     lukijatesti::Sulje_lukija();
     Tarmelo4_kytkentä::Kytke();
+    // The start's lock lies in the test's runtime folder, removed next.
+    mMain::Vapauta_ilmentymän_lukko();
     Demotesti::TearDown();
   }
 
@@ -103,7 +108,7 @@ protected:
 
   // Whether a press at the middle of a control reaches it: no picture or
   // panel lies over it.
-  static ::testing::AssertionResult Painettavissa(FrmMain& f, const platform::Control& c) {
+  static ::testing::AssertionResult Painettavissa(platform::Form& f, const platform::Control& c) {
     QWidget* w = c.widget();
     if (!w || !w->isVisible()) return ::testing::AssertionFailure() << qPrintable(c.Name()) << " is not shown";
     const QPoint keskellä = w->mapTo(f.widget(), w->rect().center());
@@ -135,9 +140,31 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   f.Show();
   EXPECT_TRUE(Painettavissa(f, f.ImageNappi(1)));
   EXPECT_TRUE(Painettavissa(f, f.Pic_Tab2));
-  for (const platform::Control* nappi : {static_cast<const platform::Control*>(&f.Pic_Nappi1), &f.Pic_Nappi2,
-                                         &f.Pic_Nappi8, &f.Pic_NaviB_Keski, &f.Pic_Poistu})
+  for (const platform::Control* nappi : std::initializer_list<const platform::Control*>{
+           &f.Pic_Nappi1, &f.Pic_Nappi2, &f.Pic_Nappi8, &f.Pic_NaviB_Keski, &f.Pic_Poistu})
     EXPECT_TRUE(Painettavissa(f, *nappi));
+
+  // The about box shows the book's own pages and closes on Esc; the
+  // contents page comes back.
+  QString tietoja, tekijät;
+  testsupport::whenModalOpen([] { return platform::forms::Loaded<frmTietoja_ohjelmasta>(); },
+                             [&](platform::Form& ikkuna) {
+                               auto& laatikko = static_cast<frmTietoja_ohjelmasta&>(ikkuna);
+                               tietoja = laatikko.TX(0).document().Text();
+                               EXPECT_TRUE(Painettavissa(laatikko, laatikko.TX(0)));
+                               for (int i = 0; i < 4; ++i) EXPECT_TRUE(Painettavissa(laatikko, laatikko.PicNappi(i)));
+                               laatikko.PicNappi.MouseDown(3, 1, 0, 5, 5);
+                               EXPECT_TRUE(Painettavissa(laatikko, laatikko.TX(3)));
+                               tekijät = laatikko.TX(3).document().Text();
+                               int esc = 27;
+                               laatikko.Form_KeyPress(esc);
+                             });
+  Napsauta(f.Pic_Info);
+  EXPECT_TRUE(tietoja.contains(u"Verkelo Tarmelo")) << qPrintable(tietoja);
+  EXPECT_TRUE(tekijät.contains(u"Tack för att du lär dig svenska")) << qPrintable(tekijät);
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  EXPECT_EQ(viestit, QStringList{});
 
   // A hot spot of the contents page opens its section.
   f.ImageNappi.Click(1);
@@ -228,6 +255,21 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   const QByteArray sisältö = tulos.readAll();
   EXPECT_TRUE(sisältö.startsWith("%PDF"));
   EXPECT_GE(sisältö.count("/Type /Page") - sisältö.count("/Type /Pages"), 2) << "the section and the note list";
+  EXPECT_EQ(viestit, QStringList{});
+
+  // Each hit opens its section with the word selected where it stands.
+  int osumia = 0;
+  for (int i = 1; i <= n->TV_etsi.Count(); ++i) {
+    platform::Node& solmu = n->TV_etsi.node(i);
+    if (!solmu.Key().contains(u'|')) continue;
+    ++osumia;
+    const QString pykälä = n->TV_etsi.node(i).Parent()->Key().mid(3);
+    n->TV_etsi.setSelectedItem(&solmu);
+    n->TV_etsi.DblClick();
+    EXPECT_EQ(Module1::Välilehdet[0].Avain, pykälä);
+    EXPECT_EQ(f.Nykyinen_TX().document().selText().toLower(), u"bil") << qPrintable(solmu.Key());
+  }
+  EXPECT_GE(osumia, 3);
   EXPECT_EQ(viestit, QStringList{});
 }
 

@@ -148,9 +148,15 @@ std::optional<QByteArray> compileBookTexts(const QString& indexText, const QStri
 BookSearch bookSearchOf(const std::vector<QString>& entryTexts, const std::vector<bool>& sections) {
   BookSearch out;
   for (std::size_t e = 0; e < entryTexts.size(); ++e) {
-    // A section begins one character after its position: its line break.
-    out.starts.push_back(static_cast<std::int32_t>(out.text.size()));
-    if (e < sections.size() && sections[e]) out.text += QLatin1Char('\n');
+    // The reader takes a hit's place in its entry as the hit's position
+    // less the entry's start plus one, where a section starts one after
+    // its position and a chapter at it. So a section's position is that of
+    // its first character (its line break comes before it) and a chapter's
+    // one more, and the place is then where the hit stands in the text the
+    // pupil sees.
+    const bool pykälä = e < sections.size() && sections[e];
+    if (pykälä) out.text += QLatin1Char('\n');
+    out.starts.push_back(static_cast<std::int32_t>(out.text.size()) + (pykälä || e == 0 ? 0 : 1));
     out.text += entryTexts[e];
   }
   out.starts.push_back(static_cast<std::int32_t>(out.text.size()));

@@ -45,7 +45,9 @@ std::optional<QByteArray> compileBookTexts(const QString& indexText, const QStri
 // shows it (no hidden mark-up), in index order; a section's text after a
 // line break of its own.
 std::optional<QByteArray> compileBookSearch(const QString& indexText, const QString& sectionFolder, QString* error);
-// The whole-book text and the positions of its search file.
+// The whole-book text and the positions of its search file: a section's
+// first character, a chapter's first character plus one (the first entry's
+// is 0), then the text's end.
 struct BookSearch {
   QString text;
   std::vector<std::int32_t> starts;  // one per index entry, then the text's end

@@ -159,4 +159,21 @@ TEST(Tarmelo4_demo, EveryOutputIsReadBackByTheTextbooksReaders) {
   basTiedot::Nollaa();
 }
 
+// The reader finds a hit's place in its entry from these positions (the
+// hit less the start plus one, a section starting one after its position):
+// the place must be where the hit stands in the entry's own text.
+TEST(Kirjahaun_paikat, AHitsPlaceInItsEntryIsItsPlaceInTheSectionText) {
+  const std::vector<QString> tekstit{QStringLiteral("1 Luku yksi"), QStringLiteral("1.1 Pykälä bil"),
+                                     QStringLiteral("2 Luku bil"), QStringLiteral("2.1 Toinen bil")};
+  const std::vector<bool> pykälät{false, true, false, true};
+  const content::BookSearch haku = content::bookSearchOf(tekstit, pykälät);
+  ASSERT_EQ(haku.starts.size(), tekstit.size() + 1);
+  EXPECT_EQ(haku.starts.back(), haku.text.size());
+  for (std::size_t i = 1; i < tekstit.size(); ++i) {
+    const std::int32_t p = static_cast<std::int32_t>(haku.text.indexOf(tekstit[i]) + tekstit[i].indexOf(u"bil"));
+    const std::int32_t alku = haku.starts[i] + (pykälät[i] ? 1 : 0);
+    EXPECT_EQ(p - alku + 1, tekstit[i].indexOf(u"bil")) << i;
+  }
+}
+
 }  // namespace
