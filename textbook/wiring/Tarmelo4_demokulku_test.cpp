@@ -5,6 +5,7 @@
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "engine/shell/mSendMessage.h"
 #include "engine/shell/startup/Edellinen_ilmentymä.h"
 #include "platform/testsupport/modalwindows.h"
 #include "textbook/book/Module1_tulostus.h"
@@ -25,6 +26,7 @@
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
+#include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
@@ -178,18 +180,35 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   // A section link, a link to a target in another section, the end mark.
   tx.LinkClick(0, 1, QStringLiteral("1.2"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
-  tx.LinkClick(0, 1, QStringLiteral("3.2#vertailun muodot"));
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  tx.LinkClick(0, 1, QStringLiteral("2.2#vertailun muodot"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.2");
   EXPECT_GT(tx.ScrollPosition(), 0);
   valinnat << QStringLiteral("&Edellinen pykälä");
   tx.LinkClick(0, 1, QStringLiteral("Loppumerkki"));
   EXPECT_EQ(avatut.value(0), u"Loppumerkki");
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.1");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.1");
   // A link to several sections offers them in a menu.
-  valinnat << QStringLiteral("Adjektiivin vertailu");
-  tx.LinkClick(0, 1, QStringLiteral("3.1;3.2"));
+  valinnat << QStringLiteral("Vertailu");
+  tx.LinkClick(0, 1, QStringLiteral("2.1;2.2"));
   EXPECT_EQ(avatut.value(1), u"Multilink");
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.2");
+  EXPECT_EQ(viestit, QStringList{});
+
+  // The workbook's textbook link: a topic reference opens its section at
+  // the topic's target, by its key or by the topic's number.
+  const auto komento = [](std::int16_t numero, const QString& arvo) {
+    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(numero, arvo));
+    tavut.replace('\0', QByteArray());
+    tavut.append('\0');
+    return tavut;
+  };
+  basMessage::Suorita_komento(komento(6, QStringLiteral("1.3#monikon päätteet")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.3");
+  EXPECT_GT(f.Nykyinen_TX().ScrollPosition(), 0);
+  basMessage::Suorita_komento(komento(6, QStringLiteral("§12#Preesens")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.1");
+  basMessage::Suorita_komento(komento(6, QStringLiteral("4.2#Preteritum")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.2");
   EXPECT_EQ(viestit, QStringList{});
 
   // A highlight over the section's first words, stored with the pupil's data.
