@@ -42,7 +42,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   Vapauta(valikko->Nappi(5));
   EXPECT_EQ(käynnistetty, 5);
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
-  EXPECT_EQ(mHarjoitukset::Nykyinen_otsikko, QStringLiteral("5. Numerot"));
+  EXPECT_EQ(mHarjoitukset::Nykyinen_otsikko, QStringLiteral("5. Sanat lauseisiin"));
   EXPECT_EQ(valikko->Nappi(5).FrameColor(), 0xC000);
   EXPECT_TRUE(valikko->Nappi(5).ProgressBarVisible());
   EXPECT_EQ(valikko->Nappi(5).ProgressBarValue(), 80);
@@ -67,8 +67,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   // The info burst opens from its panel button and goes back to the section.
   int b = 1, sh = 0;
   float x = 10, y = 10;
-  // The demo tree has no recording of the text; with sound off the view
-  // opens without its slider.
+  // With sound off the view opens without its slider.
   mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 0;
   valikko->nBox[1]->MouseReleased(b, sh, x, y);
   EXPECT_FALSE(valikko->slKohta.Visible());
@@ -92,9 +91,9 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   frmOhjelmaInfo& sisältö = platform::forms::Load<frmOhjelmaInfo>();
   const QString lista = sisältö.TxInfo.document().Text();
   EXPECT_TRUE(lista.contains(QStringLiteral("Kurssi: Hei, Ruotsi!"))) << lista.toStdString();
-  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Koulu 1")));
-  EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tNumerot (Yhdistely)")));
-  EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKertaus"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Kaverit ja piha")));
+  EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tSanat lauseisiin (Yhdistely)")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKirjoita kuvan sana (Kuvasana)"))) << lista.toStdString();
   platform::forms::Unload(sisältö);
   platform::forms::collectUnloaded();
   EXPECT_EQ(mYleinen::Nykyinen_jakso, 1);
