@@ -18,7 +18,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   Lindro::Ilmoita_puuttuvat_ikkunat();
   mMain::Main();
   EXPECT_EQ(mValikkoMain::Kurssit[1].Nimi, QStringLiteral("Hei, Ruotsi!"));
-  EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 2);
+  EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 3);
   Kirjaudu();
   Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
   ASSERT_NE(valikko, nullptr);
@@ -26,7 +26,8 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_EQ(mValikkoMain::Valikkotila, 1);
   EXPECT_TRUE(valikko->Nappi(5).Visible());
   EXPECT_TRUE(valikko->Nappi(6).Visible());
-  EXPECT_FALSE(valikko->Nappi(7).Visible());
+  EXPECT_TRUE(valikko->Nappi(7).Visible());
+  EXPECT_FALSE(valikko->Nappi(8).Visible());
   EXPECT_EQ(valikko->Nappi(6).BallText(), QStringLiteral("2"));
   EXPECT_FALSE(mOdotusProgress::Odotus().Auki());
 
@@ -92,6 +93,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   const QString lista = sisältö.TxInfo.document().Text();
   EXPECT_TRUE(lista.contains(QStringLiteral("Kurssi: Hei, Ruotsi!"))) << lista.toStdString();
   EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Kaverit ja piha")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 3: Eläimet ja ruoka")));
   EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tSanat lauseisiin (Yhdistely)")));
   EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKirjoita kuvan sana (Kuvasana)"))) << lista.toStdString();
   platform::forms::Unload(sisältö);

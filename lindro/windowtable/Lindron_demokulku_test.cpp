@@ -228,7 +228,7 @@ void Piilosana(platform::Form& lomake) {
   // From its first letter to a cell off every line from it (and no word's
   // start, which would start anew), then to its last letter.
   paina(x0, y0);
-  for (const auto [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {2, -1}, {1, -2}, {-2, 1}, {-1, -2}, {-2, -1}}) {
+  for (const auto& [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {2, -1}, {1, -2}, {-2, 1}, {-1, -2}, {-2, -1}}) {
     const int x = x0 + dx, y = y0 + dy;
     if (!ps::Ruudukko.Sisällä(x, y) || ps::Ruudukko.Ruutu(x, y).Alkavat != 0) continue;
     paina(x, y);
