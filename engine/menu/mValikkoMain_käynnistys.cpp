@@ -8,6 +8,8 @@
 #include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/Paketit.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/basAukko_media.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mYleinen.h"
@@ -48,10 +50,10 @@ const HarjoitusKohtaTietue* Rivi(int rivi) {
   return rivi >= 0 && static_cast<std::size_t>(rivi) < kohdat.size() ? &kohdat[static_cast<std::size_t>(rivi)] : nullptr;
 }
 
+// The first entry whose course-table name is the name exactly.
 QString Käännä_tyyppinimi(const QString& nimi) {
-  const bool lindro = mTuote::On_lindro();
   for (const TyyppitietoTietue& t : Harjoitustyyppitiedot)
-    if (lindro ? vb::LCase(t.Kurssinimi) == vb::LCase(nimi) : t.Kurssinimi == nimi) return t.Tyyppinimi;
+    if (t.Kurssinimi == nimi) return t.Tyyppinimi;
   return nimi;
 }
 
@@ -177,7 +179,12 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   if (const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus)))
     Nykyinen_taso = Tasokoodin_taso(indeksin->Tasokoodi, Nykyinen_taso);
   if (Nykyinen_taso == 0) Nykyinen_taso = 1;
+  // Every exercise starts on disc 1 and the install's sound folder, and not
+  // as a book-series exercise until the book-series loader reads one.
+  basAukko::Levynumero = 1;
   mSounds::Lopeta_äänet();
+  basAukko::Nykyinen_äänikansio = mAsetukset::Kansiot.Aanet;
+  Kirjasarjan_harjoitus = false;
   const std::int16_t t = Nykyinen_tyyppi;
   if ((t >= 1 && t <= 5) || (t >= 12 && t <= 18)) {
     const bool luettu = (Lue_kirjasarjan_harjoitus && Lue_kirjasarjan_harjoitus(Nykyinen_harjoitus)) || Lataa_harjoitussarja();

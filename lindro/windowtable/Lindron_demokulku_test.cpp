@@ -1,9 +1,8 @@
-// Lindro on its demo data with its real exercise windows: each exercise of
-// the first section opens from its button in the window of its type, with
-// its data found (an unexpected message box fails the test), and its back
-// button brings the section menu back.
-#include "lindro/windowtable/Lindron_harjoitusikkunat.h"
-
+// Lindro on its demo data with its real exercise windows, from the
+// program's own wiring: each exercise of the first section opens from its
+// button in the window of its type, with its data found (an unexpected
+// message box fails the test), and its back button brings the section menu
+// back.
 #include "engine/help/windows/frmPalaute.h"
 #include "lindro/course/Lindrokulkutesti.h"
 #include "platform/testsupport/modalwindows.h"
@@ -19,12 +18,6 @@ struct Lindron_harjoitus {
 
 class Lindron_demokulku : public Lindrokulkutesti, public testing::WithParamInterface<Lindron_harjoitus> {
 protected:
-  void SetUp() override {
-    Lindrokulkutesti::SetUp();
-    Lindro::Harjoitusikkunat::Rekisteröi();
-    Lindro::Harjoitusikkunat::Kytke_palvelut();
-    Lindro::Ilmoita_puuttuvat_ikkunat();
-  }
   void TearDown() override {
     platform::forms::unloadAll();
     platform::forms::collectUnloaded();
@@ -46,12 +39,8 @@ protected:
 TEST_P(Lindron_demokulku, avautuu_ikkunaansa_ja_palaa_jaksoon) {
   const Lindron_harjoitus h = GetParam();
   // Sound off: the demo has no Lindro clips, and the windows go on silently.
-  mMain::Main();
-  Kirjaudu();
-  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  Lindro::frmPäävalikko* valikko = Avaa_ensimmäinen_jakso();
   ASSERT_NE(valikko, nullptr);
-  Vapauta(valikko->Nappi(5));
-  ASSERT_EQ(mValikkoMain::Valikkotila, 2);
 
   QString avautui;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {

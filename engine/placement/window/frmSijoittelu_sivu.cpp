@@ -85,7 +85,7 @@ void frmSijoittelu::picPohja_DragDrop(platform::Control& Source, float X, float 
           return;
         }
       }
-    } else if (q > n || kiinteä(q)) {
+    } else if (q <= n && kiinteä(q)) {
       if (q - 1 >= 1 && !kiinteä(q - 1)) {
         kohde = q - 1;
         suunta = -1;

@@ -146,6 +146,22 @@ TEST_F(Sijoitteluikkuna_test, väärät_sanat_palaavat_pankkiin) {
   EXPECT_TRUE(pisteet.empty());
 }
 
+TEST_F(Sijoitteluikkuna_test, sana_viimeisen_paikan_taakse_ei_siirrä_mitään) {
+  Kohta k{u"Jag har en hund"_s, {{u"Jag"_s}, {u"har"_s}, {u"en hund"_s}}};
+  frmSijoittelu& f = Avaa(Harjoitus({k}));
+  Aseta(f, 1, {u"Jag"_s});
+  mSijoittelu::Rivit[1].Muuttunut = 0;
+  platform::Label& viimeinen = Paikka(f, 1, 3);
+  f.picPohja_DragDrop(Pankki(f, 1, Sana(1, u"har"_s)), float(viimeinen.Left() + viimeinen.Width() + 200),
+                      float(viimeinen.Top() + 15));
+  // Behind the last slot: no slot changes, but the row is marked changed.
+  EXPECT_EQ(Paikka(f, 1, 1).Caption(), u" Jag "_s);
+  EXPECT_EQ(Paikka(f, 1, 2).Caption(), mSijoittelu::Tyhjä_paikka);
+  EXPECT_EQ(Paikka(f, 1, 3).Caption(), mSijoittelu::Tyhjä_paikka);
+  EXPECT_TRUE(Pankki(f, 1, Sana(1, u"har"_s)).Visible());
+  EXPECT_EQ(mSijoittelu::Rivit[1].Muuttunut, -1);
+}
+
 TEST_F(Sijoitteluikkuna_test, vaihtoehto_hyväksytään_ja_sen_ääni_jää) {
   Kohta k = Hund();
   k.vaihtoehdot = {{u"Har jag en hund?"_s, 44}};

@@ -63,15 +63,8 @@ frmDialogi::frmDialogi()
   picKeski.setName(u"picKeski"_s);
   picKuva1.setBorderStyle(0);
   picKuva2.setBorderStyle(0);
-  for (platform::Label* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
-    n->setAlignment(2);
-    n->setBorderStyle(1);
-    n->setBackStyle(1);
-    n->setBackColor(0xFFFFFF);
-    n->setFont({u"Arial"_s, 12});
-  }
-  KuunteluNäppäin1.setName(u"KuunteluNäppäin1"_s);
-  KuunteluNäppäin2.setName(u"KuunteluNäppäin2"_s);
+  KuunteluNäppäin1.Kehyskuva().setName(u"KuunteluNäppäin1"_s);
+  KuunteluNäppäin2.Kehyskuva().setName(u"KuunteluNäppäin2"_s);
   lblVaihtoehto1.Add(0).setBorderStyle(1);
   lblVaihtoehto2.Add(0).setBorderStyle(1);
   for (platform::Shape* r : {&Reunus1, &Reunus2}) {
@@ -158,8 +151,8 @@ void frmDialogi::Kytke_tapahtumat() {
   };
   KuunteluNäppäin1.Click = [this] { KuunteluNäppäin_Click(); };
   KuunteluNäppäin2.Click = [this] { KuunteluNäppäin_Click(); };
-  KuunteluNäppäin1.MouseMove = [this](int, int, float, float) { KuunteluNäppäin_MouseMove(); };
-  KuunteluNäppäin2.MouseMove = [this](int, int, float, float) { KuunteluNäppäin_MouseMove(); };
+  KuunteluNäppäin1.MouseMove = [this](int&, int&, float&, float&) { KuunteluNäppäin_MouseMove(); };
+  KuunteluNäppäin2.MouseMove = [this](int&, int&, float&, float&) { KuunteluNäppäin_MouseMove(); };
   const auto liike = [this](int b, int s, float x, float y) {
     mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
     mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);

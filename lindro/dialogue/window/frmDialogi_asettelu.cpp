@@ -7,7 +7,7 @@
 #include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
-#include "lindro/dialogue/window/Napin_teksti.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/textmeasurer.h"
 
@@ -177,15 +177,16 @@ void frmDialogi::Asettele_repliikit() {
 }
 
 void frmDialogi::Alusta_kuuntelunäppäimet() {
-  KuunteluNäppäin1.setCaption(u"Kuuntele"_s);
-  KuunteluNäppäin2.setCaption(u"Kuuntele"_s);
-  const int koko = Napin_teksti::Suurin_koko(KuunteluNäppäin1, u"Kuuntele"_s, 8, 40);
   const std::int32_t vihje = Peli.Alityyppi == 1   ? Dialogiviestit::Kuuntele1
                              : Peli.Alityyppi == 3 ? Dialogiviestit::Kuuntele3
                                                    : 0;
-  for (platform::Label* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
-    n->setFontSize(koko);
-    if (vihje) n->setToolTipText(mViestit::Hae_viesti(vihje));
+  std::int16_t koko = 0;
+  for (Näppäin* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
+    n->setFrameWidth(n->Height() / 10);
+    n->setFrameMouseEfectColor(0xFF0000);
+    n->setFrameRounding(0);
+    if (vihje) n->setToolTipTeksti(mViestit::Hae_viesti(vihje));
+    koko = Näppäimen_ulkoasu::Aseta_kuvapinta(*n, 17, u"Kuuntele"_s, 8, 40, true, koko);
   }
 }
 

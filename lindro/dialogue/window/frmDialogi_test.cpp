@@ -2,9 +2,9 @@
 // layout, plain lines paced one by one, choosing by double-click and by
 // dragging onto the gap, typing with Enter, the toolbar, the failed load.
 #include "lindro/dialogue/window/frmDialogi.h"
-#include "lindro/dialogue/window/Dialogin_avaus.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "lindro/button/Näppäintesti.h"
 #include "lindro/dialogue/Dialogitesti.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -98,7 +98,7 @@ TEST_F(Dialogi_ikkuna, ValintaKaksoisnapsautuksellaJaRaahaamalla) {
   EXPECT_EQ(f.lblSource(2).Caption(), u"Anna: Tack"_s);
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_TRUE(Rivit(u"tilarivi"_s).last().endsWith(u" 1 1 4. Tervehdys"_s));
-  mDialogi::Sulje_dialogi();
+  platform::forms::Unload<frmDialogi>();
   platform::DoEvents();
   EXPECT_EQ(platform::forms::Loaded<frmDialogi>(), nullptr);
 }
@@ -130,11 +130,25 @@ TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {
 }
 
 TEST_F(Dialogi_ikkuna, TyökalurivinKuunteluJaPaluu) {
+  näppäintesti::Kirjoita_kuviopaketti(kansio, 17, 17, Qt::magenta);
   Valintadialogi(3);
   frmDialogi& f = Avaa();
   f.taimeri.Timer();
+  // The listen buttons: picture 17 under a fitted caption, a thin square
+  // frame that lights blue.
+  for (Näppäin* n : {&f.KuunteluNäppäin1, &f.KuunteluNäppäin2}) {
+    EXPECT_EQ(n->TopText(), u"Kuuntele"_s);
+    EXPECT_TRUE(n->TopPicture());
+    EXPECT_DOUBLE_EQ(n->FrameWidth(), n->Height() / 10);
+    EXPECT_EQ(n->FrameMouseEfectColor(), 0xFF0000);
+    EXPECT_EQ(n->FrameRounding(), 0);
+    EXPECT_EQ(n->ToolTipTeksti(), mViestit::Hae_viesti(Dialogiviestit::Kuuntele3));
+    EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(*n), Qt::magenta));
+  }
+  EXPECT_EQ(f.KuunteluNäppäin2.TopTextFontSize(), f.KuunteluNäppäin1.TopTextFontSize());
   log().clear();
-  f.KuunteluNäppäin_Click();
+  ASSERT_TRUE(f.KuunteluNäppäin2.Visible());
+  näppäintesti::Napsauta(f.KuunteluNäppäin2);
   f.ppKuuntelu();
   EXPECT_EQ(Rivit(u"ääni"_s), (QStringList{u"ääni 2 1"_s, u"ääni 2 1"_s}));
   f.ppSanakirja();
