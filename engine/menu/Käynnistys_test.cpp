@@ -93,9 +93,19 @@ TEST_F(Käynnistys, lindrolla_ei_valintaa_paluussa) {
   EXPECT_EQ(mHarjoitukset::Nykyinen_taso, 1);  // a level still 0 becomes 1
   EXPECT_EQ(mValikkoMain::Nykyinen_tyyppinimi, u"Yhdistely"_s);
   mValikkoMain::Lue_kirjasarjan_harjoitus = [](std::int16_t) { return true; };
+  Valikko();
+  // While the window is open its buttons are taken off the row; drawing the
+  // menu's row on return places them anew.
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Yhdistely, [](const HarjoitusKohtaTietue& kohta) {
+    Näytä_modaalisena<frmYhdistely>(kohta);
+    mVxPalkkiKoodi::Painiketaulu.Painikkeet[1].Vasen = -1;
+  });
   mValikkoMain::Käynnistä_harjoitus(2, QString());
   EXPECT_TRUE(frmHarjoitus::Näkyi);
   EXPECT_EQ(mVxPalkkiKoodi::Otsikkoteksti, mValikkoMain::Valikon_otsikko);
+  // Back in the menu its button bar is drawn again, not only the caption.
+  ASSERT_GE(mVxPalkkiKoodi::Painiketaulu.Painikkeet.Määrä, 1);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Painikkeet[1].Vasen, Palkkimitat::Pään_leveys);
   // The translation compares exactly: a name in other letters stays as it is.
   mHarjoitukset::Harjoituskohdat[2].Tyyppinimi = u"yhdistely"_s;
   mValikkoMain::Käynnistä_harjoitus(2, QString());

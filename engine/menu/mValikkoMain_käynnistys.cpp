@@ -204,7 +204,8 @@ void Lindron_paluu() {
   mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti.clear();
   PalkkiTila().Päävalikko();
   mVxPalkkiKoodi::Otsikkoteksti = Valikon_otsikko;
-  if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) mVxPalkkiKoodi::Piirrä_otsikkopalkki(*ikkuna);
+  // Both bars of the menu show the menu's buttons and caption again.
+  PalkkiTila().Redraw(mVxPalkkiKutsut::Päävalikko());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "lindro/course/Lindrokulkutesti.h"
 
 #include "platform/cipher/textcipher.h"
+#include "platform/forms/twips.h"
 
 namespace {
 
@@ -123,14 +124,14 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
 
 namespace {
 
-// A course index may give a course more sections than the course table
-// holds (three a course): section 4 opens with empty exercise names and
-// info lines, and nothing of the next course's part of the table shows.
 TEST_F(Lindron_kulku, SectionInfoIsARichTextWithThePlainDescription) {
   asennus.write(QStringLiteral("Data/jksoinfo.poh"),
                 platform::encipherText(QStringLiteral(
                     "<orvitext version=\"1\"><p><t b=\"1\">Jakso: &lt;jakso&gt;</t></p>"
                     "<p><t b=\"1\" color=\"#C00000\">&lt;jaksoinfo&gt;</t></p></orvitext>")));
+  asennus.write(QStringLiteral("Data/11.jku"),
+                platform::encipherText(QStringLiteral("Tässä jaksossa opit kertomaan itsestäsi, perheestäsi, kodistasi, "
+                                                      "ystävistäsi, harrastuksistasi ja koulustasi.")));
   mMain::Main();
   Kirjaudu();
   Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
@@ -144,10 +145,17 @@ TEST_F(Lindron_kulku, SectionInfoIsARichTextWithThePlainDescription) {
   ASSERT_GT(kuvaus, 0) << teksti.toStdString();
   EXPECT_EQ(d.charFormat(kuvaus, 10).bold, false);
   EXPECT_EQ(d.charFormat(kuvaus, 10).color, 0x0000C0);  // &H00BBGGRR
+  // The lines wrap inside the box: the long description takes more lines.
+  EXPECT_LE(d.pageLayout().width, valikko->rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX());
+  const int loppu = static_cast<int>(teksti.trimmed().size()) - 1;
+  EXPECT_GT(valikko->rtTietoisku.PlaceOf(loppu).top(), valikko->rtTietoisku.PlaceOf(kuvaus).top());
   // Moving over the text hands the focus to the menu's surface.
   valikko->rtTietoisku.MouseMove(0, 0, 10, 10);
 }
 
+// A course index may give a course more sections than the course table
+// holds (three a course): section 4 opens with empty exercise names and
+// info lines, and nothing of the next course's part of the table shows.
 TEST_F(Lindron_kulku, SectionBeyondTheCourseTableShowsNoExercises) {
   asennus.write(QStringLiteral("Data/14.jku"), platform::encipherText(QStringLiteral("Neljäs jakso.")));
   mMain::Main();

@@ -794,6 +794,9 @@ void frmPäävalikko::Näytä_jaksoinfo() {
   for (const QString& rivi : kuvaus) selitys += rivi + QStringLiteral("\r\n");
   // The description as the box shows it: its plain text.
   platform::RichDocument& d = rtTietoisku.document();
+  // The lines wrap at the box's own width.
+  d.setPageLayout({.width = rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX(), .height = 0, .left = 60,
+                   .top = 60, .right = 60, .bottom = 0});
   if (!d.load(selitys, platform::TextFormat::Rich)) d.load(selitys, platform::TextFormat::Plain);
   selitys = d.Text();
   // The template is a stored rich text; its tags are replaced in the

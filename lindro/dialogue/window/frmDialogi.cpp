@@ -278,7 +278,12 @@ void frmDialogi::Piirrä_erottimet() {
   if (s != 1 && s != 2) return;
   platform::PictureBox& pinta = Peli.Alityyppi == 2 ? Ohje(s) : Vaihtoehdot(s);
   const double h = Vaihtoehdot(1).ScaleHeight() / 3, leveys = Ohje(s).ScaleWidth();
-  for (int i = 0; i < Peli.Vaihtoehtoja; ++i) pinta.Line(0, (i + 1) * h, leveys, (i + 1) * h, 0);
+  // Under the right answer always; under an alternative only when it has a
+  // text, at its own row.
+  const auto& vaihtoehdot = Peli.Rivi().Vaihtoehdot;
+  pinta.Line(0, h, leveys, h, 0);
+  for (int i = 1; i <= 2; ++i)
+    if (!vaihtoehdot[static_cast<std::size_t>(i)].Teksti.isEmpty()) pinta.Line(0, (i + 1) * h, leveys, (i + 1) * h, 0);
 }
 
 void frmDialogi::Kirjoita_nimet(int ensin) {

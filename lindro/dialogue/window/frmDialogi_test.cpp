@@ -103,6 +103,32 @@ TEST_F(Dialogi_ikkuna, ValintaKaksoisnapsautuksellaJaRaahaamalla) {
   EXPECT_EQ(platform::forms::Loaded<frmDialogi>(), nullptr);
 }
 
+TEST_F(Dialogi_ikkuna, ErotinViivaJokaisenTäytetynRivinAlla) {
+  Valintadialogi(2);
+  frmDialogi& f = Avaa();
+  // The first alternative of the task line is empty, the second is not.
+  auto& vaihtoehdot = mDialogi::Rivit[2].Vaihtoehdot;
+  vaihtoehdot[1].Teksti.clear();
+  vaihtoehdot[2].Teksti = u"Bra"_s;
+  f.taimeri.Timer();
+  ASSERT_EQ(f.Peli.Nykyinen_rivi, 2);
+  const int s = mDialogi::Rivit[2].Puhuja;
+  platform::PictureBox& paneeli = s == 1 ? f.picOhje1 : f.picOhje2;
+  const QImage kuva = paneeli.Image();
+  const double h = f.picVaihtoehdot1.ScaleHeight() / 3;
+  const auto rivi = [&](double y) { return static_cast<int>(y * kuva.height() / paneeli.ScaleHeight()); };
+  // A black pixel on the row or one beside it (rounding to pixels).
+  const auto musta = [&](double y) {
+    for (int r = rivi(y) - 1; r <= rivi(y) + 1; ++r)
+      if (kuva.pixelColor(kuva.width() / 2, r) == QColor(Qt::black)) return true;
+    return false;
+  };
+  // Under the answer, and none at the empty first alternative's row (the
+  // second's lies on the panel's lower edge).
+  EXPECT_TRUE(musta(h));
+  EXPECT_FALSE(musta(2 * h));
+}
+
 TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {
   Harjoitus(u"Anna:3 Pekka:7"_s,
             {{u"Pekka: God dag."_s, 1, u"Tervehdi"_s, u"4"_s, {}}, {u"Anna: Hej då"_s, 0, {}, u"6"_s, {}}}, 1);
