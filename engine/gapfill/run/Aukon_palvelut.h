@@ -8,8 +8,9 @@
 #include <functional>
 
 namespace platform {
+class Form;
 class PictureBox;
-}
+}  // namespace platform
 
 namespace Aukon_palvelut {
 
@@ -28,6 +29,8 @@ inline std::function<void()> Sulje_sääntö;
 // lightened (Lindro: a pattern tiled first) and drawn back into the panel;
 // unset: the picture stays as loaded.
 inline std::function<void(platform::PictureBox& paneeli)> Sävytä_sivupaneeli;
+// Balloon tooltips for the window's controls; unset: none.
+inline std::function<void(platform::Form& ikkuna)> Luo_työkaluvihjeet;
 
 inline void Nollaa() {
   Näytä_aukon_apusivu = nullptr;
@@ -35,6 +38,7 @@ inline void Nollaa() {
   Näytä_sääntö = nullptr;
   Sulje_sääntö = nullptr;
   Sävytä_sivupaneeli = nullptr;
+  Luo_työkaluvihjeet = nullptr;
 }
 
 }  // namespace Aukon_palvelut
