@@ -61,7 +61,7 @@ void Kytke_kulkuun() {
   Palkin_palvelut::Näytä_näytön_ohje = mApu::Näytä_näytön_ohje;
   namespace p = Pisteytyksen_palvelut;
   // From the menu on, the course is the one the menu shows.
-  if (p::Nykyinen_luokka) Kirjautumisen_luokka = p::Nykyinen_luokka;
+  if (p::Nykyinen_luokka) Kirjautumisen_luokka = p::Nykyinen_luokka.function();
   p::Nykyinen_luokka = [] { return static_cast<std::int32_t>(mYleinen::Nykyinen_luokka); };
   p::Nykyisen_jakson_numero = [] { return mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso); };
   p::Jakson_harjoitus = [](std::int16_t k) { return mValikkoMain::Harjoituksen_numero(k); };

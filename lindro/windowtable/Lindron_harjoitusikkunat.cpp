@@ -13,7 +13,6 @@
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/shell/mSounds.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
-#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
 #include "lindro/dialogue/window/Dialogin_avaus.h"
@@ -79,25 +78,6 @@ void Kytke_apusivut() {
   };
 }
 
-void Kytke_kuvatehosteet() {
-  namespace p = Harjoitusikkunan_palvelut;
-  p::Sävytä_alue = mKuvaKäsittely::Sävytä_alue;
-  p::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  p::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t numero, const QString& nimi) {
-    QString n = nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, numero, n);
-  };
-  namespace r = Ristikon_palvelut;
-  r::Sävytä_alue = [](float alku, float leveys, float voimakkuus, bool pehmeät) {
-    mKuvaKäsittely::Sävytä_alue(alku, leveys, voimakkuus, pehmeät ? -1 : 0);
-  };
-  r::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  r::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t kuvio) {
-    QString nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, kuvio, nimi);
-  };
-}
-
 }  // namespace
 
 void Rekisteröi() {
@@ -135,7 +115,6 @@ void Rekisteröi() {
 void Kytke_palvelut() {
   mHarjoitusikkunat::Kytke_kehyksen_palvelut();
   Kytke_apusivut();
-  Kytke_kuvatehosteet();
   Kuvasanelun_palvelut::Harjoituksen_nimi = [] { return mHarjoitukset::Nykyinen_otsikko; };
 }
 

@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
   mKirjautuminen::Kytke_kulkuun();
   Lindro::Kytke_kulkuun();
   mPisteytys::Kytke_loppupalaute();
-  Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   Rekisteröi_harjoitusikkunat();
   Lindro::Harjoitusikkunat::Kytke_palvelut();
 

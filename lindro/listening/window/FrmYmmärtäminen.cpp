@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -230,7 +231,7 @@ void FrmYmmärtäminen::Form_Resize() {
   if (WindowState() == platform::windowstate::Minimized) return;
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
   Sijoita_työalue(Picture1);
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 22, QString());
+  mKuvaKäsittely::Laatoita_tausta(Picture1, 22);
   if (mHarjoitukset::Nykyinen_alityyppi == 1 && Teksti.Visible()) {
     // The page's frame round the text control.
     const double reuna = Pyöristä(0.02 * platform::Screen::Width());
