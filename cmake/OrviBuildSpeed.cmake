@@ -30,3 +30,42 @@ endfunction()
 
 # A static library no longer waits for the libraries it uses to be archived.
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
+
+# The test programs' own sources (GoogleTest's macros and templates, most of
+# their cost) compile at -O1: about 40 % faster than -O2, and the code under
+# test is still the -O2 libraries the programs link. The precompiled header
+# they share takes the same level.
+function(orvi_test_optimisation target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
+endfunction()
+
+# ctest runs each test program as a few GoogleTest shards rather than one
+# process per case: starting a program with its QApplication cost more than
+# most cases do. A failure still names its case in the shard's output
+# (--output-on-failure); run one case with the program's --gtest_filter.
+# ORVI_TEST_PER_CASE=ON registers every case with ctest instead.
+set(ORVI_TEST_SHARDS 4 CACHE STRING "ctest entries (GoogleTest shards) per test program")
+option(ORVI_TEST_PER_CASE "Register every test case with ctest" OFF)
+# orvi_register_tests(target [PREFIX name] [PLATFORM qpa]): the ctest
+# entries of one test program, named PREFIX/shard (default: the target).
+function(orvi_register_tests target)
+  cmake_parse_arguments(ARG "" "PREFIX;PLATFORM" "" ${ARGN})
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX ${target})
+  endif()
+  if(NOT ARG_PLATFORM)
+    set(ARG_PLATFORM offscreen)
+  endif()
+  if(ORVI_TEST_PER_CASE)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_PREFIX "${ARG_PREFIX}."
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=${ARG_PLATFORM}")
+    return()
+  endif()
+  math(EXPR last "${ORVI_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    add_test(NAME ${ARG_PREFIX}/${shard} COMMAND ${target} --gtest_brief=1
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${ARG_PREFIX}/${shard} PROPERTIES ENVIRONMENT
+      "QT_QPA_PLATFORM=${ARG_PLATFORM};GTEST_TOTAL_SHARDS=${ORVI_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+  endforeach()
+endfunction()

@@ -13,6 +13,7 @@ target_precompile_headers(orvi_pch PUBLIC ${ORVI_PCH_HEADERS})
 
 add_library(orvi_test_pch STATIC ${CMAKE_SOURCE_DIR}/cmake/pch_anchor.cpp)
 target_link_libraries(orvi_test_pch PUBLIC Qt6::Core GTest::gtest GTest::gmock)
+orvi_test_optimisation(orvi_test_pch)
 target_precompile_headers(orvi_test_pch PUBLIC ${ORVI_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 
 # orvi_library(name SOURCES ... [DEPS ...] [MOC])
@@ -41,12 +42,12 @@ function(orvi_test name)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${test_main} orvi_testsupport GTest::gtest GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM orvi_test_pch)
+  orvi_test_optimisation(${name})
   if(ARG_MOC)
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
   endif()
   orvi_batched(${name})
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  orvi_register_tests(${name})
 endfunction()
 
 # orvi_folder(name [GUI_TESTS] [MOC] [DEPS ...] [TEST_DEPS ...]): the folder's

@@ -9,4 +9,5 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure --parallel "$jobs" --timeout 300
+# Many cases wait on timers rather than work: twice the cores keeps them busy.
+ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300

@@ -197,6 +197,11 @@ public:
 
 TEST_F(Aanijono, SoittimenSoidessaJonoOdottaaPuolenSekunninAskelin) {
   Soiva_soitin soitin;
+  // The services must not point at the player once it is gone (TearDown
+  // stops the sounds through them).
+  struct Palautus {
+    ~Palautus() { mSounds::Aseta_äänipalvelut({}); }
+  } palautus;
   mSounds::Aseta_äänipalvelut({&soitin, nullptr, nullptr, nullptr, &kello});
   mSounds::Äänijono = {{}, {0, 1, 100, 0}};
   mSounds::Timer_Äänisoitto().Aseta_Interval(1);
