@@ -9,5 +9,12 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build --parallel "$jobs"
 export QT_QPA_PLATFORM=offscreen
+# The second, small build: the platform and reader tests under the
+# sanitizers, and each reader's fuzz target for a few seconds
+# (ORVI_FUZZ_SECONDS; ORVI_SANITIZERS=0 leaves both out).
+if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
+  bash scripts/sanitizer-tests.sh
+  bash scripts/fuzz.sh "${ORVI_FUZZ_SECONDS:-3}"
+fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300

@@ -24,6 +24,7 @@ void Kytke_sanakirja() {
   s::Apuikkuna_auki = []() -> bool& { return mYleisetTolp::Apuikkuna_auki; };
   s::Luo_työkaluvihjeet = [](platform::Form& ikkuna) { mYhdistely::Luo_työkaluvihjeet(ikkuna); };
   Palkin_palvelut::Avaa_sanakirja = mSanakirja::Avaa_sanakirja;
+  Aukon_palvelut::Luo_työkaluvihjeet = [](platform::Form& ikkuna) { mYhdistely::Luo_työkaluvihjeet(ikkuna); };
   Aukon_palvelut::Avaa_sanakirja = [](const QString& sana, std::int32_t puoli, std::int32_t numero) {
     mSanakirja::Avaa_sanakirja(sana, puoli, static_cast<std::int16_t>(numero));
   };

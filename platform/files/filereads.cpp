@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <algorithm>
 #include <new>
 
 namespace platform {
@@ -36,7 +37,11 @@ bool saveLocalFileAtomically(const QString& localPath, const QByteArray& bytes) 
   if (stampOf(localPath).isFolder) return false;
   QSaveFile file(localPath);
   file.setDirectWriteFallback(false);  // never overwrite in place
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  // Unbuffered, so that a write the disk refuses (full, or over the
+  // process's file-size limit) fails here, where it is seen: a buffered
+  // write fails only in commit's flush, which QSaveFile does not count, and
+  // the cut file then replaced the whole old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
     file.commit();  // discards the temporary file
@@ -74,20 +79,26 @@ int readFileRange(const QString& programPath, std::int64_t offset, std::int64_t 
   if (!file.open(QIODevice::ReadOnly)) return CannotOpen;
   if (offset < 0 || !file.seek(offset)) return CannotSeek;
   if (length < 0 || length > MaxRangeLength) return CannotAllocate;
+  // Nothing lies at or past the end, not even an empty range; of a range
+  // that runs past it only the bytes the file holds are read. The range is
+  // measured against the file before anything is allocated: a damaged table
+  // naming a huge entry costs nothing.
+  const std::int64_t size = file.size();
+  if (offset >= size) return ShortRead;
+  const std::int64_t inside = std::min(length, size - offset);
   try {
-    out = QByteArray(qsizetype(length), '\0');
+    out = QByteArray(qsizetype(inside), Qt::Uninitialized);
   } catch (const std::bad_alloc&) {
     out.clear();
     return CannotAllocate;
   }
-  // Nothing lies at or past the end, not even an empty range.
-  if (offset >= file.size()) return ShortRead;
   std::int64_t done = 0;
-  while (done < length) {
-    const qint64 n = file.read(out.data() + done, length - done);
+  while (done < inside) {
+    const qint64 n = file.read(out.data() + done, inside - done);
     if (n <= 0) break;
     done += n;
   }
+  out.truncate(qsizetype(done));
   if (done < length) return ShortRead;
   file.close();
   if (file.error() != QFileDevice::NoError) return CannotClose;

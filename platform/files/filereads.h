@@ -15,11 +15,12 @@ std::int64_t fileSize(const QString& programPath);  // -1 when missing
 
 // A byte range into out, with the original's failure codes:
 // 0 ok, -4 cannot open, -5 cannot seek, -6 cannot allocate, -8 short read,
-// -9 cannot close. On -5..-8 out holds what was allocated (zero-filled
-// beyond the bytes read): nothing on -5 and -6, `length` bytes on -8.
-// An offset at or beyond the end is a short read, even for length 0; a
-// negative offset cannot seek; a negative length or one above 1 GiB cannot
-// allocate (and nothing is allocated).
+// -9 cannot close. On -4..-6 out is empty; on -8 it holds the bytes of the
+// range that lie in the file. An offset at or beyond the end is a short
+// read, even for length 0; a negative offset cannot seek; a negative length
+// or one above 1 GiB cannot allocate. The range is checked against the
+// file's size before anything is allocated, so a damaged table cannot make
+// a reader allocate more than the file holds.
 enum ReadRangeResult : int { ReadOk = 0, CannotOpen = -4, CannotSeek = -5, CannotAllocate = -6,
                              ShortRead = -8, CannotClose = -9 };
 int readFileRange(const QString& programPath, std::int64_t offset, std::int64_t length, QByteArray& out);

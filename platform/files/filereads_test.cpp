@@ -47,16 +47,28 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RangeCase{"Whole", 0, 10, ReadOk, "0123456789"},
                     RangeCase{"Middle", 2, 3, ReadOk, "234"},
                     RangeCase{"EmptyInside", 0, 0, ReadOk, ""},
-                    RangeCase{"PastTheEndIsZeroFilled", 8, 5, ShortRead, QByteArray("89\0\0\0", 5)},
-                    RangeCase{"AtTheEnd", 10, 1, ShortRead, QByteArray(1, '\0')},
+                    RangeCase{"PastTheEndGivesWhatTheFileHolds", 8, 5, ShortRead, "89"},
+                    RangeCase{"AtTheEnd", 10, 1, ShortRead, ""},
                     RangeCase{"AtTheEndEmpty", 10, 0, ShortRead, ""},
-                    RangeCase{"BeyondTheEnd", 20, 4, ShortRead, QByteArray(4, '\0')},
+                    RangeCase{"BeyondTheEnd", 20, 4, ShortRead, ""},
+                    RangeCase{"AGibibyteOfATenByteFile", 2, std::int64_t(1) << 30, ShortRead, "23456789"},
                     RangeCase{"NegativeOffset", -1, 4, CannotSeek, ""},
                     RangeCase{"NegativeLength", 0, -1, CannotAllocate, ""},
                     RangeCase{"MoreThanAGibibyte", 0, (std::int64_t(1) << 30) + 1, CannotAllocate, ""},
                     RangeCase{"Absurd", 0, std::numeric_limits<std::int64_t>::max(), CannotAllocate, ""},
                     RangeCase{"SeekFailsBeforeAllocating", -5, -5, CannotSeek, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A damaged table may name an entry of up to 1 GiB in a small file: the
+// reader must not allocate it before it finds the file shorter.
+TEST_F(FileReadsTest, ARangePastTheFileAllocatesOnlyWhatTheFileHolds) {
+  QByteArray out;
+  ASSERT_EQ(readFileRange(program("data\\luvut.bin"), 4, (std::int64_t(1) << 30) - 1, out), ShortRead);
+  EXPECT_EQ(out, "456789");
+  EXPECT_LT(out.capacity(), 4096);
+  ASSERT_EQ(readFileRange(program("data\\luvut.bin"), 40, std::int64_t(1) << 30, out), ShortRead);
+  EXPECT_LT(out.capacity(), 4096);
+}
 
 TEST_F(FileReadsTest, RangeOfAMissingFileOrFolderCannotOpen) {
   QByteArray out;
@@ -114,7 +126,9 @@ TEST_F(FileReadsTest, SaveThatCannotWriteBesideKeepsTheOldFile) {
   EXPECT_EQ(tmp.read(QStringLiteral("Pitkä/") + shorter), "uusi");
 }
 
-// A file-size limit makes the write itself fail half-way.
+// A file-size limit makes the write itself fail half-way: a large save in
+// its write, a small one (that a buffered file would hold until commit) in
+// its only write as well.
 TEST_F(FileReadsTest, SaveWhoseWriteFailsKeepsTheOldFile) {
   rlimit old{};
   ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
@@ -123,11 +137,13 @@ TEST_F(FileReadsTest, SaveWhoseWriteFailsKeepsTheOldFile) {
   small.rlim_cur = 64;
   ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
   const bool saved = saveFileAtomically(program("data\\luvut.bin"), QByteArray(100000, 'x'));
+  const bool bufferedSaved = saveFileAtomically(program("data\\luvut.bin"), QByteArray(200, 'x'));
   const bool smallSaved = saveFileAtomically(program("data\\pieni.bin"), QByteArray(32, 'x'));
   setrlimit(RLIMIT_FSIZE, &old);
   std::signal(SIGXFSZ, previousHandler);
 
   EXPECT_FALSE(saved);
+  EXPECT_FALSE(bufferedSaved);
   EXPECT_TRUE(smallSaved);  // under the limit the same save works
   EXPECT_EQ(tmp.read(QStringLiteral("Data/Luvut.bin")), "0123456789");
   EXPECT_EQ(entries(QStringLiteral("Data")), (QStringList{QStringLiteral("Kansio"), QStringLiteral("Luvut.bin"),

@@ -229,4 +229,7 @@ TEST_F(WindowReceiverTest, ConnectionOfAnotherUserIsDropped) {
 
   EXPECT_EQ(commandFromChild(QFile::encodeName(path), true), Dropped);
   EXPECT_TRUE(receiver.commands().empty());
+  // The receiver goes on serving its own user.
+  EXPECT_EQ(commandFromChild(QFile::encodeName(path), false), Acknowledged);
+  EXPECT_EQ(receiver.commands().size(), 1u);
 }

@@ -162,7 +162,7 @@ TEST(Mp3Timeline, ClipsWithoutInfoTagsPlayAsOneRunOnTheSameTimeLine) {
     const QByteArray clip = fixture(n);
     const auto* data = reinterpret_cast<const unsigned char*>(clip.constData());
     const auto header = parseMp3FrameHeader(data, clip.size());
-    ASSERT_TRUE(header && isMp3InfoFrame(data, *header));
+    ASSERT_TRUE(header && isMp3InfoFrame(data, clip.size(), *header));
     run += clip.mid(header->frameBytes);
   }
   const auto spans = findMp3Streams(run);

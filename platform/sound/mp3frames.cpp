@@ -1,5 +1,6 @@
 #include "platform/sound/mp3frames.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform::sound {
@@ -65,9 +66,11 @@ std::optional<Mp3FrameHeader> parseMp3FrameHeader(const unsigned char* data, qin
   return h;
 }
 
-bool isMp3InfoFrame(const unsigned char* data, const Mp3FrameHeader& header) {
+bool isMp3InfoFrame(const unsigned char* data, qint64 available, const Mp3FrameHeader& header) {
+  // The last frame of a damaged run may be cut short: look only at its bytes.
+  const qint64 end = std::min<qint64>(header.frameBytes, available);
   const auto has = [&](qint64 at, const char* tag) {
-    return at + 4 <= header.frameBytes && std::memcmp(data + at, tag, 4) == 0;
+    return at + 4 <= end && std::memcmp(data + at, tag, 4) == 0;
   };
   if (has(4 + 32, "VBRI")) return true;
   if (header.layer != 3) return false;
@@ -102,7 +105,7 @@ std::vector<Mp3StreamSpan> findMp3Streams(const QByteArray& bytes) {
       ++pos;
       continue;
     }
-    const bool startsClip = spans.empty() || isMp3InfoFrame(data + pos, *header) ||
+    const bool startsClip = spans.empty() || isMp3InfoFrame(data + pos, size - pos, *header) ||
                             header->sampleRate != spans.back().format.sampleRate ||
                             header->channels != spans.back().format.channels;
     if (startsClip) {

@@ -26,8 +26,9 @@ struct Mp3FrameHeader {
 std::optional<Mp3FrameHeader> parseMp3FrameHeader(const unsigned char* data, qint64 available);
 
 // True when the frame at data carries an encoder info tag ("Xing", "Info",
-// "VBRI"): the first frame of a clip an encoder wrote.
-bool isMp3InfoFrame(const unsigned char* data, const Mp3FrameHeader& header);
+// "VBRI"): the first frame of a clip an encoder wrote. Reads no further than
+// available bytes from data, even where the header promises a longer frame.
+bool isMp3InfoFrame(const unsigned char* data, qint64 available, const Mp3FrameHeader& header);
 
 // One encoded clip inside a byte run: from an info frame (or an ID3v2 tag
 // right before it, or the start of the run) up to the next clip.

@@ -1,4 +1,5 @@
 #include "platform/sound/mp3frames.h"
+#include "platform/sound/soundtestdata.h"
 
 #include <gtest/gtest.h>
 
@@ -56,4 +57,35 @@ TEST(Mp3Streams, GarbageAndTagsAroundFramesAreSkipped) {
   EXPECT_EQ(spans[0].length, run.size());
   EXPECT_EQ(spans[0].frames, 3);
   EXPECT_TRUE(findMp3Streams(QByteArray(1000, char(0xFF))).empty());
+}
+
+TEST(Mp3Streams, ACutLastFrameIsReadOnlyAsFarAsItsBytes) {
+  // A damaged clip file or index ends inside a frame whose header promises
+  // more. Each run lies in a larger buffer whose hidden rest carries an info
+  // tag where the cut frame's tag would be: reading past the end would take
+  // it for the start of another clip.
+  QByteArray frame(208, '\0');  // MPEG-2 layer III mono, 64 kbit/s
+  frame[0] = char(0xFF), frame[1] = char(0xF3), frame[2] = char(0x80), frame[3] = char(0xC4);
+  const auto withTag = [](QByteArray f, int at, const char* tag) { return f.replace(at, 4, tag, 4); };
+  const QByteArray twoClips = soundtest::fixture(1) + soundtest::fixture(2);
+  struct Case {
+    const char* what;
+    QByteArray buffer;
+    qint64 visible;
+  };
+  const Case cases[] = {
+      {"Xing tag past a cut second frame", frame + withTag(frame, 13, "Xing"), 208 + 8},
+      {"VBRI tag past a cut second frame", frame + withTag(frame, 36, "VBRI"), 208 + 30},
+      {"two clips cut inside the second clip's info frame", twoClips, soundtest::fixture(1).size() + 12},
+      {"a lone frame header at the very end", frame + frame.left(4), 208 + 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_LE(c.visible, c.buffer.size());
+    const QByteArray run = QByteArray::fromRawData(c.buffer.constData(), c.visible);
+    const auto spans = findMp3Streams(run);
+    ASSERT_EQ(spans.size(), 1u);
+    EXPECT_EQ(spans[0].offset, 0);
+    EXPECT_EQ(spans[0].length, c.visible);
+  }
 }

@@ -49,7 +49,9 @@ std::optional<Alue> Kohdan_alue(const QString& paketti, int n) {
       pituus = std::int64_t(mFileHandle::Lue_paketin_osoite(paketti, n + 1)) - alku + 1;
     else
       pituus = platform::fileSize(paketti) - alku - data + 1;
-    if (pituus <= 0) return std::nullopt;
+    // An entry must lie inside the file: a damaged table would otherwise
+    // have the reader allocate what it claims before the read falls short.
+    if (pituus <= 0 || data + alku - 1 + pituus > platform::fileSize(paketti)) return std::nullopt;
     return Alue{data + alku - 1, pituus};
   } catch (const platform::RuntimeError&) {
     return std::nullopt;

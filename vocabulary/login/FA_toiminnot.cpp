@@ -104,7 +104,7 @@ void FA::Oppilas_OK_Click() {
       // The record under the new name is written first; only then does the
       // old one go, and the results move with the pupil. A failed write
       // keeps everything as it was.
-      if (!MODULE1::Tallenna_oppilas()) {
+      if (!MODULE1::Kirjoita_oppilas()) {
         o = vanha;
         Varoitus(QStringLiteral("Oppilastietoja ei voitu tallentaa, joten muutoksia ei tehty.") + Rv + Rv +
                  QStringLiteral("Tarkista, että oppilastietojen kansioon voi kirjoittaa, ja yritä uudelleen."));

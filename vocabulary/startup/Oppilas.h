@@ -83,10 +83,17 @@ QString Tulostiedoston_polku(const QString& nimi);
 // any fault (missing, short).
 void Lue_oppilas(const QString& polku);
 // Nothing when PisteidenTallennus is off; otherwise an atomic save of the
-// record named by its own name field. False when the save failed (callers
-// that can go on ignore it; a rename keeps the old record then).
+// record named by its own name field. False when the save failed: the old
+// file stays, and the pupil is warned (Varoita_tallennusvirheestä) once
+// until a save succeeds again; callers that can go on ignore the result.
 bool Tallenna_oppilas();
-void Tallenna_tulokset();
+bool Tallenna_tulokset();
+// Tallenna_oppilas without the warning, for a caller that says more itself
+// (a rename keeps the old record then).
+bool Kirjoita_oppilas();
+// "Oppilastietojen tallentaminen ei onnistu." in a warning box: the pupil
+// folder of the settings file is missing or cannot be written.
+void Varoita_tallennusvirheestä();
 // Istunnon_tulokset from the results file of the pupil; nothing for a blank
 // name or a file that cannot be read whole.
 void Lue_tulokset();

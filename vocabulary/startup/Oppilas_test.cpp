@@ -107,13 +107,20 @@ TEST_F(Oppilas, tallennus_vain_asetuksen_ollessa_päällä) {
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 74);
 }
 
-TEST_F(Oppilas, tallennusvirhe_ohitetaan) {
+// A failed save creates nothing, and the pupil hears of it once for the two
+// files; the program goes on.
+TEST_F(Oppilas, tallennusvirheestä_varoitetaan_kerran) {
   GLOBAL::Perusasetukset.PisteidenTallennus = -1;
   GLOBAL::Polut.Oppilastiedot = GLOBAL::Polut.Ohjelmakansio + u"puuttuu\\"_s;
   MODULE1::Nykyinen_oppilas = Maija();
-  MODULE1::Tallenna_oppilas();
-  MODULE1::Tallenna_tulokset();
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Oppilastietojen tallentaminen ei onnistu."_s);
+  EXPECT_FALSE(MODULE1::Tallenna_oppilas());
+  EXPECT_FALSE(MODULE1::Tallenna_tulokset());
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+  EXPECT_EQ(testsupport::boxes().shown()[0].request.title, u"Varoitus"_s);
   EXPECT_FALSE(kansio.exists(u"puuttuu"_s));
+  EXPECT_NE(GLOBAL::Perusasetukset.PisteidenTallennus, 0);
 }
 
 TEST_F(Oppilas, lukematon_tiedosto_antaa_oletustietueen) {
@@ -145,7 +152,9 @@ TEST_F(Oppilas, liian_suuret_tulokset_eivät_mahdu) {
   QDir().mkpath(kansio.file(u"Oppilaat"_s));
   MODULE1::Nykyinen_oppilas = Maija();
   MODULE1::Istunnon_tulokset = t;
-  MODULE1::Tallenna_tulokset();
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Oppilastietojen tallentaminen ei onnistu."_s);
+  EXPECT_FALSE(MODULE1::Tallenna_tulokset());
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
   EXPECT_TRUE(Oppilastiedostot().isEmpty());
 }
 

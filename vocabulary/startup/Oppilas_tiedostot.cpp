@@ -8,6 +8,7 @@
 #include "engine/shell/mYleinen.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
 #include "platform/text/vbstrings.h"
 
@@ -37,18 +38,31 @@ void Kirjoita_tulokset(platform::RecordWriter& k, const TulosTietue& t) {
   }
 }
 
-// Saves only with saving on; atomic, and every fault is ignored: the pupil
-// goes on.
+// The pupil hears of a failed save once, not at each save that fails again
+// while the fault lasts (every exercise window saves when it closes); a save
+// that succeeds makes the next failure heard again.
+bool Tallennusvirhe_kerrottu = false;
+
+// Saves only with saving on, atomically; a failure keeps the old file and,
+// when `kerro`, shows the warning the start shows for a pupil folder it
+// cannot write. The pupil goes on either way.
 template <class Polku, class Tavut>
-bool Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut) {
+bool Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut, bool kerro) {
   if (!GLOBAL::Perusasetukset.PisteidenTallennus) return true;
+  bool tallennettu = false;
   try {
-    return platform::saveFileAtomically(polku(), tavut());
+    tallennettu = platform::saveFileAtomically(polku(), tavut());
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
-    return false;
   }
+  if (tallennettu) {
+    Tallennusvirhe_kerrottu = false;
+  } else if (kerro && !Tallennusvirhe_kerrottu) {
+    Tallennusvirhe_kerrottu = true;
+    Varoita_tallennusvirheestä();
+  }
+  return tallennettu;
 }
 
 }  // namespace
@@ -142,14 +156,29 @@ void Lue_oppilas(const QString& polku) {
   Nykyinen_oppilas = Oletusoppilas();
 }
 
-bool Tallenna_oppilas() {
-  return Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
-                        [] { return Oppilastietueen_tavut(Nykyinen_oppilas); });
+void Varoita_tallennusvirheestä() {
+  platform::MsgBox(QStringLiteral("Oppilastietojen tallentaminen ei onnistu.") + GLOBAL::Rivinvaihto +
+                       GLOBAL::Rivinvaihto + QStringLiteral("Tiedostossa: ") + GLOBAL::Polut.Asetustiedosto +
+                       QStringLiteral(" määritelty 'Oppilastiedot=' -kansio puuttuu tai sinne ei ole "
+                                      "kirjoitusoikeutta."),
+                   platform::msgbox::Exclamation, QStringLiteral("Varoitus"));
 }
 
-void Tallenna_tulokset() {
-  Tallenna_sallittaessa([] { return Tulostiedoston_polku(Nykyinen_oppilas.Nimi); },
-                        [] { return Tulostietueen_tavut(Istunnon_tulokset); });
+namespace {
+
+bool Tallenna_oppilastietue(bool kerro) {
+  return Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
+                               [] { return Oppilastietueen_tavut(Nykyinen_oppilas); }, kerro);
+}
+
+}  // namespace
+
+bool Tallenna_oppilas() { return Tallenna_oppilastietue(true); }
+bool Kirjoita_oppilas() { return Tallenna_oppilastietue(false); }
+
+bool Tallenna_tulokset() {
+  return Tallenna_sallittaessa([] { return Tulostiedoston_polku(Nykyinen_oppilas.Nimi); },
+                               [] { return Tulostietueen_tavut(Istunnon_tulokset); }, true);
 }
 
 void Lue_tulokset() {
@@ -164,6 +193,7 @@ void Lue_tulokset() {
 }
 
 void Nollaa_oppilas() {
+  Tallennusvirhe_kerrottu = false;
   Nykyinen_oppilas = {};
   Istunnon_tulokset = {};
 }

@@ -3,6 +3,7 @@
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Luku.h"
+#include "vocabulary/startup/Oppilas.h"
 #include "vocabulary/startup/Startti.h"
 #include "vocabulary/startup/VELMARO.h"
 
@@ -190,11 +191,7 @@ void Tarkista_oppilaskansio() {
     return;
   }
   if (Testaa_kirjoitusoikeus(GLOBAL::Polut.Oppilastiedot) || !a.PisteidenTallennus) return;
-  platform::MsgBox(QStringLiteral("Oppilastietojen tallentaminen ei onnistu.") + Rivinvaihto + Rivinvaihto +
-                       QStringLiteral("Tiedostossa: ") + GLOBAL::Polut.Asetustiedosto +
-                       QStringLiteral(" määritelty 'Oppilastiedot=' -kansio puuttuu tai sinne ei ole "
-                                      "kirjoitusoikeutta."),
-                   platform::msgbox::Exclamation, QStringLiteral("Varoitus"));
+  MODULE1::Varoita_tallennusvirheestä();
   a.PisteidenTallennus = 0;
 }
 

@@ -168,8 +168,15 @@ bool frmIsoristikko::Hanki_ristikko() {
 
 // The display words, the grid, the status line and the solved flags.
 void frmIsoristikko::Rakenna_näyttö() {
+  // The start's progress; a change of exercise has no wait dialog.
+  clOdotusDlg& odotus = mOdotusProgress::Odotus();
+  const auto edisty = [&odotus](std::int16_t arvo) {
+    if (odotus.Auki()) odotus.Vaihda(arvo, QStringLiteral("-1"));
+  };
   mIsoristikko::Muodosta_ristikkosanat();
+  edisty(40);
   mIsoristikko::Täytä_ruudukko();
+  edisty(50);
   AsetaINFO();
   mIsoristikko::Ratkaistut_sanat.assign(std::size_t(mGEN_IR::Sijoitettuja) + 1, false);
 }

@@ -131,9 +131,12 @@ void frmIsoristikko::ppApunäyttö() {
   tiedot.Tehtävän_aiheet = aiheet(Ristikon_aiheet);
   tiedot.Ratkaisujen_äänet = {e.Äänenumero};
   tiedot.Suomennokset = {e.Vihje};
-  for (const TekstikoodiTietue& v : e.Vaihtoehdot) {
-    tiedot.Vaihtoehdot << v.Teksti;
-    tiedot.Vaihtoehtojen_äänet.push_back(v.Koodi);
+  // Entry 0 of the item's list is no alternative, whatever it holds.
+  tiedot.Vaihtoehdot << QString();
+  tiedot.Vaihtoehtojen_äänet.push_back(0);
+  for (std::size_t i = 1; i < e.Vaihtoehdot.size(); ++i) {
+    tiedot.Vaihtoehdot << e.Vaihtoehdot[i].Teksti;
+    tiedot.Vaihtoehtojen_äänet.push_back(e.Vaihtoehdot[i].Koodi);
   }
   tiedot.Ratkaisut = {e.Sana};
   Ristikon_palvelut::Näytä_apusivu(tiedot);

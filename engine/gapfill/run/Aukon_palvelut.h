@@ -7,6 +7,10 @@
 #include <QString>
 #include <cstdint>
 
+namespace platform {
+class Form;
+}  // namespace platform
+
 namespace Aukon_palvelut {
 
 // The help and solution page of an item of the current gap-fill exercise,
@@ -22,12 +26,16 @@ inline platform::ServicePoint<void(const QString& sana, std::int32_t puoli, std:
 // when it is not loaded).
 inline platform::ServicePoint<void()> Näytä_sääntö{"Aukon_palvelut::Näytä_sääntö", platform::RequiredIn{"pelvio3"}};
 inline platform::ServicePoint<void()> Sulje_sääntö{"Aukon_palvelut::Sulje_sääntö", platform::RequiredIn{"pelvio3"}};
+// Balloon tooltips for the window's controls.
+inline platform::ServicePoint<void(platform::Form& ikkuna)> Luo_työkaluvihjeet{
+    "Aukon_palvelut::Luo_työkaluvihjeet", platform::RequiredIn{"pelvio3", "lindro"}};
 
 inline void Nollaa() {
   Näytä_aukon_apusivu = nullptr;
   Avaa_sanakirja = nullptr;
   Näytä_sääntö = nullptr;
   Sulje_sääntö = nullptr;
+  Luo_työkaluvihjeet = nullptr;
 }
 
 }  // namespace Aukon_palvelut

@@ -30,6 +30,7 @@
 #include "platform/text/cp1252.h"
 #include "platform/testsupport/demoinstall.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 class Kulkutesti : public testing::Test {
@@ -67,6 +68,15 @@ protected:
     QString teksti = platform::fromCp1252(asennus.read(QStringLiteral("OrviXq.ini")));
     ASSERT_TRUE(teksti.contains(rivi)) << rivi.toStdString();
     teksti.replace(rivi, uusi);
+    asennus.write(QStringLiteral("OrviXq.ini"), platform::toCp1252(teksti));
+  }
+
+  // Sets the textbook link of the demo settings, whatever the demo holds.
+  void Aseta_kirjalinkki(const char* arvo) {
+    QString teksti = platform::fromCp1252(asennus.read(QStringLiteral("OrviXq.ini")));
+    static const QRegularExpression avain(QStringLiteral("Tarmelo = \\d"));
+    ASSERT_TRUE(teksti.contains(avain));
+    teksti.replace(avain, QStringLiteral("Tarmelo = ") + QLatin1String(arvo));
     asennus.write(QStringLiteral("OrviXq.ini"), platform::toCp1252(teksti));
   }
 

@@ -135,11 +135,8 @@ TEST_F(Kulku, PäävalikkoonTasojenJaTarmelonKanssa) {
       {{0, 0, -1, -1}, "2", u"KE"_s, u" K AK KA EK KE E EK KE"_s, 55},
       {{0, 0, 0, 0}, "0", QString(), QString(), 55},
   };
-  QString edellinen = u"Tarmelo = 0"_s;
   for (const Tapaus& t : tapaukset) {
-    const QString rivi = u"Tarmelo = "_s + QLatin1String(t.tarmelo);
-    Muuta_asetus(edellinen, rivi);
-    edellinen = rivi;
+    Aseta_kirjalinkki(t.tarmelo);
     mMain::Main();
     kirjattu.clear();
     mKirjautuminen::Valitut_tasot = t.tasot;
@@ -207,7 +204,7 @@ TEST_F(Kulku, UloskirjautuminenTallentaaJaPalaaKirjautumiseen) {
 // Exit with the textbook link on but no textbook running: one search, no
 // command, no box, and the program ends after saving.
 TEST_F(Kulku, LopetusIlmanKirjaohjelmaa) {
-  Muuta_asetus(u"Tarmelo = 0"_s, u"Tarmelo = 1"_s);
+  Aseta_kirjalinkki("1");
   mMain::Main();
   mMain::Lisää_lopetusvaihe([this](const QString& lomake) { kirjattu << u"viimeinen "_s + lomake; });
   mOppilastiedot::Tallennus_estetty = -1;

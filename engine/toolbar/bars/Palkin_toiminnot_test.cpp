@@ -179,7 +179,8 @@ TEST_F(Toiminnot, erikoismerkkien_ohje) {
 TEST_F(Toiminnot, ohjekirja_avataan_ohjelmakansiosta) {
   QStringList avatut;
   Palkin_palvelut::Avaa_ohjetiedosto = [&](const QString& tiedosto) { avatut << tiedosto; };
-  testsupport::boxes().expect(platform::msgbox::Ok, u"pelvio.hlp"_s);
+  // Without the file the box says plainly that there is no manual.
+  testsupport::boxes().expect(platform::msgbox::Ok, u"ei kuulu ohjekirjaa"_s);
   mVxPalkkiKutsut::Avaa_ohjekirja();
   EXPECT_TRUE(avatut.isEmpty());
   kansio.write(u"PELVIO.HLP"_s, "ohje");

@@ -81,7 +81,9 @@ void Avaa_ohjekirja() {
   const QString ohjekirja = mAsetukset::Tuotevakiot.Ohjelmakansio +
                             (mTuote::On_lindro() ? QStringLiteral("lindro.hlp") : QStringLiteral("pelvio.hlp"));
   if (!platform::fileExists(ohjekirja)) {
-    platform::MsgBox(QStringLiteral("Ohjekirjaa ei löytynyt:") + mMain::Rivinvaihto + ohjekirja, msgbox::Exclamation,
+    // A pupil cannot mend a missing file: the box says only that this
+    // installation has no manual.
+    platform::MsgBox(QStringLiteral("Tähän asennukseen ei kuulu ohjekirjaa."), msgbox::Information,
                      QStringLiteral("Ohjekirja"));
     return;
   }

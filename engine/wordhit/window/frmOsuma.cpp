@@ -13,7 +13,9 @@
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/wordhit/mOsuma.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/ostimer.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vbnumbers.h"
 
@@ -180,6 +182,14 @@ void frmOsuma::Form_Load() {
   makeFullScreen();
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
   mOsuma::Lue_osumaharjoitus(false);
+  // The field needs four different targets to move; with fewer no question
+  // could be answered and the game would never end.
+  if (mOsuma::Osumakohteita < 4) {
+    odotus.Sulje(1);
+    platform::MsgBox(Liian_vähän_kohteita, platform::msgbox::OkOnly | platform::msgbox::Exclamation);
+    platform::forms::Unload(*this);
+    return;
+  }
   odotus.Vaihda(20, QStringLiteral("-1"));
   for (int kerta = 0; kerta < 6 && !Aseta_osumanäkymä(); ++kerta) {
   }

@@ -1,0 +1,26 @@
+# The second, small build that CI makes beside the main one: clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and libFuzzer's coverage
+# in every library, so one build directory serves both the sanitizer test
+# run and the fuzz targets in fuzz/ (scripts/fuzz.sh, scripts/test.sh).
+# Configure it with -DORVI_SANITIZE=ON -DCMAKE_CXX_COMPILER=clang++ and build
+# only the targets it needs (ORVI_SANITIZER_TESTS and the fuzz targets).
+option(ORVI_SANITIZE "Build with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing coverage" OFF)
+
+# The test programs that run under the sanitizers: the platform layer and the
+# readers of outside data, those that need no window.
+set(ORVI_SANITIZER_TESTS
+  platform_text_tests platform_files_tests platform_cipher_tests platform_sound_tests platform_ipc_tests
+  engine_gapfill_tests engine_scoring_tests engine_dictionary_tests engine_login_tests engine_shell_tests)
+
+if(ORVI_SANITIZE)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVI_SANITIZE needs clang (-DCMAKE_CXX_COMPILER=clang++)")
+  endif()
+  set(ORVI_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  # Libraries carry the fuzzer's coverage without its main; the fuzz targets
+  # link libFuzzer itself (fuzz/CMakeLists.txt), the tests GoogleTest's main.
+  add_compile_options(${ORVI_SANITIZER_FLAGS} -fsanitize=fuzzer-no-link -Wno-unknown-warning-option)
+  add_link_options(${ORVI_SANITIZER_FLAGS})
+  # -O1 compiles faster than -O2 and still finds what the sanitizers find.
+  set(CMAKE_CXX_FLAGS_RELWITHDEBINFO "-O1 -g1 -DNDEBUG")
+endif()

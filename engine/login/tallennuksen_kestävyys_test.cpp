@@ -1,0 +1,133 @@
+// Pelvio3's and Lindro's pupil files survive a crash in the middle of a save
+// and a save that fails: the file holds the whole old or the whole new
+// version, never a part.
+#include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
+#include "engine/scoring/mPisteytys.h"
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/tuote.h"
+#include "platform/testsupport/crashsafety.h"
+#include "platform/testsupport/tempfolder.h"
+#include "platform/text/random.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class Oppilastiedostojen_kestävyys : public ::testing::TestWithParam<Tuote> {
+protected:
+  void SetUp() override {
+    Nollaa_tallennus();
+    mTuote::Nykyinen = GetParam();
+    QDir().mkpath(kansio.file(QStringLiteral("Users")));
+    mAsetukset::Kansiot.Users = kansio.programPath() + QStringLiteral("Users\\");
+    mAsetukset::Tuotevakiot.Kohdekieli = QStringLiteral("ruotsi");
+    mAsetukset::Tuotevakiot.Kirjanumero = QStringLiteral("3");
+    mAsetukset::Tuotevakiot.Kieli_indeksi = 1;
+    mAsetukset::IniAsetukset.Rekisteri = 1;
+    mAsetukset::IniAsetukset.VirheLogi = 0;
+    mOppilastiedot::Aseta_kello([] { return QDateTime(QDate(2026, 12, 16), QTime(19, 5, 7)); });
+    mOppilastiedot::Aseta_tikkilähde([] { return 0; });
+    platform::vb::Randomize(11u);
+    mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Maija Liisa"), QStringLiteral("kissa"));
+    mKirjautuminen::Muodosta_käyttäjäindeksi();
+    ASSERT_TRUE(mKirjautuminen::Tallenna_käyttäjä(QStringLiteral("Maija Liisa")));
+    mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = mKäyttäjäasetukset::Oletusasetukset();
+    ASSERT_EQ(Tallenna_versio(1), 0);
+    const Tiedostopari& pari = mKirjautuminen::Käyttäjä.Vihkotiedosto(1, 3);
+    tulostiedosto = kansio.file(QStringLiteral("Users/") + QString(pari.Kansio).replace(u'\\', u'/') + pari.Tiedosto);
+    pupil_record = kansio.file(QStringLiteral("Users/") +
+                               mKirjautuminen::Käyttäjätiedoston_polku(QStringLiteral("Maija Liisa"))
+                                   .mid(mAsetukset::Kansiot.Users.size()));
+    versiot.push_back(Sisältö(tulostiedosto));
+    ASSERT_EQ(Tallenna_versio(2), 0);
+    versiot.push_back(Sisältö(tulostiedosto));
+    ASSERT_EQ(Tallenna_versio(1), 0);
+    ASSERT_NE(versiot[0], versiot[1]);
+  }
+  void TearDown() override { Nollaa_tallennus(); }
+
+  static void Nollaa_tallennus() {
+    mAsetukset::Nollaa();
+    mKirjautuminen::Nollaa();
+    mOppilastiedot::Nollaa();
+    mKäyttäjäasetukset::Nollaa();
+    mYleisetTolp::Oppilastulokset = {};
+    mPisteytys::Istunnon_alkutikit = 0;
+    mTuote::Nykyinen = Tuote::Pelvio3;
+  }
+
+  // Version 1 or 2 of the pupil's results, saved as the program saves them.
+  static std::int16_t Tallenna_versio(int versio) {
+    OppilastuloksetTietue t;
+    t.Nimi = QStringLiteral("Maija Liisa");
+    t.Salasana = QStringLiteral("kissa");
+    t.Luontipäivä = QStringLiteral("01.12.2026");
+    t.Harjoitustulokset = versio == 1 ? std::vector<double>{0, 80} : std::vector<double>(400, 93.5);
+    t.Suorituskerrat = std::vector<int>(t.Harjoitustulokset.size(), versio);
+    mYleisetTolp::Oppilastulokset = t;
+    return mOppilastiedot::Kirjoita_oppilastiedot();
+  }
+  static QByteArray Sisältö(const QString& polku) {
+    QFile f(polku);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+
+  testsupport::TempFolder kansio;
+  QString tulostiedosto, pupil_record;
+  std::vector<QByteArray> versiot;
+};
+
+TEST_P(Oppilastiedostojen_kestävyys, KilledDuringSavesTheResultsFileIsAlwaysOneWholeVersion) {
+  const testsupport::KillRun ajo = testsupport::killDuringSaves(
+      tulostiedosto, [](int versio) { Tallenna_versio(versio); }, versiot, 40, 3s);
+  EXPECT_TRUE(ajo.faults.isEmpty()) << ajo.faults.join(QStringLiteral("; ")).toStdString();
+  EXPECT_GE(ajo.kills, 10);
+}
+
+TEST_P(Oppilastiedostojen_kestävyys, KilledDuringSavesThePupilRecordIsAlwaysOneWholeVersion) {
+  const std::vector<QByteArray> tietueet{Sisältö(pupil_record)};
+  const testsupport::KillRun ajo = testsupport::killDuringSaves(
+      pupil_record, [](int) { mKirjautuminen::Tallenna_käyttäjä(QStringLiteral("Maija Liisa")); }, tietueet, 25, 2s);
+  EXPECT_TRUE(ajo.faults.isEmpty()) << ajo.faults.join(QStringLiteral("; ")).toStdString();
+}
+
+// The program's own word on a failed save is a line in its error log and a
+// failure report, not a box; the log needs a folder it may write.
+TEST_P(Oppilastiedostojen_kestävyys, AFailedSaveKeepsWhatWasSavedAndSaysSoInTheLog) {
+  mAsetukset::IniAsetukset.VirheLogi = 1;
+  struct Tapaus {
+    const char* mikä;
+    testsupport::SaveFault vika;
+    bool loki;
+  };
+  const Tapaus tapaukset[] = {{"full disk", testsupport::SaveFault::FileSizeLimit, true},
+                              {"read-only folder", testsupport::SaveFault::ReadOnlyFolder, false}};
+  const QString kansio_polku = QFileInfo(tulostiedosto).absolutePath();
+  const QByteArray tietue = Sisältö(pupil_record);
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    const testsupport::ChildSave tulos =
+        testsupport::saveInChild([] { return int(Tallenna_versio(2)); }, t.vika, kansio_polku, 1000);
+    ASSERT_TRUE(tulos.finished) << tulos.setupFault.toStdString();
+    EXPECT_NE(tulos.result, 0) << "the failed save must report its step";
+    EXPECT_TRUE(tulos.boxes.isEmpty()) << tulos.boxes.join(u'\n').toStdString();
+    EXPECT_EQ(Sisältö(tulostiedosto), versiot[0]);
+    EXPECT_EQ(Sisältö(pupil_record), tietue);
+    if (t.loki)
+      EXPECT_TRUE(Sisältö(kansio.file(QStringLiteral("Users/virheet.log"))).contains("Virhe oppilastietojen tallennuksessa"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Molemmat_tuotteet, Oppilastiedostojen_kestävyys, ::testing::Values(Tuote::Pelvio3, Tuote::Lindro),
+                         [](const ::testing::TestParamInfo<Tuote>& i) {
+                           return std::string(i.param == Tuote::Lindro ? "Lindro" : "Pelvio3");
+                         });
+
+}  // namespace
