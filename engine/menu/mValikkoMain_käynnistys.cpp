@@ -175,7 +175,7 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   Nykyinen_tyyppi = mYleinen::Harjoitustyypin_numero(nimi);
   Nykyinen_otsikko = mVxPalkkiKoodi::Otsikkoteksti;
   Nykyinen_harjoitus = kohta.Numero;
-  if (Pisteytyksen_palvelut::Nykyisen_jakson_numero) Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
+  Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
   if (const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus)))
     Nykyinen_taso = Tasokoodin_taso(indeksin->Tasokoodi, Nykyinen_taso);
   if (Nykyinen_taso == 0) Nykyinen_taso = 1;
@@ -187,7 +187,7 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   Kirjasarjan_harjoitus = false;
   const std::int16_t t = Nykyinen_tyyppi;
   if ((t >= 1 && t <= 5) || (t >= 12 && t <= 18)) {
-    const bool luettu = (Lue_kirjasarjan_harjoitus && Lue_kirjasarjan_harjoitus(Nykyinen_harjoitus)) || Lataa_harjoitussarja();
+    const bool luettu = Lue_kirjasarjan_harjoitus(Nykyinen_harjoitus) || Lataa_harjoitussarja();
     if (!luettu) {
       mYleinen::Aseta_osoitin(0);
       platform::MsgBox(QStringLiteral("Tehtävää ei saada ladattua!"));

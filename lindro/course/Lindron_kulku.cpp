@@ -19,6 +19,7 @@
 #include "lindro/course/frmRaportti.h"
 #include "lindro/course/frmOhjelmaInfo.h"
 #include "lindro/course/mApu_näytön_ohje.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
@@ -40,6 +41,15 @@ void Kytke_kulkuun() {
   auto& v = mMain::Vaiheet;
   v.Lataa_paitakuva = Lataa_paitakuva;
   v.Lue_kurssihakemisto = mValikkoMain::Lue_kurssihakemisto;
+  v.Lue_leikeindeksi = [] {
+    // A course that plays single clip files has no clip index; the splash
+    // reads the indexes only when the course has them, so that it never
+    // stops on the disc prompt (a clip that needs one still asks for it).
+    std::int32_t rivi = 4;
+    QString nimi = mAsetukset::Lisää_kenoviiva(mAsetukset::Kansiot.Aanet) + basAukko::Äänitiedoston_nimi(rivi, -1) +
+                   QStringLiteral(".in2");
+    if (mYleinen::Onko_olemassa(nimi, 1)) basAukko::Lue_leikehakemisto(mHarjoitukset::Nykyinen_sarja);
+  };
   v.Alusta_taustakuvat = mKuvaKäsittely::Lue_kuvanimet;
   v.Lue_harjoitustyypit = [](const QString& polku) {
     mValikkoMain::Harjoitustyyppilistan_polku = polku;

@@ -13,7 +13,6 @@
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
 #include "engine/shell/mSounds.h"
-#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
@@ -115,33 +114,6 @@ void Kytke_apusivut() {
   };
 }
 
-void Kytke_kuvatehosteet() {
-  namespace p = Harjoitusikkunan_palvelut;
-  p::Sävytä_alue = mKuvaKäsittely::Sävytä_alue;
-  p::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  p::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t numero, const QString& nimi) {
-    QString n = nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, numero, n);
-  };
-  namespace r = Ristikon_palvelut;
-  r::Sävytä_alue = [](float alku, float leveys, float voimakkuus, bool pehmeät) {
-    mKuvaKäsittely::Sävytä_alue(alku, leveys, voimakkuus, pehmeät ? -1 : 0);
-  };
-  r::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  r::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t kuvio) {
-    QString nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, kuvio, nimi);
-  };
-  // The gap-fill side panel: pattern 64 tiled, then lightened and drawn.
-  Aukon_palvelut::Sävytä_sivupaneeli = [](platform::PictureBox& paneeli) {
-    std::int16_t kuvio = 64;
-    QString nimi;
-    mKuvaKäsittely::Laatoita_tausta(paneeli, kuvio, nimi);
-    mKuvaKäsittely::Sävytä_alue(0, 1.0F, 0.2F, 0);
-    mKuvaKäsittely::Piirrä_kuva(paneeli);
-  };
-}
-
 }  // namespace
 
 void Rekisteröi() {
@@ -173,7 +145,6 @@ void Kirjaa_loppunut_harjoitus() {
 void Kytke_palvelut() {
   mHarjoitusikkunat::Kytke_kehyksen_palvelut();
   Kytke_apusivut();
-  Kytke_kuvatehosteet();
 }
 
 }  // namespace Lindro::Harjoitusikkunat

@@ -1,12 +1,12 @@
 #include "lindro/windowtable/Lindron_kytkentä.h"
 
 #include "engine/login/mOppilastiedot.h"
+#include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
-#include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/shell/tuote.h"
-#include "engine/toolbar/bars/Palkin_palvelut.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 #include "platform/forms/forms.h"
@@ -22,8 +22,11 @@ void Kytke() {
   mSounds::Ota_äänilaitteet_käyttöön();
 
   mKirjautuminen::Kytke_kulkuun();
+  // The pupil records for the scoring and the bars' services; Lindro's flow
+  // below then gives the course for the class.
+  mKirjautuminen::Kytke_palvelut();
+  mVxPalkkiKoodi::Kytke_palvelut();
   Lindro::Kytke_kulkuun();
-  Palkin_palvelut::Näytä_tietoja_ohjelmasta = [] { platform::forms::Load<frmTietoja_ohjelmasta>().Show(1); };
   // The end feedback first: Lindro's end of an exercise builds on it.
   mPisteytys::Kytke_loppupalaute();
   Lindro::Harjoitusikkunat::Kytke_palvelut();

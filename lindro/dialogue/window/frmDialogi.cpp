@@ -3,6 +3,7 @@
 #include "lindro/dialogue/window/frmDialogi.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/shell/Paketit.h"
 #include "engine/shell/mSounds.h"
@@ -244,11 +245,11 @@ void frmDialogi::Vaalenna_kuva(int s) {
 void frmDialogi::Valmistele_sivupaneeli(int s) {
   platform::PictureBox& paneeli = Ohje(s);
   paneeli.Cls();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(paneeli, Peli.Alityyppi == 2 ? 27 : 63, QString());
+  mKuvaKäsittely::Laatoita_tausta(paneeli, Peli.Alityyppi == 2 ? 27 : 63);
   if (Peli.Alityyppi != 3) return;
   platform::PictureBox& laatikko = Vaihtoehdot(s);
   laatikko.Cls();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(laatikko, 27, QString());
+  mKuvaKäsittely::Laatoita_tausta(laatikko, 27);
   const QString& vihje = Peli.Rivi().Vihje;
   if (vihje.isEmpty()) return;
   const double W = paneeli.ScaleWidth(), H = paneeli.ScaleHeight();

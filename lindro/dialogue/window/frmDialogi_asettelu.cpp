@@ -3,6 +3,7 @@
 #include "lindro/dialogue/window/frmDialogi.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/shell/mViestit.h"
 #include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
@@ -137,7 +138,7 @@ void frmDialogi::Nollaa_vierityspalkki() {
 }
 
 void frmDialogi::Asettele_repliikit() {
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(picKeski, 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(picKeski, 64);
   const int n = mDialogi::Rivejä();
   const double W = picKeski.ScaleWidth(), H = picKeski.ScaleHeight();
   if (n >= 5)

@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
@@ -139,7 +140,7 @@ void frmSanelu::Form_Load() {
     Teksti(0).setToolTipText(mViestit::Hae_viesti(402));
   }
   Paneeli.setVisible(false);
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Kuvapaneeli(0), 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(Kuvapaneeli(0), 64);
   odotus.Vaihda(100, QStringLiteral("-1"));
   TimerFocus.setEnabled(true);
   odotus.Sulje(1);

@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -223,9 +224,9 @@ void FrmYmmärtäminen::Form_Resize() {
   if (WindowState() == platform::windowstate::Minimized) return;
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
   Sijoita_työalue(Picture1);
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 22, QString());
-  if (mHarjoitukset::Nykyinen_alityyppi == 1) {
-    // The page round the text control, in the text's background colour.
+  mKuvaKäsittely::Laatoita_tausta(Picture1, 22);
+  if (mHarjoitukset::Nykyinen_alityyppi == 1 && Teksti.Visible()) {
+    // The page's frame round the text control.
     const double reuna = Pyöristä(0.02 * platform::Screen::Width());
     const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
     Picture1.Line(Teksti.Left() - reuna, Teksti.Top() - ty, Teksti.Left() + Teksti.Width() + tx,

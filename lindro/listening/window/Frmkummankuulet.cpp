@@ -2,6 +2,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -157,7 +158,7 @@ void Frmkummankuulet::Form_Load() {
 void Frmkummankuulet::Form_Activate() {
   if (Sulje_hylätty()) return;
   if (Näytön_ohje_näytetty) return;
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(Picture1, 64);
   mVxPalkkiKutsut::Näytä_näytön_ohje();
   Näytön_ohje_näytetty = true;
 }

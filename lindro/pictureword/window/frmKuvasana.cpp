@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
@@ -140,7 +141,7 @@ void frmKuvasana::Form_Load() {
   }
   odotus.Vaihda(80, QStringLiteral("-1"));
   if (laji == 3) Valmistele_kuuntelu();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(pohja, laji == 4 || laji == 5 ? 53 : 51, QString());
+  mKuvaKäsittely::Laatoita_tausta(pohja, laji == 4 || laji == 5 ? 53 : 51);
   mYleinen::Aseta_osoitin(0);
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
