@@ -185,14 +185,22 @@ void Dialogi(platform::Form& lomake) {
   EXPECT_EQ(f.Peli.Oikeat, 1) << rivi.toStdString();
 }
 
+// A press and release on a Lindro button, as the pupil clicks it.
+void Paina(Näppäin& nappi) {
+  int b = 1, s = 0;
+  float x = 10, y = 10;
+  nappi.Kuva().MouseDown(b, s, x, y);
+  nappi.Kuva().MouseUp(b, s, x, y);
+}
+
 void Kumpi(platform::Form& lomake) {
   auto& f = dynamic_cast<Frmkummankuulet&>(lomake);
   f.Timer2.Timer();
   const QString oikea = f.Peli.Pari().Sana1;
-  const bool ykkönen = f.Teksti1_nappi.Caption().startsWith(oikea);
-  Hiiri::Napsauta(ykkönen ? f.Teksti2_nappi : f.Teksti1_nappi);
+  const bool ykkönen = f.Teksti1_nappi.TopText().startsWith(oikea);
+  Paina(ykkönen ? f.Teksti2_nappi : f.Teksti1_nappi);
   f.Timer1.Timer();
-  Hiiri::Napsauta(ykkönen ? f.Teksti1_nappi : f.Teksti2_nappi);
+  Paina(ykkönen ? f.Teksti1_nappi : f.Teksti2_nappi);
   EXPECT_EQ(f.Peli.Tilat.at(1), 1) << oikea.toStdString();
 }
 
@@ -251,12 +259,7 @@ class Lindron_demokulku : public Lindrokulkutesti {
 protected:
   void SetUp() override {
     Lindrokulkutesti::SetUp();
-    // The program's wiring (programs/lindro/main.cpp) but the sound
-    // devices, which the recording output stands in for.
-    mPisteytys::Kytke_loppupalaute();
-    Lindro::Harjoitusikkunat::Rekisteröi();
-    Lindro::Ilmoita_puuttuvat_ikkunat();
-    Lindro::Harjoitusikkunat::Kytke_palvelut();
+    // The program's wiring, with the recording output for the sound devices.
     mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
   }
   void TearDown() override {
