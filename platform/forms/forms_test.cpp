@@ -196,6 +196,14 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
 }
 
+TEST_F(FormsTest, MinimisingAHiddenFormLeavesItHidden) {
+  auto& form = forms::Load<frmPää>();
+  form.setWindowState(windowstate::Minimized);
+  EXPECT_EQ(form.WindowState(), windowstate::Minimized);
+  EXPECT_FALSE(form.widget()->isVisible());
+  EXPECT_TRUE(form.widget()->window()->windowState().testFlag(Qt::WindowMinimized));
+}
+
 TEST_F(FormsTest, DoEventsLetsPendingTimersRun) {
   auto& form = forms::Load<frmPää>();
   bool ran = false;
