@@ -165,8 +165,13 @@ void Hiiri_alas(double x, double y, bool siirrä_kursoria, Ristikkonäkymä& nä
 // double click plays it (any); both need the last press on a letter cell.
 bool Klikkaus_soittaa();
 bool Kaksoisklikkaus_soittaa();
+// What lies under the pointer, as the hover text rule saw it: outside the
+// grid area, a cell without a letter, a solved word, the highlighted word,
+// or a clue text.
+enum class Osoittimen_kohta { Ulkona, Tyhjä_ruutu, Ratkaistu, Korostettu, Vihje };
 // The tooltip text over a point; vihjerivi is LB_vihje's caption.
-QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihjeet_käytössä);
+QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihjeet_käytössä,
+                         Osoittimen_kohta* kohta = nullptr);
 
 // --- Aids (listening, dictionary, help page) ---------------------------------
 

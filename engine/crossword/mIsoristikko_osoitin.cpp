@@ -48,10 +48,15 @@ bool Klikkaus_soittaa() { return !Osoitin_sanan_ulkopuolella && On_ratkaistu(Val
 
 bool Kaksoisklikkaus_soittaa() { return !Osoitin_sanan_ulkopuolella; }
 
-QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihjeet_käytössä) {
+QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihjeet_käytössä,
+                         Osoittimen_kohta* kohta) {
   QString t;
+  Osoittimen_kohta laji = Osoittimen_kohta::Ulkona;
   const auto ruutu = Ruutu_pisteessä(x, y);
-  if (ruutu) Osoitin_sanan_ulkopuolella = true;
+  if (ruutu) {
+    Osoitin_sanan_ulkopuolella = true;
+    laji = Osoittimen_kohta::Tyhjä_ruutu;
+  }
   if (ruutu && On_kirjain(ruutu->first, ruutu->second)) {
     // The direction rule picks the word; the cursor itself does not move.
     const std::int16_t sarake = Kursori_sarake, rivi = Kursori_rivi, suunta = Suunta;
@@ -62,10 +67,13 @@ QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihj
     const std::int16_t w = Suunta == 1 ? c.Vaakasana : c.Pystysana;
     const std::int16_t o = Suunta == 1 ? c.Pystysana : c.Vaakasana;
     const bool kaksi_sanaa = !Sana(c.Vaakasana).Sana.isEmpty() && !Sana(c.Pystysana).Sana.isEmpty();
+    laji = Osoittimen_kohta::Vihje;
     if (On_ratkaistu(w)) {
       t = QStringLiteral("Kuuntele ratkaistu kohta klikkaamalla sitä hiirellä.");
+      laji = Osoittimen_kohta::Ratkaistu;
     } else if (vb::Trim(vihjerivi) == Sana(w).Vihje) {
       t = mTuote::On_lindro() ? mViestit::Hae_viesti(122) : QStringLiteral("Ratkaise kohta!");
+      laji = Osoittimen_kohta::Korostettu;
     } else if (!kaksi_sanaa || On_ratkaistu(o)) {
       t = Sana(w).Vihje;
     } else {
@@ -77,6 +85,7 @@ QString Osoittimen_vihje(double x, double y, const QString& vihjerivi, bool vihj
     Kursori_rivi = rivi;
     Suunta = suunta;
   }
+  if (kohta) *kohta = laji;
   return vihjeet_käytössä ? t : QString();
 }
 

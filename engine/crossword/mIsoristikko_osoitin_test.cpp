@@ -68,6 +68,21 @@ TEST_F(Ristikon_osoitin, HoverTexts) {
   EXPECT_TRUE(m::Osoittimen_vihje(X(2), Y(2), {}, false).isEmpty());
 }
 
+TEST_F(Ristikon_osoitin, HoverKinds) {
+  const auto laji = [](int sarake, int rivi, const QString& vihjerivi = {}) {
+    m::Osoittimen_kohta k = m::Osoittimen_kohta::Ulkona;
+    m::Osoittimen_vihje(X(sarake), Y(rivi), vihjerivi, false, &k);
+    return k;
+  };
+  EXPECT_EQ(laji(2, 2), m::Osoittimen_kohta::Vihje);
+  EXPECT_EQ(laji(2, 0), m::Osoittimen_kohta::Vihje);
+  EXPECT_EQ(laji(2, 2, u" vihje talo"_s), m::Osoittimen_kohta::Korostettu);
+  EXPECT_EQ(laji(5, 5), m::Osoittimen_kohta::Tyhjä_ruutu);
+  EXPECT_EQ(laji(26, 0), m::Osoittimen_kohta::Ulkona);
+  m::Ratkaistut_sanat[0] = true;
+  EXPECT_EQ(laji(2, 2), m::Osoittimen_kohta::Ratkaistu);
+}
+
 TEST_F(Ristikon_osoitin, AHoverNeverMovesTheCursor) {
   Kursori(0, 0, 1);
   Vihje(2, 3);

@@ -6,9 +6,11 @@
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace mIsoristikko {
@@ -18,10 +20,15 @@ namespace vb = platform::vb;
 
 constexpr int Pisin_sana = 24;
 
-std::optional<int> Kokonaisluku(const QString& kenttä) {
+// A field as a whole number: a written "4" and a written "4.0" (or "4,0")
+// are the same number, rounded to the nearest with a half to the even one.
+std::optional<int> Kokonaisluku(const QString& kenttä, double lisä = 0) {
   bool ok = false;
-  const int arvo = vb::Trim(kenttä).toInt(&ok);
-  return ok ? std::optional<int>(arvo) : std::nullopt;
+  QString teksti = vb::Trim(kenttä);
+  teksti.replace(u',', u'.');
+  const double arvo = teksti.toDouble(&ok);
+  if (!ok || !std::isfinite(arvo) || std::abs(arvo) > 30000) return std::nullopt;
+  return vb::CInt(arvo + lisä);
 }
 
 // The line as a placed word, or nothing when it does not name an entry of
@@ -35,9 +42,9 @@ std::optional<SijoitettuSanaTietue> Rivin_sana(const QString& rivi) {
   }
   if (kentät.size() < 8) return std::nullopt;
   const auto sarake = Kokonaisluku(kentät[3]), rivinro = Kokonaisluku(kentät[4]), suunta = Kokonaisluku(kentät[5]),
-             kohta = Kokonaisluku(kentät[7]);
+             kohta = Kokonaisluku(kentät[7], 1);
   if (!sarake || !rivinro || !suunta || !kohta) return std::nullopt;
-  const int indeksi = *kohta + 1;
+  const int indeksi = *kohta;
   if (indeksi < 1 || indeksi >= static_cast<int>(Sanaluettelo.size())) return std::nullopt;
   const RistikonSanaTietue& lähde = Sanaluettelo[static_cast<std::size_t>(indeksi)];
   if (vb::LCase(vb::Trim(lähde.Sana)) != vb::LCase(vb::Trim(kentät[1]))) return std::nullopt;

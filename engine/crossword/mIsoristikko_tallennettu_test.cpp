@@ -51,6 +51,27 @@ TEST_F(Tallennettu_ristikko, BadLayoutsAreDroppedWhole) {
   }
 }
 
+TEST_F(Tallennettu_ristikko, NumbersWrittenWithDecimalsNameTheSameCells) {
+  struct Tapaus {
+    QString rivi;
+    int sarake, rivinro, lähde;  // the column is moved to 1 with the layout
+  };
+  const Tapaus tapaukset[] = {
+      {u";talo;;3;5;1;;4\n"_s, 3, 5, 5},
+      {u";talo;;3.0;5.0;1.0;;4.0\n"_s, 3, 5, 5},
+      {u";talo;;3,0;5;1;; 4.0 \n"_s, 3, 5, 5},
+      {u";talo;;2.5;4.5;1;;4.4\n"_s, 2, 4, 5},  // a half goes to the even neighbour
+  };
+  for (const Tapaus& t : tapaukset) {
+    ASSERT_TRUE(mIsoristikko::Lue_tallennettu_ristikko(t.rivi)) << t.rivi.toStdString();
+    const SijoitettuSanaTietue& s = mGEN_IR::Sijoitetut[1];
+    EXPECT_EQ(s.Lähdeindeksi, t.lähde);
+    EXPECT_EQ(s.Rivi, t.rivinro);
+  }
+  EXPECT_FALSE(mIsoristikko::Lue_tallennettu_ristikko(u";talo;;3;5;1;;4x\n"_s));
+  EXPECT_FALSE(mIsoristikko::Lue_tallennettu_ristikko(u";talo;;1e9;5;1;;4\n"_s));
+}
+
 TEST_F(Tallennettu_ristikko, TextAfterTheLastLineFeedIsNoLine) {
   EXPECT_FALSE(mIsoristikko::Lue_tallennettu_ristikko(u";talo;;3;5;1;;4"_s));
   EXPECT_FALSE(mIsoristikko::Lue_tallennettu_ristikko(QString()));

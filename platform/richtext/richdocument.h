@@ -58,6 +58,8 @@ struct PictureInfo {
   int scaleX = 100;     // percent
   int scaleY = 100;
   QString fileName;     // the file it was taken from, if any
+  QString name;         // the name the text gives it (for the programs' picture lists)
+  int group = 0;        // the group the text puts it in, 0 = none
   QSize pixelSize;      // of the picture itself
 };
 
@@ -177,6 +179,11 @@ public:
   void setPictureScale(int id, int scaleX, int scaleY);
   // Shows another picture file in the object's place; false when it cannot be read.
   bool setPictureFile(int id, const QString& programPath);
+  // Shows other picture bytes in the object's place, at its scales; false
+  // when they are no picture.
+  bool setPictureBytes(int id, const QByteArray& bytes);
+  // The bytes the picture was made from.
+  std::optional<QByteArray> pictureBytes(int id) const;
   void deletePicture(int id);
   // Called with a description when bytes handed in are no picture.
   std::function<void(const QString& description)> pictureError;
@@ -242,6 +249,7 @@ private:
   std::optional<QImage> decode(const QByteArray& bytes) const;
   int insertPictureObject(int resource, int position, int scaleX, int scaleY, const QString& fileName);
   QTextImageFormat imageFormat(int resource, int scaleX, int scaleY, int id, const QString& fileName) const;
+  bool replacePicture(int id, const QByteArray& bytes, const QString& fileName);
   void markTarget(const QString& name, int position);
   void replaceText(int start, int length, const QString& text, const CharFormat* look);
   void updateFieldCache() const;

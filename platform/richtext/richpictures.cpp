@@ -144,6 +144,8 @@ std::vector<PictureInfo> RichDocument::pictures() const {
     info.id = format.intProperty(richprop::ObjectId);
     info.position = from;
     info.fileName = format.stringProperty(richprop::FileName);
+    info.name = format.stringProperty(richprop::ObjectName);
+    info.group = format.intProperty(richprop::ObjectGroup);
     out.push_back(info);
   });
   for (const FixedPicture& fixed : fixed_) {
@@ -192,7 +194,8 @@ void RichDocument::setPictureScale(int id, int scaleX, int scaleY) {
   const QTextCharFormat old = richprop::formatAt(*doc_, info->position);
   QTextImageFormat format = imageFormat(old.intProperty(richprop::Resource), scaleX, scaleY, id,
                                         old.stringProperty(richprop::FileName));
-  if (old.hasProperty(richprop::FieldId)) format.setProperty(richprop::FieldId, old.property(richprop::FieldId));
+  for (int property : {richprop::FieldId, richprop::ObjectName, richprop::ObjectGroup})
+    if (old.hasProperty(property)) format.setProperty(property, old.property(property));
   format.setAnchorNames(old.anchorNames());
   cursorAt(info->position, 1).setCharFormat(format);
   if (changed) changed();
@@ -200,20 +203,42 @@ void RichDocument::setPictureScale(int id, int scaleX, int scaleY) {
 
 bool RichDocument::setPictureFile(int id, const QString& programPath) {
   const auto bytes = readWholeFile(programPath);
-  const auto image = bytes ? decode(*bytes) : std::nullopt;
+  return bytes && replacePicture(id, *bytes, programPath);
+}
+
+bool RichDocument::setPictureBytes(int id, const QByteArray& bytes) { return replacePicture(id, bytes, {}); }
+
+std::optional<QByteArray> RichDocument::pictureBytes(int id) const {
+  int resource = -1;
+  for (const FixedPicture& fixed : fixed_)
+    if (fixed.id == id) resource = fixed.resource;
+  if (resource < 0) {
+    const auto info = picture(id);
+    if (!info) return std::nullopt;
+    resource = richprop::formatAt(*doc_, info->position).intProperty(richprop::Resource);
+  }
+  const auto it = resources_.find(resource);
+  if (it == resources_.end()) return std::nullopt;
+  return it->second.bytes;
+}
+
+bool RichDocument::replacePicture(int id, const QByteArray& bytes, const QString& fileName) {
+  const auto image = decode(bytes);
   if (!image) return false;
   for (FixedPicture& fixed : fixed_) {
     if (fixed.id != id) continue;
-    fixed.resource = addPicture(*bytes, *image);
-    fixed.fileName = programPath;
+    fixed.resource = addPicture(bytes, *image);
+    fixed.fileName = fileName;
     if (changed) changed();
     return true;
   }
   const auto info = picture(id);
   if (!info) return false;
   const QTextCharFormat old = richprop::formatAt(*doc_, info->position);
-  QTextImageFormat format = imageFormat(addPicture(*bytes, *image), info->scaleX, info->scaleY, id, programPath);
-  if (old.hasProperty(richprop::FieldId)) format.setProperty(richprop::FieldId, old.property(richprop::FieldId));
+  QTextImageFormat format = imageFormat(addPicture(bytes, *image), info->scaleX, info->scaleY, id, fileName);
+  // What the text says of the object stays with it.
+  for (int property : {richprop::FieldId, richprop::ObjectName, richprop::ObjectGroup})
+    if (old.hasProperty(property)) format.setProperty(property, old.property(property));
   format.setAnchorNames(old.anchorNames());
   cursorAt(info->position, 1).setCharFormat(format);
   if (changed) changed();

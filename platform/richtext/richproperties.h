@@ -15,6 +15,8 @@ constexpr int ScaleX = QTextFormat::UserProperty + 3;    // int percent
 constexpr int ScaleY = QTextFormat::UserProperty + 4;
 constexpr int FileName = QTextFormat::UserProperty + 5;  // QString
 constexpr int Resource = QTextFormat::UserProperty + 6;  // int, the picture's resource number
+constexpr int ObjectName = QTextFormat::UserProperty + 7;   // QString, a picture's name in its text
+constexpr int ObjectGroup = QTextFormat::UserProperty + 8;  // int, 0 = none
 
 // Qt's paragraph separator in raw text.
 constexpr char16_t paragraphSeparator = 0x2029;

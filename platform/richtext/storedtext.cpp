@@ -149,6 +149,8 @@ struct RichDocument::Stored {
         } else if (run.kind == ParsedRun::Kind::Picture) {
           QTextImageFormat image = d.imageFormat(resources.at(run.picture), run.scaleX, run.scaleY, d.nextObject_++, {});
           if (field) image.setProperty(richprop::FieldId, field);
+          if (!run.name.isEmpty()) image.setProperty(richprop::ObjectName, run.name);
+          if (run.group != 0) image.setProperty(richprop::ObjectGroup, run.group);
           c.insertImage(image);
         } else {
           QTextCharFormat format;
@@ -200,6 +202,12 @@ struct RichDocument::Stored {
           out += QStringLiteral("<img") + attribute(QStringLiteral("picture"), QString::number(resource)) +
                  attribute(QStringLiteral("scale-x"), QString::number(format.intProperty(richprop::ScaleX))) +
                  attribute(QStringLiteral("scale-y"), QString::number(format.intProperty(richprop::ScaleY))) +
+                 (format.hasProperty(richprop::ObjectName)
+                      ? attribute(QStringLiteral("name"), format.stringProperty(richprop::ObjectName))
+                      : QString()) +
+                 (format.intProperty(richprop::ObjectGroup) != 0
+                      ? attribute(QStringLiteral("group"), QString::number(format.intProperty(richprop::ObjectGroup)))
+                      : QString()) +
                  QStringLiteral("/>");
           continue;
         }

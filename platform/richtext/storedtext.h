@@ -23,7 +23,8 @@
 //    document; a field that goes on in the next paragraph repeats its id
 //    there), kind, data, data2. Without id a field gets the next free number.
 // img: a picture in the text, from picture (a picture element's id) and its
-//    scales in percent; target: a named place (the character after it);
+//    scales in percent, with an optional name and group (a number) by which
+//    a program finds it (a gap-fill text's picture lists); target: a named place (the character after it);
 //    pagebreak: the page mark (form feed); hidden: content that is not
 //    shown but kept as written and saved again with the whole text (mark-up
 //    for the programs' own readers, such as the textbook's picture elements).

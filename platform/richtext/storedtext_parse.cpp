@@ -361,7 +361,8 @@ private:
         lastField_ = id;
         charactersSinceField_ = 0;
       } else if (name == QLatin1String("img")) {
-        if (!checkAttributes({QStringLiteral("picture"), QStringLiteral("file"), QStringLiteral("scale-x"), QStringLiteral("scale-y")}))
+        if (!checkAttributes({QStringLiteral("picture"), QStringLiteral("file"), QStringLiteral("scale-x"),
+                              QStringLiteral("scale-y"), QStringLiteral("name"), QStringLiteral("group")}))
           return false;
         ParsedRun run;
         run.kind = ParsedRun::Kind::Picture;
@@ -382,6 +383,10 @@ private:
         for (const auto& [key, target] : {std::pair{QStringLiteral("scale-x"), &run.scaleX},
                                           std::pair{QStringLiteral("scale-y"), &run.scaleY}})
           if (attrs.hasAttribute(key) && !wholeNumber(key, attrs.value(key).toString(), *target, 1, 10000)) return false;
+        run.name = attrs.value(QStringLiteral("name")).toString();
+        if (attrs.hasAttribute(QStringLiteral("group")) &&
+            !wholeNumber(QStringLiteral("group"), attrs.value(QStringLiteral("group")).toString(), run.group, 0, 32767))
+          return false;
         if (!emptyElement()) return false;
         if (field == 0) ++charactersSinceField_;
         paragraph.runs.push_back(std::move(run));

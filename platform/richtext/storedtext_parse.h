@@ -20,6 +20,8 @@ struct ParsedRun {
   int field = 0;
   int picture = 0;  // a picture element's id; negative for a picture file
   int scaleX = 100, scaleY = 100;
+  QString name;  // a picture's name and group
+  int group = 0;
 };
 
 struct ParsedParagraph {

@@ -138,6 +138,45 @@ TEST(StoredText, PictureFilesOfASourceAreReadThroughTheGivenReader) {
   EXPECT_EQ(doc.save().count(QStringLiteral("<picture ")), 1);
 }
 
+// A text names its pictures and puts them in groups, so that a program can
+// load each from its own list; both stay when the picture is replaced and
+// when the text is saved.
+TEST(StoredText, APicturesNameAndGroupStayWithIt) {
+  const QString source = QStringLiteral(
+      "<orvitext version=\"1\"><p>A<img file=\"kuva.png\" name=\"Talo\" group=\"2\"/>B<img file=\"kuva.png\"/></p>"
+      "</orvitext>");
+  RichDocument doc;
+  QString error;
+  const storedtext::PictureFiles files = [](const QString&, QString*) -> std::optional<QByteArray> {
+    return pictureBytes(4, 4, Qt::blue);
+  };
+  ASSERT_TRUE(storedtext::load(doc, source, files, &error)) << error.toStdString();
+  ASSERT_EQ(doc.pictures().size(), 2u);
+  EXPECT_EQ(doc.pictures()[0].name, QStringLiteral("Talo"));
+  EXPECT_EQ(doc.pictures()[0].group, 2);
+  EXPECT_EQ(doc.pictures()[1].name, QString());
+  EXPECT_EQ(doc.pictures()[1].group, 0);
+  const int id = doc.pictures()[0].id;
+  doc.setPictureScale(id, 50, 50);
+  ASSERT_TRUE(doc.setPictureBytes(id, pictureBytes(20, 10, Qt::red)));
+  EXPECT_FALSE(doc.setPictureBytes(id, QByteArray("no picture")));
+  EXPECT_EQ(doc.pictureBytes(id), pictureBytes(20, 10, Qt::red));
+  EXPECT_FALSE(doc.pictureBytes(999));
+  const PictureInfo uusi = *doc.picture(id);
+  EXPECT_EQ(uusi.pixelSize, QSize(20, 10));
+  EXPECT_EQ(uusi.scaleX, 50);
+  EXPECT_EQ(uusi.name, QStringLiteral("Talo"));
+  EXPECT_EQ(uusi.group, 2);
+  RichDocument back;
+  ASSERT_TRUE(back.load(doc.save(), TextFormat::Rich));
+  EXPECT_EQ(back.pictures()[0].name, QStringLiteral("Talo"));
+  EXPECT_EQ(back.pictures()[0].group, 2);
+  EXPECT_EQ(back.pictures()[0].pixelSize, QSize(20, 10));
+  EXPECT_FALSE(doc.load(QStringLiteral("<orvitext version=\"1\"><p><img picture=\"1\" group=\"x\"/></p>"
+                                       "<picture id=\"1\">QUJD</picture></orvitext>"),
+                        TextFormat::Rich));
+}
+
 struct MalformedCase {
   const char* why;
   const char* text;

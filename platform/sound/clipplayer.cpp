@@ -56,6 +56,9 @@ void ClipPlayer::close() {
   setState(NotOpen);
 }
 
+void ClipPlayer::setVolume(double volume) { channel_->setVolume(volume); }
+double ClipPlayer::volume() const { return channel_->volume(); }
+
 qint64 ClipPlayer::lengthMs() const { return timeline_ ? timeline_->durationMs() : 0; }
 
 int ClipPlayer::play() {

@@ -56,6 +56,9 @@ public:
   qint64 positionMs() const;
   // Where the current or last play ends.
   qint64 playEndMs() const { return playTo_; }
+  // Loudness from 0 (silent) to 1 (as recorded), for this and later plays.
+  void setVolume(double volume);
+  double volume() const;
 
 signals:
   void done(int notify);

@@ -86,6 +86,24 @@ TEST_F(ClipPlayerTest, StopAndANewPlayEndThePlayBefore) {
                                          QStringLiteral("stop mci")}));
 }
 
+TEST_F(ClipPlayerTest, TheVolumeReachesTheChannelAndStaysForLaterPlays) {
+  ASSERT_TRUE(player.openFile(path));
+  EXPECT_EQ(player.volume(), 1.0);
+  player.playRange(0, 300);
+  player.setVolume(0);  // silenced while it plays
+  clock.advance(300);
+  player.playRange(300, 600);
+  player.setVolume(2.5);  // clamped
+  EXPECT_EQ(player.volume(), 1.0);
+  player.setVolume(0.5);
+  clock.advance(300);
+  EXPECT_EQ(sink.summary(), (QStringList{QStringLiteral("start mci ") + path + QStringLiteral(" 0-300"),
+                                         QStringLiteral("volume mci 0.00"), QStringLiteral("end mci"),
+                                         QStringLiteral("start mci ") + path + QStringLiteral(" 300-600 at 0.00"),
+                                         QStringLiteral("volume mci 1.00"), QStringLiteral("volume mci 0.50"),
+                                         QStringLiteral("end mci")}));
+}
+
 TEST_F(ClipPlayerTest, CommandsAreReadAsTheControlReadThem) {
   ASSERT_TRUE(player.openFile(path));
   const qint64 length = player.lengthMs();

@@ -1,5 +1,7 @@
 #include "platform/sound/deviceinput.h"
 
+#include "platform/sound/mediabackend.h"
+
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSource>
@@ -50,6 +52,7 @@ private:
 class DeviceInputs : public AudioInputs {
 public:
   std::unique_ptr<AudioInput> openDefault() override {
+    chooseMediaBackend();
     const QAudioDevice device = QMediaDevices::defaultAudioInput();
     if (device.isNull()) return nullptr;
     return std::make_unique<DeviceInput>(device);

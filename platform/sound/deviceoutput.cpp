@@ -1,5 +1,6 @@
 #include "platform/sound/deviceoutput.h"
 
+#include "platform/sound/mediabackend.h"
 #include "platform/sound/silentoutput.h"
 
 #include <QAudioDevice>
@@ -56,12 +57,18 @@ public:
     return std::clamp<qint64>(sink_->processedUSecs() / 1000, 0, item_.durationMs());
   }
 
+protected:
+  void volumeChanged() override {
+    if (sink_) sink_->setVolume(volume());
+  }
+
 private:
   bool startSink() {
     QAudioFormat format;
     format.setSampleRate(item_.pcm->format.sampleRate);
     format.setChannelCount(item_.pcm->format.channels);
     format.setSampleFormat(QAudioFormat::Int16);
+    chooseMediaBackend();
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(format)) return false;
     buffer_ = std::make_unique<QBuffer>();
@@ -69,6 +76,7 @@ private:
                      qsizetype(item_.pcm->samples.size() * sizeof(std::int16_t)));
     buffer_->open(QIODevice::ReadOnly);
     sink_ = std::make_unique<QAudioSink>(device, format);
+    sink_->setVolume(volume());
     ended_ = false;
     heardMs_ = 0;
     QObject::connect(sink_.get(), &QAudioSink::stateChanged, sink_.get(), [this](QAudio::State state) {

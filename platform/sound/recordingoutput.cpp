@@ -35,6 +35,10 @@ public:
   }
 
 protected:
+  void volumeChanged() override {
+    if (!backendAlive()) return;
+    log_.events_.push_back(event(PlaybackEvent::Volume));
+  }
   void reachedEnd() override {
     PlaybackEvent e = event(PlaybackEvent::Finished);
     e.source = item().source;
@@ -48,6 +52,7 @@ private:
     e.kind = kind;
     e.channel = name_;
     e.atMs = clock_.nowMs();
+    e.volume = volume();
     return e;
   }
 
@@ -65,7 +70,11 @@ QStringList RecordingOutput::summary() const {
   for (const auto& e : events_) {
     switch (e.kind) {
       case PlaybackEvent::Started:
-        lines << QStringLiteral("start %1 %2 %3-%4").arg(e.channel, e.source).arg(e.fromMs).arg(e.toMs);
+        lines << QStringLiteral("start %1 %2 %3-%4").arg(e.channel, e.source).arg(e.fromMs).arg(e.toMs) +
+                     (e.volume == 1.0 ? QString() : QStringLiteral(" at %1").arg(e.volume, 0, 'f', 2));
+        break;
+      case PlaybackEvent::Volume:
+        lines << QStringLiteral("volume %1 %2").arg(e.channel).arg(e.volume, 0, 'f', 2);
         break;
       case PlaybackEvent::Paused: lines << QStringLiteral("pause ") + e.channel; break;
       case PlaybackEvent::Resumed: lines << QStringLiteral("resume ") + e.channel; break;

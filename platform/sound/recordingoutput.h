@@ -10,7 +10,7 @@
 namespace platform::sound {
 
 struct PlaybackEvent {
-  enum Kind { Started, Paused, Resumed, Stopped, Finished };
+  enum Kind { Started, Paused, Resumed, Stopped, Finished, Volume };
   Kind kind = Started;
   QString channel;
   QString source;
@@ -19,6 +19,7 @@ struct PlaybackEvent {
   qint64 toMs = 0;
   qint64 durationMs = 0;
   qint64 atMs = 0;  // clock time of the event
+  double volume = 1.0;  // the channel's volume at the event
 };
 
 class RecordingOutput : public SilentOutput {
@@ -30,7 +31,9 @@ public:
   const std::vector<PlaybackEvent>& events() const { return events_; }
   void clear() { events_.clear(); }
   // The log as short lines for assertions: "start <channel> <source> <from>-<to>",
-  // "pause <channel>", "resume <channel>", "stop <channel>", "end <channel>".
+  // "pause <channel>", "resume <channel>", "stop <channel>", "end <channel>",
+  // "volume <channel> <0.00-1.00>"; a start at another volume than 1 ends in
+  // " at <volume>".
   QStringList summary() const;
   // Only the items started, in order.
   std::vector<PlaybackEvent> started() const;

@@ -1,5 +1,6 @@
 #include "platform/sound/sounddevices.h"
 
+#include "platform/sound/mediabackend.h"
 #include "platform/sound/midisequencer.h"
 
 #include <QAudioDevice>
@@ -40,11 +41,13 @@ int countMidiOutPorts(const QString& clientsText) {
 
 int waveOutDeviceCount() {
   if (overridden()) return overridden()->waveOut;
+  chooseMediaBackend();
   return int(QMediaDevices::audioOutputs().size());
 }
 
 int waveInDeviceCount() {
   if (overridden()) return overridden()->waveIn;
+  chooseMediaBackend();
   return int(QMediaDevices::audioInputs().size());
 }
 

@@ -36,15 +36,23 @@ public:
   // Milliseconds of the current item heard so far (pauses not counted),
   // never above its duration.
   virtual qint64 playedMs() const = 0;
+  // Loudness from 0 (silent) to 1 (as recorded); it stays for later items.
+  void setVolume(double volume) {
+    volume_ = volume < 0 ? 0.0 : volume > 1 ? 1.0 : volume;
+    volumeChanged();
+  }
+  double volume() const { return volume_; }
   void setFinishedCallback(std::function<void()> f) { finished_ = std::move(f); }
 
 protected:
+  virtual void volumeChanged() {}
   void notifyFinished() {
     if (finished_) finished_();
   }
 
 private:
   std::function<void()> finished_;
+  double volume_ = 1.0;
 };
 
 class OutputBackend {

@@ -7,6 +7,8 @@
 
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mSendMessage.h"
+#include "engine/shell/mViestit.h"
+#include "engine/shell/mYleinen.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/Työkaluvihje.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
@@ -37,7 +39,7 @@ void frmIsoristikko::Kytke_tapahtumat() {
   valinta2.MouseMove = [this](int i, int b, int s, float x, float y) {
     const int paikka = valinta2(i).Tag().toInt();
     Vihjekuva_MouseMove(paikka, b, s, x, y);
-    if (Ristikon_palvelut::Näytä_ohjeteksti && paikka >= 1 && Vihjekuva.exists(paikka)) {
+    if (paikka >= 1 && Vihjekuva.exists(paikka)) {
       const int w = Paikan_sana(paikka);
       const std::int16_t lähde = w >= 0 ? Ristikkosanat[std::size_t(w)].Lähdeindeksi : std::int16_t(0);
       const QString vihje = lähde >= 0 && std::size_t(lähde) < Sanaluettelo.size()
@@ -102,8 +104,9 @@ void frmIsoristikko::pohja_DblClick() {
   if (Kaksoisklikkaus_soittaa()) ppKuuntelu();
 }
 
-void frmIsoristikko::pohja_MouseMove(int, int, float X, float Y) {
-  const QString t = Osoittimen_vihje(X, Y, LB_vihje.Caption(), Vihjeet_käytössä());
+void frmIsoristikko::pohja_MouseMove(int Button, int Shift, float X, float Y) {
+  Osoittimen_kohta kohta = Osoittimen_kohta::Ulkona;
+  const QString t = Osoittimen_vihje(X, Y, LB_vihje.Caption(), Vihjeet_käytössä(), &kohta);
   if (!Työkaluvihje().AddTool(pohja, t)) {
     QString yhdellä = t;
     yhdellä.replace(QStringLiteral("\r\n"), QStringLiteral("  "));
@@ -111,6 +114,15 @@ void frmIsoristikko::pohja_MouseMove(int, int, float X, float Y) {
     Työkaluvihje().setToolText(pohja, t);
   }
   AsetaINFO();
+  if (!mTuote::On_lindro()) return;
+  // Lindro: the highlighted word's hint in the info field; over a clue or an
+  // empty cell the bars take the move as their own.
+  if (kohta == Osoittimen_kohta::Korostettu)
+    mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi(99, 0) + mViestit::Hae_viesti(123), *this);
+  if (kohta == Osoittimen_kohta::Vihje || kohta == Osoittimen_kohta::Tyhjä_ruutu) {
+    mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
+    mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, Button, Shift, X, Y);
+  }
 }
 
 // --- Clue pictures -----------------------------------------------------------------
@@ -137,7 +149,7 @@ void frmIsoristikko::Vihjekuva_MouseDown(int Index, int Button, int, float, floa
 }
 
 void frmIsoristikko::Vihjekuva_MouseMove(int Index, int, int, float, float) {
-  if (!Ristikon_palvelut::Näytä_ohjeteksti || Index < 1 || !Vihjekuva.exists(Index)) return;
+  if (Index < 1 || !Vihjekuva.exists(Index)) return;
   const int w = Paikan_sana(Index);
   if (w < 0) return;
   const std::int16_t lähde = Ristikkosanat[std::size_t(w)].Lähdeindeksi;

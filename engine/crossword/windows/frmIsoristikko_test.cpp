@@ -42,6 +42,10 @@ protected:
   void SetUp() override {
     Ristikkotesti::SetUp();
     ft::reset();
+    // The frame's tooltips and status line are not looked at here.
+    Ristikon_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
+    Ristikon_palvelut::Muodosta_tilarivi = [](Palkki_ikkuna&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&) {};
     mAsetukset::Tuotevakiot.Testitila = 0;
     platform::vb::Randomize(7);
     // The clip-file list that playing a word reads.
@@ -200,9 +204,13 @@ TEST_F(Ristikkoikkuna, TheHelpPageGetsTheWordAndIsChargedEvenWhenSolved) {
   std::vector<Ristikon_palvelut::Apusivun_tiedot> sivut;
   Ristikon_palvelut::Näytä_apusivu = [&sivut](const Ristikon_palvelut::Apusivun_tiedot& t) { sivut.push_back(t); };
   Ratkaistut_sanat[0] = true;
+  // Entry 0 of the alternatives is never one, even when it holds a word.
+  Sanaluettelo[std::size_t(Ristikkosanat[0].Lähdeindeksi)].Vaihtoehdot = {{u"väärä"_s, 5}, {u"toinen"_s, 7}};
   f.ppApunäyttö();
   ASSERT_EQ(sivut.size(), 1u);
   const RistikonSanaTietue& e = Sanaluettelo[std::size_t(Ristikkosanat[0].Lähdeindeksi)];
+  EXPECT_EQ(sivut[0].Vaihtoehdot, (QStringList{QString(), u"toinen"_s}));
+  EXPECT_EQ(sivut[0].Vaihtoehtojen_äänet, (std::vector<std::int16_t>{0, 7}));
   EXPECT_EQ(sivut[0].Ratkaisut, QStringList{e.Sana});
   EXPECT_EQ(sivut[0].Suomennokset, QStringList{e.Vihje});
   EXPECT_EQ(sivut[0].Lisävihje, e.Apuvihje);

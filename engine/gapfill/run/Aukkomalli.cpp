@@ -109,7 +109,8 @@ void Aukkomalli::Aloita_lataus() {
   Ikkuna_valmis = false;
   Sanapankin_alaraja = Sanapankin_yläraja = 0;
   Värit = Aukkovärit{};
-  Värit.Väärin = static_cast<std::int32_t>(mAsetukset::Värisarja[1] ? mAsetukset::Värisarja[1] : 0xFF);
+  // Entry 3 of the colour set is its red (entry 1 is the right-answer green).
+  Värit.Väärin = static_cast<std::int32_t>(mAsetukset::Värisarja[3] ? mAsetukset::Värisarja[3] : 0xFF);
   Värit.Osittain = static_cast<std::int32_t>(mAsetukset::Värisarja[2] ? mAsetukset::Värisarja[2] : 0xFFFF);
   Tila = basAukko::Aukkotila();
   Aukon_leveystapa = 3;

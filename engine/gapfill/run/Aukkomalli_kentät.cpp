@@ -32,6 +32,9 @@ double Aukkomalli::Aukon_näyttöpaikka(std::int16_t g, int laji) const {
 void Aukkomalli::Aukkoa_muokattu(std::int16_t g) {
   if (g <= 0 || std::size_t(g) >= Kentät.size()) return;
   AukkokenttäTietue& k = Kentät[std::size_t(g)];
+  // A solved gap keeps its answer: a key in it must not queue it for a
+  // second check, which would count it solved twice.
+  if (k.Ratkaistu == -1) return;
   k.Kirjoitettu = -1;
   k.Tarkistamatta = -1;
   const QString teksti = Aukon_teksti(g);

@@ -287,6 +287,10 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
   for (std::size_t i = 1; i < Järjestys.size(); ++i) {
     const std::int16_t j = Järjestys[i];
     if (!basAukko::Onko_aukkokenttä(Kentät, j) || Kentät[std::size_t(j)].Tarkistamatta != -1) continue;
+    if (Kentät[std::size_t(j)].Ratkaistu == -1) {
+      Kentät[std::size_t(j)].Tarkistamatta = 0;
+      continue;
+    }
     T = false;
     Aktiivinen_aukko = j;
     QString tyhjä;

@@ -2,6 +2,7 @@
 // records and their fillers, typing, the Enter check with its score events
 // and marks, the choice groups, the word bank and the options.
 #include "engine/gapfill/run/Aukkotesti.h"
+#include "engine/shell/mAsetukset.h"
 
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/cp1252.h"
@@ -14,7 +15,13 @@ using namespace aukkotesti;
 
 const QString nbsp = QString(QChar(0xA0));
 
-class Aukkomalli_testi : public Aukkoympäristö {};
+class Aukkomalli_testi : public Aukkoympäristö {
+protected:
+  void TearDown() override {
+    mAsetukset::Värisarja = {};
+    Aukkoympäristö::TearDown();
+  }
+};
 
 TEST_F(Aukkomalli_testi, GapsOfTheModeBecomeRecordsAndOthersPlainText) {
   Kohta ei{u"i"_s};
@@ -241,6 +248,67 @@ TEST_F(Aukkomalli_testi, ListeningToTheSolutionCostsOnlyWhileUnsolved) {
   malli->Valikko_SoitaAukko();
   EXPECT_EQ(soitot.last(), u"10121004 4 -2"_s);
   EXPECT_EQ(pisteet.size(), 1);
+}
+
+// The colours come from the program's own colour sets, as a logged-in pupil
+// has them: entry 1 is the right-answer green, entry 3 the red.
+TEST_F(Aukkomalli_testi, WrongAnswersTakeTheRedOfTheColourSet) {
+  struct Sarja {
+    bool himmennetty;
+    std::int32_t punainen, keltainen;
+  };
+  for (const Sarja& sarja : {Sarja{true, 0xC0, 0xC0C0}, Sarja{false, 0xFF, 0xFFFF}}) {
+    SCOPED_TRACE(sarja.himmennetty ? "dimmed" : "bright");
+    mAsetukset::Valitse_värisarja(sarja.himmennetty);
+    pisteet.clear();
+    Aloita(6, 1, {{u"arbetar"_s}}, u"Hon [arbetar] nu."_s);
+    EXPECT_EQ(malli->Värit.Väärin, sarja.punainen);
+    EXPECT_EQ(malli->Värit.Osittain, sarja.keltainen);
+    EXPECT_NE(malli->Värit.Väärin, malli->Värit.Oikein);
+    Napsauta_aukkoon(1);
+    Kirjoita(u"xrbetar"_s);
+    Enter();
+    ASSERT_EQ(pisteet.size(), 1);
+    EXPECT_TRUE(pisteet[0].startsWith(u"1:3:"_s));
+    const QString gap = Aukon_teksti(1);
+    const int x = int(gap.indexOf(u'x'));
+    ASSERT_GE(x, 0);
+    EXPECT_EQ(ikkuna.teksti.charFormat(Aukko(1).Alku + x, 1).color, sarja.punainen);
+
+    Kohta k{u"bodde"_s, {6}};
+    k.harhat = {u"bor"_s, u"bott"_s};
+    Aloita(8, 2, {k}, u"Hon [bodde] i Åbo."_s);
+    int väärä = -1;
+    for (std::size_t i = 0; i < malli->Vaihtoehdot.size(); ++i)
+      if (malli->Vaihtoehdot[i].Teksti.mid(3) != u"bodde"_s) väärä = int(i);
+    ASSERT_GE(väärä, 0);
+    malli->Vaihtoehto_kaksoisnapsautettu(väärä);
+    EXPECT_EQ(malli->Vaihtoehdot[std::size_t(väärä)].Väri, sarja.punainen);
+  }
+}
+
+// A key pressed in a solved gap leaves it solved: the next Enter checks only
+// the open gaps, so the exercise ends when the last one is solved.
+TEST_F(Aukkomalli_testi, ASolvedGapIsCountedOnce) {
+  Aloita(6, 1, {{u"bor"_s}, {u"talar"_s}, {u"i"_s}}, u"Jag [bor] här. Vi [talar] svenska [i] Åbo."_s);
+  Napsauta_aukkoon(1);
+  Kirjoita(u"bor"_s);
+  Enter();
+  ASSERT_EQ(malli->Ratkaistut_aukot, 1);
+  Napsauta_aukkoon(1);
+  Kirjoita(u"x"_s);
+  EXPECT_EQ(Aukon_teksti(1), u"bor"_s);
+  Napsauta_aukkoon(2);
+  Kirjoita(u"talar"_s);
+  Enter();
+  EXPECT_EQ(malli->Ratkaistut_aukot, 2);
+  EXPECT_EQ(pisteet.count(u"1:7:100"_s), 1);
+  EXPECT_FALSE(mSounds::Lopetuskello().Enabled());
+  Napsauta_aukkoon(3);
+  Kirjoita(u"i"_s);
+  Enter();
+  EXPECT_EQ(malli->Ratkaistut_aukot, -1);
+  EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/gapfill/run/basAukko_tilat.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
+#include "engine/gapfill/run/basAukko_upotukset.h"
+#include "platform/richtext/richdocument.h"
 #include "engine/shell/mSounds.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,70 @@ TEST_F(Palvelut, ClipIdsOfEveryForm) {
   EXPECT_EQ(basAukko::Muodosta_äänitunnus(2, Äänitunnus::Konteksti, 1), u"99"_s);
   EXPECT_EQ(basAukko::Muodosta_äänitunnus(2, Äänitunnus::Vastaus, 1), u"012002001"_s);
   EXPECT_EQ(basAukko::Muodosta_äänitunnus(0, Äänitunnus::Vastaus, 3), u"012000003"_s);
+}
+
+// A text with named pictures in its two groups: each object takes the first
+// unused list entry of its name, the teacher picture by its word, nothing
+// for an entry without a picture; the embedded ones are recorded with their
+// places, which follow the text.
+TEST(Tekstikuvat, ObjectsTakeTheirListEntriesByName) {
+  const QString piste = u"<picture id=\"1\" type=\"png\">iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAIAAACQd1PeAAAADElEQVR4nGP4"
+                        u"//8/AAX+Av4N70a4AAAAAElFTkSuQmCC</picture>"_s;
+  const QString lähde = u"<orvitext version=\"1\"><p>Ett <img picture=\"1\" name=\"Hus\" group=\"2\"/> och "
+                        u"<img picture=\"1\" name=\"hus\" group=\"2\"/> och <img picture=\"1\" name=\"ope\" group=\"2\"/>"
+                        u" <img picture=\"1\" name=\"tyhjä\" group=\"2\"/> <img picture=\"1\" name=\"ikkuna\" group=\"1\"/>"
+                        u" <img picture=\"1\"/>.</p>"_s + piste + u"</orvitext>"_s;
+  platform::RichDocument teksti;
+  ASSERT_TRUE(teksti.load(lähde, platform::TextFormat::Rich));
+  ASSERT_EQ(teksti.pictures().size(), 6u);
+  TehtävätiedotTietue tiedot;
+  tiedot.Kuvat2.Mitoita(1, 4);
+  tiedot.Kuvat2[1] = {0, u" HUS "_s, u"hus"_s};
+  tiedot.Kuvat2[2] = {0, u"hus"_s, u"12"_s};
+  tiedot.Kuvat2[3] = {0, u"ope"_s, u"Opettaja 2"_s};
+  tiedot.Kuvat2[4] = {0, u"tyhjä"_s, u" "_s};
+  tiedot.Kuvat1.Mitoita(1, 1);
+  tiedot.Kuvat1[1].Objektinimi = u"ikkuna"_s;
+  tiedot.Kuvat1[1].Kuvanimi = u"bil"_s;
+  const auto kuvat = basAukko::Lataa_tekstikuvat(2, teksti, tiedot);
+  ASSERT_EQ(kuvat.size(), 3u);
+  const auto& p = teksti.pictures();
+  EXPECT_EQ(kuvat[0].Objekti, p[0].id);
+  EXPECT_EQ(kuvat[0].Kuvanimi, u"hus"_s);
+  EXPECT_EQ(kuvat[0].Numero(), 0);
+  EXPECT_EQ(kuvat[1].Objekti, p[1].id);
+  EXPECT_EQ(kuvat[1].Numero(), 12);
+  EXPECT_TRUE(kuvat[2].Opettaja());
+  const auto upotetut = basAukko::Lataa_tekstikuvat(1, teksti, tiedot);
+  ASSERT_EQ(upotetut.size(), 1u);
+  EXPECT_EQ(upotetut[0].Objekti, p[4].id);
+  EXPECT_TRUE(basAukko::Lataa_tekstikuvat(3, teksti, tiedot).empty());
+
+  basAukko::Liitä_kuvaikkunat(teksti, tiedot);
+  // The window search compares the names as they stand: " HUS " is no
+  // object's name, and of the two objects named hus the later one stays.
+  EXPECT_EQ(tiedot.Kuvat2[1].Ikkuna, 0);
+  EXPECT_EQ(tiedot.Kuvat2[2].Ikkuna, p[1].id);
+  EXPECT_EQ(tiedot.Kuvat2[3].Ikkuna, p[2].id);
+
+  Tietuetaulukko<UpotusTietue> upotukset;
+  basAukko::Kerää_upotukset(teksti, false, upotukset);
+  ASSERT_EQ(upotukset.Yläraja(), 1);
+  EXPECT_EQ(upotukset[1].Objekti, p[4].id);
+  EXPECT_EQ(upotukset[1].Ankkuri, p[4].position);
+  // Text put in front of the picture moves its anchor; re-anchoring reads
+  // the place back from the text.
+  const std::int32_t pituus = teksti.length();
+  teksti.setSelStart(0);
+  teksti.setSelText(u"Nu: "_s);
+  basAukko::Siirrä_ankkurit(teksti.length(), pituus, 0, upotukset);
+  EXPECT_EQ(upotukset[1].Ankkuri, p[4].position + 4);
+  upotukset[1].Ankkuri = 1;
+  basAukko::Ankkuroi_upotukset(teksti, upotukset);
+  EXPECT_EQ(upotukset[1].Ankkuri, p[4].position + 4);
+  upotukset[1].Ankkuri = -1;
+  basAukko::Ankkuroi_upotukset(teksti, upotukset);
+  EXPECT_EQ(upotukset[1].Ankkuri, -1);
 }
 
 TEST(Aukkokoodi, GapNumberOfACode) {

@@ -4,6 +4,7 @@
 
 #include "engine/gapfill/run/Aukon_palvelut.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
+#include "engine/gapfill/run/basAukko_upotukset.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/Paketit.h"
@@ -20,6 +21,8 @@
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
+#include "engine/toolbar/forms/mKuvaPaketti_rikasteksti.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
 #include "platform/richtext/storedtext.h"
@@ -176,8 +179,17 @@ void FrmAukko::Form_Load() {
   }
   odotus.Vaihda(45, QStringLiteral("-1"));
   m.Tekstin_pituus = TXa.document().length();
+  basAukko::Kerää_upotukset(TXa.document(), true, m.Tehtävä.Tiedot.Upotukset);
+  Lataa_tekstikuvat(1);
+  basAukko::Liitä_kuvaikkunat(TXa.document(), m.Tehtävä.Tiedot);
+  Lataa_tekstikuvat(2);
   odotus.Vaihda(65, QStringLiteral("-1"));
   Skaalaa_AukkoNäyttö();
+  odotus.Vaihda(75, QStringLiteral("-1"));
+  Aukon_palvelut::Luo_työkaluvihjeet(*this);
+  // The scratch text is as wide as the text it works for, and stays hidden.
+  Aseta_leveys_prosentteina(TempTX, static_cast<std::int16_t>(0.9 * Tekstin_prosentti()));
+  TempTX.setVisible(false);
   odotus.Vaihda(85, QStringLiteral("-1"));
   m.Ratkaistut_aukot = 0;
   m.Aukkojen_määrä = m.Luo_aukkokentät();
@@ -196,6 +208,35 @@ void FrmAukko::Form_Load() {
   m.Valmistele_tila();
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
+}
+
+// The package picture of each object of the group: the package loader puts
+// it at the caret of the scratch text, and from there it takes the object's
+// place at the object's size.
+void FrmAukko::Lataa_tekstikuvat(int ryhmä) {
+  for (const basAukko::Tekstikuva& kuva : basAukko::Lataa_tekstikuvat(ryhmä, TXa.document(), malli_->Tehtävä.Tiedot)) {
+    const std::int16_t numero = kuva.Opettaja() ? 0 : kuva.Numero();
+    Lataa_paketin_kuva(kuva.Objekti, numero, numero != 0 ? QString() : kuva.Kuvanimi,
+                       kuva.Opettaja() ? mMain::Paketit.Optt : QString());
+  }
+}
+
+bool FrmAukko::Lataa_paketin_kuva(int objekti, std::int16_t numero, QString nimi, const QString& paketti) {
+  Aukkomalli& m = *malli_;
+  platform::RichDocument& doc = TXa.document();
+  platform::RichDocument& työ = TempTX.document();
+  työ.clear();
+  bool ok = false;
+  if (mKuvaPaketti::Lataa_kuvat_paketista(1, numero, nimi, paketti, TempTX) && !työ.pictures().empty()) {
+    const platform::PictureInfo ladattu = työ.pictures().front();
+    const bool koodimuutos = m.Koodimuutos_käynnissä;
+    m.Koodimuutos_käynnissä = true;
+    if (!ladattu.fileName.isEmpty()) ok = doc.setPictureFile(objekti, ladattu.fileName);
+    else if (const auto tavut = työ.pictureBytes(ladattu.id)) ok = doc.setPictureBytes(objekti, *tavut);
+    m.Koodimuutos_käynnissä = koodimuutos;
+  }
+  työ.clear();
+  return ok;
 }
 
 void FrmAukko::Lataus_päättyi_virheeseen() {
@@ -232,7 +273,7 @@ void FrmAukko::Ensimmäinen_aktivointi() {
   m.Koodimuutos_käynnissä = false;
   Laput_muuttuivat();
   if (mTuote::On_lindro()) {
-    if (Palkin_palvelut::Näytä_näytön_ohje) Palkin_palvelut::Näytä_näytön_ohje();
+    Palkin_palvelut::Näytä_näytön_ohje();
     m.Valinta_muuttui();
   } else if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Sääntö) {
     Pic_sääntö.Click();
@@ -244,6 +285,7 @@ void FrmAukko::Lisää_ohjeet() {
   platform::RichDocument& doc = TXa.document();
   m.Koodimuutos_käynnissä = true;
   m.Tekstin_pituus = doc.length();
+  const std::int32_t pituus_ennen = m.Tekstin_pituus;
   doc.setSelStart(0);
   doc.setSelText(QStringLiteral("\n"));
   QString kuva = mAsetukset::Kansiot.Kuvat + QStringLiteral("JVAukko.jpg");
@@ -298,6 +340,9 @@ void FrmAukko::Lisää_ohjeet() {
   // The link's field number may change when the texts above come in.
   for (const platform::FieldInfo& f : doc.fields())
     if (f.data == QStringLiteral("Lisävihje")) Lisätietolinkki = f.id;
+  // Everything came in in front of the pictures.
+  basAukko::Siirrä_ankkurit(doc.length(), pituus_ennen, 0, m.Tehtävä.Tiedot.Upotukset);
+  basAukko::Ankkuroi_upotukset(doc, m.Tehtävä.Tiedot.Upotukset);
 }
 
 void FrmAukko::Form_Resize() {
@@ -308,12 +353,35 @@ void FrmAukko::Form_Resize() {
 
 void FrmAukko::Form_QueryUnload(int&, int) {}
 
+bool FrmAukko::Sivupaneelin_tila() const {
+  const Aukkomalli& m = *malli_;
+  return m.Tila == Aukkotila::Aukko2 || m.Tila == Aukkotila::Cloze2 || m.Tila == Aukkotila::Valinta2;
+}
+
+double FrmAukko::Tekstin_prosentti() const { return Sivupaneelin_tila() ? 77 : 97; }
+
+// A percentage of its container's width, shown; 0 hides it.
+void FrmAukko::Aseta_leveys_prosentteina(platform::Control& ohjain, std::int16_t prosentti) {
+  if (prosentti == 0) {
+    ohjain.setVisible(false);
+    return;
+  }
+  ohjain.setVisible(true);
+  ohjain.setWidth(ohjain.Container().Width() * prosentti / 100.0);
+}
+
 void FrmAukko::Skaalaa_AukkoNäyttö() {
   Aukkomalli& m = *malli_;
-  const bool paneeli = m.Tila == Aukkotila::Aukko2 || m.Tila == Aukkotila::Cloze2 || m.Tila == Aukkotila::Valinta2;
-  const double tekstin = paneeli ? 77 : 97, palkin = 2, sivun = paneeli ? 20 : 0;
+  const bool paneeli = Sivupaneelin_tila();
+  const double tekstin = Tekstin_prosentti(), palkin = 2, sivun = paneeli ? 20 : 0;
   const bool ensimmäinen = !m.Ikkuna_valmis;
-  if (ensimmäinen) makeFullScreen();
+  if (ensimmäinen) {
+    makeFullScreen();
+    // The bars get their places on the window's first resize, which comes
+    // only when it is shown: the text frame between them needs their
+    // heights now.
+    mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
+  }
   const double W = ScaleWidth(), H = ScaleHeight();
   const double ylä = picCaptionBar.Height(), ala = picPalkki.Height();
   if (!paneeli) {
@@ -324,9 +392,15 @@ void FrmAukko::Skaalaa_AukkoNäyttö() {
     // The demo install has no side-panel pictures: without the package the
     // panel keeps its plain colour instead of a box at every exercise.
     QString paketti = mMain::Paketit.AukPin;
-    if (!paketti.isEmpty() && mYleinen::Onko_olemassa(paketti, 1))
-      mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1);
-    if (Aukon_palvelut::Sävytä_sivupaneeli) Aukon_palvelut::Sävytä_sivupaneeli(fC);
+    // The picture lightened a little and drawn back. Lindro tiles a pattern
+    // instead, which a stretched tile drawn over it would undo.
+    if (mTuote::On_lindro()) {
+      mKuvaKäsittely::Laatoita_tausta(fC, 64);
+    } else if (!paketti.isEmpty() && mYleinen::Onko_olemassa(paketti, 1) &&
+               mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1)) {
+      mKuvaKäsittely::Sävytä_alue(0, 1.0f, 0.2f, 0);
+      mKuvaKäsittely::Piirrä_kuva(fC);
+    }
   }
   if (ensimmäinen) {
     fA.Move(fA.Left(), paneeli ? fC.Top() : ylä, tekstin / 100 * W, paneeli ? fC.Height() : H - ylä - ala);

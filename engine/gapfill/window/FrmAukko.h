@@ -15,6 +15,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QImage>
 #include <functional>
@@ -29,7 +30,8 @@ public:
 
   // Where printing goes: a new device for each print job (the system
   // printer by default; tests give PDF files).
-  static inline std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
+  static inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
+      "FrmAukko::Tulostin", platform::Optional{"tests; unset: the system printer"}};
 
   // Controls.
   platform::PictureBox fA;
@@ -66,6 +68,9 @@ public:
 
   // Layout (also called by the settings window).
   void Skaalaa_AukkoNäyttö();
+  // The text's share of the width, in per cent: 77 beside the side panel, else 97.
+  double Tekstin_prosentti() const;
+  static void Aseta_leveys_prosentteina(platform::Control& ohjain, std::int16_t prosentti);
   void AsetaINFO() { malli_->AsetaINFO(); }
   void SammutaAukkoTimerit();
 
@@ -123,6 +128,9 @@ private:
   void Lataus_päättyi_virheeseen();
   void Ensimmäinen_aktivointi();
   void Lisää_ohjeet();
+  void Lataa_tekstikuvat(int ryhmä);
+  bool Sivupaneelin_tila() const;
+  bool Lataa_paketin_kuva(int objekti, std::int16_t numero, QString nimi, const QString& paketti);
   void Sulje(bool lopeta);
   void Peilaa(platform::ControlArray<platform::Label>& laput, const std::vector<Lappu>& malli);
   void Tulosta_luettelo();

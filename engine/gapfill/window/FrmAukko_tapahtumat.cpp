@@ -3,7 +3,10 @@
 // toolbar methods.
 #include "engine/gapfill/run/Aukon_palvelut.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
+#include "engine/gapfill/run/basAukko_upotukset.h"
 #include "engine/gapfill/window/FrmAukko.h"
+
+#include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/basAukko_leikkeet.h"
@@ -16,6 +19,7 @@
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
+#include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
@@ -55,13 +59,23 @@ void FrmAukko::Kytke_tapahtumat() {
   };
   TXa.ObjectClick = [this](int) { TXa.setEditMode(2); };
   TXa.Error = [this](int numero, const QString& kuvaus, int& peru) {
-    peru = -1;
-    if (kuvavaroitus_näytetty_) return;
-    kuvavaroitus_näytetty_ = true;
-    platform::MsgBox(QStringLiteral("Kuvia ei voi näyttää.\r\n\r\nVirhe: ") + kuvaus +
-                         QStringLiteral("\r\n\r\nTätä virheilmoitusta EI näytetä uudestaan."),
-                     platform::msgbox::Exclamation, QStringLiteral("Tarvittava kuvafiltteri puuttuu!"));
-    (void)numero;
+    // 57: the control takes no pictures directly; the package loader then
+    // hands them over as files, without a box.
+    if (numero == 57) {
+      peru = -1;
+      mKuvaPaketti::Kuvat_tiedostoina = true;
+      return;
+    }
+    // A picture that cannot be shown: one warning while the window lives.
+    if (numero == platform::richerror::PictureNotShown || numero == 53) {
+      peru = -1;
+      if (kuvavaroitus_näytetty_) return;
+      kuvavaroitus_näytetty_ = true;
+      platform::MsgBox(QStringLiteral("Kuvia ei voi näyttää.\r\n\r\nVirhe: ") + kuvaus +
+                           QStringLiteral("\r\n\r\nTätä virheilmoitusta EI näytetä uudestaan."),
+                       platform::msgbox::Exclamation, QStringLiteral("Tarvittava kuvafiltteri puuttuu!"));
+    }
+    // Any other error the control reports itself.
   };
   TXa.VScroll = [this, &m] {
     if (m.Päivitys_käynnissä || m.Koodimuutos_käynnissä) return;
@@ -132,7 +146,7 @@ void FrmAukko::Kytke_tapahtumat() {
   Pic_sääntö.Click = [this] {
     mSounds::Lopeta_äänet();
     Pic_sääntö.setEnabled(false);
-    if (Aukon_palvelut::Näytä_sääntö) Aukon_palvelut::Näytä_sääntö();
+    Aukon_palvelut::Näytä_sääntö();
     Pic_sääntö.setEnabled(true);
   };
   Pic_sääntö.MouseMove = [this, &m](int, int, float, float) {
@@ -191,6 +205,8 @@ void FrmAukko::TXa_LinkClick(int F) {
   PalkkiTila().Tyhjä();
   PalkkiTila().Redraw(this);
   m.Koodimuutos_käynnissä = true;
+  const std::int32_t pituus_ennen = doc.length();
+  const std::int32_t muutoskohta = Lisätiedon_pituus != 0 ? Lisätiedon_alku - 1 : kenttä->start + kenttä->length + 1;
   if (Lisätiedon_pituus != 0) {
     doc.select(Lisätiedon_alku - 1, Lisätiedon_pituus);
     doc.setSelText(QString());
@@ -218,7 +234,23 @@ void FrmAukko::TXa_LinkClick(int F) {
     if (Lisätietokuva != 0) doc.setPictureFile(Lisätietokuva, mAsetukset::Tuotevakiot.Ohjelmakansio + QStringLiteral("ylös.jpg"));
     // The inserted text starts one place before the caret it was put at.
     Lisätiedon_alku += 1;
+    // Its pictures come from the instructions' package: by the object's
+    // name, or by its place among them.
+    std::int16_t järjestys = 0;
+    for (const platform::PictureInfo& kuva : doc.pictures()) {
+      if (kuva.fixed || kuva.position < Lisätiedon_alku - 1 || kuva.position >= Lisätiedon_alku - 1 + Lisätiedon_pituus ||
+          kuva.id == Lisätietokuva)
+        continue;
+      ++järjestys;
+      Lataa_paketin_kuva(kuva.id, kuva.name.isEmpty() ? järjestys : std::int16_t(0), kuva.name, mMain::Paketit.Optt);
+    }
+    if (järjestys > 0 && Lisätietokuva == 0) {
+      TXa.setScrollPosition(0);
+      TX_Scrolli.setValue(0);
+    }
   }
+  basAukko::Siirrä_ankkurit(doc.length(), pituus_ennen, muutoskohta, m.Tehtävä.Tiedot.Upotukset);
+  basAukko::Ankkuroi_upotukset(doc, m.Tehtävä.Tiedot.Upotukset);
   m.Koodimuutos_käynnissä = false;
   if (m.Tila == Aukkotila::Aukko1 || m.Tila == Aukkotila::Cloze1 || m.Tila == Aukkotila::Cloze2 ||
       m.Tila == Aukkotila::Cloze3)
@@ -273,7 +305,7 @@ void FrmAukko::Sulje(bool lopeta) {
   SammutaAukkoTimerit();
   mSounds::Lopeta_äänet();
   mYleisetTolp::Harjoitus_päättyi();
-  if (!mTuote::On_lindro() && Aukon_palvelut::Sulje_sääntö) Aukon_palvelut::Sulje_sääntö();
+  if (!mTuote::On_lindro()) Aukon_palvelut::Sulje_sääntö();
   platform::forms::Unload(*this);
   if (lopeta) mMain::Lopeta_ohjelma(Lomakkeen_nimi);
 }

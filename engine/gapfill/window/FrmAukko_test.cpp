@@ -5,17 +5,24 @@
 #include "engine/gapfill/window/FrmAukko.h"
 
 #include "engine/gapfill/Aukkotehtävä_lähde.h"
+#include "engine/gapfill/run/Aukon_palvelut.h"
 #include "engine/gapfill/run/Aukkotesti.h"
 #include "engine/shell/windows/frmNappikuvat.h"
+#include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
+#include "engine/shell/Paketit.h"
+#include "engine/toolbar/testipaketit.h"
 #include "platform/files/filereads.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/menu.h"
+#include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/cp1252.h"
 
 #include <QPdfWriter>
+#include <cmath>
 #include <QFileInfo>
+#include <map>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,12 +45,15 @@ protected:
     FrmAukko::Tulostin = [this]() -> std::unique_ptr<QPagedPaintDevice> {
       return std::make_unique<QPdfWriter>(kansio.path() + u"/tuloste%1.pdf"_s.arg(++tulosteita));
     };
+    // The frame's balloon tooltips; a test that watches them replaces this.
+    Aukon_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
   }
   void TearDown() override {
     platform::formtesting::reset();
     platform::setPopupMenuChooser(nullptr);
     platform::CommonDialog::setPrinterDialog(nullptr);
     FrmAukko::Tulostin = nullptr;
+    Aukon_palvelut::Nollaa();
     mSounds::Nollaa();
     Pisteytystesti::TearDown();
   }
@@ -184,6 +194,116 @@ TEST_F(Aukkoikkuna_testi, PrintingWritesTheTextAndTheHints) {
   EXPECT_EQ(tulosteita, 2);
 }
 
+// The window fills the screen: the caption bar on top, the button bar at the
+// bottom, and between them the text frame with its scroll bar and, in the
+// word-bank and option modes, the side panel, by the percentages of the
+// screen's width. Run on each test screen (see CMakeLists).
+TEST_F(Aukkoikkuna_testi, TheTextStandsBetweenTheBarsBesideItsPanel) {
+  struct Tapaus {
+    std::int16_t tyyppi, alityyppi;
+    bool paneeli, teksti_vasemmalla;
+  };
+  const Tapaus tapaukset[] = {{6, 1, false, false}, {7, 2, true, false}, {7, 2, true, true}, {8, 2, true, false}};
+  QStringList vihjeikkunat;
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(u"type %1.%2 left %3"_s.arg(t.tyyppi).arg(t.alityyppi).arg(t.teksti_vasemmalla).toStdString());
+    Kohta a{u"arbetade"_s, {3, 6}}, b{u"lyssnade"_s, {3, 6}};
+    a.harhat = {u"bor"_s};
+    b.harhat = {u"bott"_s};
+    Kirjoita_tehtävä(12, Tehtävä({a, b}), Tallennettu(u"Igår [arbetade] jag. Sedan [lyssnade] jag på musik."_s));
+    mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tekstisarake_vasemmalla = t.teksti_vasemmalla ? 1 : 0;
+    Aukon_palvelut::Luo_työkaluvihjeet = [&vihjeikkunat](platform::Form& ikkuna) { vihjeikkunat << ikkuna.Name(); };
+    FrmAukko& f = Avaa(t.tyyppi, t.alityyppi);
+    const QRect ikkuna = f.widget()->geometry();
+    const int W = platform::Screen::WidthPixels(), H = platform::Screen::HeightPixels();
+    EXPECT_EQ(ikkuna.size(), QSize(W, H));
+    const QRect otsikko = f.picCaptionBar.widget()->geometry(), palkki = f.picPalkki.widget()->geometry();
+    const QRect teksti = f.fA.widget()->geometry(), vieritys = f.TX_Scrolli.widget()->geometry();
+    EXPECT_TRUE(f.picCaptionBar.widget()->isVisible());
+    EXPECT_TRUE(f.picPalkki.widget()->isVisible());
+    EXPECT_EQ(otsikko.top(), 0);
+    EXPECT_GT(otsikko.height(), 10);
+    EXPECT_EQ(otsikko.width(), W);
+    EXPECT_GT(palkki.height(), 10);
+    EXPECT_EQ(palkki.bottom(), H - 1);
+    // The text frame fills the room between the bars and covers neither.
+    EXPECT_NEAR(teksti.top(), otsikko.bottom() + 1, 1);
+    EXPECT_NEAR(teksti.bottom(), palkki.top() - 1, 1);
+    EXPECT_FALSE(teksti.intersects(otsikko));
+    EXPECT_FALSE(teksti.intersects(palkki));
+    EXPECT_NEAR(teksti.width(), (t.paneeli ? 0.77 : 0.97) * W, 1.5);
+    EXPECT_NEAR(vieritys.width(), 0.02 * W, 1.5);
+    EXPECT_NEAR(vieritys.left(), teksti.right() + 1, 1);
+    EXPECT_EQ(vieritys.height(), teksti.height());
+    EXPECT_TRUE(f.TXa.widget()->isVisible());
+    EXPECT_TRUE(f.TX_Scrolli.widget()->isVisible());
+    EXPECT_LE(f.TXa.widget()->geometry().width(), teksti.width());
+    EXPECT_EQ(f.fC.widget()->isVisible(), t.paneeli);
+    if (t.paneeli) {
+      const QRect paneeli = f.fC.widget()->geometry();
+      EXPECT_NEAR(paneeli.width(), 0.20 * W, 1.5);
+      EXPECT_EQ(paneeli.top(), teksti.top());
+      EXPECT_EQ(paneeli.height(), teksti.height());
+      EXPECT_FALSE(paneeli.intersects(teksti));
+      EXPECT_FALSE(paneeli.intersects(vieritys));
+      // Without the tick the panel stands left, with it after the scroll bar.
+      if (t.teksti_vasemmalla) {
+        EXPECT_NEAR(teksti.left(), W / 200.0, 1);
+        EXPECT_NEAR(paneeli.left(), vieritys.right() + 1, 1);
+      } else {
+        EXPECT_NEAR(paneeli.left(), W / 200.0, 1);
+        EXPECT_NEAR(teksti.left(), paneeli.right() + 1, 1);
+      }
+      // The panel's words or options stand inside it.
+      const auto& laput = t.tyyppi == 7 ? f.SANA : f.Lbl_YOVaihtoehto;
+      if (t.tyyppi == 7) f.Timer1.fire();
+      int näkyviä = 0;
+      for (int i = 0; i <= laput.UBound(); ++i) {
+        if (!laput.exists(i) || !laput(i).widget()->isVisible()) continue;
+        ++näkyviä;
+        EXPECT_TRUE(QRect(QPoint(0, 0), paneeli.size()).contains(laput(i).widget()->geometry())) << i;
+      }
+      EXPECT_GT(näkyviä, 0);
+    } else {
+      EXPECT_NEAR(teksti.left(), W / 200.0, 1);
+    }
+    // The zoom fits the page's text column into the frame.
+    const platform::PageLayout sivu = f.TXa.document().pageLayout();
+    const int zoom = int(std::floor(f.fA.Width() / (sivu.width - sivu.left - sivu.right) * 100)) - 25;
+    EXPECT_EQ(f.TXa.Zoom(), zoom);
+    // The hidden scratch text takes 90 % of the text's share of the frame.
+    EXPECT_FALSE(f.TempTX.Visible());
+    EXPECT_NEAR(f.TempTX.Width(), f.TempTX.Container().Width() * int(0.9 * (t.paneeli ? 77 : 97)) / 100.0, 1);
+    EXPECT_EQ(vihjeikkunat, QStringList{u"FrmAukko"_s});
+    vihjeikkunat.clear();
+    platform::formtesting::reset();
+  }
+}
+
+// The text control's errors by number: 57 switches the pictures to files
+// without a box, a picture that cannot be shown warns once, and the rest the
+// control shows itself.
+TEST_F(Aukkoikkuna_testi, TextControlErrorsByNumber) {
+  Kirjoita_tehtävä(12, Tehtävä({{u"bor"_s}}), Tallennettu(u"Jag [bor] här."_s));
+  FrmAukko& f = Avaa(6, 1);
+  mKuvaPaketti::Kuvat_tiedostoina = false;
+  int peru = 0;
+  f.TXa.Error(57, u"ei kuvia"_s, peru);
+  EXPECT_EQ(peru, -1);
+  EXPECT_TRUE(mKuvaPaketti::Kuvat_tiedostoina);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tarvittava kuvafiltteri puuttuu!"_s);
+  for (int numero : {platform::richerror::PictureNotShown, 53}) {
+    peru = 0;
+    f.TXa.Error(numero, u"kuva"_s, peru);
+    EXPECT_EQ(peru, -1) << numero;
+  }
+  EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+  peru = 0;
+  f.TXa.Error(13, u"muu"_s, peru);
+  EXPECT_EQ(peru, 0);
+  mKuvaPaketti::Kuvat_tiedostoina = false;
+}
+
 TEST_F(Aukkoikkuna_testi, BackEndsTheRunAndClosesTheWindow) {
   Kirjoita_tehtävä(12, Tehtävä({{u"bor"_s}}), Tallennettu(u"Jag [bor] här."_s));
   FrmAukko& f = Avaa(6, 1);
@@ -211,6 +331,30 @@ TEST_F(Aukkoikkuna_testi, EveryDemoExerciseOpensWithItsGaps) {
     EXPECT_EQ(f.Malli().Aukkojen_määrä, r.aukkoja) << r.numero;
     platform::formtesting::reset();
   }
+}
+
+// The demo's pictures in the text: each object takes the package picture its
+// list entry names, at the object's scale, without a message.
+TEST_F(Aukkoikkuna_testi, TheDemoTextsPicturesComeFromThePackage) {
+  const auto lähde = platform::readWholeFile(QStringLiteral(ORVI_CONTENT_DIR) + u"/Tehtavat/SWE012.tht.json"_s);
+  ASSERT_TRUE(lähde);
+  Kirjoita(u"Tehtavat/SWE012.tht"_s, Aukkotehtävätiedosto::Lähteestä(QString::fromUtf8(*lähde)));
+  mMain::Paketit.VJ = testipaketit::Kirjoita(
+      kansio, u"VJSWE.KIZ"_s,
+      testipaketit::Paketti({{u"kuvat\\hund.jpg"_s, testipaketit::Jpeg(50, 30, Qt::blue)},
+                             {u"kuvat\\bil.jpg"_s, testipaketit::Jpeg(40, 20, Qt::red)}}));
+  FrmAukko& f = Avaa(7, 3, 12);
+  mMain::Paketit.VJ.clear();
+  EXPECT_EQ(f.Malli().Aukkojen_määrä, 4);
+  std::map<QString, QSize> koot;
+  for (const platform::PictureInfo& p : f.TXa.document().pictures()) koot[p.name] = p.pixelSize;
+  EXPECT_EQ(koot[u"bil"_s], QSize(40, 20));
+  EXPECT_EQ(koot[u"hund"_s], QSize(50, 30));
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  // Each list entry learned its object.
+  const auto& kuvat = f.Malli().Tehtävä.Tiedot.Kuvat2;
+  ASSERT_EQ(kuvat.Alkiot.size(), 2u);
+  for (int i = kuvat.Alaraja; i <= kuvat.Yläraja(); ++i) EXPECT_GT(kuvat[i].Ikkuna, 0) << i;
 }
 #endif
 

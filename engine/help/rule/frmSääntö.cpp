@@ -101,8 +101,8 @@ frmSääntö::frmSääntö()
       Lbl_Ääniraita(*this),
       Lbl_ÄäniraitaVarjo(*this),
       Timer_VanhaSoitto(*this),
-      MCI_Video(Sääntösoittimet::Uusi_video()),
-      MCISoitin(Sääntösoittimet::Uusi_ääniraita()) {
+      MCI_Video(Sääntösoittimet::Uusi_video ? Sääntösoittimet::Uusi_video() : Sääntösoittimet::Video()),
+      MCISoitin(Sääntösoittimet::Uusi_ääniraita ? Sääntösoittimet::Uusi_ääniraita() : Sääntösoittimet::Ääniraita()) {
   for (std::size_t i = 0; i < Pic_VideoLaite_.size(); ++i) {
     Pic_VideoLaite_[i] = std::make_unique<platform::PictureBox>(*this);
     Pic_VideoLaite_[i]->setName(QStringLiteral("Pic_VideoLaite"));
@@ -328,9 +328,11 @@ void frmSääntö::Skaalaa_Sääntönäyttö() {
   }
   const double SW = ScaleWidth(), SH = ScaleHeight();
   for (int i = 0; i < 3; ++i) Pic_VideoLaite(i).Move(0, 0, Width(), Height());
-  // The video window: 0.7 of the width at most, centred.
+  // The video window: 0.7 of the width at most, centred; the slides stand
+  // in its place.
   const double videon_leveys = std::min(SW * 0.7, SW * 0.64);
   Pic_DiaShow.Move((SW - videon_leveys) / 2, 0.075 * SH, 0.64 * SW, 0.39 * SH);
+  MCI_Video->Aseta_alue(*this, Pic_DiaShow.Left(), Pic_DiaShow.Top(), videon_leveys, Pic_DiaShow.Height());
   const auto aseta = [SW, SH](platform::Visual& c, double l, double t, double w, double h) {
     c.Move(l * SW, t * SH, w * SW, h * SH);
   };
@@ -416,7 +418,7 @@ void frmSääntö::Avaa_VideoRaita(bool& avattu) {
     MCI_Video->Aseta_tiedostonimi(polku);
     avattu = !polku.isEmpty() && MCI_Video->Tiedostonimi() == polku;
   }
-  Pic_DiaShow.Move(Pic_DiaShow.Left(), Pic_DiaShow.Top(), Pic_DiaShow.Width(), Pic_DiaShow.Height());
+  MCI_Video->Aseta_alue(*this, Pic_DiaShow.Left(), Pic_DiaShow.Top(), Pic_DiaShow.Width(), Pic_DiaShow.Height());
 }
 
 void frmSääntö::Siirrä_video() {

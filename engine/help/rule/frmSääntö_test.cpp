@@ -9,6 +9,9 @@
 #include "engine/shell/mSounds_testiympäristö.h"
 #include "engine/toolbar/testipaketit.h"
 #include "platform/forms/formtesting.h"
+#include "platform/sound/outputchoice.h"
+#include "platform/sound/recordingoutput.h"
+#include "platform/sound/videoplayer.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/cp1252.h"
 
@@ -60,7 +63,7 @@ protected:
       raita = s.get();
       return std::unique_ptr<Sääntösoitin>(std::move(s));
     };
-    Sääntösoittimet::Uusi_video = Sääntösoittimet::Video;
+    Sääntösoittimet::Uusi_video = Sääntösoittimet::Ei_videota;
     const QString saanto = mAsetukset::Kansiot.Saanto;
     Kirjoita_leikelista({});
     mAsetukset::Kansiot.Kuvat = kansio(u"Kuvat"_s);
@@ -252,6 +255,75 @@ TEST_F(Sääntöikkuna, äänet_pois_asetuksista_hiljentää) {
   EXPECT_FALSE(w.Lbl_Ääniraita.Enabled());
   EXPECT_EQ(raita->voimakkuus, 0);
 }
+
+// The real soundtrack player: with the program's sound off nothing of the
+// soundtrack is heard, though it plays on for the subtitles and slides.
+TEST_F(Sääntöikkuna, äänet_pois_hiljentää_oikean_ääniraidan) {
+  platform::sound::ManualSoundClock kello;
+  platform::sound::RecordingOutput kuuloke(kello);
+  platform::sound::setDefaultOutput(&kuuloke);
+  Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+  struct Tapaus {
+    int ääni;
+    double voimakkuus;
+  };
+  for (const Tapaus& t : {Tapaus{0, 0.0}, Tapaus{1, 1.0}}) {
+    SCOPED_TRACE(t.ääni);
+    mAsetukset::IniAsetukset.Ääni = t.ääni;
+    kuuloke.clear();
+    frmSääntö& w = Avaa();
+    Paina(w, w.Lbl_Play);
+    const auto soitetut = kuuloke.started();
+    ASSERT_FALSE(soitetut.empty());
+    EXPECT_TRUE(soitetut.back().source.endsWith(u"SWE3s1a.snd"_s));
+    EXPECT_EQ(soitetut.back().volume, t.voimakkuus);
+    Paina(w, w.Lbl_Play);
+    platform::formtesting::reset();
+  }
+  platform::sound::setDefaultOutput(nullptr);
+}
+
+#ifdef ORVI_PELVIO3_CONTENT
+// The demo's rule video on the real video player: the window opens in video
+// mode, the picture stands where the slides would, play starts it with the
+// soundtrack, and the "DiaShow" tick puts the slides in its place.
+TEST_F(Sääntöikkuna, demon_video_näkyy_ja_diaesitys_vaihtaa_kuviin) {
+  if (!platform::sound::VideoPlayer::available()) GTEST_SKIP() << "no video back end on this machine";
+  QFile video(QStringLiteral(ORVI_PELVIO3_CONTENT "/Saanto/SWE009.mpg"));
+  ASSERT_TRUE(video.open(QIODevice::ReadOnly));
+  puu.write(u"Saanto/SWE009.mpg"_s, video.readAll());
+  Sääntösoittimet::Uusi_video = Sääntösoittimet::Video;
+  frmSääntö& w = Avaa();
+  w.Show();
+  ASSERT_TRUE(w.MCI_Video->Tiedostonimi().endsWith(u"SWE009.mpg"_s));
+  EXPECT_GT(w.MCI_Video->Pituus(), 10000);
+  EXPECT_TRUE(w.Lbl_DiaRasti.Enabled());
+  EXPECT_EQ(w.Lbl_DiaRasti.Caption(), QString());
+  EXPECT_EQ(mSääntö::Diaesitys_päällä, 0);
+  EXPECT_FALSE(w.Pic_DiaShow.Visible());
+  EXPECT_TRUE(w.MCI_Video->Näkyvä());
+  // The soundtrack tells its mode changes, as the clip player does; the
+  // video follows them.
+  const auto ilmoita = [this] {
+    if (raita->Tilan_muutos) raita->Tilan_muutos(raita->tila);
+  };
+  Paina(w, w.Lbl_Play);
+  ilmoita();
+  EXPECT_EQ(raita->tila, u"playing"_s);
+  EXPECT_EQ(w.MCI_Video->Tila(), u"playing"_s);
+  w.Lbl_DiaRasti_Click();
+  EXPECT_TRUE(w.Pic_DiaShow.Visible());
+  EXPECT_FALSE(w.MCI_Video->Näkyvä());
+  EXPECT_NE(w.MCI_Video->Tila(), u"playing"_s);
+  EXPECT_EQ(mSääntö::Diaesitys_päällä, -1);
+  w.Lbl_DiaRasti_Click();
+  EXPECT_TRUE(w.MCI_Video->Näkyvä());
+  EXPECT_EQ(w.MCI_Video->Tila(), u"playing"_s);
+  Paina(w, w.Lbl_Play);
+  ilmoita();
+  EXPECT_NE(w.MCI_Video->Tila(), u"playing"_s);
+}
+#endif
 
 TEST_F(Sääntöikkuna, ilman_tietoja_ikkuna_ei_aukea) {
   QFile::remove(puu.file(u"Saanto/SWEPicDat.dat"_s));

@@ -243,6 +243,8 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int Shift, float X, float Y) 
   const QString nimi = txtNimi.Text(), salasana = txtSalasana.Text();
   if (platform::vb::Trim(salasana).isEmpty()) {
     Otsikko(QStringLiteral("Anna salasana!"));
+    // The pupil types the asked password next: the caret waits in its box.
+    Kohdista(nimi.isEmpty() ? txtNimi : txtSalasana);
     return;
   }
   Salasanavaihe = 1;

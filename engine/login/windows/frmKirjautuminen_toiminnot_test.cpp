@@ -116,6 +116,22 @@ TEST_F(Toimintotesti, NewWithABlankPasswordAsksForOne) {
   EXPECT_EQ(w.lblOtsikko.Caption(), u"Anna salasana!"_s);
   EXPECT_TRUE(w.btnUusi.Enabled());
   EXPECT_EQ(w.Salasanavaihe, 0);
+  EXPECT_TRUE(w.txtSalasana.widget()->hasFocus());
+}
+
+// A new pupil's way: the name, "Uusi", and then the password is typed
+// straight away, twice, without a click into its box.
+TEST_F(Toimintotesti, AfterNewTheCaretWaitsInThePasswordBox) {
+  frmKirjautuminen& w = Avaa();
+  Kirjoita(w.txtNimi, u"aino"_s);
+  ASSERT_TRUE(w.txtNimi.widget()->hasFocus());
+  Napsauta(w.btnUusi);
+  EXPECT_EQ(w.lblOtsikko.Caption(), u"Anna salasana!"_s);
+  EXPECT_TRUE(w.txtSalasana.widget()->hasFocus());
+  Kirjoita(w.txtSalasana, u"kissa"_s);
+  Napsauta(w.btnUusi);
+  EXPECT_EQ(w.lblOtsikko.Caption(), u"Anna salasana uudestaan"_s);
+  EXPECT_TRUE(w.txtSalasana.widget()->hasFocus());
 }
 
 TEST_F(Toimintotesti, EnterInThePasswordFieldTakesTheFirstEntryAndRunsNew) {

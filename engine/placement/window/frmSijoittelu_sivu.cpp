@@ -85,7 +85,11 @@ void frmSijoittelu::picPohja_DragDrop(platform::Control& Source, float X, float 
           return;
         }
       }
-    } else if (q > n || kiinteä(q)) {
+    } else if (q > n) {
+      // Behind the last slot there is no slot: the end of the line takes no
+      // word, and nothing is pushed out of it.
+      return;
+    } else if (kiinteä(q)) {
       if (q - 1 >= 1 && !kiinteä(q - 1)) {
         kohde = q - 1;
         suunta = -1;

@@ -197,6 +197,75 @@ TEST_F(Sijoitteluikkuna_test, sanasijoittelun_väärä_sana_palaa) {
   EXPECT_EQ(Paikka(f, 1, 2).Caption(), u" en "_s);
 }
 
+// The end of a line without given text: a tile dropped behind the last slot
+// stays in the bank though the line becomes current and changed; a slot's
+// word dropped there moves to the last slot ([A, B, _] gives [B, _, A]).
+TEST_F(Sijoitteluikkuna_test, pudotus_viimeisen_paikan_taakse) {
+  Kohta k{u"Jag har en hund"_s, {{u"Jag"_s}, {u"har"_s}, {u"en hund"_s}}};
+  frmSijoittelu& f = Avaa(Harjoitus({Katt(), k}));
+  auto& R = mSijoittelu::Rivit[2];
+  ASSERT_EQ(R.Sanamäärä, 3);
+  ASSERT_EQ(R.Sanat[3].Kiinteä, 0);
+  const platform::Label& viimeinen = Paikka(f, 2, 3);
+  const float taakse = float(viimeinen.Left() + viimeinen.Width() + 15), y = float(viimeinen.Top() + 15);
+  f.Nykyinen_kohta = 1;
+  R.Muuttunut = 0;
+  f.picPohja_DragDrop(Pankki(f, 2, Sana(2, u"Jag"_s)), taakse, y);
+  for (int p = 1; p <= 3; ++p) EXPECT_EQ(Paikka(f, 2, p).Caption(), mSijoittelu::Tyhjä_paikka) << p;
+  EXPECT_TRUE(Pankki(f, 2, Sana(2, u"Jag"_s)).Visible());
+  EXPECT_EQ(f.Nykyinen_kohta, 2);
+  EXPECT_EQ(R.Muuttunut, -1);
+
+  Aseta(f, 2, {u"Jag"_s, u"har"_s});
+  ASSERT_EQ(Paikka(f, 2, 1).Caption(), u" Jag "_s);
+  f.picPohja_DragDrop(Paikka(f, 2, 1), taakse, y);
+  EXPECT_EQ(Paikka(f, 2, 1).Caption(), u" har "_s);
+  EXPECT_EQ(Paikka(f, 2, 2).Caption(), mSijoittelu::Tyhjä_paikka);
+  EXPECT_EQ(Paikka(f, 2, 3).Caption(), u" Jag "_s);
+}
+
+// A word taken out of its line (dropped off every line) leaves its slot as an
+// empty slot looks on a new page, and its tile shows again.
+TEST_F(Sijoitteluikkuna_test, tyhjennetty_paikka_näyttää_tyhjältä) {
+  struct Tapaus {
+    QString alityyppi;
+    int reuna;
+  };
+  for (const Tapaus& t : {Tapaus{u"lausesijoittelu"_s, 1}, Tapaus{u"sanasijoittelu"_s, 0}}) {
+    SCOPED_TRACE(t.alityyppi.toStdString());
+    const bool sanat = t.alityyppi == u"sanasijoittelu"_s;
+    Kohta k = sanat ? Kohta{u"Jag har en hund."_s, {{u"har"_s}, {u"hund"_s}}, u"Jag (1) en (2)."_s} : Hund();
+    frmSijoittelu& f = Avaa(Harjoitus({k}, t.alityyppi));
+    const auto& R = mSijoittelu::Rivit[1];
+    const int har = Sana(1, u"har"_s);
+    const platform::Label& eka = Paikka(f, 1, 1);
+    f.picPohja_DragDrop(Pankki(f, 1, har), float(eka.Left() + (sanat ? eka.Width() + 15 : -15)), float(eka.Top() + 15));
+    int paikka = 0;
+    for (int p = 1; p <= R.Sanamäärä; ++p)
+      if (R.Sanat[std::size_t(p)].Paikan_sana == har) paikka = p;
+    ASSERT_NE(paikka, 0);
+    EXPECT_EQ(Paikka(f, 1, paikka).Tag(), u"1"_s);
+    EXPECT_FALSE(Pankki(f, 1, har).Visible());
+    f.picPohja_DragDrop(Paikka(f, 1, paikka), 0, 0);
+    for (int p = 1; p <= R.Sanamäärä; ++p) EXPECT_NE(R.Sanat[std::size_t(p)].Paikan_sana, har) << p;
+    // The emptied slot looks like one never filled: blank, free, and with
+    // the mode's border (fixed punctuation slots aside).
+    int tyhjiä = 0;
+    for (int p = 1; p <= R.Sanamäärä; ++p) {
+      const platform::Label& l = Paikka(f, 1, p);
+      if (R.Sanat[std::size_t(p)].Paikan_sana != 0 || l.Caption().trimmed() == u"."_s) continue;
+      ++tyhjiä;
+      EXPECT_EQ(l.Caption(), mSijoittelu::Tyhjä_paikka) << p;
+      EXPECT_EQ(l.Tag(), u"0"_s) << p;
+      EXPECT_EQ(l.BorderStyle(), t.reuna) << p;
+    }
+    EXPECT_GT(tyhjiä, 0);
+    EXPECT_TRUE(Pankki(f, 1, har).Visible());
+    platform::formtesting::reset();
+    mSijoittelu::Nollaa();
+  }
+}
+
 TEST_F(Sijoitteluikkuna_test, napsautus_soittaa_sanan_ja_kuuntelu_lauseen) {
   frmSijoittelu& f = Avaa(Harjoitus({Hund()}));
   Napsauta(Pankki(f, 1, Sana(1, u"har"_s)));

@@ -1,7 +1,8 @@
 #pragma once
 // What the start-up tests share: a copy of the build's demo install tree of
-// Pelvio3 (dist/pelvio3, which the build compiles from content/pelvio3) and
-// every module reset.
+// Pelvio3 (dist/pelvio3, which the build compiles from content/pelvio3),
+// every module reset and the program's own wiring (a test replaces a point
+// for its own case after it).
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
@@ -22,18 +23,21 @@
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "engine/toolbar/mKuvaPaketti.h"
+#include "engine/windowtable/Pelvio3_kytkentä.h"
 #include "platform/files/paths.h"
 #include "platform/forms/formtesting.h"
 #include "platform/runtime/commandline.h"
 #include "platform/text/cp1252.h"
 #include "platform/testsupport/demoinstall.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 class Kulkutesti : public testing::Test {
 protected:
   void SetUp() override {
     Nollaa_kaikki();
+    Pelvio3_kytkentä::Kytke();
     ASSERT_TRUE(asennus.ok()) << "build the demo content first";
   }
   void TearDown() override { Nollaa_kaikki(); }
@@ -64,6 +68,15 @@ protected:
     QString teksti = platform::fromCp1252(asennus.read(QStringLiteral("OrviXq.ini")));
     ASSERT_TRUE(teksti.contains(rivi)) << rivi.toStdString();
     teksti.replace(rivi, uusi);
+    asennus.write(QStringLiteral("OrviXq.ini"), platform::toCp1252(teksti));
+  }
+
+  // Sets the textbook link of the demo settings, whatever the demo holds.
+  void Aseta_kirjalinkki(const char* arvo) {
+    QString teksti = platform::fromCp1252(asennus.read(QStringLiteral("OrviXq.ini")));
+    static const QRegularExpression avain(QStringLiteral("Tarmelo = \\d"));
+    ASSERT_TRUE(teksti.contains(avain));
+    teksti.replace(avain, QStringLiteral("Tarmelo = ") + QLatin1String(arvo));
     asennus.write(QStringLiteral("OrviXq.ini"), platform::toCp1252(teksti));
   }
 

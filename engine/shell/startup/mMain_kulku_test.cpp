@@ -135,11 +135,8 @@ TEST_F(Kulku, PäävalikkoonTasojenJaTarmelonKanssa) {
       {{0, 0, -1, -1}, "2", u"KE"_s, u" K AK KA EK KE E EK KE"_s, 55},
       {{0, 0, 0, 0}, "0", QString(), QString(), 55},
   };
-  QString edellinen = u"Tarmelo = 0"_s;
   for (const Tapaus& t : tapaukset) {
-    const QString rivi = u"Tarmelo = "_s + QLatin1String(t.tarmelo);
-    Muuta_asetus(edellinen, rivi);
-    edellinen = rivi;
+    Aseta_kirjalinkki(t.tarmelo);
     mMain::Main();
     kirjattu.clear();
     mKirjautuminen::Valitut_tasot = t.tasot;
@@ -179,6 +176,24 @@ TEST_F(Kulku, KirjaohjelmanTunnuksetKentistäTaiOletusoppilaalle) {
   }
 }
 
+// The textbook's later starts get the name and password typed at this
+// login, from memory, through the program's wiring; log-out forgets them.
+TEST_F(Kulku, KirjaohjelmaSaaTämänKirjautumisenTunnukset) {
+  mMain::Main();
+  EXPECT_EQ(mSendMessage::Tunnukset().salasana, QString());
+  nimi = u"Liisa"_s;
+  salasana = u"kissa"_s;
+  mMain::Siirry_päävalikkoon();
+  nimi.clear();
+  salasana.clear();
+  const mSendMessage::Oppilaan_tunnukset t = mSendMessage::Tunnukset();
+  EXPECT_EQ(t.nimi, u"Liisa"_s);
+  EXPECT_EQ(t.salasana, u"kissa"_s);
+  mMain::Kirjaudu_ulos();
+  EXPECT_EQ(mSendMessage::Tunnukset().nimi, QString());
+  EXPECT_EQ(mSendMessage::Tunnukset().salasana, QString());
+}
+
 TEST_F(Kulku, UloskirjautuminenTallentaaJaPalaaKirjautumiseen) {
   mMain::Main();
   kirjattu.clear();
@@ -189,7 +204,7 @@ TEST_F(Kulku, UloskirjautuminenTallentaaJaPalaaKirjautumiseen) {
 // Exit with the textbook link on but no textbook running: one search, no
 // command, no box, and the program ends after saving.
 TEST_F(Kulku, LopetusIlmanKirjaohjelmaa) {
-  Muuta_asetus(u"Tarmelo = 0"_s, u"Tarmelo = 1"_s);
+  Aseta_kirjalinkki("1");
   mMain::Main();
   mMain::Lisää_lopetusvaihe([this](const QString& lomake) { kirjattu << u"viimeinen "_s + lomake; });
   mOppilastiedot::Tallennus_estetty = -1;

@@ -29,6 +29,11 @@ public:
   frmOsuma();
   ~frmOsuma() override;
 
+  // The message of an exercise with fewer than four different targets,
+  // after which the window closes.
+  static inline const QString Liian_vähän_kohteita = QStringLiteral(
+      "Tätä osumaharjoitusta ei voida pelata: siinä on alle neljä eri kohdetta.");
+
   // --- Controls ----------------------------------------------------------
   platform::PictureBox Paneeli;
   platform::PictureBox Osuma_Pohja;

@@ -6,6 +6,7 @@
 #include "engine/wordhit/mOsuma.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/ostimer.h"
+#include "platform/testsupport/scriptedboxes.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,19 @@ TEST_F(OsumaIkkuna, WrongThenRightClicksScoreAndEveryHitEndsTheGame) {
   EXPECT_TRUE(mOsuma::Loppupalaute_odottaa);
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_EQ(mYleinen::Ajastimen_tunnus, 0);
+}
+
+TEST_F(OsumaIkkuna, FewerThanFourTargetsSaySoAndTheWindowCloses) {
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    mHarjoitukset::Ladattu_harjoitus = osumatesti::Sanoja(n);
+    testsupport::boxes().expect(platform::msgbox::Ok, u"alle neljä eri kohdetta"_s);
+    frmOsuma& f = Avaa();
+    f.Show(1);  // as the launcher shows it: no modal loop is left open
+    platform::forms::collectUnloaded();
+    EXPECT_EQ(platform::forms::Loaded<frmOsuma>(), nullptr);
+    EXPECT_EQ(mYleinen::Ajastimen_tunnus, 0);
+  }
 }
 
 TEST_F(OsumaIkkuna, SpeedButtonsStepByTwenty) {
