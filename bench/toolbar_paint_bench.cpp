@@ -11,7 +11,6 @@
 #include "tools/content/formats/package_source.h"
 #include "tools/content/formats/picture_package.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -79,14 +78,3 @@ void BM_CaptionBar(benchmark::State& state) {
 BENCHMARK(BM_CaptionBar)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-// Windows need a widget application; offscreen unless a platform is chosen.
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -1,6 +1,8 @@
 // Sorvanta3's vocabulary of 10,000 words, the most a level holds: loading the
 // enciphered file with the pupil's selection and word statuses, as the
-// login does once per run.
+// login does once per run, beside its floor: reading and deciphering the
+// same bytes and nothing more. The load reports its time as a multiple of
+// the floor measured in the same run ("x_floor"); it should stay within 3.
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Oppilas.h"
@@ -10,7 +12,9 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/files/filereads.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -46,18 +50,47 @@ class VocabularyFolder {
     MODULE1::Aseta_asetusmerkki(8, 0);
     for (std::int16_t t = 1; t <= 7; ++t) MODULE1::Aseta_asetusmerkki(static_cast<std::int16_t>(8 + t), -1);
   }
+  QString path() const { return dir_.path() + QStringLiteral("/SWE3.qor"); }
 
  private:
   QTemporaryDir dir_;
 };
 
+// The floor: the file read and deciphered, best of a few runs, in ns.
+double Floor_ns(const QString& path) {
+  double best = 1e18;
+  for (int k = 0; k < 5; ++k) {
+    QElapsedTimer t;
+    t.start();
+    const auto text = platform::decipherFile(path);
+    benchmark::DoNotOptimize(text);
+    best = std::min<double>(best, double(t.nsecsElapsed()));
+  }
+  return best;
+}
+
+void BM_Lue_ja_pura(benchmark::State& state) {
+  VocabularyFolder folder;
+  for (auto _ : state) {
+    auto text = platform::decipherFile(folder.path());
+    benchmark::DoNotOptimize(text);
+  }
+}
+BENCHMARK(BM_Lue_ja_pura)->Unit(benchmark::kMillisecond);
+
 void BM_Lataa_sanasto(benchmark::State& state) {
   VocabularyFolder folder;
+  const double floor = Floor_ns(folder.path());
   int progress = 0;
+  double best = 1e18;
   for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
     MODULE1::Lataa_sanasto([&](double) { ++progress; });
     benchmark::DoNotOptimize(MODULE1::Sanavalinta.data());
+    best = std::min<double>(best, double(t.nsecsElapsed()));
   }
+  state.counters["x_floor"] = floor > 0 ? best / floor : 0;
   state.counters["words"] = static_cast<double>(MODULE1::Sanasto.size() - 1);
   state.counters["selected"] = static_cast<double>(MODULE1::Sanavalinta.size() - 1);
 }

@@ -7,10 +7,12 @@
 option(ORVI_SANITIZE "Build with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing coverage" OFF)
 
 # The test programs that run under the sanitizers: the platform layer and the
-# readers of outside data, those that need no window.
+# readers of outside data, those that need no window. The login folder's
+# readers are left to their fuzz targets (pupil, results, look): its tests
+# need the content tool's formats, a tenth of this build's time.
 set(ORVI_SANITIZER_TESTS
   platform_text_tests platform_files_tests platform_cipher_tests platform_sound_tests platform_ipc_tests
-  engine_gapfill_tests engine_scoring_tests engine_dictionary_tests engine_login_tests engine_shell_tests)
+  engine_gapfill_tests engine_scoring_tests engine_dictionary_tests engine_shell_tests)
 
 if(ORVI_SANITIZE)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -14,7 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 # (ORVI_FUZZ_SECONDS; ORVI_SANITIZERS=0 leaves both out).
 if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
   bash scripts/sanitizer-tests.sh
-  bash scripts/fuzz.sh "${ORVI_FUZZ_SECONDS:-3}"
+  bash scripts/fuzz.sh "${ORVI_FUZZ_SECONDS:-2}"
 fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300

@@ -5,6 +5,7 @@
 #include "engine/crossword/Ristikon_säännöt.h"
 #include "engine/crossword/mGEN_IR.h"
 #include "engine/crossword/mIsoristikko.h"
+#include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -69,10 +70,15 @@ protected:
     mPisteytys::Nollaa();
     mKäyttäjäasetukset::Nollaa();
     mSounds::Lopetuskello().Aseta_Enabled(false);
+    // What the gauge and the pupil records would do is not looked at here;
+    // a test that watches one replaces it.
+    Pisteytyksen_palvelut::Päivitä_pistemittari = [](float, float) {};
+    Pisteytyksen_palvelut::Tallenna_oppilastiedot = [] {};
   }
   void TearDown() override {
     mTuote::Nykyinen = Tuote::Pelvio3;
     mSounds::Lopetuskello().Aseta_Enabled(false);
+    Pisteytyksen_palvelut::Nollaa();
   }
 
   // Word list, placed words, display words, grid and score slots of a

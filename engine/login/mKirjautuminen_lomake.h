@@ -2,6 +2,8 @@
 // What the login window decides, as plain functions of what it shows: the
 // tidied name, the level text, the last-use line, the default pupil, and
 // the services the pupil records offer the scoring while a pupil logs in.
+#include "platform/runtime/servicepoint.h"
+
 #include <QDate>
 #include <QString>
 #include <array>
@@ -61,7 +63,8 @@ inline std::optional<std::int16_t> Rekisteri_alussa;
 // --- Services for the scoring --------------------------------------------
 
 // The name and password fields of the login window, while it is loaded.
-inline std::function<std::pair<QString, QString>()> Kirjautumiskentät;
+inline platform::ServicePoint<std::pair<QString, QString>()> Kirjautumiskentät{
+    "mKirjautuminen::Kirjautumiskentät", platform::Optional{"set while the login window is loaded"}};
 // Connects the pupil records to the scoring's loader and saver and the skin
 // choice to the settings window's apply; the login window does this at
 // every load.

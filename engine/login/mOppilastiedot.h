@@ -57,6 +57,9 @@ std::int16_t Kirjoita_oppilastiedot();
 // One line to Users + "virheet.log" when "VirheLogi" is not 0; failures
 // are ignored.
 void Kirjaa_virheloki(const QString& viesti);
+// The same line whatever "VirheLogi" says: a fault of the program itself,
+// such as a service the program's wiring left out.
+void Kirjaa_ohjelmavirhe(const QString& viesti);
 
 // Users + "YYYY_MM_DD_HH_MM_SS_" + the pupil's name + ".ul" (".uf" for the
 // record copy). Characters of the name that could leave the folder or are

@@ -1,5 +1,6 @@
 // The pupil's use time, measured from save to save on the tick count.
 #include "engine/login/mOppilastiedot.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QDeadlineTimer>
 #include <algorithm>
@@ -8,8 +9,9 @@ namespace mOppilastiedot {
 
 namespace {
 
-std::function<std::int32_t()> Tikkilähde;
-std::function<QDateTime()> Kello;
+platform::ServicePoint<std::int32_t()> Tikkilähde{"mOppilastiedot::Aseta_tikkilähde",
+                                                  platform::Optional{"tests; unset: the monotonic clock"}};
+platform::ServicePoint<QDateTime()> Kello{"mOppilastiedot::Aseta_kello", platform::Optional{"tests; unset: the time of day"}};
 
 constexpr std::uint32_t Sekunti = 1000, Minuutti = 60 * Sekunti, Tunti = 60 * Minuutti, Vuorokausi = 24 * Tunti;
 

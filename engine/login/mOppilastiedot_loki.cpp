@@ -53,6 +53,10 @@ QString Järjestelmän_versio() {
 
 void Kirjaa_virheloki(const QString& viesti) {
   if (mAsetukset::IniAsetukset.VirheLogi == 0) return;
+  Kirjaa_ohjelmavirhe(viesti);
+}
+
+void Kirjaa_ohjelmavirhe(const QString& viesti) {
   const QDateTime hetki = Nyt();
   const QString rivi = Lyhyt_päiväys(hetki) + u'\t' + Pitkä_aika(hetki) + u'\t' +
                        mAsetukset::Tuotevakiot.Tuotekoodi + u'\t' + mYleisetTolp::Oppilastulokset.Nimi + u'\t' +

@@ -1,6 +1,8 @@
 // The exercise launcher: the current exercise from a cell, the window of
 // its type shown modally, and the menu back afterwards.
 #include "engine/menu/Valikkotesti.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/basAukko_media.h"
 #include "platform/testsupport/scriptedboxes.h"
 
 using namespace Qt::StringLiterals;
@@ -81,7 +83,7 @@ TEST_F(Käynnistys, lindrolla_ei_valintaa_paluussa) {
   mTuote::Nykyinen = Tuote::Lindro;
   mSounds::Alusta_harjoitustyypit();
   mValikkoMain::Harjoitustyyppitiedot.push_back({u"Yhdistely"_s, u"YHDISTELY"_s, u"Y"_s});
-  mHarjoitukset::Harjoituskohdat[2].Tyyppinimi = u"yhdistely"_s;
+  mHarjoitukset::Harjoituskohdat[2].Tyyppinimi = u"YHDISTELY"_s;
   mHarjoitukset::Harjoituskohdat[2].Tasokoodi = QString();
   mValikkoMain::Luo_harjoitusindeksi();
   // Neither the set nor a book-series file: a message and no window.
@@ -91,9 +93,41 @@ TEST_F(Käynnistys, lindrolla_ei_valintaa_paluussa) {
   EXPECT_EQ(mHarjoitukset::Nykyinen_taso, 1);  // a level still 0 becomes 1
   EXPECT_EQ(mValikkoMain::Nykyinen_tyyppinimi, u"Yhdistely"_s);
   mValikkoMain::Lue_kirjasarjan_harjoitus = [](std::int16_t) { return true; };
+  Valikko();
+  // While the window is open its buttons are taken off the row; drawing the
+  // menu's row on return places them anew.
+  mValikkoMain::Rekisteröi_harjoitusikkuna(Harjoitustyyppi::Yhdistely, [](const HarjoitusKohtaTietue& kohta) {
+    Näytä_modaalisena<frmYhdistely>(kohta);
+    mVxPalkkiKoodi::Painiketaulu.Painikkeet[1].Vasen = -1;
+  });
   mValikkoMain::Käynnistä_harjoitus(2, QString());
   EXPECT_TRUE(frmHarjoitus::Näkyi);
   EXPECT_EQ(mVxPalkkiKoodi::Otsikkoteksti, mValikkoMain::Valikon_otsikko);
+  // Back in the menu its button bar is drawn again, not only the caption.
+  ASSERT_GE(mVxPalkkiKoodi::Painiketaulu.Painikkeet.Määrä, 1);
+  EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Painikkeet[1].Vasen, Palkkimitat::Pään_leveys);
+  // The translation compares exactly: a name in other letters stays as it is.
+  mHarjoitukset::Harjoituskohdat[2].Tyyppinimi = u"yhdistely"_s;
+  mValikkoMain::Käynnistä_harjoitus(2, QString());
+  EXPECT_EQ(mValikkoMain::Nykyinen_tyyppinimi, u"yhdistely"_s);
+}
+
+// A gap-fill exercise after a book-series one plays its own clips: the
+// launcher clears the book-series flag, the disc number and the sound folder
+// for every type, not only for the types it loads a file for.
+TEST_F(Käynnistys, lindron_jokainen_tyyppi_aloittaa_alusta) {
+  mTuote::Nykyinen = Tuote::Lindro;
+  mSounds::Alusta_harjoitustyypit();
+  mValikkoMain::Luo_harjoitusindeksi();
+  mHarjoitukset::Kirjasarjan_harjoitus = true;
+  basAukko::Levynumero = 3;
+  basAukko::Nykyinen_äänikansio = u"X:\\levy\\"_s;
+  mValikkoMain::Käynnistä_harjoitus(1, QString());
+  EXPECT_TRUE(frmHarjoitus::Näkyi);
+  EXPECT_EQ(frmHarjoitus::Tyyppi, Harjoitustyyppi::Aukko);
+  EXPECT_FALSE(mHarjoitukset::Kirjasarjan_harjoitus);
+  EXPECT_EQ(basAukko::Levynumero, 1);
+  EXPECT_EQ(basAukko::Nykyinen_äänikansio, mAsetukset::Kansiot.Aanet);
 }
 
 }  // namespace

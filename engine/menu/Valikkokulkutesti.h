@@ -1,20 +1,16 @@
 #pragma once
 // The start-up flow on the demo data with the login and the main menu in
-// it: the fixture of the tests that go from the login into the menu.
-#include "engine/login/windows/Kirjautumisen_kulku.h"
+// it, from the program's wiring: the fixture of the tests that go from the
+// login into the menu.
 #include "engine/login/windows/frmKirjautuminen.h"
-#include "engine/menu/Valikon_kulku.h"
 #include "engine/menu/Valikkotesti.h"
 #include "engine/shell/startup/kulkutesti.h"
 
 class Valikkokulkutesti : public Kulkutesti {
 protected:
   void SetUp() override {
-    Kulkutesti::SetUp();
     Nollaa_valikko();
-    mKirjautuminen::Kytke_kulkuun();
-    mValikkoMain::Kytke_kulkuun();
-    frmKirjautuminen::Päävalikkoon = [] { mMain::Siirry_päävalikkoon(); };
+    Kulkutesti::SetUp();
   }
   void TearDown() override {
     Nollaa_valikko();

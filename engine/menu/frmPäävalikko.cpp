@@ -165,7 +165,7 @@ void frmPäävalikko::ppTarmelo() { mSendMessage::Lähetä_komento(16, Name(), Q
 void frmPäävalikko::ppSanakirja() {
   PalkkiTila().Tyhjä();
   PalkkiTila().Redraw(this);
-  if (Palkin_palvelut::Avaa_sanakirja) Palkin_palvelut::Avaa_sanakirja(QString(), 2, 0);
+  Palkin_palvelut::Avaa_sanakirja(QString(), 2, 0);
   PalkkiTila().Päävalikko();
   PalkkiTila().Redraw(this);
 }

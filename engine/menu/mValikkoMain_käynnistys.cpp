@@ -8,6 +8,8 @@
 #include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/Paketit.h"
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/basAukko_media.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mYleinen.h"
@@ -48,10 +50,10 @@ const HarjoitusKohtaTietue* Rivi(int rivi) {
   return rivi >= 0 && static_cast<std::size_t>(rivi) < kohdat.size() ? &kohdat[static_cast<std::size_t>(rivi)] : nullptr;
 }
 
+// The first entry whose course-table name is the name exactly.
 QString Käännä_tyyppinimi(const QString& nimi) {
-  const bool lindro = mTuote::On_lindro();
   for (const TyyppitietoTietue& t : Harjoitustyyppitiedot)
-    if (lindro ? vb::LCase(t.Kurssinimi) == vb::LCase(nimi) : t.Kurssinimi == nimi) return t.Tyyppinimi;
+    if (t.Kurssinimi == nimi) return t.Tyyppinimi;
   return nimi;
 }
 
@@ -173,14 +175,19 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   Nykyinen_tyyppi = mYleinen::Harjoitustyypin_numero(nimi);
   Nykyinen_otsikko = mVxPalkkiKoodi::Otsikkoteksti;
   Nykyinen_harjoitus = kohta.Numero;
-  if (Pisteytyksen_palvelut::Nykyisen_jakson_numero) Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
+  Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
   if (const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus)))
     Nykyinen_taso = Tasokoodin_taso(indeksin->Tasokoodi, Nykyinen_taso);
   if (Nykyinen_taso == 0) Nykyinen_taso = 1;
+  // Every exercise starts on disc 1 and the install's sound folder, and not
+  // as a book-series exercise until the book-series loader reads one.
+  basAukko::Levynumero = 1;
   mSounds::Lopeta_äänet();
+  basAukko::Nykyinen_äänikansio = mAsetukset::Kansiot.Aanet;
+  Kirjasarjan_harjoitus = false;
   const std::int16_t t = Nykyinen_tyyppi;
   if ((t >= 1 && t <= 5) || (t >= 12 && t <= 18)) {
-    const bool luettu = (Lue_kirjasarjan_harjoitus && Lue_kirjasarjan_harjoitus(Nykyinen_harjoitus)) || Lataa_harjoitussarja();
+    const bool luettu = Lue_kirjasarjan_harjoitus(Nykyinen_harjoitus) || Lataa_harjoitussarja();
     if (!luettu) {
       mYleinen::Aseta_osoitin(0);
       platform::MsgBox(QStringLiteral("Tehtävää ei saada ladattua!"));
@@ -197,7 +204,8 @@ void Lindron_paluu() {
   mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti.clear();
   PalkkiTila().Päävalikko();
   mVxPalkkiKoodi::Otsikkoteksti = Valikon_otsikko;
-  if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) mVxPalkkiKoodi::Piirrä_otsikkopalkki(*ikkuna);
+  // Both bars of the menu show the menu's buttons and caption again.
+  PalkkiTila().Redraw(mVxPalkkiKutsut::Päävalikko());
 }
 
 }  // namespace

@@ -4,12 +4,13 @@
 // and afterwards the menu, its toolbar, caption and selection come back.
 //
 // The windows are registered by exercise type (Harjoitustyyppi codes) by
-// the program's main: each entry sets its window's exercise number from
+// the program's wiring: each entry sets its window's exercise number from
 // mHarjoitukset::Nykyinen_harjoitus (and whatever else it takes from the
 // course-table entry), shows the window modally and returns when it has
 // closed. A type without an entry opens no window; the menu comes back all
 // the same.
 #include "engine/scoring/Harjoitustiedostot.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QString>
 #include <array>
@@ -34,10 +35,11 @@ void Käynnistä_harjoitus(std::int16_t numero, const QString& solun_teksti);
 inline const QString Valikon_otsikko = QStringLiteral("Päävalikko");
 
 // Lindro: the translated type name of the current exercise, and the reader
-// of the book-series exercise files that the launcher tries first (unset:
-// only the exercise set file is tried).
+// of the book-series exercise files that the launcher tries before the
+// exercise set file.
 inline QString Nykyinen_tyyppinimi;
-inline std::function<bool(std::int16_t harjoitusnumero)> Lue_kirjasarjan_harjoitus;
+inline platform::ServicePoint<bool(std::int16_t harjoitusnumero)> Lue_kirjasarjan_harjoitus{
+    "mValikkoMain::Lue_kirjasarjan_harjoitus", platform::RequiredIn{"lindro"}};
 
 inline void Nollaa_käynnistys() {
   Harjoitusikkunat = {};

@@ -28,19 +28,12 @@ QString Koodi(char16_t kirjain, std::int32_t tyyli) { return mYleinen::Muotoiluk
 const TekstipariTietue* Viite(std::int16_t kohta, std::int16_t j) {
   const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi;
   if (tyyppi < 1 || tyyppi > 5) return nullptr;
-  const auto& lähde = Harjoitusikkunoiden_tiedot::Aiheviitteet_tyypeittäin[static_cast<std::size_t>(tyyppi)];
-  return lähde ? lähde(kohta, j) : nullptr;
+  return Harjoitusikkunoiden_tiedot::Aiheviitteet_tyypeittäin[static_cast<std::size_t>(tyyppi)](kohta, j);
 }
 
-std::int16_t Pelitila() {
-  const auto& tila = Harjoitusikkunoiden_tiedot::Osuman_pelitila;
-  return tila ? tila() : 3;
-}
+std::int16_t Pelitila() { return Harjoitusikkunoiden_tiedot::Osuman_pelitila(); }
 
-std::int16_t Sanelulaji() {
-  const auto& laji = Harjoitusikkunoiden_tiedot::Sanelulaji;
-  return laji ? laji() : 1;
-}
+std::int16_t Sanelulaji() { return Harjoitusikkunoiden_tiedot::Sanelulaji(); }
 
 // The message numbers of the item hint and the tooltip for the current
 // type and state; nullopt where the type has none.

@@ -1,12 +1,15 @@
 // The exercise windows' helpers: topic popups, status line, hover hints,
 // instruction tooltips, balloon tooltips, the word under a click.
-#include "engine/menu/Harjoitusikkunoiden_tiedot.h"
+#include "engine/compare/matching/mYhdistely.h"
+#include "engine/dictation/mSanelu.h"
 #include "engine/menu/mOsuma_apu.h"
 #include "engine/menu/mYhdistely_vihjeet.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/toolbar/bars/Palkkitesti.h"
 #include "engine/toolbar/bars/Työkaluvihje.h"
+#include "engine/windowtable/Pelvio3_kytkentä.h"
+#include "engine/wordhit/mOsuma.h"
 #include "platform/forms/commandbutton.h"
 #include "platform/forms/label.h"
 
@@ -21,24 +24,33 @@ class Apupalvelut : public palkkitesti::Palkkitesti {
 protected:
   void SetUp() override {
     Palkkitesti::SetUp();
-    Harjoitusikkunoiden_tiedot::Nollaa();
+    // The exercise modules' data reach the helpers through Pelvio3's wiring.
+    Pelvio3_kytkentä::Kytke();
     // Lindro's messages go up to 409.
     for (int n = 100; n < 500; ++n) mViestit::Viestitaulu << Viesti(n);
     mYleisetTolp::Aihehakemisto = {{}, {u"3.1"_s, u"Verbin preesens"_s}, {u"4"_s, u"Substantiivit"_s}};
-    // Matching: the whole exercise's references and one item's.
-    Harjoitusikkunoiden_tiedot::Aiheviitteet_tyypeittäin[5] = [this](std::int16_t kohta, std::int16_t j) {
-      const auto& lista = kohta < 0 ? koko : kohdan;
-      return j >= 0 && j < static_cast<int>(lista.size()) ? &lista[static_cast<std::size_t>(j)] : nullptr;
-    };
+    // Matching: the whole exercise's references and those of item 2.
+    mYhdistely::Aiheet = Taulukko({{u"3.1"_s, u"#en bil"_s}, {u"9.9"_s, u"x"_s}, {u""_s, u""_s}});
+    mYhdistely::Yhdistelykohdat.resize(3);
+    mYhdistely::Yhdistelykohdat[2].Kohdan_aiheet = Taulukko({{u" 4 "_s, u"bilar#bil"_s}});
     mHarjoitukset::Nykyinen_tyyppi = 5;
+    // A word dictation; the hit game in its text mode.
+    mSanelu::Sanelutapa = 1;
+    mOsuma::Ohjetila = mOsuma::Tekstitila;
   }
   void TearDown() override {
-    Harjoitusikkunoiden_tiedot::Nollaa();
+    mYhdistely::Nollaa();
+    mSanelu::Nollaa();
+    mOsuma::Ohjetila = mOsuma::Tekstitila;
     mYleisetTolp::Nollaa();
     Palkkitesti::TearDown();
   }
-  std::vector<TekstipariTietue> koko{{u"3.1"_s, u"#en bil"_s}, {u"9.9"_s, u"x"_s}, {u""_s, u""_s}};
-  std::vector<TekstipariTietue> kohdan{{u" 4 "_s, u"bilar#bil"_s}};
+  static Tietuetaulukko<TekstipariTietue> Taulukko(std::vector<TekstipariTietue> alkiot) {
+    Tietuetaulukko<TekstipariTietue> t;
+    t.Mitoitettu = true;
+    t.Alkiot = std::move(alkiot);
+    return t;
+  }
 };
 
 TEST_F(Apupalvelut, aihevalikon_teksti_ja_tieto) {
@@ -54,7 +66,7 @@ TEST_F(Apupalvelut, aihevalikon_teksti_ja_tieto) {
   // Types without topic lists.
   mHarjoitukset::Nykyinen_tyyppi = 6;
   EXPECT_EQ(mYhdistely::Muodosta_aihevalikko(-1, 0), QString());
-  mHarjoitukset::Nykyinen_tyyppi = 2;  // no list registered
+  mHarjoitukset::Nykyinen_tyyppi = 2;  // a crossword without topics
   EXPECT_EQ(mYhdistely::Hae_valittu_aihe(-1, 0), QString());
 }
 
@@ -137,8 +149,8 @@ TEST_F(Apupalvelut, viestinumerot_tyypeittäin) {
         << t.tyyppi;
   }
   // The hit game's mode and the dictation's kind.
-  Harjoitusikkunoiden_tiedot::Osuman_pelitila = [] { return std::int16_t(4); };
-  Harjoitusikkunoiden_tiedot::Sanelulaji = [] { return std::int16_t(2); };
+  mOsuma::Ohjetila = mOsuma::Kuuntelutila;
+  mSanelu::Sanelutapa = 2;
   mHarjoitukset::Nykyinen_tyyppi = 1;
   EXPECT_EQ(mYhdistely::Ohjetekstin_teksti(QString(), 0, 0, 0, 0), Viesti(106));
   mHarjoitukset::Nykyinen_tyyppi = 3;

@@ -8,6 +8,7 @@
 // k the bank label Sanalappu and the slot label Sanalappu + n.
 #include "engine/gapfill/Tietuetaulukko.h"
 #include "engine/scoring/Harjoitustiedostot.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QString>
 #include <cstdint>
@@ -108,11 +109,14 @@ QString Karsi_loppumerkki(const QString& teksti);
 void Odota(std::int32_t ms);
 // The tick count in milliseconds (tests step it), and who hears of every
 // wait (tests note the pauses).
-inline std::function<std::uint32_t()> Tikkilaskuri;
-inline std::function<void(std::int32_t ms)> Odotuksen_kuuntelija;
+inline platform::ServicePoint<std::uint32_t()> Tikkilaskuri{"mSijoittelu::Tikkilaskuri",
+                                                         platform::Optional{"tests; unset: an elapsed timer"}};
+inline platform::ServicePoint<void(std::int32_t ms)> Odotuksen_kuuntelija{"mSijoittelu::Odotuksen_kuuntelija",
+                                                                         platform::Optional{"tests"}};
 
 // The status line's refresh after a load; the window sets it.
-inline std::function<void()> Päivitä_tilarivi;
+inline platform::ServicePoint<void()> Päivitä_tilarivi{"mSijoittelu::Päivitä_tilarivi",
+                                                     platform::Optional{"set while the window exists"}};
 
 void Nollaa();
 

@@ -90,10 +90,28 @@ namespace Kurssitaulutiedosto {
 // Throws platform::RecordFormatError on a negative count, a short file or
 // bytes after the last entry.
 std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut);
-// One entry at the reader (also Lindro's count-less course table).
+// One entry at the reader.
 HarjoitusKohtaTietue Lue_kohta(platform::RecordReader& r);
 // Needs at least entry 0 (N = size - 1).
 QByteArray Kirjoita(const std::vector<HarjoitusKohtaTietue>& kohdat);
+
+// Lindro's course table: no count, exactly 360 records, one a cell of 6
+// courses x 3 sections x 20 exercises, the course varying fastest, then the
+// section, then the exercise. In memory the cells are entries 1..360 of a
+// flat table of 506 at Lindron_kohta; entry 0 and 361..505 stay empty.
+constexpr int Lindron_tietueita = 360;
+constexpr int Lindron_kohtia = 506;
+// The flat entry of course c, section s, exercise e.
+constexpr int Lindron_kohta(int c, int s, int e) { return (c - 1) * 60 + (s - 1) * 20 + e; }
+// The flat entry of the file's record r (0..359).
+constexpr int Lindron_tietueen_kohta(int r) { return Lindron_kohta(r % 6 + 1, (r / 6) % 3 + 1, r / 18 + 1); }
+// Entries 0..505 from the file. A file that ends between records leaves the
+// rest empty; a record cut inside, or bytes after the 360th, throw
+// platform::RecordFormatError naming the record.
+std::vector<HarjoitusKohtaTietue> Lue_lindron(const QByteArray& tavut);
+// The 360 records of entries 1..360 in the file's order. Throws
+// platform::RecordFormatError when an entry outside the cells is not empty.
+QByteArray Kirjoita_lindron(const std::vector<HarjoitusKohtaTietue>& kohdat);
 }  // namespace Kurssitaulutiedosto
 
 namespace Harjoitustiedosto {

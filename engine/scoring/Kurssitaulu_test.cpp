@@ -1,5 +1,6 @@
 #include "engine/scoring/Pisteytystesti.h"
 
+#include "platform/files/records.h"
 #include "platform/runtime/programend.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -91,6 +92,100 @@ TEST_F(Kurssitaulu, DamagedTableEndsTheProgramAndLeavesNoEntries) {
   EXPECT_TRUE(testsupport::boxes().lastPrompt().startsWith(QStringLiteral("Ohjelmatiedoston avauksessa tapahtui virhe!")));
   EXPECT_TRUE(mHarjoitukset::Harjoituskohdat.empty());
 }
+
+// Lindro's table: the cell of each record, course fastest.
+std::vector<HarjoitusKohtaTietue> Lindron_kohdat() {
+  std::vector<HarjoitusKohtaTietue> kohdat(Kurssitaulutiedosto::Lindron_kohtia);
+  kohdat[1] = Kohta(1, QString(), QStringLiteral("Sanelu"));    // course 1, section 1, exercise 1: record 0
+  kohdat[61] = Kohta(61, QString(), QStringLiteral("Kuvasana"));  // course 2, section 1, exercise 1: record 1
+  kohdat[21] = Kohta(21, QString(), QStringLiteral("Dialogi"));   // course 1, section 2, exercise 1: record 6
+  kohdat[2] = Kohta(2, QString(), QStringLiteral("Isokuva"));     // course 1, section 1, exercise 2: record 18
+  kohdat[360] = Kohta(360, QString(), QStringLiteral("Aukko"));   // course 6, section 3, exercise 20: record 359
+  return kohdat;
+}
+
+class Lindron_kurssitaulu : public Pisteytystesti {
+protected:
+  void SetUp() override {
+    Pisteytystesti::SetUp();
+    mTuote::Nykyinen = Tuote::Lindro;
+    mAsetukset::Tuotevakiot.Kielitunnus = QStringLiteral("lin");
+  }
+};
+
+TEST_F(Lindron_kurssitaulu, RecordsAreTheCellsCourseFastestWithoutACount) {
+  const QByteArray tiedosto = Kurssitaulutiedosto::Kirjoita_lindron(Lindron_kohdat());
+  platform::RecordReader r(tiedosto);
+  EXPECT_EQ(Kurssitaulutiedosto::Lue_kohta(r).Numero, 1);
+  EXPECT_EQ(Kurssitaulutiedosto::Lue_kohta(r).Numero, 61);
+  for (int i = 2; i < 6; ++i) EXPECT_EQ(Kurssitaulutiedosto::Lue_kohta(r), HarjoitusKohtaTietue{});
+  EXPECT_EQ(Kurssitaulutiedosto::Lue_kohta(r).Numero, 21);
+  const auto kohdat = Kurssitaulutiedosto::Lue_lindron(tiedosto);
+  ASSERT_EQ(kohdat.size(), 506u);
+  EXPECT_EQ(kohdat, Lindron_kohdat());
+  static_assert(Kurssitaulutiedosto::Lindron_tietueen_kohta(18) == 2);
+  static_assert(Kurssitaulutiedosto::Lindron_tietueen_kohta(359) == 360);
+}
+
+TEST_F(Lindron_kurssitaulu, AnEntryOutsideTheCellsIsNotWritten) {
+  for (std::size_t i : {std::size_t{0}, std::size_t{361}, std::size_t{505}}) {
+    auto kohdat = Lindron_kohdat();
+    kohdat[i].Otsikko = QStringLiteral("ei solua");
+    EXPECT_THROW(Kurssitaulutiedosto::Kirjoita_lindron(kohdat), RecordFormatError) << i;
+  }
+}
+
+struct Kurssitaulun_vika {
+  const char* nimi;
+  // The file from a whole table's bytes and the length of its first record.
+  std::function<QByteArray(const QByteArray&, int)> tiedosto;
+  bool vioittunut;
+  int ensimmäinen;  // the first record's exercise number after the load
+};
+
+class Lindron_kurssitaulun_viat : public Lindron_kurssitaulu, public testing::WithParamInterface<Kurssitaulun_vika> {};
+
+TEST_P(Lindron_kurssitaulun_viat, AShortFileLeavesEmptyCellsAndADamagedOneEndsTheProgram) {
+  const QByteArray kaikki = Kurssitaulutiedosto::Kirjoita_lindron(Lindron_kohdat());
+  platform::RecordReader r(kaikki);
+  Kurssitaulutiedosto::Lue_kohta(r);
+  Kirjoita(QStringLiteral("Data/lin.KT"), GetParam().tiedosto(kaikki, r.position()));
+  if (GetParam().vioittunut) {
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("voi olla varattu tai vioittunut"));
+    EXPECT_THROW(mHarjoitukset::Lue_KT_tiedosto(), platform::ProgramEnded);
+    EXPECT_TRUE(mHarjoitukset::Harjoituskohdat.empty());
+    return;
+  }
+  mHarjoitukset::Lue_KT_tiedosto();
+  ASSERT_EQ(mHarjoitukset::Harjoituskohdat.size(), 506u);
+  EXPECT_EQ(mHarjoitukset::Harjoituskohtien_määrä, 360);
+  EXPECT_EQ(mHarjoitukset::Harjoituskohdat[1].Numero, GetParam().ensimmäinen);
+  // Only the first record's bytes: the later cells are empty.
+  EXPECT_EQ(mHarjoitukset::Harjoituskohdat[61], HarjoitusKohtaTietue{});
+  EXPECT_EQ(mHarjoitukset::Harjoituskohdat[360], HarjoitusKohtaTietue{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiedostot, Lindron_kurssitaulun_viat,
+    testing::Values(
+        Kurssitaulun_vika{"tyhja", [](const QByteArray&, int) { return QByteArray(); }, false, 0},
+        Kurssitaulun_vika{"yksi_tietue", [](const QByteArray& b, int n) { return b.left(n); }, false, 1},
+        Kurssitaulun_vika{"tietue_katkeaa", [](const QByteArray& b, int n) { return b.left(n + 3); }, true, 0},
+        Kurssitaulun_vika{"pituus_katkeaa", [](const QByteArray& b, int) { return b.left(1); }, true, 0},
+        Kurssitaulun_vika{"teksti_yli_lopun",
+                          [](const QByteArray& b, int n) {
+                            QByteArray t = b.left(n);
+                            t.replace(0, 2, QByteArray("\xff\x7f", 2));  // the first text claims 32767 bytes
+                            return t;
+                          },
+                          true, 0},
+        Kurssitaulun_vika{"lopussa_ylimaaraista", [](const QByteArray& b, int) { return b + QByteArray(1, '\0'); },
+                          true, 0},
+        // Pelvio3's counted form: its count reads as a text length far past the end.
+        Kurssitaulun_vika{"laskurin_kanssa",
+                          [](const QByteArray&, int) { return Kurssitaulutiedosto::Kirjoita(Kolme_kohtaa()); }, true,
+                          0}),
+    [](const testing::TestParamInfo<Kurssitaulun_vika>& i) { return std::string(i.param.nimi); });
 
 struct Tasotapaus {
   std::array<bool, 3> tasot;

@@ -1,46 +1,61 @@
 #pragma once
 // What scoring and the stored results need from the windows, the menu and
-// the pupil records. Each is set by the subsystem that offers it; while one
-// is unset its step is left out (tests set the ones they watch).
+// the pupil records, in modules above them. The program's wiring fills them.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <utility>
 
 namespace Pisteytyksen_palvelut {
 
+template <class S>
+using Piste = platform::ServicePoint<S>;
+
 // The score gauge of the active window (value, full).
-inline std::function<void(float arvo, float täysi)> Päivitä_pistemittari;
+inline Piste<void(float arvo, float täysi)> Päivitä_pistemittari{
+    "Pisteytyksen_palvelut::Päivitä_pistemittari", platform::RequiredIn{"pelvio3", "lindro"}};
 // The end feedback; `palaa` as the exercise end passes it.
-inline std::function<void(bool palaa)> Näytä_loppupalaute;
+inline Piste<void(bool palaa)> Näytä_loppupalaute{
+    "Pisteytyksen_palvelut::Näytä_loppupalaute", platform::RequiredIn{"pelvio3", "lindro"}};
 // Saves the pupil data with the retries of the pupil records.
-inline std::function<void()> Tallenna_oppilastiedot;
+inline Piste<void()> Tallenna_oppilastiedot{
+    "Pisteytyksen_palvelut::Tallenna_oppilastiedot", platform::RequiredIn{"pelvio3", "lindro"}};
 // Items 1..n of the first column of the menu grid (position i - 1 = item i).
-inline std::function<QStringList()> Ryhmäkoodit;
+inline Piste<QStringList()> Ryhmäkoodit{"Pisteytyksen_palvelut::Ryhmäkoodit", platform::RequiredIn{"pelvio3"}};
 
 // Pupil records at login. The path of the current book's results file after
 // the pupil record's file pairs were deciphered, or empty when the pupil has
 // none for this book yet.
-inline std::function<QString()> Tulostiedoston_polku;
+inline Piste<QString()> Tulostiedoston_polku{
+    "Pisteytyksen_palvelut::Tulostiedoston_polku", platform::RequiredIn{"pelvio3", "lindro"}};
 // Reads the pupil's look file into the live look preferences.
-inline std::function<void()> Lue_olemus;
+inline Piste<void()> Lue_olemus{"Pisteytyksen_palvelut::Lue_olemus", platform::RequiredIn{"pelvio3", "lindro"}};
 // The login window's name and password boxes.
-inline std::function<std::pair<QString, QString>()> Kirjautumistunnukset;
+inline Piste<std::pair<QString, QString>()> Kirjautumistunnukset{
+    "Pisteytyksen_palvelut::Kirjautumistunnukset", platform::RequiredIn{"pelvio3", "lindro"}};
 // Gives the pupil a results file for this book (before the empty results
 // are saved into it), and saves the pupil record under a name afterwards.
-inline std::function<void()> Anna_tulostiedosto;
-inline std::function<void(const QString& nimi)> Tallenna_käyttäjä;
+inline Piste<void()> Anna_tulostiedosto{
+    "Pisteytyksen_palvelut::Anna_tulostiedosto", platform::RequiredIn{"pelvio3", "lindro"}};
+inline Piste<void(const QString& nimi)> Tallenna_käyttäjä{
+    "Pisteytyksen_palvelut::Tallenna_käyttäjä", platform::RequiredIn{"pelvio3", "lindro"}};
 
-// Lindro: the current course, the running number of the current section and
-// the running exercise number of exercise k (1..20) of the current section.
-inline std::function<std::int32_t()> Nykyinen_luokka;
-inline std::function<std::int16_t()> Nykyisen_jakson_numero;
-inline std::function<std::int16_t(std::int16_t k)> Jakson_harjoitus;
+// The current course (Lindro), the running number of the current section
+// and the running exercise number of exercise k (1..20) of the current
+// section.
+inline Piste<std::int32_t()> Nykyinen_luokka{
+    "Pisteytyksen_palvelut::Nykyinen_luokka", platform::RequiredIn{"pelvio3", "lindro"}};
+inline Piste<std::int16_t()> Nykyisen_jakson_numero{"Pisteytyksen_palvelut::Nykyisen_jakson_numero",
+                                                    platform::RequiredIn{"lindro"}};
+inline Piste<std::int16_t(std::int16_t k)> Jakson_harjoitus{"Pisteytyksen_palvelut::Jakson_harjoitus",
+                                                            platform::RequiredIn{"lindro"}};
 
-// A 32-bit millisecond tick count; a monotonic clock unless set.
+// A 32-bit millisecond tick count.
 std::int32_t Tikit();
-inline std::function<std::int32_t()> Tikkilaskuri;
+inline Piste<std::int32_t()> Tikkilaskuri{"Pisteytyksen_palvelut::Tikkilaskuri",
+                                          platform::Optional{"tests; unset: a monotonic clock"}};
 
 inline void Nollaa() {
   Päivitä_pistemittari = nullptr;

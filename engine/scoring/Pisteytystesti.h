@@ -24,6 +24,10 @@ protected:
     mAsetukset::Kansiot.Data = kansio.programPath() + QStringLiteral("Data\\");
     mAsetukset::Kansiot.Tehtavat = kansio.programPath() + QStringLiteral("Tehtavat\\");
     mAsetukset::Kansiot.Users = kansio.programPath() + QStringLiteral("Users\\");
+    // The gauge and the saving belong to the window and the pupil records; a
+    // test that watches them replaces these.
+    Pisteytyksen_palvelut::Päivitä_pistemittari = [](float, float) {};
+    Pisteytyksen_palvelut::Tallenna_oppilastiedot = [] {};
   }
   void TearDown() override { Nollaa_kaikki(); }
 

@@ -46,7 +46,8 @@ inline std::int16_t Nykyinen_jaksonumero = 0;
 // (its word sounds are then the sentence sounds).
 inline bool Kirjasarjan_harjoitus = false;
 
-// The course table, entries 0..N, for the whole run.
+// The course table, entries 0..N (Lindro: 0..505, cells 1..360), for the
+// whole run.
 inline std::vector<HarjoitusKohtaTietue> Harjoituskohdat;
 inline std::int32_t Harjoituskohtien_määrä = 0;
 // The exercise set and the gap-fill record loaded last (plain text).
@@ -62,7 +63,8 @@ inline std::vector<AiheTietue> Aiheet;
 inline std::vector<std::int16_t> Harjoitusindeksi;
 inline QStringList Valikkopolut;
 
-// Loads the course table from Data + Kielitunnus + ".KT"; a missing or
+// Loads the course table from Data + Kielitunnus + ".KT", in Lindro its
+// count-less form (Kurssitaulutiedosto::Lue_lindron); a missing or
 // unreadable table shows its box, cleans up and ends the program.
 void Lue_KT_tiedosto();
 // Loads and deciphers an exercise set and sets up its score slots. `nimi`

@@ -4,6 +4,7 @@
 #include "engine/scoring/Aloitusvirhe.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/shell/tuote.h"
 #include "platform/files/filereads.h"
 
 namespace mHarjoitukset {
@@ -13,11 +14,14 @@ void Lue_KT_tiedosto() {
   if (!mYleinen::Onko_olemassa(polku, 1)) {
     Aloitusvirhe::Puuttuu(polku);
   }
+  // Lindro's table has its cells and no count; its 360 cells are the filled
+  // entries.
+  const bool lindro = mTuote::On_lindro();
   std::vector<HarjoitusKohtaTietue> kohdat;
   bool luettu = false;
   if (std::optional<QByteArray> tavut = platform::readWholeFile(polku)) {
     try {
-      kohdat = Kurssitaulutiedosto::Lue(*tavut);
+      kohdat = lindro ? Kurssitaulutiedosto::Lue_lindron(*tavut) : Kurssitaulutiedosto::Lue(*tavut);
       luettu = true;
     } catch (const platform::RecordFormatError&) {
     }
@@ -25,7 +29,7 @@ void Lue_KT_tiedosto() {
   if (!luettu) {
     Aloitusvirhe::Vioittunut(polku);
   }
-  Harjoituskohtien_määrä = static_cast<std::int32_t>(kohdat.size()) - 1;
+  Harjoituskohtien_määrä = lindro ? Kurssitaulutiedosto::Lindron_tietueita : static_cast<std::int32_t>(kohdat.size()) - 1;
   Harjoituskohdat = std::move(kohdat);
 }
 

@@ -158,7 +158,7 @@ void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotet
     }
   }
 
-  if (s && s0 && Pisteytyksen_palvelut::Päivitä_pistemittari)
+  if (s && s0)
     Pisteytyksen_palvelut::Päivitä_pistemittari(s->Jäljellä, s0->Jäljellä);
 }
 

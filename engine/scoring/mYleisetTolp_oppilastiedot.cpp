@@ -27,13 +27,10 @@ void Merkitse_istunnon_alku() {
 }
 
 void Tallenna() {
-  if (Pisteytyksen_palvelut::Tallenna_oppilastiedot) Pisteytyksen_palvelut::Tallenna_oppilastiedot();
+  Pisteytyksen_palvelut::Tallenna_oppilastiedot();
 }
 
-std::pair<QString, QString> Kirjautumistunnukset() {
-  if (!Pisteytyksen_palvelut::Kirjautumistunnukset) return {};
-  return Pisteytyksen_palvelut::Kirjautumistunnukset();
-}
+std::pair<QString, QString> Kirjautumistunnukset() { return Pisteytyksen_palvelut::Kirjautumistunnukset(); }
 
 // The results in the file, or nothing when it is missing, unreadable, cut
 // short or holds neither a name nor a creation date.
@@ -61,7 +58,7 @@ void Ota_käyttöön(OppilastuloksetTietue tulokset) {
   Oppilaan_salasana = Oppilastulokset.Salasana;
   if (mAsetukset::IniAsetukset.Ääni == 0) mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 0;
   Merkitse_istunnon_alku();
-  if (Pisteytyksen_palvelut::Lue_olemus) Pisteytyksen_palvelut::Lue_olemus();
+  Pisteytyksen_palvelut::Lue_olemus();
 }
 
 }  // namespace
@@ -78,8 +75,7 @@ void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
   t.Luontipäivä = platform::vb::FormatDateTime(QDateTime::currentDateTime(), QStringLiteral("dd.mm.yyyy"));
   t.Nimi = nimi;
   t.Salasana = salasana;
-  if (mTuote::On_lindro() && Pisteytyksen_palvelut::Nykyinen_luokka)
-    t.Luokka = Pisteytyksen_palvelut::Nykyinen_luokka();
+  if (mTuote::On_lindro()) t.Luokka = Pisteytyksen_palvelut::Nykyinen_luokka();
   Oppilastulokset = std::move(t);
   Merkitse_istunnon_alku();
   Tallenna();
@@ -93,18 +89,17 @@ void Korjaa_oppilastiedosto() {
       Alusta_oppilastiedot(Oletusoppilas, Oletussalasana_ilman_rekisteriä);
       return;
     }
-    const QString polku =
-        Pisteytyksen_palvelut::Tulostiedoston_polku ? Pisteytyksen_palvelut::Tulostiedoston_polku() : QString();
+    const QString polku = Pisteytyksen_palvelut::Tulostiedoston_polku();
     if (polku.isEmpty()) {
       // No results for this book yet: the pupil gets a file for them.
-      if (Pisteytyksen_palvelut::Anna_tulostiedosto) Pisteytyksen_palvelut::Anna_tulostiedosto();
+      Pisteytyksen_palvelut::Anna_tulostiedosto();
       auto [nimi, salasana] = Kirjautumistunnukset();
       if (nimi.isEmpty() && salasana.isEmpty()) {
         nimi = Oletusoppilas;
         salasana = Oletussalasana_tyhjin_tunnuksin;
       }
       Alusta_oppilastiedot(nimi, salasana);
-      if (Pisteytyksen_palvelut::Tallenna_käyttäjä) Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
+      Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
       return;
     }
     if (std::optional<OppilastuloksetTietue> tulokset = Lue_tulokset(polku)) {

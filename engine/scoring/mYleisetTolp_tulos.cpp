@@ -98,7 +98,6 @@ float Hae_harjoituksen_tulos(std::int16_t numero, std::int16_t osa) {
 }
 
 std::int16_t Ryhmän_numero(const QString& koodi) {
-  if (!Pisteytyksen_palvelut::Ryhmäkoodit) return 0;
   const QStringList koodit = Pisteytyksen_palvelut::Ryhmäkoodit();
   for (qsizetype i = 0; i < koodit.size() && i < INT16_MAX; ++i)
     if (koodit[i] == koodi) return static_cast<std::int16_t>(i + 1);
@@ -130,7 +129,6 @@ namespace {
 // Lindro: the section's exercises 1..20 that have a counted run.
 void Laske_jakson_tehdyt() {
   using namespace Pisteytyksen_palvelut;
-  if (!Nykyisen_jakson_numero || !Jakson_harjoitus) return;
   const int jakso = Nykyisen_jakson_numero();
   if (jakso < 1 || jakso > Jaksojen_määrä) return;
   std::int32_t tehdyt = 0;
@@ -142,7 +140,6 @@ void Laske_jakson_tehdyt() {
 }
 
 void Anna_pelikerrat() {
-  if (!Pisteytyksen_palvelut::Nykyisen_jakson_numero) return;
   const int jakso = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
   if (jakso >= 1 && jakso <= Jaksojen_määrä) Pelikerrat[static_cast<std::size_t>(jakso)] = 3;
 }
@@ -152,8 +149,7 @@ void Anna_pelikerrat() {
 void Harjoitus_päättyi() {
   const bool lindro = mTuote::On_lindro();
   if (Harjoitusta_yritettiin() && Harjoitus_aloitettu) {
-    if (!Loppupalaute_näytetty && Pisteytyksen_palvelut::Näytä_loppupalaute)
-      Pisteytyksen_palvelut::Näytä_loppupalaute(true);
+    if (!Loppupalaute_näytetty) Pisteytyksen_palvelut::Näytä_loppupalaute(true);
     const std::int16_t n = mHarjoitukset::Nykyinen_harjoitus;
     const float kokonais = mPisteytys::Pistepaikat.at(0).Ansaitut;
     if (std::int32_t* kerrat = Rajattu_alkio(Oppilastulokset.Suorituskerrat, n)) Lisää_arvoon(*kerrat, 1);
@@ -179,8 +175,8 @@ void Harjoitus_päättyi() {
   mHarjoitukset::Nykyinen_tyyppi = 0;
   mHarjoitukset::Nykyinen_alityyppi = 1;
   mHarjoitukset::Tripla_osa = 0;
-  if (Pisteytyksen_palvelut::Tallenna_oppilastiedot) Pisteytyksen_palvelut::Tallenna_oppilastiedot();
-  if (Pisteytyksen_palvelut::Päivitä_pistemittari) Pisteytyksen_palvelut::Päivitä_pistemittari(0, 100);
+  Pisteytyksen_palvelut::Tallenna_oppilastiedot();
+  Pisteytyksen_palvelut::Päivitä_pistemittari(0, 100);
 }
 
 }  // namespace mYleisetTolp

@@ -7,6 +7,7 @@
 #include "engine/shell/mSounds_laitteet.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -59,6 +60,9 @@ inline QString Leiketiedosto_soittimessa = QStringLiteral("False");
 QString Soittimen_tila(const mSounds::Leikesoitin& soitin);
 // Lindro: the player holds the clip file and has not reached the stored end.
 bool Soittaa_yhä(const mSounds::Leikesoitin& soitin);
+// Lindro: the length in milliseconds of the segment last sent to the player
+// (Soiton_loppu - Soiton_alku; 0 before any).
+inline std::int32_t Leikkeen_kesto() { return std::max(0, Soiton_loppu.toInt() - Soiton_alku.toInt()); }
 
 // Plays a clip id in mode tapa (-2 one segment, -1 to the end of the
 // exercise's range, N up to the segment whose id is N). Returns the length of

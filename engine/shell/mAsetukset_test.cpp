@@ -11,6 +11,7 @@
 #include "platform/runtime/commandline.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
+#include "platform/testsupport/crashsafety.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/cp1252.h"
@@ -549,17 +550,16 @@ TEST_F(KirjoitustestiTest, KirjoitettavaKansioJääEnnalleen) {
   EXPECT_EQ(tmp.read(QStringLiteral("oppilas.usr")), QByteArray("tiedot"));
 }
 
+// In a child that cannot write the folder (as root: one that has become
+// another user), so that the case runs in CI too.
 TEST_F(KirjoitustestiTest, VainLuettavaKansioEpäonnistuu) {
   QDir().mkpath(tmp.path() + QStringLiteral("/suojattu"));
-  QFile::setPermissions(tmp.path() + QStringLiteral("/suojattu"), QFile::ReadOwner | QFile::ExeOwner);
-  QFile koe(tmp.path() + QStringLiteral("/suojattu/koe"));
-  if (koe.open(QIODevice::WriteOnly)) {
-    koe.remove();
-    QFile::setPermissions(tmp.path() + QStringLiteral("/suojattu"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    GTEST_SKIP() << "permissions do not bind this user";
-  }
-  EXPECT_FALSE(mAsetukset::Testaa_kirjoitusoikeus(tmp.programPath() + QStringLiteral("suojattu\\")));
-  QFile::setPermissions(tmp.path() + QStringLiteral("/suojattu"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  const QString kansio = tmp.programPath() + QStringLiteral("suojattu\\");
+  const testsupport::ChildSave koe = testsupport::saveInChild(
+      [&kansio] { return int(mAsetukset::Testaa_kirjoitusoikeus(kansio)); }, testsupport::SaveFault::ReadOnlyFolder,
+      tmp.path() + QStringLiteral("/suojattu"));
+  ASSERT_TRUE(koe.finished) << koe.setupFault.toStdString();
+  EXPECT_EQ(koe.result, 0);
   EXPECT_TRUE(Sisältö(tmp.path() + QStringLiteral("/suojattu")).isEmpty());
 }
 

@@ -4,12 +4,13 @@
 
 #include "engine/shell/mAsetukset.h"
 #include "platform/files/records.h"
+#include "platform/runtime/servicepoint.h"
 
 namespace mKäyttäjäasetukset {
 
 namespace {
 Valikon_asetukset* Rekisteröity_valikko = nullptr;
-std::function<void(const QString&)> Taustakuvan_valinta;
+platform::ServicePoint<void(const QString&)> Taustakuvan_valinta{"mAsetukset::Aseta_taustakuvan_valinta", platform::RequiredIn{"pelvio3", "lindro"}};
 }  // namespace
 
 Asetuslohko Oletusasetukset() {
@@ -85,7 +86,7 @@ void Käytä_asetuksia(const mKäyttäjäasetukset::Asetusikkunan_valinnat& v) {
   Asetuslohko& a = Käyttäjäasetukset.Asetukset;
   OlemusTietue& olemus = Käyttäjäasetukset.Olemus;
 
-  if (mKäyttäjäasetukset::Taustakuvan_valinta) mKäyttäjäasetukset::Taustakuvan_valinta(v.ComboValikkoTausta);
+  mKäyttäjäasetukset::Taustakuvan_valinta(v.ComboValikkoTausta);
 
   a.Äänet_käytössä = v.ChkÄänetKäytössä;
   a.Palauteäänet = v.ChkPalauteÄänet;

@@ -11,6 +11,7 @@
 #include "platform/ipc/windowtags.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/runtime/servicepoint.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
 
@@ -23,9 +24,8 @@ namespace {
 namespace reg = platform::installregistry;
 using platform::vb::LCase;
 
-std::function<Oppilaan_tunnukset()> tunnusten_lähde;
-
-Oppilaan_tunnukset Tunnukset() { return tunnusten_lähde ? tunnusten_lähde() : Oppilaan_tunnukset{}; }
+platform::ServicePoint<Oppilaan_tunnukset()> tunnusten_lähde{"mSendMessage::Aseta_tunnusten_lähde",
+                                                           platform::RequiredIn{"pelvio3"}};
 
 // The receiving buffer holds 255 bytes with the terminating zero.
 constexpr qsizetype Puskurin_koko = 255;
@@ -56,6 +56,8 @@ QString Totuusteksti(bool arvo) { return arvo ? QStringLiteral("True") : QString
 }  // namespace
 
 void Aseta_tunnusten_lähde(std::function<Oppilaan_tunnukset()> lähde) { tunnusten_lähde = std::move(lähde); }
+
+Oppilaan_tunnukset Tunnukset() { return tunnusten_lähde(); }
 
 QString Komennon_teksti(std::int16_t komento, const QString& argumentti) {
   if (komento < 1 || komento > 18) return {};

@@ -26,15 +26,16 @@ inline const QString Tuotesivun_osoite = QStringLiteral("www.norvale.fi/tarmelo"
 inline const QString Rekisteriavain = QStringLiteral("SOFTWARE\\Norvale\\Verkelo\\");
 constexpr std::uint32_t HKEY_LOCAL_MACHINE = 0x80000002u;
 
-// The pupil's name and password (`Oppilaan_nimi`, `Oppilaan_salasana` of the
-// loaded pupil data) as the start of the textbook needs them. The scoring
-// module, which holds them, installs the source when it starts; without one
-// both are empty, as before any pupil data is loaded.
+// The pupil's name and password as a start or restart of the textbook
+// after the login needs them: those typed at this login, which the start
+// flow keeps in memory; the program's wiring installs the source.
 struct Oppilaan_tunnukset {
   QString nimi;
   QString salasana;
 };
 void Aseta_tunnusten_lähde(std::function<Oppilaan_tunnukset()> lähde);
+// What the source gives now.
+Oppilaan_tunnukset Tunnukset();
 
 // Sends command 1..18 (the argument is ignored by commands without one).
 // True when a message was sent, also when bringing the window to the front

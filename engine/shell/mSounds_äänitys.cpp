@@ -5,6 +5,7 @@
 #include "engine/shell/mSounds_laitteet.h"
 #include "engine/shell/tuote.h"
 #include "platform/runtime/messagebox.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,10 +18,12 @@ namespace mSounds {
 
 namespace {
 
-std::function<void()> Äänityksen_päättyminen;
-std::function<void()> Lopetuspalaute;
-std::function<void()> Harjoitusikkunoiden_sulkeminen;
-std::function<void()> Tapahtumien_läpäisy;
+platform::ServicePoint<void()> Äänityksen_päättyminen{"mSounds::Aseta_äänityksen_päättyminen", platform::RequiredIn{"pelvio3", "lindro"}};
+platform::ServicePoint<void()> Lopetuspalaute{"mSounds::Aseta_lopetuspalaute", platform::RequiredIn{"pelvio3", "lindro"}};
+platform::ServicePoint<void()> Harjoitusikkunoiden_sulkeminen{"mSounds::Aseta_harjoitusikkunoiden_sulkeminen",
+                                                              platform::RequiredIn{"lindro"}};
+platform::ServicePoint<void()> Tapahtumien_läpäisy{"mSounds::Aseta_tapahtumien_läpäisy",
+                                                   platform::Optional{"unset: pending events let through"}};
 
 // Pending events through while a wait runs, without spinning the processor.
 void Päästä_tapahtumat() {
@@ -100,7 +103,7 @@ void Kuuntele_äänitys() {
 void TimerÄänitys_Timer() {
   TimerÄänitys().Aseta_Enabled(false);
   Pysäytä_äänitys();
-  if (Äänityksen_päättyminen) Äänityksen_päättyminen();
+  Äänityksen_päättyminen();
 }
 
 void Lopetuskello_Timer() {
@@ -110,8 +113,8 @@ void Lopetuskello_Timer() {
   if (lindro)
     while (Timer_Äänisoitto().Enabled()) Tapahtumien_läpäisy ? Tapahtumien_läpäisy() : Päästä_tapahtumat();
   Pysäytä_äänitys();
-  if (Lopetuspalaute) Lopetuspalaute();
-  if (lindro && Harjoitusikkunoiden_sulkeminen) Harjoitusikkunoiden_sulkeminen();
+  Lopetuspalaute();
+  if (lindro) Harjoitusikkunoiden_sulkeminen();
 }
 
 void Aseta_lopetuspalaute(std::function<void()> palaute) { Lopetuspalaute = std::move(palaute); }

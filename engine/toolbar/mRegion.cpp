@@ -54,6 +54,12 @@ std::optional<QPolygon> Skaalaa_kulmat(const QStringList& rivit, double leveys, 
       // Beyond 32 bits after scaling: not a corner of any window.
     }
   }
+  // A shape's corners lie on or near its window. One farther out than the
+  // window's own size is a damaged file, and the region of such a polygon
+  // costs time with the square of its height (minutes for a few corners).
+  const QRect lähellä(QPoint(qRound(-leveys), qRound(-korkeus)), QPoint(qRound(2 * leveys), qRound(2 * korkeus)));
+  for (const QPoint& kulma : kulmat)
+    if (!lähellä.contains(kulma)) return std::nullopt;
   return kulmat;
 }
 

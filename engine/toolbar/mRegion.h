@@ -35,7 +35,8 @@ public:
 // The corners of the point file's lines scaled to a window of leveys x
 // korkeus pixels: x becomes round(leveys × x ÷ reference width), halves to
 // even, likewise y. Nothing for a file of one line, a reference line that
-// is not two numbers, or a reference size of 0.
+// is not two numbers, a reference size of 0, or a corner farther from the
+// window than the window's own width or height (a damaged file).
 std::optional<QPolygon> Skaalaa_kulmat(const QStringList& rivit, double leveys, double korkeus);
 
 // Reads the point file (a missing or unreadable one ends the program, as

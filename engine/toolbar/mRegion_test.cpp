@@ -82,6 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         Muototapaus{"inv_vain_pienillä_kirjaimilla", u"muoto.INV"_s, u"100A50\r\n0A0\r\n100A0\r\n50A50"_s, 3000, 750,
                     Kolmio},
+        // A damaged file: one corner a hundred windows below; its region took a minute.
+        Muototapaus{"kaukainen_kulma_ei_muotoa", u"muoto.fpd"_s, u"1A4\r\n1A5\r\n0A460\r\n155A8"_s, 9000, 6000,
+                    std::nullopt},
+        Muototapaus{"kulma_ikkunan_koon_päässä_kelpaa", u"muoto.fpd"_s, u"100A50\r\n-100A-50\r\n200A0\r\n0A100"_s,
+                    1500, 750, QPolygon(QVector<QPoint>{{-100, -50}, {200, 0}, {0, 100}})},
         Muototapaus{"yksi_rivi_ei_muotoa", u"muoto.fpd"_s, u"100A50"_s, 3000, 750, std::nullopt},
         Muototapaus{"ei_kulmia_tyhjä_alue", u"muoto.fpd"_s, u"100A50\r\n"_s, 3000, 750, QPolygon()},
         Muototapaus{"viitekoko_nolla_ei_muotoa", u"muoto.fpd"_s, u"0A50\r\n1A1\r\n2A2\r\n1A2"_s, 3000, 750,

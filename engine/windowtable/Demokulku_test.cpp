@@ -1,8 +1,7 @@
-// Pelvio3 on its demo data with its real exercise windows: from the login
-// to the main menu, into an exercise, its clips played from the demo's clip
-// files, and back to the menu.
-#include "engine/windowtable/Harjoitusikkunat.h"
-
+// Pelvio3 on its demo data with its real exercise windows, from the
+// program's own wiring: from the login to the main menu, into an exercise,
+// its clips played from the demo's clip files, and back to the menu.
+#include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/frmYhdistely.h"
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
@@ -12,6 +11,7 @@
 #include "engine/gapfill/run/basAukko_tilat.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
 #include "engine/gapfill/window/FrmAukko.h"
+#include "engine/help/rule/frmSääntö.h"
 #include "engine/help/windows/frmPalaute.h"
 #include "engine/placement/mSijoittelu.h"
 #include "engine/placement/window/frmSijoittelu.h"
@@ -23,6 +23,7 @@
 #include "engine/menu/mValikkoMain_käynnistys.h"
 #include "engine/menu/mValikkoMain_lukijat.h"
 #include "engine/menu/mValikkoMain_navigointi.h"
+#include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
@@ -51,7 +52,7 @@ class Demokulku : public Valikkokulkutesti {
 protected:
   void SetUp() override {
     Valikkokulkutesti::SetUp();
-    mHarjoitusikkunat::Rekisteröi();
+    sääntö_näkyi = false;
     mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
   }
   void TearDown() override {
@@ -61,11 +62,20 @@ protected:
   }
 
   // The exercise windows are modal: `toimi` runs inside the window's own
-  // event loop, once the window's load is over and its modal show runs.
+  // event loop, once the window's load is over and its modal show runs. A
+  // rule exercise first presents its rule in a window of its own, which
+  // the pupil closes.
   static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
     testsupport::whenModalOpen([] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); },
-                               std::move(toimi), 200, 0);
+                               std::move(toimi), 200, 0, [] {
+                                 frmSääntö* sääntö = platform::forms::Loaded<frmSääntö>();
+                                 if (sääntö && sääntö->isModalRunning()) {
+                                   sääntö_näkyi = true;
+                                   mSääntö::Sulje_sääntö();
+                                 }
+                               });
   }
+  static inline bool sääntö_näkyi = false;
 
   platform::sound::ManualSoundClock kello;
   platform::sound::RecordingOutput nielu{kello};
@@ -112,7 +122,8 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
 
 // Every exercise of the demo menu opens in the window of its type, with its
 // pictures and texts found (an unexpected message box fails the test), and
-// its back button brings the menu back.
+// its back button brings the menu back. Matching, dictation and the
+// crossword got the exercise's number from the launcher.
 struct Demoharjoitus {
   std::int16_t numero;
   const char* ikkuna;
@@ -138,8 +149,13 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(Valikkopolku(h)));
 
   QString avautui;
+  std::int16_t harjoitus = -1, ikkunan_numero = -1;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
+    harjoitus = mHarjoitukset::Nykyinen_harjoitus;
+    if (avautui == u"frmYhdistely"_s) ikkunan_numero = mYhdistely::Harjoitusnumero;
+    if (avautui == u"frmSanelu"_s) ikkunan_numero = mSanelu::Harjoitusnumero;
+    if (avautui == u"frmIsoristikko"_s) ikkunan_numero = mIsoristikko::Ristikon_harjoitus;
     dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
   });
   int enter = 13;
@@ -147,6 +163,11 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   platform::forms::collectUnloaded();
 
   EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
+  EXPECT_EQ(sääntö_näkyi, h.numero == 14) << "only the rule exercise presents its rule first";
+  if (ikkunan_numero != -1) {
+    EXPECT_GT(harjoitus, 0);
+    EXPECT_EQ(ikkunan_numero, harjoitus);
+  }
   EXPECT_EQ(mVxPalkkiKutsut::Aktiivinen_harjoitusformi(), valikko);
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
 }

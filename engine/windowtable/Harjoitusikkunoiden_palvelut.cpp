@@ -2,9 +2,9 @@
 
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/crossword/windows/Ristikon_palvelut.h"
+#include "engine/dictionary/Sanakirjan_haut.h"
 #include "engine/dictionary/windows/Sanakirjan_avaus.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
-#include "engine/help/Kytkentä.h"
 #include "engine/menu/mOsuma_apu.h"
 #include "engine/menu/mYhdistely_vihjeet.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -48,8 +48,12 @@ void Kytke_harjoitusikkunat() {
   p::Hae_sana_sanakirjasta = [](std::int32_t x, std::int32_t y, platform::Label& teksti) {
     return mOsuma::Hae_sana_sanakirjasta(static_cast<float>(x), static_cast<float>(y), teksti);
   };
-  // The look-up hints are the window's own; the dictionary opens at the word.
-  p::Avaa_sanakirja = [](const QString& sana, std::int16_t tila, std::int16_t lippu, const QString&, const QString&) {
+  // The window's two look-up hints steer the dictionary's search when the
+  // word itself is no entry (the opening clears them when it is).
+  p::Avaa_sanakirja = [](const QString& sana, std::int16_t tila, std::int16_t lippu, const QString& vihje1,
+                         const QString& vihje2) {
+    mSanakirja::Yhteyssana1 = vihje1;
+    mSanakirja::Yhteyssana2 = vihje2;
     mSanakirja::Avaa_sanakirja(sana, tila, lippu);
   };
 }
@@ -71,12 +75,6 @@ void Kytke_kehyksen_palvelut() {
   Kytke_sanakirja();
   Kytke_harjoitusikkunat();
   Kytke_ristikko();
-}
-
-void Kytke_palvelut() {
-  // The help pages, the feedback window and the rule presentation.
-  mApu::Kytke_palvelut();
-  Kytke_kehyksen_palvelut();
 }
 
 }  // namespace mHarjoitusikkunat

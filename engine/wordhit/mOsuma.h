@@ -4,6 +4,7 @@
 // texts or pictures, become the target slots (Osumakohteet) the window
 // plays from. Text labels and target pictures name a slot by its index.
 #include "engine/scoring/Harjoitustiedostot.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QString>
 #include <array>
@@ -72,7 +73,8 @@ inline bool Siirto_käynnissä = false;
 inline bool Loppupalaute_odottaa = false;
 
 // Set by the window while it exists: refreshes its status line.
-inline std::function<void()> Päivitä_tilarivi;
+inline platform::ServicePoint<void()> Päivitä_tilarivi{"mOsuma::Päivitä_tilarivi",
+                                                     platform::Optional{"set while the window exists"}};
 
 // The header and item list emptied; the slots stay as they are.
 void Alusta_osuma();

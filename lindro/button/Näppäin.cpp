@@ -56,8 +56,8 @@ void Näppäin::Kytke_tapahtumat(platform::PictureBox& osa) {
   osa.MouseDown = [this](int b, int s, float x, float y) {
     if (enabled_) Käsittele_painallus(b, s, x, y);
   };
-  osa.MouseUp = [this](int b, int s, float x, float y) {
-    if (enabled_) Käsittele_vapautus(b, s, x, y);
+  osa.MouseUp = [this, &osa](int b, int s, float x, float y) {
+    if (enabled_) Käsittele_vapautus(osa, b, s, x, y);
   };
   osa.Click = [this] {
     if (enabled_ && Click) Click();
@@ -197,7 +197,10 @@ void Näppäin::setTopTextFontBold(bool v) {
   kuva_.setFontBold(v);
 }
 
-void Näppäin::setTopPictureAutoRedraw(bool v) { topAutoRedraw_ = v; }
+void Näppäin::setTopPictureAutoRedraw(bool v) {
+  topAutoRedraw_ = v;
+  kuva_.setAutoRedraw(v);
+}
 
 void Näppäin::setToolTipTeksti(const QString& v) {
   toolTip_ = v;
@@ -256,7 +259,12 @@ void Näppäin::Käsittele_hiiren_liike(platform::PictureBox& osa, int& b, int& 
   oli_sisällä_ = sisällä_;
 }
 
-void Näppäin::Käsittele_vapautus(int& b, int& s, float& x, float& y) {
+void Näppäin::Käsittele_vapautus(platform::PictureBox& osa, int& b, int& s, float& x, float& y) {
+  // The button gave the mouse up when the pointer left it: a release out
+  // there belongs to whatever lies under the pointer, and only the press's
+  // own grab brings it here.
+  const bool sisällä = x >= 0 && x <= osa.ScaleWidth() && y >= 0 && y <= osa.ScaleHeight();
+  if (!sisällä && !sisällä_) return;
   Näytä_vapautettuna();
   painettu_ = false;
   Piirrä_kehys(true);
@@ -364,7 +372,7 @@ void Näppäin::Lataa_tallennetut(const QVariantMap& a) {
   barHeight_ = static_cast<float>(luku("ProgressBarHeight", 0.85));
   barDirection_ = static_cast<std::int32_t>(luku("ProgressBarDirection", 1));
   barColor_ = static_cast<std::int32_t>(luku("ProgressBarColor", 0x00C000));
-  setProgressBarValue(static_cast<std::int16_t>(luku("ProgressBarValue", 0)));
+  barValue_ = static_cast<std::int16_t>(luku("ProgressBarValue", 0));  // as saved, unclamped
   barVisible_ = totuus("ProgressBarVisible", false);
   topText_ = teksti("TopText", QString());
   setTopTextFontName(teksti("TopTextFontName", QStringLiteral("Arial")));

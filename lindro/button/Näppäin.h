@@ -116,7 +116,7 @@ public:
   QString topPicturePaketti() const { return topPackage_; }
   void settopPicturePaketti(const QString& v) { topPackage_ = v; }
   bool TopPictureAutoRedraw() const { return topAutoRedraw_; }
-  void setTopPictureAutoRedraw(bool v);
+  void setTopPictureAutoRedraw(bool v);  // also Kuva's persistent drawing
   QString BallFileName() const { return ballFileName_; }
   void setBallFileName(const QString& v) { ballFileName_ = v; }
   QString TopFileName() const { return topFileName_; }
@@ -203,7 +203,7 @@ private:
   void Näytä_vapautettuna();
   void Käsittele_painallus(int& b, int& s, float& x, float& y);
   void Käsittele_hiiren_liike(platform::PictureBox& osa, int& b, int& s, float& x, float& y);
-  void Käsittele_vapautus(int& b, int& s, float& x, float& y);
+  void Käsittele_vapautus(platform::PictureBox& osa, int& b, int& s, float& x, float& y);
   void Kytke_tapahtumat(platform::PictureBox& osa);
   void Alusta_tooltipit();
   // Loads a picture into the scratch box at 108 % of the box's inner size

@@ -6,6 +6,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/formtesting.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,12 +49,44 @@ TEST_F(Näppäintesti, DisabledButtonRaisesOnlyKeys) {
 }
 
 TEST_F(Näppäintesti, PressDragOutAndReleaseOutsideEndsThePressAtTheLeave) {
-  liike(n.Kuva(), 50, 50);
-  alas(n.Kuva());
-  EXPECT_TRUE(n.Painettu());
-  liike(n.Kuva(), -50, 50);
-  EXPECT_FALSE(n.Painettu());
-  EXPECT_EQ(tapahtumat, (QStringList{QStringLiteral("Enter"), QStringLiteral("Pressed"), QStringLiteral("Leave")}));
+  for (platform::PictureBox* osa : {&n.Kuva(), &n.Pallo()}) {
+    tapahtumat.clear();
+    n.setBallVisible(osa == &n.Pallo());
+    liike(*osa, 50, 50);
+    alas(*osa);
+    EXPECT_TRUE(n.Painettu());
+    liike(*osa, -50, 50);
+    EXPECT_FALSE(n.Painettu());
+    // The press's grab still brings the release, with the pointer outside.
+    osa->MouseUp(1, 0, -50, 50);
+    EXPECT_EQ(tapahtumat, (QStringList{QStringLiteral("Enter"), QStringLiteral("Pressed"), QStringLiteral("Leave")}));
+  }
+}
+
+// The same with the window system's own events: the release over another
+// place raises neither the release nor the click.
+TEST_F(Näppäintesti, DragOutWithRealMouseEventsRaisesNoRelease) {
+  lomake.Show();
+  n.Kuva().MouseMove(0, 0, 50, 50);
+  QWidget* w = n.Kuva().widget();
+  ASSERT_NE(w, nullptr);
+  const auto hiiri = [w](QEvent::Type tyyppi, QPoint kohta, Qt::MouseButton painike, Qt::MouseButtons painikkeet) {
+    QMouseEvent tapahtuma(tyyppi, QPointF(kohta), QPointF(w->mapToGlobal(kohta)), painike, painikkeet, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &tapahtuma);
+  };
+  hiiri(QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  hiiri(QEvent::MouseMove, {-40, 3}, Qt::NoButton, Qt::LeftButton);
+  hiiri(QEvent::MouseButtonRelease, {-40, 3}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_FALSE(tapahtumat.contains(QStringLiteral("Released"))) << tapahtumat.join(u' ').toStdString();
+  EXPECT_FALSE(tapahtumat.contains(QStringLiteral("Click")));
+  EXPECT_TRUE(tapahtumat.contains(QStringLiteral("Pressed")));
+  // A press and release inside still do both.
+  tapahtumat.clear();
+  hiiri(QEvent::MouseMove, {3, 3}, Qt::NoButton, Qt::NoButton);
+  hiiri(QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+  hiiri(QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(tapahtumat.contains(QStringLiteral("Released")));
+  EXPECT_TRUE(tapahtumat.contains(QStringLiteral("Click")));
 }
 
 TEST_F(Näppäintesti, ReleaseInsideMakesTheNextMoveAnEntryAgain) {
@@ -96,6 +131,15 @@ TEST_F(Näppäintesti, SavedPropertiesLeaveDefaultsOutAndLoadWithoutCase) {
   EXPECT_EQ(toinen.FrameColor(), 0xC000);
   EXPECT_EQ(toinen.TopText(), QStringLiteral("x"));
   EXPECT_TRUE(toinen.Tooltip_luotu());
+  // Loading clamps nothing and leaves Kuva's persistent drawing alone.
+  Näppäin kolmas(lomake);
+  const bool piirto = kolmas.Kuva().AutoRedraw();
+  kolmas.Lataa_tallennetut({{QStringLiteral("ProgressBarValue"), 250}, {QStringLiteral("TopPictureAutoRedraw"), !piirto}});
+  EXPECT_EQ(kolmas.ProgressBarValue(), 250);
+  EXPECT_EQ(kolmas.Kuva().AutoRedraw(), piirto);
+  // The assignment sets it.
+  kolmas.setTopPictureAutoRedraw(!piirto);
+  EXPECT_EQ(kolmas.Kuva().AutoRedraw(), !piirto);
 }
 
 TEST_F(Näppäintesti, CaptionSizeStaysWithinItsBounds) {

@@ -3,7 +3,6 @@
 #include "engine/scoring/Harjoitustiedostot.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
-#include "platform/files/records.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
@@ -72,30 +71,6 @@ std::int16_t Harjoituksen_numero(std::int16_t k) {
 }  // namespace mValikkoMain
 
 namespace modEAAspecial {
-
-std::vector<HarjoitusKohtaTietue> Lue_kurssitaulu(const QByteArray& tavut) {
-  platform::RecordReader r(tavut);
-  std::vector<HarjoitusKohtaTietue> tietueet(Kurssitaulun_tietueita);
-  for (int i = 0; i < Kurssitaulun_tietueita && !r.atEnd(); ++i) tietueet[static_cast<std::size_t>(i)] = Kurssitaulutiedosto::Lue_kohta(r);
-  r.expectEnd();
-  return tietueet;
-}
-
-QByteArray Kirjoita_kurssitaulu(const std::vector<HarjoitusKohtaTietue>& tietueet) {
-  std::vector<HarjoitusKohtaTietue> kaikki = tietueet;
-  kaikki.resize(Kurssitaulun_tietueita);
-  // The engine's writer puts a count in front; this form has none.
-  return Kurssitaulutiedosto::Kirjoita(kaikki).mid(4);
-}
-
-std::vector<HarjoitusKohtaTietue> Harjoituskohdat_tietueista(const std::vector<HarjoitusKohtaTietue>& tietueet) {
-  std::vector<HarjoitusKohtaTietue> kohdat(Harjoituskohtia);
-  for (std::size_t r = 0; r < tietueet.size() && r < Kurssitaulun_tietueita; ++r) {
-    const int c = static_cast<int>(r % 6) + 1, s = static_cast<int>((r / 6) % 3) + 1, e = static_cast<int>(r / 18) + 1;
-    kohdat[static_cast<std::size_t>(Kohdan_indeksi(c, s, e))] = tietueet[r];
-  }
-  return kohdat;
-}
 
 void Täytä_kurssitaulukko(const std::vector<HarjoitusKohtaTietue>& kohdat) {
   Kurssitaulukko = {};

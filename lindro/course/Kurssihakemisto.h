@@ -60,27 +60,17 @@ inline void Nollaa_kurssit() {
 
 namespace modEAAspecial {
 
-constexpr int Kurssitaulun_tietueita = 360;
-constexpr int Harjoituskohtia = 506;
-
-// The course table as read, [course 1..6][section 1..3][exercise 1..20].
+// The course table as read, [course 1..6][section 1..3][exercise 1..20]
+// (the start-up reads the file, mHarjoitukset::Lue_KT_tiedosto).
 using Kurssitaulukko_t = std::array<std::array<std::array<HarjoitusKohtaTietue, 21>, 4>, 7>;
 inline Kurssitaulukko_t Kurssitaulukko;
 
 // The flat index of a cell: (c - 1) * 60 + (s - 1) * 20 + e.
 constexpr int Kohdan_indeksi(int kurssi, int jakso, int harjoitus) {
-  return (kurssi - 1) * 60 + (jakso - 1) * 20 + harjoitus;
+  return Kurssitaulutiedosto::Lindron_kohta(kurssi, jakso, harjoitus);
 }
 
-// Lindro's ".KT" form: 360 records back to back without a count, the
-// course varying fastest. Records the file lacks are empty. Throws
-// platform::RecordFormatError when a record is cut inside a string or
-// bytes stand after the last record.
-std::vector<HarjoitusKohtaTietue> Lue_kurssitaulu(const QByteArray& tavut);
-QByteArray Kirjoita_kurssitaulu(const std::vector<HarjoitusKohtaTietue>& tietueet);
 // The course table from the flat table (entries 1..360 at Kohdan_indeksi).
 void Täytä_kurssitaulukko(const std::vector<HarjoitusKohtaTietue>& kohdat);
-// The flat table (506 entries) from the 360 file records.
-std::vector<HarjoitusKohtaTietue> Harjoituskohdat_tietueista(const std::vector<HarjoitusKohtaTietue>& tietueet);
 
 }  // namespace modEAAspecial

@@ -60,36 +60,15 @@ TEST_F(Kurssihakemisto, ANinthSectionIsLeftOut) {
   EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 8);
 }
 
-TEST(Kurssitaulu, RecordsGoToTheirCellsCourseFastest) {
-  std::vector<HarjoitusKohtaTietue> tietueet(3);
-  tietueet[0].Otsikko = QStringLiteral("ensimmäinen");
-  tietueet[1].Otsikko = QStringLiteral("Eläimet");
-  tietueet[1].Numero = 61;
-  tietueet[2].Numero = 121;
-  const QByteArray tavut = modEAAspecial::Kirjoita_kurssitaulu(tietueet);
-  const auto luetut = modEAAspecial::Lue_kurssitaulu(tavut);
-  ASSERT_EQ(luetut.size(), 360u);
-  const auto kohdat = modEAAspecial::Harjoituskohdat_tietueista(luetut);
-  ASSERT_EQ(kohdat.size(), 506u);
-  EXPECT_EQ(kohdat[61].Otsikko, QStringLiteral("Eläimet"));
-  EXPECT_EQ(kohdat[121].Numero, 121);
-  EXPECT_EQ(kohdat[1].Otsikko, QStringLiteral("ensimmäinen"));
-  EXPECT_TRUE(kohdat[0].Otsikko.isEmpty());
+TEST(Kurssitaulu, CellsOfTheFlatTableGoToTheirCourseSectionAndExercise) {
+  std::vector<HarjoitusKohtaTietue> kohdat(Kurssitaulutiedosto::Lindron_kohtia);
+  kohdat[1].Otsikko = QStringLiteral("ensimmäinen");
+  kohdat[61].Otsikko = QStringLiteral("Eläimet");
+  kohdat[360].Numero = 360;
   modEAAspecial::Täytä_kurssitaulukko(kohdat);
+  EXPECT_EQ(modEAAspecial::Kurssitaulukko[1][1][1].Otsikko, QStringLiteral("ensimmäinen"));
   EXPECT_EQ(modEAAspecial::Kurssitaulukko[2][1][1].Otsikko, QStringLiteral("Eläimet"));
-}
-
-TEST(Kurssitaulu, AShortFileLeavesTheRestEmptyAndACutRecordIsRefused) {
-  std::vector<HarjoitusKohtaTietue> yksi(1);
-  yksi[0].Otsikko = QStringLiteral("yksi");
-  const QByteArray kaikki = modEAAspecial::Kirjoita_kurssitaulu(yksi);
-  // Only the first record's bytes.
-  const QByteArray lyhyt = kaikki.left(2 + 0 + 2 + 0 + 2 + 4 + 2 + 2 + 0 + 2 + 0 + 8 + 2);
-  const auto luetut = modEAAspecial::Lue_kurssitaulu(lyhyt);
-  EXPECT_EQ(luetut[0].Otsikko, QStringLiteral("yksi"));
-  EXPECT_TRUE(luetut[1].Otsikko.isEmpty());
-  EXPECT_THROW(modEAAspecial::Lue_kurssitaulu(lyhyt.left(5)), platform::RecordFormatError);
-  EXPECT_THROW(modEAAspecial::Lue_kurssitaulu(kaikki + QByteArray(1, 'x')), platform::RecordFormatError);
+  EXPECT_EQ(modEAAspecial::Kurssitaulukko[6][3][20].Numero, 360);
 }
 
 }  // namespace

@@ -9,9 +9,6 @@
 
 namespace mHarjoitukset {
 
-// 1 after a gap-fill record, 2 after an exercise-file load attempt.
-inline std::int16_t Ladatun_tiedoston_laji = 0;
-
 // Tehtavat + "DT"/"FF"/"KL"/"KM" (by sarja 0/1/2/other) + nnn + ".EAT" of
 // Nykyinen_harjoitus, else the "KM" file. True when one was read whole; the
 // record then carries the menu's title and the exercise number and every

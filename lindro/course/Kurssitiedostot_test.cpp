@@ -55,7 +55,6 @@ TEST_F(Kurssitiedostot, MissingSeriesFileFallsBackToKm) {
   Kirjoita(QStringLiteral("KM007.EAT"));
   ASSERT_TRUE(mHarjoitukset::Lue_kirjasarjan_harjoitus(0));
   EXPECT_TRUE(mHarjoitukset::Kirjasarjan_harjoitus);
-  EXPECT_EQ(mHarjoitukset::Ladatun_tiedoston_laji, 2);
   const auto& h = mHarjoitukset::Ladattu_harjoitus;
   EXPECT_EQ(h.Otsikko.Teksti2, QStringLiteral("61. Eläimet"));
   EXPECT_EQ(h.Otsikko.Varalla1, 7);

@@ -32,9 +32,15 @@ std::int32_t Tulos(std::int16_t numero) {
   return vb::CLng(tulokset[static_cast<std::size_t>(numero)]);
 }
 
+const HarjoitusKohtaTietue& Kurssin_kohta(int kurssi, int jakso, int harjoitus) {
+  static const HarjoitusKohtaTietue tyhjä;
+  if (kurssi < 1 || kurssi > 6 || jakso < 1 || jakso > 3 || harjoitus < 1 || harjoitus > 20) return tyhjä;
+  return modEAAspecial::Kurssitaulukko[static_cast<std::size_t>(kurssi)][static_cast<std::size_t>(jakso)]
+                                      [static_cast<std::size_t>(harjoitus)];
+}
+
 std::int16_t Harjoitusnumero(int kurssi, int jakso, int harjoitus) {
-  if (kurssi < 1 || kurssi > 6 || jakso < 1 || jakso > 3 || harjoitus < 1 || harjoitus > 20) return 0;
-  return modEAAspecial::Kurssitaulukko[kurssi][jakso][harjoitus].Numero;
+  return Kurssin_kohta(kurssi, jakso, harjoitus).Numero;
 }
 
 Jakson_tilasto Tilasto(const std::vector<std::int32_t>& tulokset) {

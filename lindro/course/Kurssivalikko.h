@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <vector>
 
+struct HarjoitusKohtaTietue;
+
 namespace Kurssivalikko {
 
 // The grade of a value: the text of the first limit of the scale (in file
@@ -19,7 +21,11 @@ QString Arvosana(double arvo);
 // The stored result of an exercise number rounded, halves to even; 0 for
 // a number the results do not hold.
 std::int32_t Tulos(std::int16_t harjoitusnumero);
-// The exercise number of exercise e of section s of course c.
+// The course table's entry of exercise e of section s of course c; an
+// empty entry outside courses 1..6, sections 1..3 and exercises 1..20 (the
+// course index may name more sections than the table holds).
+const HarjoitusKohtaTietue& Kurssin_kohta(int kurssi, int jakso, int harjoitus);
+// Its exercise number (0 outside the table).
 std::int16_t Harjoitusnumero(int kurssi, int jakso, int harjoitus);
 
 struct Jakson_tilasto {

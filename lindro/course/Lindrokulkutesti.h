@@ -1,8 +1,15 @@
 #pragma once
-// Lindro on a copy of its demo install tree, every module reset, the login
-// and Lindro's steps in the flow: the fixture of the tests that go from the
-// login into the course menu and its exercises.
+// Lindro on a copy of its demo install tree, every module reset and the
+// program's own wiring: the fixture of the tests that go from the login
+// into the course menu and its exercises.
 #include "lindro/course/Lindron_kulku.h"
+#include "lindro/windowtable/Lindron_kytkentä.h"
+
+#include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/crossword/windows/Ristikon_palvelut.h"
+#include "engine/dictionary/windows/Sanakirjan_avaus.h"
+#include "engine/gapfill/run/Aukon_palvelut.h"
+#include "engine/scoring/windows/Palauteikkuna.h"
 
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/login/mKirjautuminen.h"
@@ -21,6 +28,7 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/startup/mMain_kulku.h"
@@ -39,6 +47,7 @@
 #include "platform/forms/formtesting.h"
 #include "platform/runtime/commandline.h"
 #include "platform/runtime/messagebox.h"
+#include "platform/runtime/servicepoint.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/demoinstall.h"
 
@@ -50,9 +59,9 @@ protected:
   void SetUp() override {
     Nollaa_kaikki();
     ASSERT_TRUE(asennus.ok()) << "build the demo content first";
-    mTuote::Nykyinen = Tuote::Lindro;
-    mKirjautuminen::Kytke_kulkuun();
-    Lindro::Kytke_kulkuun();
+    Lindron_kytkentä::Kytke();
+    // The sound devices stay out of the tests.
+    mSounds::Aseta_äänipalvelut({});
     frmKirjautuminen::Päävalikkoon = [] { mMain::Siirry_päävalikkoon(); };
   }
   void TearDown() override { Nollaa_kaikki(); }
@@ -85,6 +94,13 @@ protected:
     mVxPalkkiKutsut::Nollaa();
     Palkin_palvelut::Nollaa();
     Pisteytyksen_palvelut::Nollaa();
+    Harjoitusikkunan_palvelut::Nollaa();
+    Ristikon_palvelut::Nollaa();
+    Aukon_palvelut::Nollaa();
+    Sanakirjan_palvelut::Nollaa();
+    mPisteytys::Lataa_palauteikkuna = nullptr;
+    Lindro::Näytä_nopeuspeli = nullptr;
+    platform::setServiceProgram({});
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
   static void Kirjaudu() {
@@ -93,6 +109,18 @@ protected:
     kirjautuminen->btnOK.MouseDown(1, 0, 10, 10);
     kirjautuminen->btnOK.MouseUp(1, 0, 10, 10);
     platform::forms::collectUnloaded();
+  }
+  // From the start through the login into section 1 of course 1; the menu
+  // (nullptr, with a failure, when it did not open).
+  static Lindro::frmPäävalikko* Avaa_ensimmäinen_jakso() {
+    mMain::Main();
+    Kirjaudu();
+    Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+    EXPECT_NE(valikko, nullptr);
+    if (!valikko) return nullptr;
+    Vapauta(valikko->Nappi(5));
+    EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+    return valikko;
   }
   static void Vapauta(Näppäin& nappi) {
     int b = 1, s = 0;

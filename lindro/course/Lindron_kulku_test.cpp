@@ -2,6 +2,9 @@
 // menu, into a section, an exercise started from its button and back.
 #include "lindro/course/Lindrokulkutesti.h"
 
+#include "platform/cipher/textcipher.h"
+#include "platform/forms/twips.h"
+
 namespace {
 
 using Lindron_kulku = Lindrokulkutesti;
@@ -18,7 +21,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   Lindro::Ilmoita_puuttuvat_ikkunat();
   mMain::Main();
   EXPECT_EQ(mValikkoMain::Kurssit[1].Nimi, QStringLiteral("Hei, Ruotsi!"));
-  EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 2);
+  EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 3);
   Kirjaudu();
   Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
   ASSERT_NE(valikko, nullptr);
@@ -26,7 +29,8 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_EQ(mValikkoMain::Valikkotila, 1);
   EXPECT_TRUE(valikko->Nappi(5).Visible());
   EXPECT_TRUE(valikko->Nappi(6).Visible());
-  EXPECT_FALSE(valikko->Nappi(7).Visible());
+  EXPECT_TRUE(valikko->Nappi(7).Visible());
+  EXPECT_FALSE(valikko->Nappi(8).Visible());
   EXPECT_EQ(valikko->Nappi(6).BallText(), QStringLiteral("2"));
   EXPECT_FALSE(mOdotusProgress::Odotus().Auki());
 
@@ -42,11 +46,12 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   Vapauta(valikko->Nappi(5));
   EXPECT_EQ(käynnistetty, 5);
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
-  EXPECT_EQ(mHarjoitukset::Nykyinen_otsikko, QStringLiteral("5. Numerot"));
+  EXPECT_EQ(mHarjoitukset::Nykyinen_otsikko, QStringLiteral("5. Sanat lauseisiin"));
   EXPECT_EQ(valikko->Nappi(5).FrameColor(), 0xC000);
   EXPECT_TRUE(valikko->Nappi(5).ProgressBarVisible());
   EXPECT_EQ(valikko->Nappi(5).ProgressBarValue(), 80);
-  EXPECT_TRUE(valikko->rtTietoisku.Caption().contains(QStringLiteral("Minä ja perhe"))) << valikko->rtTietoisku.Caption().toStdString();
+  const QString jaksoinfo = valikko->rtTietoisku.document().Text();
+  EXPECT_TRUE(jaksoinfo.contains(QStringLiteral("Minä ja perhe"))) << jaksoinfo.toStdString();
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_menu.png"));
 
@@ -67,8 +72,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   // The info burst opens from its panel button and goes back to the section.
   int b = 1, sh = 0;
   float x = 10, y = 10;
-  // The demo tree has no recording of the text; with sound off the view
-  // opens without its slider.
+  // With sound off the view opens without its slider.
   mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 0;
   valikko->nBox[1]->MouseReleased(b, sh, x, y);
   EXPECT_FALSE(valikko->slKohta.Visible());
@@ -77,6 +81,13 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_TRUE(valikko->txTietoisku.Visible());
   EXPECT_TRUE(valikko->tiKuva.Visible());
   EXPECT_TRUE(valikko->txTietoisku.document().Text().contains(QStringLiteral("Hej"))) << valikko->txTietoisku.document().Text().toStdString();
+  // The page area shows the book picture under it.
+  {
+    const QImage sivu = valikko->picKehys.Image(), kirja = valikko->aluePic.Image();
+    const QPoint keski(static_cast<int>(valikko->picKehys.Left() + 5), static_cast<int>(valikko->picKehys.Top() + 5));
+    ASSERT_FALSE(sivu.isNull());
+    EXPECT_EQ(sivu.pixelColor(5, 5), kirja.pixelColor(keski));
+  }
   valikko->btn_kuvanäyttö.raiseClick();
   EXPECT_TRUE(valikko->txEnglish.Visible());
   EXPECT_EQ(valikko->btn_kuvanäyttö.Caption(), QStringLiteral("Näytä valokuva"));
@@ -92,9 +103,10 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   frmOhjelmaInfo& sisältö = platform::forms::Load<frmOhjelmaInfo>();
   const QString lista = sisältö.TxInfo.document().Text();
   EXPECT_TRUE(lista.contains(QStringLiteral("Kurssi: Hei, Ruotsi!"))) << lista.toStdString();
-  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Koulu 1")));
-  EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tNumerot (Yhdistely)")));
-  EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKertaus"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 2: Kaverit ja piha")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("Jakso 3: Eläimet ja ruoka"))) << lista.toStdString();
+  EXPECT_TRUE(lista.contains(QStringLiteral(" 5. (  5)\tSanat lauseisiin (Yhdistely)")));
+  EXPECT_TRUE(lista.contains(QStringLiteral("20. ( 40)\tKirjoita kuvan sana (Kuvasana)"))) << lista.toStdString();
   platform::forms::Unload(sisältö);
   platform::forms::collectUnloaded();
   EXPECT_EQ(mYleinen::Nykyinen_jakso, 1);
@@ -107,6 +119,66 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_TRUE(valikko->Nappi(5).Visible());
   if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
     valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_course_menu.png"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Lindron_kulku, SectionInfoIsARichTextWithThePlainDescription) {
+  asennus.write(QStringLiteral("Data/jksoinfo.poh"),
+                platform::encipherText(QStringLiteral(
+                    "<orvitext version=\"1\"><p><t b=\"1\">Jakso: &lt;jakso&gt;</t></p>"
+                    "<p><t b=\"1\" color=\"#C00000\">&lt;jaksoinfo&gt;</t></p></orvitext>")));
+  asennus.write(QStringLiteral("Data/11.jku"),
+                platform::encipherText(QStringLiteral("Tässä jaksossa opit kertomaan itsestäsi, perheestäsi, kodistasi, "
+                                                      "ystävistäsi, harrastuksistasi ja koulustasi.")));
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  Vapauta(valikko->Nappi(5));
+  platform::RichDocument& d = valikko->rtTietoisku.document();
+  const QString teksti = d.Text();
+  ASSERT_TRUE(teksti.startsWith(QStringLiteral("Jakso: ") + mValikkoMain::Kurssit[1].Jaksot[1])) << teksti.toStdString();
+  EXPECT_EQ(d.charFormat(0, 5).bold, true);
+  const int kuvaus = d.find(QStringLiteral("Tässä jaksossa"), 0, platform::findflag::MatchCase);
+  ASSERT_GT(kuvaus, 0) << teksti.toStdString();
+  EXPECT_EQ(d.charFormat(kuvaus, 10).bold, false);
+  EXPECT_EQ(d.charFormat(kuvaus, 10).color, 0x0000C0);  // &H00BBGGRR
+  // The lines wrap inside the box: the long description takes more lines.
+  EXPECT_LE(d.pageLayout().width, valikko->rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX());
+  const int loppu = static_cast<int>(teksti.trimmed().size()) - 1;
+  EXPECT_GT(valikko->rtTietoisku.PlaceOf(loppu).top(), valikko->rtTietoisku.PlaceOf(kuvaus).top());
+  // Moving over the text hands the focus to the menu's surface.
+  valikko->rtTietoisku.MouseMove(0, 0, 10, 10);
+}
+
+// A course index may give a course more sections than the course table
+// holds (three a course): section 4 opens with empty exercise names and
+// info lines, and nothing of the next course's part of the table shows.
+TEST_F(Lindron_kulku, SectionBeyondTheCourseTableShowsNoExercises) {
+  asennus.write(QStringLiteral("Data/14.jku"), platform::encipherText(QStringLiteral("Neljäs jakso.")));
+  mMain::Main();
+  KurssiTietue& kurssi = mValikkoMain::Kurssit[1];
+  kurssi.Jaksoja = 4;
+  kurssi.Jaksot[3] = QStringLiteral("Kolmas");
+  kurssi.Jaksot[4] = QStringLiteral("Neljäs");
+  // What lies right after course 1's sections in memory.
+  for (auto& jakso : modEAAspecial::Kurssitaulukko[2])
+    for (HarjoitusKohtaTietue& kohta : jakso) kohta.Otsikko = QStringLiteral("Väärä kurssi");
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  ASSERT_TRUE(valikko->Nappi(8).Visible());
+  Vapauta(valikko->Nappi(8));
+  ASSERT_EQ(mValikkoMain::Valikkotila, 2);
+  EXPECT_EQ(valikko->Valittu_jakso(), 4);
+  EXPECT_FALSE(valikko->rtTietoisku.document().Text().contains(QStringLiteral("Väärä kurssi")));
+  for (int e = 1; e <= 20; ++e) {
+    valikko->Nappi(e).Kuva().MouseMove(0, 0, 10, 10);
+    EXPECT_FALSE(mVxPalkkiKoodi::Painiketaulu.Infoteksti.contains(QStringLiteral("Väärä kurssi"))) << e;
+  }
 }
 
 }  // namespace

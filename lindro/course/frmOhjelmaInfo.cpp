@@ -1,4 +1,5 @@
 #include "lindro/course/frmOhjelmaInfo.h"
+#include "lindro/course/Kurssivalikko.h"
 
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
@@ -54,9 +55,7 @@ void Täytä(const Korvaus& korvaa, int k, const std::function<QString(int)>& jo
       korvaa(QStringLiteral("<juoksevanumero") + I,
                 QString::number(mValikkoMain::Harjoituksen_numero(static_cast<std::int16_t>(i))).rightJustified(3, u' '));
       // The course table has three sections a course; later ones have no cell.
-      const HarjoitusKohtaTietue solu = a <= 3 ? modEAAspecial::Kurssitaulukko[static_cast<std::size_t>(k)][static_cast<std::size_t>(a)]
-                                                                                [static_cast<std::size_t>(i)]
-                                               : HarjoitusKohtaTietue{};
+      const HarjoitusKohtaTietue& solu = Kurssivalikko::Kurssin_kohta(k, a, i);
       korvaa(QStringLiteral("<harjoitusnimi") + I, solu.Otsikko + QStringLiteral(" (") + solu.Tyyppinimi + u')');
     }
     korvaa(QStringLiteral("<jaksoinfo") + A + u'>', johdanto ? johdanto(a) : QString());

@@ -22,6 +22,7 @@
 #include "lindro/course/Jaksotaulu.h"
 #include "lindro/course/Kurssivalikko.h"
 #include "lindro/course/Tietoisku.h"
+#include "lindro/course/frmOhjelmaInfo.h"
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
 #include "engine/shell/basAukko_leikkeet.h"
@@ -81,7 +82,8 @@ frmPäävalikko::frmPäävalikko()
   picSelite.setVisible(false);
   picKehys.setBorderStyle(0);
   picKehys.setVisible(false);
-  rtTietoisku.setWordWrap(true);
+  rtTietoisku.setEditMode(2);
+  rtTietoisku.MouseMove = [this](int, int, float, float) { aluePic.SetFocus(); };
   for (int i = 1; i <= 6; ++i) {
     auto nappi = std::make_unique<platform::PictureBox>(static_cast<platform::Visual&>(aluePic));
     nappi->setName(QStringLiteral("btnLuokka"));
@@ -149,6 +151,10 @@ frmPäävalikko::frmPäävalikko()
   imPuupohja.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this); };
   for (int i = 1; i <= 5; ++i)
     nBox[static_cast<std::size_t>(i)]->MouseReleased = [this, i](int&, int&, float&, float&) { nBox_MouseReleased(i); };
+  for (int i = 1; i <= 3; ++i)
+    nBox[static_cast<std::size_t>(i)]->MouseMove = [this](int&, int&, float&, float&) {
+      mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this);
+    };
   nBox[4]->MouseMove = [this](int&, int&, float&, float&) {
     mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi('c', 0) + mViestit::Hae_viesti(472), *this);
   };
@@ -480,7 +486,6 @@ void frmPäävalikko::Avaa_nopeuspeli() {
   const std::int16_t jakso = mValikkoMain::Jakson_numero(mYleinen::Nykyinen_jakso);
   const auto& kerrat = mYleisetTolp::Pelikerrat;
   if (jakso < 1 || jakso >= static_cast<int>(kerrat.size()) || kerrat[static_cast<std::size_t>(jakso)] < 1) return;
-  if (!Näytä_nopeuspeli) return;
   Näytä_nopeuspeli();
   Näytä_jaksopaneelin_napit();
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
@@ -586,6 +591,11 @@ void frmPäävalikko::Näytä_tietoisku() {
   basAukko::Leiketiedosto_soittimessa = ääni ? QStringLiteral("True") : QStringLiteral("False");
   slKohta.setVisible(ääni);
   slKohta.setToolTipText(mViestit::Hae_viesti(475));
+  // The page area shows the book picture under it.
+  picKehys.PaintPicture(aluePic.Image(), 0, 0, picKehys.ScaleWidth(), picKehys.ScaleHeight(),
+                        QRect(vb::CLng(picKehys.Left()), vb::CLng(picKehys.Top()), vb::CLng(picKehys.Width()),
+                              vb::CLng(picKehys.Height())));
+  picKehys.Refresh();
   picKehys.setVisible(true);
   for (int i = 4; i <= 5; ++i) nBox[static_cast<std::size_t>(i)]->setVisible(true);
   TX_Scrolli.setVisible(true);
@@ -780,31 +790,42 @@ void frmPäävalikko::Näytä_jaksoinfo() {
   mYleinen::Lue_tiedoston_rivit(pohja, 1, mAsetukset::Kansiot.Data, QStringLiteral("jksoinfo.poh"));
   mYleinen::Lue_tiedoston_rivit(kuvaus, 1, mAsetukset::Kansiot.Data,
                                 QString::number(valittu_luokka_) + QString::number(valittu_jakso_) + QStringLiteral(".jku"));
-  // The section info is shown as plain text, so the template's lines keep
-  // their breaks.
-  QString teksti = pohja.join(QStringLiteral("\r\n"));
   QString selitys;
   for (const QString& rivi : kuvaus) selitys += rivi + QStringLiteral("\r\n");
+  // The description as the box shows it: its plain text.
+  platform::RichDocument& d = rtTietoisku.document();
+  // The lines wrap at the box's own width.
+  d.setPageLayout({.width = rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX(), .height = 0, .left = 60,
+                   .top = 60, .right = 60, .bottom = 0});
+  if (!d.load(selitys, platform::TextFormat::Rich)) d.load(selitys, platform::TextFormat::Plain);
+  selitys = d.Text();
+  // The template is a stored rich text; its tags are replaced in the
+  // document, so that their look stays. A plain template keeps its lines.
+  if (!d.load(pohja.join(QString()), platform::TextFormat::Rich))
+    d.load(pohja.join(QStringLiteral("\r\n")), platform::TextFormat::Plain);
+  const auto korvaa = [&d](const QString& mikä, const QString& millä) { Ohjelmainfo::Korvaa_kaikki(d, mikä, millä); };
   const KurssiTietue& kurssi = Kurssi(valittu_luokka_);
-  teksti.replace(QStringLiteral("<luokka>"), kurssi.Nimi);
-  teksti.replace(QStringLiteral(","), QStringLiteral("  - "));
-  teksti.replace(QStringLiteral("<jakso>"),
-                 valittu_jakso_ >= 1 && valittu_jakso_ <= 8 ? kurssi.Jaksot[static_cast<std::size_t>(valittu_jakso_)] : QString());
+  korvaa(QStringLiteral("<luokka>"), kurssi.Nimi);
+  korvaa(QStringLiteral(","), QStringLiteral("  - "));
+  korvaa(QStringLiteral("<jakso>"),
+         valittu_jakso_ >= 1 && valittu_jakso_ <= 8 ? kurssi.Jaksot[static_cast<std::size_t>(valittu_jakso_)] : QString());
   const Kurssivalikko::Jakson_tilasto tilasto = Kurssivalikko::Tilasto(valittu_luokka_, valittu_jakso_);
-  teksti.replace(QStringLiteral("<arvosana>"), tilasto.Arvosana);
+  korvaa(QStringLiteral("<arvosana>"), tilasto.Arvosana);
   for (int k = 1; k <= 20; ++k) {
     const std::int16_t numero = Kurssivalikko::Harjoitusnumero(valittu_luokka_, valittu_jakso_, k);
     const QString n = QString::number(k);
-    teksti.replace(QStringLiteral("<numero") + n + u'>',
-                   Kurssivalikko::Kolmimerkkinen(Kurssivalikko::Arvosana(Kurssivalikko::Tulos(numero))));
-    teksti.replace(QStringLiteral("<harjoitusarvosana") + n + u'>', (k < 10 ? QStringLiteral(" ") : QString()) + n + u'.');
-    teksti.replace(QStringLiteral("<harjoitusnimi") + n + u'>',
-                   modEAAspecial::Kurssitaulukko[static_cast<std::size_t>(valittu_luokka_)]
-                                                [static_cast<std::size_t>(valittu_jakso_)][static_cast<std::size_t>(k)]
-                                                    .Otsikko);
+    korvaa(QStringLiteral("<numero") + n + u'>',
+           Kurssivalikko::Kolmimerkkinen(Kurssivalikko::Arvosana(Kurssivalikko::Tulos(numero))));
+    korvaa(QStringLiteral("<harjoitusarvosana") + n + u'>', (k < 10 ? QStringLiteral(" ") : QString()) + n + u'.');
+    korvaa(QStringLiteral("<harjoitusnimi") + n + u'>', Kurssivalikko::Kurssin_kohta(valittu_luokka_, valittu_jakso_, k).Otsikko);
   }
-  teksti.replace(QStringLiteral("<jaksoinfo>"), selitys);
-  rtTietoisku.setCaption(teksti);
+  // The description goes in as plain text with bold turned off.
+  const QString tagi = QStringLiteral("<jaksoinfo>");
+  for (int kohta = d.find(tagi, 0, platform::findflag::MatchCase); kohta >= 0;
+       kohta = d.find(tagi, kohta + static_cast<int>(selitys.size()), platform::findflag::MatchCase)) {
+    d.replace(kohta, static_cast<int>(tagi.size()), selitys);
+    d.formatText(kohta, static_cast<int>(selitys.size()), {.bold = false});
+  }
 }
 
 void frmPäävalikko::Näppäin_MouseEnter(int n) {
@@ -818,9 +839,7 @@ void frmPäävalikko::Näppäin_MouseEnter(int n) {
 void frmPäävalikko::Näppäin_MouseMove(int n) {
   QString teksti;
   if (mValikkoMain::Valikkotila == 2) {
-    const HarjoitusKohtaTietue& kohta =
-        modEAAspecial::Kurssitaulukko[static_cast<std::size_t>(valittu_luokka_)][static_cast<std::size_t>(valittu_jakso_)]
-                                     [static_cast<std::size_t>(n)];
+    const HarjoitusKohtaTietue& kohta = Kurssivalikko::Kurssin_kohta(valittu_luokka_, valittu_jakso_, n);
     teksti = Kurssivalikko::Harjoituksen_infoteksti(kohta.Otsikko, kohta.Tyyppinimi, Kurssivalikko::Tulos(kohta.Numero));
   } else if (mValikkoMain::Valikkotila == 1) {
     const int s = n - 4;

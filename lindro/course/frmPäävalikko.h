@@ -20,6 +20,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/picturebox.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QPointF>
 #include <array>
@@ -36,9 +37,9 @@ inline QString Valitun_jakson_arvosana;
 
 namespace Lindro {
 
-// The speed game of the shown section, modal; the game's owner registers
-// it. Unset: the game button and objects do nothing.
-inline std::function<void()> Näytä_nopeuspeli;
+// The speed game of the shown section, modal. The game's window lies above
+// the course menu, so the program's wiring fills it.
+inline platform::ServicePoint<void()> Näytä_nopeuspeli{"Lindro::Näytä_nopeuspeli", platform::RequiredIn{"lindro"}};
 
 struct KuvapisteTietue {
   double X = 0, Y = 0, Z = 0;
@@ -55,7 +56,7 @@ public:
   std::array<std::unique_ptr<Näppäin>, 21> Näppäimet;  // 1..20
   std::array<std::unique_ptr<Näppäin>, 6> nBox;        // 1..5
   platform::PictureBox picKehys;
-  platform::Label rtTietoisku;
+  platform::RichTextControl rtTietoisku;  // the section info, read only
   platform::Image imPuupohja;
   // The info burst.
   platform::RichTextControl txTietoisku;

@@ -2,6 +2,7 @@
 
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
+#include "engine/help/windows/frmApu.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
@@ -12,6 +13,7 @@
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "platform/cipher/textcipher.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/picturebox.h"
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/text/cp1252.h"
@@ -187,8 +189,8 @@ namespace {
 // Opens a page in the help window: nothing while another auxiliary window
 // is open; whatever the page does, the flag, the toolbar and the exercise
 // window come back.
-void Avaa_sivu(const std::function<void(Apuikkuna&)>& rakenna, bool tyhjennä_tiedot) {
-  if (mYleisetTolp::Apuikkuna_auki || !Lataa_apuikkuna) return;
+void Avaa_sivu(const std::function<void(frmApu&)>& rakenna, bool tyhjennä_tiedot) {
+  if (mYleisetTolp::Apuikkuna_auki) return;
   mYleinen::Aseta_osoitin(11);
   PalkkiTila().Tyhjä();
   if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) PalkkiTila().Redraw(ikkuna);
@@ -205,15 +207,15 @@ void Avaa_sivu(const std::function<void(Apuikkuna&)>& rakenna, bool tyhjennä_ti
       mYleinen::Aseta_osoitin(0);
     }
   } palautus{tyhjennä_tiedot};
-  Apuikkuna& ikkuna = Lataa_apuikkuna();
-  Ohjain& o = ikkuna.TXapunäyttö();
+  frmApu& ikkuna = platform::forms::Load<frmApu>();
+  Ohjain& o = ikkuna.TXapunäyttö;
   o.document().clear();
   rakenna(ikkuna);
   o.document().setSelStart(0);
   mYleisetTolp::Lukitse_harjoitusformi();
   palautus.lukittu = true;
   mYleinen::Aseta_osoitin(0);
-  ikkuna.Näytä();
+  ikkuna.Show(1);
 }
 
 }  // namespace
@@ -281,8 +283,8 @@ void Täytä_aukon_apusivu(Ohjain& o, std::int16_t aukko, const QString& ennen, 
 
 void Näytä_aukon_apusivu(std::int16_t aukko, const QString& ennen, const QString& jälkeen) {
   Avaa_sivu(
-      [&](Apuikkuna& ikkuna) {
-        Ohjain& o = ikkuna.TXapunäyttö();
+      [&](frmApu& ikkuna) {
+        Ohjain& o = ikkuna.TXapunäyttö;
         Lataa_ohjepohja(o, QStringLiteral("TXpohjaAUKKO.TX"));
         Täytä_aukon_apusivu(o, aukko, ennen, jälkeen);
       },
@@ -291,8 +293,8 @@ void Näytä_aukon_apusivu(std::int16_t aukko, const QString& ennen, const QStri
 
 void Näytä_apusivu() {
   Avaa_sivu(
-      [](Apuikkuna& ikkuna) {
-        Ohjain& o = ikkuna.TXapunäyttö();
+      [](frmApu& ikkuna) {
+        Ohjain& o = ikkuna.TXapunäyttö;
         const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi;
         const QString pohja = Ohjepohjan_nimi(tyyppi);
         if (!pohja.isEmpty()) {
@@ -300,8 +302,8 @@ void Näytä_apusivu() {
           Täytä_apusivu(o, tyyppi, Apusivun_tiedot);
         }
         if (Apusivun_tiedot.Kuvanumero != 0) {
-          ikkuna.PicKuva().setAutoRedraw(true);
-          mKuvaPaketti::Lataa_kuva_paketista(ikkuna.PicKuva(), mMain::Paketit.PW, Apusivun_tiedot.Kuvanumero, QString(), 2);
+          ikkuna.PicKuva.setAutoRedraw(true);
+          mKuvaPaketti::Lataa_kuva_paketista(ikkuna.PicKuva, mMain::Paketit.PW, Apusivun_tiedot.Kuvanumero, QString(), 2);
         }
       },
       true);

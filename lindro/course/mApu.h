@@ -38,26 +38,15 @@ struct ApusivuTietue {
   std::vector<std::int16_t> Vaihtoehtojen_äänet;
 };
 
-// The help window frmApu as the pages use it; the help windows' side
-// registers its loader. Unset: no page opens.
-class Apuikkuna {
-public:
-  virtual ~Apuikkuna() = default;
-  virtual platform::RichTextControl& TXapunäyttö() = 0;
-  virtual platform::PictureBox& PicKuva() = 0;
-  // Background, frame and scroll bar, then shown modally; returns when closed.
-  virtual void Näytä() = 0;
-};
-
 namespace mApu {
 
 inline ApusivuTietue Apusivun_tiedot;
-inline std::function<Apuikkuna&()> Lataa_apuikkuna;
 
 // The template's name of an exercise type; empty for a type without a page.
 QString Ohjepohjan_nimi(std::int16_t tyyppi);
-// The page of the current exercise type in its window (nothing while an
-// auxiliary window is open); the record is empty afterwards.
+// The page of the current exercise type in the help window frmApu, modal
+// (nothing while an auxiliary window is open); the record is empty
+// afterwards.
 void Näytä_apusivu();
 // The page built into a text control that holds the loaded template.
 void Täytä_apusivu(platform::RichTextControl& ohjain, std::int16_t tyyppi, const ApusivuTietue& tiedot);
@@ -73,7 +62,6 @@ void Lataa_ohjepohja(platform::RichTextControl& ohjain, const QString& nimi);
 
 inline void Nollaa() {
   Apusivun_tiedot = {};
-  Lataa_apuikkuna = nullptr;
 }
 
 }  // namespace mApu

@@ -104,7 +104,7 @@ Ohjeen_ikkuna Aktiivinen_ikkuna() {
 }  // namespace
 
 void Näytä_näytön_ohje() {
-  if (mYleisetTolp::Apuikkuna_auki || !mPisteytys::Lataa_palauteikkuna) return;
+  if (mYleisetTolp::Apuikkuna_auki || !mPisteytys::Lataa_palauteikkuna.available()) return;
   mYleinen::Aseta_osoitin(11);
   PalkkiTila().Tyhjä();
   if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) PalkkiTila().Redraw(ikkuna);

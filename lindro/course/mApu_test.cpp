@@ -1,12 +1,15 @@
 // The help pages filled from the help record into a template.
 #include "lindro/course/mApu.h"
 
+#include "engine/help/windows/frmApu.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/tuote.h"
 #include "platform/forms/form.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/formtesting.h"
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/testsupport/modalwindows.h"
 
 #include <gtest/gtest.h>
 
@@ -99,27 +102,25 @@ TEST_F(Apusivu, TemplateNamesByType) {
 }
 
 TEST_F(Apusivu, NoPageWhileAnotherHelpWindowIsOpenAndTheRecordEmptiesAfter) {
-  int avattu = 0;
-  struct Ikkuna : Apuikkuna {
-    Sivulomake& l;
-    int& avattu;
-    Ikkuna(Sivulomake& lomake, int& a) : l(lomake), avattu(a) {}
-    platform::RichTextControl& TXapunäyttö() override { return l.teksti; }
-    platform::PictureBox& PicKuva() override { throw std::logic_error("no picture in this test"); }
-    void Näytä() override { ++avattu; }
-  } ikkuna(lomake, avattu);
-  mApu::Lataa_apuikkuna = [&ikkuna]() -> Apuikkuna& { return ikkuna; };
   mYleisetTolp::Apuikkuna_auki = true;
   mApu::Näytä_apusivu();
-  EXPECT_EQ(avattu, 0);
+  EXPECT_EQ(platform::forms::Loaded<frmApu>(), nullptr);
   mYleisetTolp::Apuikkuna_auki = false;
+  mHarjoitukset::Nykyinen_tyyppi = 3;
   mApu::Apusivun_tiedot.Oikea_ratkaisu = QStringLiteral("hund");
+  bool auki = false;
+  testsupport::whenModalOpen([] { return platform::forms::Loaded<frmApu>(); },
+                             [&auki](platform::Form& ikkuna) {
+                               auki = mYleisetTolp::Apuikkuna_auki;
+                               platform::forms::Unload(ikkuna);
+                             });
   mApu::Näytä_apusivu();
-  EXPECT_EQ(avattu, 1);
+  platform::forms::collectUnloaded();
+  EXPECT_TRUE(auki);
   EXPECT_TRUE(mApu::Apusivun_tiedot.Oikea_ratkaisu.isEmpty());
   EXPECT_FALSE(mYleisetTolp::Apuikkuna_auki);
+  mHarjoitukset::Nykyinen_tyyppi = 0;
 }
-
 }  // namespace
 
 namespace {

@@ -16,11 +16,7 @@ Dialogin_palvelut Dialogin_oletuspalvelut() {
   Dialogin_palvelut p;
   p.Lopeta_äänet = [] { mSounds::Lopeta_äänet(); };
   p.Soita_ääni = [](std::int16_t leike) { mSounds::Soita_ääni(1, leike, 1); };
-  p.Leikkeen_kesto = [] {
-    if (Dialogin_palvelupisteet::Leikkeen_kesto) return Dialogin_palvelupisteet::Leikkeen_kesto();
-    // The range the clip player was last sent, in milliseconds.
-    return std::max(0, basAukko::Soiton_loppu.toInt() - basAukko::Soiton_alku.toInt());
-  };
+  p.Leikkeen_kesto = basAukko::Leikkeen_kesto;
   p.Pisteytä = Lindron_pisteet::Pisteytä;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   p.Lopetuskello_käy = [] { return mSounds::Lopetuskello().Enabled(); };

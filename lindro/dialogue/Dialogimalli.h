@@ -87,13 +87,6 @@ struct Dialogin_palvelut {
 };
 Dialogin_palvelut Dialogin_oletuspalvelut();
 
-namespace Dialogin_palvelupisteet {
-// The length in ms of the clip the sound service started last; the pacing
-// waits for it. Unset: the length of the range the clip player was last
-// sent (basAukko::Soiton_alku to Soiton_loppu).
-inline std::function<std::int32_t()> Leikkeen_kesto;
-}
-
 class Dialogimalli {
 public:
   explicit Dialogimalli(Dialogin_palvelut palvelut = Dialogin_oletuspalvelut());

@@ -281,9 +281,6 @@ TEST(Leikkeen_kesto, SoittimenViimeisestäVälistä) {
   basAukko::Soiton_alku = QStringLiteral("1000");
   basAukko::Soiton_loppu = QStringLiteral("2500");
   EXPECT_EQ(Dialogin_oletuspalvelut().Leikkeen_kesto(), 1500);
-  Dialogin_palvelupisteet::Leikkeen_kesto = [] { return 42; };
-  EXPECT_EQ(Dialogin_oletuspalvelut().Leikkeen_kesto(), 42);
-  Dialogin_palvelupisteet::Leikkeen_kesto = nullptr;
   basAukko::Soiton_alku.clear();
   basAukko::Soiton_loppu.clear();
 }

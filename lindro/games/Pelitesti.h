@@ -2,10 +2,9 @@
 // What the games' tests share: an exercise of words as the launcher loads
 // it, and the bytes of a big picture's placement file.
 #include "engine/scoring/mHarjoitukset.h"
+#include "lindro/games/mIsokuva.h"
 
-#include <QtEndian>
 #include <array>
-#include <cstring>
 #include <vector>
 
 namespace pelitesti {
@@ -26,18 +25,11 @@ inline HarjoitusTiedostoTietue Harjoitus(const std::vector<QString>& sanat, int 
   return h;
 }
 
-// Records of five little-endian doubles each.
+// Records of five little-endian doubles each, as the placement file holds them.
 inline QByteArray Kuvakohtatiedosto(const std::vector<std::array<double, 5>>& tietueet) {
-  QByteArray tavut;
-  for (const auto& t : tietueet)
-    for (double arvo : t) {
-      std::uint64_t bitit;
-      std::memcpy(&bitit, &arvo, sizeof bitit);
-      char osa[8];
-      qToLittleEndian(bitit, osa);
-      tavut.append(osa, 8);
-    }
-  return tavut;
+  std::vector<KuvakohtaTietue> kohdat;
+  for (const auto& t : tietueet) kohdat.push_back({t[0], t[1], t[2], t[3], t[4]});
+  return mIsokuva::Kirjoita_sijainnit(kohdat);
 }
 
 }  // namespace pelitesti

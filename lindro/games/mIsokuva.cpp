@@ -57,6 +57,20 @@ bool Lue_sijaintitiedosto(const QString& polku, int n, double leveys, double kor
   return tavut && Lue_sijainnit(*tavut, n, leveys, korkeus, kohdat);
 }
 
+QByteArray Kirjoita_sijainnit(const std::vector<KuvakohtaTietue>& kohdat) {
+  QByteArray tavut(static_cast<qsizetype>(kohdat.size()) * Tietueen_koko, '\0');
+  for (std::size_t k = 0; k < kohdat.size(); ++k) {
+    const KuvakohtaTietue& t = kohdat[k];
+    int kenttä = 0;
+    for (double arvo : {t.X, t.Y, t.Koko, t.Vastaus_X, t.Vastaus_Y}) {
+      std::uint64_t bitit;
+      std::memcpy(&bitit, &arvo, sizeof bitit);
+      qToLittleEndian(bitit, tavut.data() + static_cast<qsizetype>(k) * Tietueen_koko + 8 * kenttä++);
+    }
+  }
+  return tavut;
+}
+
 bool Osuu(const KuvakohtaTietue& k, double x, double y, double kerroin) {
   const double d = kerroin * k.Koko;
   return k.X - d <= x && x <= k.X + d && k.Y - d <= y && y <= k.Y + d;

@@ -48,6 +48,9 @@ QString Sijaintitiedosto(std::int16_t harjoitus);
 // finite number.
 bool Lue_sijainnit(const QByteArray& tavut, int n, double leveys, double korkeus, Kuvakohdat& kohdat);
 bool Lue_sijaintitiedosto(const QString& polku, int n, double leveys, double korkeus, Kuvakohdat& kohdat);
+// The placement file of the spots, given in fractions of the picture, one
+// record a spot in their order (the content tool writes the demo's).
+QByteArray Kirjoita_sijainnit(const std::vector<KuvakohtaTietue>& kohdat);
 
 // The point lies on the spot's square of side 2 * kerroin * Koko (0.5 for
 // double clicks and hovering, 1.5 for presses and drops), bounds included.

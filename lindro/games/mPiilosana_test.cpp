@@ -1,3 +1,4 @@
+#include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -41,10 +42,12 @@ protected:
     mYleisetTolp::Poikkeuslista.clear();
     mPiilosana::Nollaa();
     mSounds::Lopetuskello().Aseta_Enabled(false);
+    Pisteytyksen_palvelut::Päivitä_pistemittari = [](float, float) {};
   }
   void TearDown() override {
     mTuote::Nykyinen = Tuote::Pelvio3;
     mSounds::Lopetuskello().Aseta_Enabled(false);
+    Pisteytyksen_palvelut::Nollaa();
   }
 
   static void Harjoitus(const std::vector<QString>& sanat) {

@@ -1,76 +1,432 @@
-// Lindro on its demo data with its real exercise windows: each exercise of
-// the first section opens from its button in the window of its type, with
-// its data found (an unexpected message box fails the test), and its back
-// button brings the section menu back.
+// Lindro on its demo data with its real exercise windows and its own
+// wiring, as a new pupil uses it: one exercise of every type opens from its
+// button on the section board in the window of its type, with its data and
+// clips found (an unexpected message box fails the test); a wrong and a
+// right answer are given, its help page opens with text, and the back
+// button stores the result, which the board then shows on the button.
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 
+#include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "engine/compare/matching/window/frmYhdistely.h"
+#include "engine/crossword/Piilosanan_sijoittelu.h"
+#include "engine/crossword/mIsoristikko.h"
+#include "engine/crossword/windows/frmIsoristikko.h"
+#include "engine/gapfill/run/basAukko_sanat.h"
+#include "engine/gapfill/run/basAukko_tilat.h"
+#include "engine/gapfill/window/FrmAukko.h"
+#include "engine/help/windows/frmApu.h"
 #include "engine/help/windows/frmPalaute.h"
+#include "engine/scoring/windows/mPisteytys_loppupalaute.h"
+#include "engine/shell/mSounds_alusta.h"
+#include "lindro/course/Kurssivalikko.h"
 #include "lindro/course/Lindrokulkutesti.h"
+#include "lindro/dialogue/mDialogi.h"
+#include "lindro/dialogue/window/frmDialogi.h"
+#include "lindro/dictation/mSanelu.h"
+#include "lindro/dictation/window/frmSanelu.h"
+#include "lindro/games/mNopeuspeli.h"
+#include "lindro/games/mPiilosana.h"
+#include "lindro/games/window/frmIsokuva.h"
+#include "lindro/games/window/frmNopeuspeli.h"
+#include "lindro/games/window/frmPiilosana.h"
+#include "lindro/listening/mKummankuulet.h"
+#include "lindro/listening/window/FrmYmmärtäminen.h"
+#include "lindro/listening/window/Frmkummankuulet.h"
+#include "lindro/pictureword/mKuvasana.h"
+#include "lindro/pictureword/window/frmKuvasana.h"
+#include "platform/forms/formtesting.h"
+#include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
-
-#include <QTimer>
 
 namespace {
 
-struct Lindron_harjoitus {
-  int nappi;
-  const char* ikkuna;
+using namespace Qt::StringLiterals;
+
+// The mouse as the window system sends its events to a control.
+struct Hiiri : harjoitusikkunatesti::Harjoitusikkunatesti {
+  using Harjoitusikkunatesti::Kaksoisnapsauta;
+  using Harjoitusikkunatesti::Napsauta;
+  using Harjoitusikkunatesti::Vedä;
 };
 
-class Lindron_demokulku : public Lindrokulkutesti, public testing::WithParamInterface<Lindron_harjoitus> {
+class Ei_mikrofonia : public platform::sound::AudioInputs {
+public:
+  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
+};
+
+void Enter(platform::Control& ohjain) { platform::formtesting::typeKey(ohjain.widget(), Qt::Key_Return, u"\r"_s); }
+
+// ---- a wrong and a right answer in each window, as a pupil gives them
+
+void Sanelu(platform::Form& lomake) {
+  auto& f = dynamic_cast<lindro::frmSanelu&>(lomake);
+  if (f.TimerFocus.Enabled()) f.TimerFocus.fire();
+  ASSERT_GE(f.Teksti.Count(), 2);
+  platform::formtesting::commitText(f.Teksti(1).widget(), u"fel"_s);
+  Enter(f.Teksti(1));
+  EXPECT_FALSE(f.Peli.Ratkaistu(1));
+  platform::formtesting::commitText(f.Teksti(0).widget(), lindro::mSanelu::Kierroskohdat[0].Sana);
+  Enter(f.Teksti(0));
+  EXPECT_TRUE(f.Peli.Ratkaistu(0));
+}
+
+void Aukot(platform::Form& lomake) {
+  auto& f = dynamic_cast<FrmAukko&>(lomake);
+  Aukkomalli& m = f.Malli();
+  ASSERT_GE(m.Aukkojen_määrä, 1);
+  std::int16_t g = 1;
+  while (g < std::int16_t(m.Kentät.size()) && !basAukko::Onko_aukkokenttä(m.Kentät, g)) ++g;
+  ASSERT_LT(g, std::int16_t(m.Kentät.size()));
+  if (m.Tila == Aukkotila::Valinta1 || m.Tila == Aukkotila::Valinta2) {
+    // The choices of the active gap: a wrong one, then the right one.
+    const QString oikea = basAukko::Mallivastaus(m.Tehtävä.Kohdat[m.Aktiivinen_aukko]);
+    int oikea_i = -1, väärä_i = -1;
+    for (int i = 0; i <= f.Lbl_YOVaihtoehto.UBound(); ++i) {
+      if (!f.Lbl_YOVaihtoehto.exists(i) || !f.Lbl_YOVaihtoehto(i).Visible()) continue;
+      (f.Lbl_YOVaihtoehto(i).Caption().endsWith(oikea) ? oikea_i : väärä_i) = i;
+    }
+    ASSERT_GE(oikea_i, 0) << oikea.toStdString();
+    ASSERT_GE(väärä_i, 0);
+    f.Lbl_YOVaihtoehto(väärä_i).DblClick();
+    f.Lbl_YOVaihtoehto(oikea_i).DblClick();
+  } else {
+    // The right answer typed into the first gap and checked with Enter, a
+    // wrong one checked in the next.
+    const QString oikea = basAukko::Mallivastaus(m.Tehtävä.Kohdat[g]);
+    const QRectF paikka = f.TXa.PlaceOf(m.Kentät[std::size_t(g)].Alku + 1);
+    f.TXa.MouseDown(1, 0, float(paikka.left() + 1), float(paikka.center().y()));
+    f.TXa.raiseClick();
+    for (const QChar c : oikea) platform::formtesting::typeKey(f.TXa.widget(), Qt::Key_unknown, QString(c));
+    Enter(f.TXa);
+    EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1) << oikea.toStdString();
+    std::int16_t toinen = g + 1;
+    while (toinen < std::int16_t(m.Kentät.size()) && !basAukko::Onko_aukkokenttä(m.Kentät, toinen)) ++toinen;
+    ASSERT_LT(toinen, std::int16_t(m.Kentät.size()));
+    QString väärä = u"xyz"_s;
+    EXPECT_FALSE(m.Tarkista_vastaus(toinen, väärä));
+  }
+  EXPECT_GE(m.Ratkaistut_aukot, 1);
+}
+
+void Yhdistely(platform::Form& lomake) {
+  auto& f = dynamic_cast<frmYhdistely&>(lomake);
+  const auto sana = [&f](int k) {
+    for (int i = 1; i <= f.Peli.Kohtien_lkm(); ++i)
+      if (f.Peli.Sanan_kohta(i) == k) return i;
+    return 0;
+  };
+  ASSERT_GE(f.Peli.Kohtien_lkm(), 2);
+  Hiiri::Vedä(f.lblSana(sana(2)), f.lblLause(1));
+  f.timerPalauta_värit.fire();
+  Hiiri::Vedä(f.lblSana(sana(1)), f.lblLause(1));
+  EXPECT_TRUE(f.Peli.Lause_ratkaistu(1));
+}
+
+void Ymmärtäminen(platform::Form& lomake) {
+  auto& f = dynamic_cast<FrmYmmärtäminen&>(lomake);
+  const auto valinta = [&f](const QString& teksti) {
+    for (int i = 0; i <= f.Vaihtoehto.UBound(); ++i)
+      if (f.Vaihtoehto(i).Visible() && f.Vaihtoehto(i).Caption() == teksti) return i;
+    return -1;
+  };
+  const KysymysTietue& kysymys = f.Peli.Kysymys();
+  ASSERT_GE(kysymys.Vaihtoehdot.size(), 2);
+  const int väärä = valinta(kysymys.Vaihtoehdot[1]), oikea = valinta(kysymys.Vaihtoehdot[0]);
+  ASSERT_GE(väärä, 0);
+  ASSERT_GE(oikea, 0);
+  Hiiri::Kaksoisnapsauta(f.Vaihtoehto(väärä));
+  f.TimerUusiTehtävä.Timer();
+  Hiiri::Kaksoisnapsauta(f.Vaihtoehto(oikea));
+  EXPECT_EQ(f.Peli.Oikeat_vastaukset, 1);
+  EXPECT_EQ(f.Peli.Väärät_vastaukset, 1);
+}
+
+void Ristikko(platform::Form& lomake) {
+  auto& f = dynamic_cast<frmIsoristikko&>(lomake);
+  ASSERT_FALSE(mIsoristikko::Ristikkosanat.empty());
+  const QString sana = mIsoristikko::Ristikkosanat[0].Sana;
+  const auto kirjoita = [&f](const QString& teksti) {
+    for (const QChar c : teksti) platform::formtesting::typeKey(f.widget(), Qt::Key_unknown, QString(c));
+    platform::formtesting::typeKey(f.widget(), Qt::Key_Return, u"\r"_s);
+  };
+  // Every letter right but the last, then the last one.
+  kirjoita(sana.left(sana.size() - 1).toLower() + u"q"_s);
+  EXPECT_GE(mIsoristikko::Vääriä_kirjaimia, 1);
+  kirjoita(sana.right(1).toLower());
+  EXPECT_TRUE(mIsoristikko::On_ratkaistu(0));
+}
+
+void Kuvasana(platform::Form& lomake) {
+  auto& f = dynamic_cast<lindro::frmKuvasana&>(lomake);
+  namespace ks = lindro::mKuvasana;
+  ASSERT_GE(ks::Kohteita, 2);
+  const int s = ks::Sanajärjestys[std::size_t(ks::Valittu_paikka)];
+  Hiiri::Kaksoisnapsauta(f.Im_kuva((s + 1) % ks::Kohteita));
+  EXPECT_EQ(ks::Väärin, 1);
+  Hiiri::Napsauta(f.Im_kuva(s));
+  int enter = 13;
+  f.Form_KeyPress(enter);
+  EXPECT_EQ(ks::Ratkaistuja, 1);
+}
+
+void Dialogi(platform::Form& lomake) {
+  auto& f = dynamic_cast<frmDialogi&>(lomake);
+  // The lines before the pupil's are heard and shown in turn.
+  for (int i = 0; i < 20 && !f.rtfVastaus.Visible(); ++i) f.taimeri.Timer();
+  ASSERT_TRUE(f.rtfVastaus.Visible());
+  // A task line holds the right answer without its speaker.
+  const QString rivi = mDialogi::Rivit[std::size_t(f.Peli.Nykyinen_rivi)].Repliikki;
+  int enter = 13;
+  f.rtfVastaus.document().setText(u"Nej"_s);
+  f.rtfVastaus.KeyPress(enter);
+  f.rtfVastaus.document().setText(rivi);
+  f.rtfVastaus.KeyPress(enter = 13);
+  EXPECT_EQ(f.Peli.Väärät, 1);
+  EXPECT_EQ(f.Peli.Oikeat, 1) << rivi.toStdString();
+}
+
+// A press and release on a Lindro button, as the pupil clicks it.
+void Paina(Näppäin& nappi) {
+  int b = 1, s = 0;
+  float x = 10, y = 10;
+  nappi.Kuva().MouseDown(b, s, x, y);
+  nappi.Kuva().MouseUp(b, s, x, y);
+}
+
+void Kumpi(platform::Form& lomake) {
+  auto& f = dynamic_cast<Frmkummankuulet&>(lomake);
+  f.Timer2.Timer();
+  const QString oikea = f.Peli.Pari().Sana1;
+  const bool ykkönen = f.Teksti1_nappi.TopText().startsWith(oikea);
+  Paina(ykkönen ? f.Teksti2_nappi : f.Teksti1_nappi);
+  f.Timer1.Timer();
+  Paina(ykkönen ? f.Teksti1_nappi : f.Teksti2_nappi);
+  EXPECT_EQ(f.Peli.Tilat.at(1), 1) << oikea.toStdString();
+}
+
+void Isokuva(platform::Form& lomake) {
+  auto& f = dynamic_cast<lindro::frmIsokuva&>(lomake);
+  ASSERT_GE(f.Kohteita(), 1);
+  f.lblSana_Click(1);
+  ASSERT_TRUE(f.rtfSana.Visible());
+  const auto kirjoita = [&f](const QString& teksti) {
+    f.rtfSana.document().setText(teksti);
+    int enter = 13;
+    f.rtfSana_KeyPress(enter);
+  };
+  kirjoita(u"fel"_s);
+  kirjoita(f.IsokuvanTietorakenne[1].Sana);
+  EXPECT_EQ(f.Väärät, 1);
+  EXPECT_EQ(f.Oikeat, 1);
+}
+
+void Piilosana(platform::Form& lomake) {
+  auto& f = dynamic_cast<lindro::frmPiilosana&>(lomake);
+  namespace ps = mPiilosana;
+  f.box_Paint();
+  ASSERT_FALSE(ps::Sanat.empty());
+  const PiilosanaTietue& s = ps::Sanat[0];
+  const int n = int(s.Sana.size()) - 1;
+  const int x0 = s.Sarake - 1, y0 = s.Rivi - 1;
+  const Piilosuunta::Askel askel = Piilosuunta::Askeleen_muutos(s.Suunta);
+  const auto paina = [&f](int x, int y) {
+    const float k = float(f.Ruudun_koko);
+    f.box_MouseDown(1, 0, (x + 0.5F) * k, (y + 0.5F) * k);
+  };
+  // From its first letter to a cell off every line from it (and no word's
+  // start, which would start anew), then to its last letter.
+  paina(x0, y0);
+  for (const auto& [dx, dy] : {std::pair{1, 2}, {2, 1}, {-1, 2}, {2, -1}, {1, -2}, {-2, 1}, {-1, -2}, {-2, -1}}) {
+    const int x = x0 + dx, y = y0 + dy;
+    if (!ps::Ruudukko.Sisällä(x, y) || ps::Ruudukko.Ruutu(x, y).Alkavat != 0) continue;
+    paina(x, y);
+    break;
+  }
+  EXPECT_EQ(ps::Virheitä, 1);
+  paina(x0 + askel.dx * n, y0 + askel.dy * n);
+  EXPECT_EQ(ps::Löydettyjä, 1) << s.Sana.toStdString();
+}
+
+struct Lindron_harjoitus {
+  int jakso;  // of course 1
+  int nappi;
+  const char* ikkuna;
+  void (*vastaa)(platform::Form&);
+  bool apusivu = true;  // the toolbar's help opens a page
+};
+
+class Lindron_demokulku : public Lindrokulkutesti {
 protected:
   void SetUp() override {
     Lindrokulkutesti::SetUp();
-    Lindro::Harjoitusikkunat::Rekisteröi();
-    Lindro::Harjoitusikkunat::Kytke_palvelut();
-    Lindro::Ilmoita_puuttuvat_ikkunat();
+    // The program's wiring, with the recording output for the sound devices.
+    mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
   }
   void TearDown() override {
     platform::forms::unloadAll();
     platform::forms::collectUnloaded();
+    mSounds::Aseta_äänipalvelut({});
     Lindrokulkutesti::TearDown();
   }
-  // `toimi` runs inside the exercise window's modal loop, once its load is over.
+  // `toimi` runs inside the exercise window's modal loop, once its load is
+  // over; the screen help that shows over it at its first activation is
+  // closed first, as the pupil closes it.
   static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
     testsupport::whenModalOpen(
         [] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); }, std::move(toimi),
         500, 10, [] {
-          // The screen help shows over a window at its first activation; the
-          // pupil closes it.
           if (frmPalaute* ohje = platform::forms::Loaded<frmPalaute>(); ohje && ohje->isModalRunning())
             platform::forms::Unload(*ohje);
         });
   }
+  // From the start through the login of a new pupil onto the board of
+  // section `jakso` of course 1.
+  static Lindro::frmPäävalikko* Avaa_jakso(int jakso) {
+    mMain::Main();
+    Kirjaudu();
+    Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+    EXPECT_NE(valikko, nullptr);
+    if (!valikko) return nullptr;
+    Vapauta(valikko->Nappi(4 + jakso));
+    EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+    EXPECT_EQ(valikko->Valittu_jakso(), jakso);
+    return valikko;
+  }
+
+  platform::sound::ManualSoundClock kello;
+  platform::sound::RecordingOutput nielu{kello};
+  Ei_mikrofonia mikrofonit;
+  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
 };
 
-TEST_P(Lindron_demokulku, avautuu_ikkunaansa_ja_palaa_jaksoon) {
-  const Lindron_harjoitus h = GetParam();
-  // Sound off: the demo has no Lindro clips, and the windows go on silently.
-  mMain::Main();
-  Kirjaudu();
-  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
-  ASSERT_NE(valikko, nullptr);
-  Vapauta(valikko->Nappi(5));
-  ASSERT_EQ(mValikkoMain::Valikkotila, 2);
+class Lindron_harjoitukset : public Lindron_demokulku, public testing::WithParamInterface<Lindron_harjoitus> {};
 
+TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
+  const Lindron_harjoitus h = GetParam();
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(h.jakso);
+  ASSERT_NE(valikko, nullptr);
+  const std::int16_t numero = Kurssivalikko::Harjoitusnumero(1, h.jakso, h.nappi);
+  ASSERT_GT(numero, 0);
+  EXPECT_NE(valikko->Nappi(h.nappi).FrameColor(), 0xC000);
+
+  // The end feedback is read and closed; the help page's text is noted.
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  QString ohje;
+  testsupport::ModalAnswerer apu([] { return platform::forms::Loaded<frmApu>(); }, [&ohje](platform::Form& f) {
+    ohje = dynamic_cast<frmApu&>(f).TXapunäyttö.document().Text();
+    platform::forms::Unload(f);
+  });
   QString avautui;
+  std::int16_t käynnissä = 0;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
+    käynnissä = mHarjoitukset::Nykyinen_harjoitus;
+    if (avautui == QString::fromUtf8(h.ikkuna)) h.vastaa(lomake);
+    // The clips queued meanwhile play, and the toolbar's listening (the
+    // gap-fill's is a menu of its own).
+    kello.advance(2000);
+    if (!dynamic_cast<FrmAukko*>(&lomake)) dynamic_cast<Palkki_ikkuna&>(lomake).ppKuuntelu();
+    kello.advance(2000);
+    dynamic_cast<Palkki_ikkuna&>(lomake).ppApunäyttö();
+    platform::DoEvents();
     dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
   });
   Vapauta(valikko->Nappi(h.nappi));
   platform::forms::collectUnloaded();
 
-  EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
+  EXPECT_EQ(avautui, QString::fromUtf8(h.ikkuna));
+  EXPECT_EQ(käynnissä, numero);
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
   EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+  // Its clips come from the demo's clip files.
+  bool leike = false;
+  for (const auto& soitettu : nielu.started()) leike |= soitettu.source.contains(u"Aanet"_s, Qt::CaseInsensitive);
+  EXPECT_TRUE(leike);
+  // Help with text, not markup.
+  if (h.apusivu) {
+    EXPECT_EQ(apu.answered(), 1);
+    EXPECT_FALSE(ohje.trimmed().isEmpty());
+    EXPECT_FALSE(ohje.contains(u'<')) << ohje.toStdString();
+  }
+  // The result is stored and the board shows it on the button.
+  EXPECT_GE(palaute.answered(), 1);
+  const auto& tulokset = mYleisetTolp::Oppilastulokset;
+  ASSERT_LT(std::size_t(numero), tulokset.Harjoitustulokset.size());
+  EXPECT_EQ(tulokset.Suorituskerrat[std::size_t(numero)], 1);
+  EXPECT_GT(tulokset.Harjoitustulokset[std::size_t(numero)], 0);
+  EXPECT_EQ(valikko->Nappi(h.nappi).FrameColor(), 0xC000);
+  EXPECT_TRUE(valikko->Nappi(h.nappi).ProgressBarVisible());
+  EXPECT_GT(valikko->Nappi(h.nappi).ProgressBarValue(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Lindro, Lindron_demokulku,
-    testing::Values(Lindron_harjoitus{1, "FrmAukko"}, Lindron_harjoitus{2, "FrmAukko"},
-                    Lindron_harjoitus{3, "FrmAukko"}, Lindron_harjoitus{4, "FrmAukko"},
-                    Lindron_harjoitus{5, "frmYhdistely"}, Lindron_harjoitus{9, "frmIsoristikko"}),
-    [](const testing::TestParamInfo<Lindron_harjoitus>& i) { return "nappi_" + std::to_string(i.param.nappi); });
+    Lindro, Lindron_harjoitukset,
+    testing::Values(Lindron_harjoitus{1, 1, "frmSanelu", Sanelu}, Lindron_harjoitus{1, 2, "FrmAukko", Aukot},
+                    Lindron_harjoitus{1, 3, "FrmAukko", Aukot}, Lindron_harjoitus{1, 14, "FrmAukko", Aukot},
+                    Lindron_harjoitus{1, 5, "frmYhdistely", Yhdistely},
+                    Lindron_harjoitus{1, 6, "FrmYmmärtäminen", Ymmärtäminen},
+                    Lindron_harjoitus{1, 7, "FrmAukko", Aukot}, Lindron_harjoitus{1, 9, "frmIsoristikko", Ristikko, false},
+                    Lindron_harjoitus{1, 10, "frmSanelu", Sanelu}, Lindron_harjoitus{1, 11, "frmKuvasana", Kuvasana},
+                    Lindron_harjoitus{1, 17, "FrmAukko", Aukot}, Lindron_harjoitus{2, 2, "frmDialogi", Dialogi},
+                    Lindron_harjoitus{2, 5, "Frmkummankuulet", Kumpi}, Lindron_harjoitus{2, 6, "frmIsokuva", Isokuva},
+                    Lindron_harjoitus{2, 11, "frmPiilosana", Piilosana}),
+    [](const testing::TestParamInfo<Lindron_harjoitus>& i) {
+      return "jakso_" + std::to_string(i.param.jakso) + "_nappi_" + std::to_string(i.param.nappi);
+    });
+
+// The speed game opens from the board once the section's exercises are
+// done: the lit tiles pressed back in order score, a word translated wrong
+// ends the game, and the score enters the best list.
+TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
+  for (int e = 1; e <= 20; ++e) {
+    const std::size_t n = std::size_t(Kurssivalikko::Harjoitusnumero(1, 1, e));
+    if (tulokset.size() <= n) tulokset.resize(n + 1);
+    tulokset[n] = 80;
+  }
+  const std::int16_t jakso = mValikkoMain::Jakson_numero(1);
+  ASSERT_GE(jakso, 1);
+  mYleisetTolp::Pelikerrat[std::size_t(jakso)] = 3;
+  valikko->ppPalaa();
+  Vapauta(valikko->Nappi(5));
+  ASSERT_TRUE(valikko->Esine_auki(2));
+  ASSERT_TRUE(valikko->nBox[2]->Visible());
+
+  int pisteet = -1, sanoja = 0;
+  testsupport::whenModalOpen([] { return platform::forms::Loaded<lindro::frmNopeuspeli>(); },
+                             [&](platform::Form& lomake) {
+                               auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
+                               sanoja = int(f.Sanalista.size());
+                               f.btnAloita_Click();
+                               const char* näppäimet = "htrdv";
+                               for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
+                               for (int i = 0; i < 3; ++i) {
+                                 const int pallukka = f.Peli.Syttyneet[std::size_t(i)];
+                                 f.Paina_pallukkaa(näppäimet[pallukka]);
+                                 f.Vapauta_pallukka(näppäimet[pallukka] - 32);
+                               }
+                               pisteet = f.Peli.Pistesumma;
+                               // A press ahead of the lit tiles: a word to translate.
+                               f.PicNappi_MouseDown(0);
+                               f.tbEngSana(0).setText(u"fel"_s);
+                               testsupport::boxes().expect(platform::msgbox::Ok, u"Game Over"_s);
+                               int enter = 13;
+                               // The game's end closes the window.
+                               f.tbEngSana_KeyPress(0, enter);
+                             });
+  int b = 1, s = 0;
+  float x = 10, y = 10;
+  valikko->nBox[2]->MouseReleased(b, s, x, y);
+  platform::forms::collectUnloaded();
+
+  EXPECT_GT(sanoja, 0);
+  EXPECT_EQ(pisteet, 3);
+  EXPECT_EQ(mNopeuspeli::Nopeuspelin_parhaat[1].Pisteet, 3);
+  EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
+  EXPECT_EQ(mValikkoMain::Valikkotila, 2);
+}
 
 }  // namespace

@@ -6,22 +6,27 @@
 #include "engine/crossword/windows/frmIsoristikko.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
 #include "engine/gapfill/window/FrmAukko.h"
-#include "engine/help/windows/frmApu.h"
 #include "engine/help/windows/frmPalaute.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
 #include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/scoring/windows/Palauteikkuna.h"
+#include "engine/scoring/windows/mPisteytys_loppupalaute.h"
 #include "engine/shell/mSounds.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
-#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
-#include "lindro/dialogue/window/Dialogin_avaus.h"
+#include "lindro/course/mApu_näytön_ohje.h"
+#include "lindro/dialogue/mDialogi.h"
+#include "lindro/dialogue/window/frmDialogi.h"
 #include "lindro/dictation/mSanelu.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/dictation/window/frmSanelu.h"
-#include "lindro/games/window/Pelien_ikkunat.h"
-#include "lindro/listening/window/Kuunteluikkunoiden_avaus.h"
+#include "lindro/games/mPiilosana.h"
+#include "lindro/games/window/frmIsokuva.h"
+#include "lindro/games/window/frmNopeuspeli.h"
+#include "lindro/games/window/frmPiilosana.h"
+#include "lindro/listening/window/FrmYmmärtäminen.h"
+#include "lindro/listening/window/Frmkummankuulet.h"
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/forms.h"
@@ -30,22 +35,32 @@ namespace Lindro::Harjoitusikkunat {
 
 namespace {
 
+// The form is freed before the menu comes back, so the next exercise loads
+// a fresh one.
 template <class Ikkuna>
 void Näytä_modaalisena() {
   platform::forms::Load<Ikkuna>().Show(1);
   platform::forms::collectUnloaded();
 }
 
-// The help window as Lindro's pages use it.
-class Apuikkuna_frmApu : public Lindro::Apuikkuna {
-public:
-  platform::RichTextControl& TXapunäyttö() override { return Ikkuna().TXapunäyttö; }
-  platform::PictureBox& PicKuva() override { return Ikkuna().PicKuva; }
-  void Näytä() override { Ikkuna().Show(1); }
+template <class Ikkuna>
+auto Avaus() {
+  return [](const HarjoitusKohtaTietue&) { Näytä_modaalisena<Ikkuna>(); };
+}
 
-private:
-  static frmApu& Ikkuna() { return platform::forms::Load<frmApu>(); }
-};
+// The window with the exercise number the launcher left current.
+template <class Ikkuna>
+auto Avaus_numerolla(std::int16_t& numero) {
+  return [&numero](const HarjoitusKohtaTietue&) {
+    numero = mHarjoitukset::Nykyinen_harjoitus;
+    Näytä_modaalisena<Ikkuna>();
+  };
+}
+
+template <class... Ikkunat>
+void Sulje() {
+  (platform::forms::Unload<Ikkunat>(), ...);
+}
 
 // What the matching and dictation windows hand over, in the fields of
 // Lindro's page.
@@ -65,36 +80,37 @@ Lindro::ApusivuTietue Lindron_apusivu(const Apusivun_tiedot& t) {
   return s;
 }
 
+// The crossword's word at the cursor on Lindro's crossword page: the word
+// with its clip, its clue as the translation, its extra hint and picture,
+// and its alternatives.
+Lindro::ApusivuTietue Lindron_ristikkosivu(const Ristikon_palvelut::Apusivun_tiedot& t) {
+  Lindro::ApusivuTietue s;
+  s.Oikea_ratkaisu = t.Ratkaisut.value(0);
+  s.Oikeat_ratkaisut = t.Ratkaisut;
+  s.Äänen_numero = t.Ratkaisujen_äänet.empty() ? std::int16_t{0} : t.Ratkaisujen_äänet.front();
+  s.Ratkaisujen_äänet = t.Ratkaisujen_äänet;
+  s.Suomennos = t.Suomennokset.value(0);
+  s.Kuvanumero = t.Apukuva;
+  s.Lisävihje1 = t.Lisävihje;
+  s.Vaihtoehtoiset_ratkaisut = t.Vaihtoehdot;
+  s.Vaihtoehtojen_äänet = t.Vaihtoehtojen_äänet;
+  return s;
+}
+
 void Kytke_apusivut() {
-  static Apuikkuna_frmApu apuikkuna;
-  Lindro::mApu::Lataa_apuikkuna = []() -> Lindro::Apuikkuna& { return apuikkuna; };
   mPisteytys::Lataa_palauteikkuna = []() -> Palauteikkuna& { return platform::forms::Load<frmPalaute>(); };
   Harjoitusikkunan_palvelut::Näytä_apusivu = [](const Apusivun_tiedot& tiedot) {
     Lindro::mApu::Apusivun_tiedot = Lindron_apusivu(tiedot);
     Lindro::mApu::Näytä_apusivu();
   };
+  Ristikon_palvelut::Näytä_apusivu = [](const Ristikon_palvelut::Apusivun_tiedot& tiedot) {
+    Lindro::mApu::Apusivun_tiedot = Lindron_ristikkosivu(tiedot);
+    Lindro::mApu::Näytä_apusivu();
+  };
+  Ristikon_palvelut::Näytä_näytön_ohje = Lindro::mApu::Näytä_näytön_ohje;
   Aukon_palvelut::Näytä_aukon_apusivu = [](std::int16_t kohta, const QString&, const QString& ennen,
                                            const QString& jälkeen) {
     Lindro::mApu::Näytä_aukon_apusivu(kohta, ennen, jälkeen);
-  };
-}
-
-void Kytke_kuvatehosteet() {
-  namespace p = Harjoitusikkunan_palvelut;
-  p::Sävytä_alue = mKuvaKäsittely::Sävytä_alue;
-  p::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  p::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t numero, const QString& nimi) {
-    QString n = nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, numero, n);
-  };
-  namespace r = Ristikon_palvelut;
-  r::Sävytä_alue = [](float alku, float leveys, float voimakkuus, bool pehmeät) {
-    mKuvaKäsittely::Sävytä_alue(alku, leveys, voimakkuus, pehmeät ? -1 : 0);
-  };
-  r::Piirrä_kuva = [](platform::PictureBox& kohde) { mKuvaKäsittely::Piirrä_kuva(kohde); };
-  r::Laatoita_tausta = [](platform::PictureBox& laatikko, std::int16_t kuvio) {
-    QString nimi;
-    mKuvaKäsittely::Laatoita_tausta(laatikko, kuvio, nimi);
   };
 }
 
@@ -103,40 +119,32 @@ void Kytke_kuvatehosteet() {
 void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
-  const auto kohta = [](void (*näytä)()) { return [näytä](const HarjoitusKohtaTietue&) { näytä(); }; };
-  Rekisteröi_harjoitusikkuna(Ristikko, kohta(Näytä_modaalisena<frmIsoristikko>));
-  Rekisteröi_harjoitusikkuna(Kuuntelu, [](const HarjoitusKohtaTietue&) {
-    lindro::mSanelu::Harjoituksen_numero = mHarjoitukset::Nykyinen_harjoitus;
-    Näytä_modaalisena<lindro::frmSanelu>();
-  });
-  Rekisteröi_harjoitusikkuna(Yhdistely, kohta(Näytä_modaalisena<frmYhdistely>));
-  for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi)
-    Rekisteröi_harjoitusikkuna(tyyppi, kohta(Näytä_modaalisena<FrmAukko>));
-  Rekisteröi_harjoitusikkuna(Kuvasana, [](const HarjoitusKohtaTietue&) {
-    lindro::mKuvasana::Harjoituksen_numero = mHarjoitukset::Nykyinen_harjoitus;
-    Näytä_modaalisena<lindro::frmKuvasana>();
-  });
-  Rekisteröi_harjoitusikkuna(Piilosana, lindro::Näytä_piilosana);
-  Rekisteröi_harjoitusikkuna(Isokuva, lindro::Näytä_isokuva);
-  Lindro::Näytä_nopeuspeli = lindro::Näytä_nopeuspeli;
-  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluikkunat::Näytä_kumman_kuulet);
-  Rekisteröi_harjoitusikkuna(Dialogi, mDialogi::Näytä_dialogi);
-  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluikkunat::Näytä_ymmärtäminen);
-  // The end-of-exercise timer closes whichever exercise window is open once
-  // the feedback has been given.
-  mSounds::Aseta_harjoitusikkunoiden_sulkeminen([] {
-    mDialogi::Sulje_dialogi();
-    Kuunteluikkunat::Sulje_ikkunat();
-    platform::forms::Unload<lindro::frmSanelu>();
-    platform::forms::Unload<lindro::frmKuvasana>();
-  });
+  Rekisteröi_harjoitusikkuna(Ristikko, Avaus<frmIsoristikko>());
+  Rekisteröi_harjoitusikkuna(Kuuntelu, Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero));
+  Rekisteröi_harjoitusikkuna(Yhdistely, Avaus<frmYhdistely>());
+  for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi) Rekisteröi_harjoitusikkuna(tyyppi, Avaus<FrmAukko>());
+  Rekisteröi_harjoitusikkuna(Kuvasana, Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero));
+  Rekisteröi_harjoitusikkuna(Piilosana, Avaus_numerolla<lindro::frmPiilosana>(::mPiilosana::Harjoitusindeksi));
+  Rekisteröi_harjoitusikkuna(Isokuva, Avaus<lindro::frmIsokuva>());
+  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Avaus<Frmkummankuulet>());
+  Rekisteröi_harjoitusikkuna(Dialogi, Avaus_numerolla<frmDialogi>(mDialogi::Harjoitusnumero));
+  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Avaus<FrmYmmärtäminen>());
+  Lindro::Näytä_nopeuspeli = &Näytä_modaalisena<lindro::frmNopeuspeli>;
+  // The end-of-exercise timer's tick, once the last clip has been heard.
+  mSounds::Aseta_lopetuspalaute(Kirjaa_loppunut_harjoitus);
+  mSounds::Aseta_harjoitusikkunoiden_sulkeminen(
+      Sulje<FrmAukko, frmIsoristikko, Frmkummankuulet, FrmYmmärtäminen, lindro::frmKuvasana, lindro::frmPiilosana,
+            lindro::frmSanelu, frmYhdistely, lindro::frmIsokuva, frmDialogi>);
+}
+
+void Kirjaa_loppunut_harjoitus() {
+  mYleisetTolp::Harjoitus_päättyi();
+  mPisteytys::Näytä_loppupalaute(true);
 }
 
 void Kytke_palvelut() {
   mHarjoitusikkunat::Kytke_kehyksen_palvelut();
   Kytke_apusivut();
-  Kytke_kuvatehosteet();
-  Kuvasanelun_palvelut::Harjoituksen_nimi = [] { return mHarjoitukset::Nykyinen_otsikko; };
 }
 
 }  // namespace Lindro::Harjoitusikkunat

@@ -120,7 +120,9 @@ void Form::setWindowState(int state) {
     Move(twipsFromPixelsX(screen.x()), twipsFromPixelsY(screen.y()), twipsFromPixelsX(screen.width()),
          twipsFromPixelsY(screen.height()));
   } else if (state == windowstate::Minimized) {
-    window_->showMinimized();
+    // A hidden form only takes the state: it stays hidden.
+    if (window_->isVisible()) window_->showMinimized();
+    else window_->setWindowState(window_->windowState() | Qt::WindowMinimized);
   }
 }
 

@@ -1,6 +1,7 @@
 // Form life cycle: the order of Load, Resize, Activate and Unload, modal
 // windows, cancelled unloads and forms that unload themselves.
 #include "platform/forms/formtesting.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/vbcolor.h"
@@ -195,6 +196,14 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
 }
 
+TEST_F(FormsTest, MinimisingAHiddenFormLeavesItHidden) {
+  auto& form = forms::Load<frmPää>();
+  form.setWindowState(windowstate::Minimized);
+  EXPECT_EQ(form.WindowState(), windowstate::Minimized);
+  EXPECT_FALSE(form.widget()->isVisible());
+  EXPECT_TRUE(form.widget()->window()->windowState().testFlag(Qt::WindowMinimized));
+}
+
 TEST_F(FormsTest, DoEventsLetsPendingTimersRun) {
   auto& form = forms::Load<frmPää>();
   bool ran = false;
@@ -309,6 +318,39 @@ TEST(FormClose, TheCloseButtonAsksQueryUnloadWhichMayRefuse) {
   form.widget()->close();
   EXPECT_EQ(forms::Loaded<frmSuljettava>(), nullptr);
   EXPECT_EQ(formtesting::log(), (QStringList{QStringLiteral("QueryUnload 0"), QStringLiteral("QueryUnload 0")}));
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmRullattava : public Form {
+public:
+  frmRullattava() : Form(QStringLiteral("frmRullattava")), picPaneeli(*this) {
+    Move(0, 0, 3000, 3000);
+    picPaneeli.setScaleMode(scale::Pixels);
+    picPaneeli.Move(0, 0, 40 * TwipsPerPixelX(), 40 * TwipsPerPixelY());
+  }
+  PictureBox picPaneeli;
+};
+
+// A panel rolled shut and open again shows its picture over the whole of it.
+TEST(PictureRoll, AStripUncoveredByGrowingShowsThePictureAgain) {
+  formtesting::reset();
+  auto& form = forms::Load<frmRullattava>();
+  QImage kuva(40, 40, QImage::Format_RGB32);
+  kuva.fill(QColor(200, 10, 10));
+  form.picPaneeli.setPicture(kuva);
+  form.picPaneeli.PSet(1, 0, RGB(0, 0, 255));
+  form.picPaneeli.setHeight(TwipsPerPixelY());
+  form.picPaneeli.setHeight(40 * TwipsPerPixelY());
+  const QImage jälki = form.picPaneeli.Image();
+  EXPECT_EQ(jälki.pixelColor(1, 0), QColor(0, 0, 255));  // the row kept
+  EXPECT_EQ(jälki.pixelColor(20, 30), QColor(200, 10, 10));
+  EXPECT_EQ(jälki.pixelColor(39, 39), QColor(200, 10, 10));
   formtesting::reset();
 }
 

@@ -1,8 +1,10 @@
 #include "platform/forms/mousepointers.h"
 
+#include "platform/forms/visual.h"
 #include "platform/runtime/mousepointer.h"
 
 #include <QGuiApplication>
+#include <QWidget>
 
 namespace platform {
 
@@ -45,5 +47,19 @@ void showScreenPointer(int shape) {
 }  // namespace
 
 void installMousePointerHook() { setMousePointerHook(&showScreenPointer); }
+
+namespace {
+QPoint lastMove;
+}
+
+QPoint movePointerToCentre(const Visual& control) {
+  QWidget* w = control.widget();
+  if (!w) return lastMove;
+  lastMove = w->mapToGlobal(w->rect().center());
+  QCursor::setPos(lastMove);
+  return lastMove;
+}
+
+QPoint lastPointerMove() { return lastMove; }
 
 }  // namespace platform

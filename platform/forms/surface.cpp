@@ -4,6 +4,7 @@
 #include "platform/forms/vbcolor.h"
 
 #include <QPainter>
+#include <QRegion>
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +23,14 @@ void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
     if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
     return;
   }
+  const QSize before = bitmap_.size();
   bitmap_.resizeKeeping(pixels.width(), pixels.height(), back);
+  if (picture_.isNull()) return;
+  // The picture lies under what was drawn: an uncovered strip shows it again.
+  QPainter painter(&bitmap_.image());
+  const QRegion uncovered = QRegion(0, 0, pixels.width(), pixels.height()) - QRegion(QRect(QPoint(0, 0), before));
+  painter.setClipRegion(uncovered);
+  painter.drawImage(0, 0, picture_);
 }
 
 void Surface::Cls(std::int32_t backColor) {

@@ -18,7 +18,9 @@ constexpr int KeyNotUnique = 35602, ElementNotFound = 35601;
 void Node::setKey(const QString& key) {
   if (key == key_) return;
   if (!key.isEmpty() && tree_.find(key)) throw RuntimeError(KeyNotUnique, QStringLiteral("Key is not unique in collection"));
+  if (!key_.isEmpty()) tree_.byKey_.remove(key_);
   key_ = key;
+  if (!key_.isEmpty()) tree_.byKey_.insert(key_, this);
 }
 QString Node::Text() const { return item_->text(0); }
 void Node::setText(const QString& text) { item_->setText(0, text); }
@@ -82,21 +84,14 @@ TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(conta
 
 TreeView::~TreeView() {
   // Nodes refer to the widget's items; drop them first.
+  byKey_.clear();
+  byItem_.clear();
   nodes_.clear();
 }
 
-Node* TreeView::nodeOf(QTreeWidgetItem* item) const {
-  if (!item) return nullptr;
-  for (const auto& n : nodes_)
-    if (n->item_ == item) return n.get();
-  return nullptr;
-}
+Node* TreeView::nodeOf(QTreeWidgetItem* item) const { return item ? byItem_.value(item) : nullptr; }
 
-Node* TreeView::find(const QString& key) {
-  for (const auto& n : nodes_)
-    if (!key.isEmpty() && n->key_ == key) return n.get();
-  return nullptr;
-}
+Node* TreeView::find(const QString& key) { return key.isEmpty() ? nullptr : byKey_.value(key); }
 
 Node& TreeView::node(const QString& key) {
   Node* n = find(key);
@@ -135,11 +130,18 @@ Node& TreeView::Add(const QString& relative, int relationship, const QString& ke
   }
   item->setFlags(item->flags() | Qt::ItemIsEditable);
   nodes_.push_back(std::unique_ptr<Node>(new Node(*this, item, key)));
-  return *nodes_.back();
+  Node* added = nodes_.back().get();
+  if (!key.isEmpty()) byKey_.insert(key, added);
+  byItem_.insert(item, added);
+  return *added;
 }
 
 void TreeView::removeItem(QTreeWidgetItem* item) {
   while (item->childCount()) removeItem(item->child(0));
+  if (Node* n = nodeOf(item)) {
+    if (!n->key_.isEmpty()) byKey_.remove(n->key_);
+    byItem_.remove(item);
+  }
   std::erase_if(nodes_, [item](const auto& n) { return n->item_ == item; });
   delete item;
 }
@@ -152,6 +154,8 @@ void TreeView::Remove(const QString& key) {
 
 void TreeView::Clear() {
   editing_ = nullptr;
+  byKey_.clear();
+  byItem_.clear();
   nodes_.clear();
   tree_->clear();
 }

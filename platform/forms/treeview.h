@@ -6,6 +6,8 @@
 // the tree is given; HitTest finds the node at a point.
 #include "platform/forms/control.h"
 
+#include <QHash>
+
 #include <memory>
 #include <vector>
 
@@ -113,6 +115,9 @@ private:
   bool hideSelection_ = true;
   int style_ = 7;
   std::vector<std::unique_ptr<Node>> nodes_;
+  // The nodes by key and by item, so that finding one does not walk them all.
+  QHash<QString, Node*> byKey_;
+  QHash<const QTreeWidgetItem*, Node*> byItem_;
   int labelEdit_ = 0;
   Node* editing_ = nullptr;
   QString textBeforeEdit_;

@@ -30,7 +30,8 @@ ServicePointBase::ServicePointBase(const char* name, Optional optional) : name_(
   servicePointRegistry().push_back(this);
 }
 
-ServicePointBase::ServicePointBase(const char* name, RequiredIn in) : name_(name), program_(in.program) {
+ServicePointBase::ServicePointBase(const char* name, RequiredIn in)
+    : name_(name), program_(in.program), alsoIn_(in.alsoIn) {
   servicePointRegistry().push_back(this);
 }
 
@@ -41,12 +42,23 @@ ServicePointBase::~ServicePointBase() {
 
 bool ServicePointBase::requiredIn(const std::string& p) const {
   if (why_) return false;
-  return !program_ || p == program_;
+  // A point both programs of shared code need is needed by that code also
+  // where no program is named (its own tests).
+  if (alsoIn_ && p.empty()) return true;
+  return !program_ || p == program_ || (alsoIn_ && p == alsoIn_);
 }
 
 bool ServicePointBase::required() const { return requiredIn(currentProgram()); }
 
 const std::vector<const ServicePointBase*>& ServicePointBase::all() { return servicePointRegistry(); }
+
+void ServicePointBase::keepAllAsStart() {
+  for (const ServicePointBase* point : servicePointRegistry()) const_cast<ServicePointBase*>(point)->keepAsStart();
+}
+
+void ServicePointBase::resetAllToStart() {
+  for (const ServicePointBase* point : servicePointRegistry()) const_cast<ServicePointBase*>(point)->backToStart();
+}
 
 void ServicePointBase::reportMissing() const {
   if (missingHandler())

@@ -71,6 +71,52 @@ TEST_F(ServicePointTest, WiringCheckListsTheEmptyRequiredPointsOfAProgram) {
   EXPECT_EQ(ours(platform::emptyRequiredPoints("lindro")), std::vector<std::string>{"Testi::A"});
 }
 
+TEST_F(ServicePointTest, CallTakesBracedListsAndNarrowerNumbersAsAFunctionDoes) {
+  ServicePoint<int(std::int16_t, const QString&)> point{"Testi::Kapea"};
+  point = [](std::int16_t n, const QString& s) { return n + int(s.size()); };
+  EXPECT_EQ(point(3, {}), 3);
+  EXPECT_EQ(point(1, {QStringLiteral("ab")}), 3);
+}
+
+TEST_F(ServicePointTest, AvailabilityCheckReportsAnEmptyRequiredPointOnly) {
+  ServicePoint<void()> required{"Testi::Tarvittava"};
+  ServicePoint<void()> optional{"Testi::Valinnainen", Optional{"why"}};
+  EXPECT_FALSE(required.available());
+  EXPECT_FALSE(optional.available());
+  EXPECT_EQ(missing, std::vector<std::string>{"Testi::Tarvittava"});
+  required = [] {};
+  EXPECT_TRUE(required.available());
+  EXPECT_EQ(missing.size(), 1u);
+}
+
+TEST_F(ServicePointTest, PointOfTwoProgramsIsOptionalInTheOthers) {
+  ServicePoint<void()> gauge{"Testi::Mittari", RequiredIn{"pelvio3", "lindro"}};
+  auto ours = [](std::vector<std::string> names) {
+    std::erase_if(names, [](const std::string& n) { return n != "Testi::Mittari"; });
+    return names.size();
+  };
+  EXPECT_EQ(ours(platform::emptyRequiredPoints("pelvio3")), 1u);
+  EXPECT_EQ(ours(platform::emptyRequiredPoints("lindro")), 1u);
+  EXPECT_EQ(ours(platform::emptyRequiredPoints("sorvanta3")), 0u);
+  platform::setServiceProgram("tarmelo4");
+  gauge();
+  EXPECT_TRUE(missing.empty());
+  platform::setServiceProgram({});
+  gauge();
+  EXPECT_EQ(missing, std::vector<std::string>{"Testi::Mittari"});
+}
+
+TEST_F(ServicePointTest, PointsGoBackToTheirStartState) {
+  ServicePoint<int()> point{"Testi::Alku", Optional{"why"}};
+  point = [] { return 1; };
+  platform::ServicePointBase::keepAllAsStart();
+  point = [] { return 2; };
+  platform::ServicePointBase::resetAllToStart();
+  EXPECT_EQ(point(), 1);
+  point = nullptr;
+  platform::ServicePointBase::keepAllAsStart();
+}
+
 TEST_F(ServicePointTest, PointLeavesTheRegistryWithItsScope) {
   const auto before = platform::ServicePointBase::all().size();
   {

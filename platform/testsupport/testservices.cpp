@@ -11,10 +11,14 @@ namespace testsupport {
 
 namespace {
 
-class BoxCheck : public testing::EmptyTestEventListener {
+class BetweenCases : public testing::EmptyTestEventListener {
   void OnTestStart(const testing::TestInfo&) override { boxes().reset(); }
   void OnTestEnd(const testing::TestInfo&) override {
     EXPECT_TRUE(boxes().allAnswered()) << "scripted message box answers left unused";
+    // The next case of the same process starts, as in a process of its own,
+    // with no program named and every service point as it was at start.
+    platform::ServicePointBase::resetAllToStart();
+    platform::setServiceProgram({});
   }
 };
 
@@ -25,7 +29,8 @@ void installTestServices() {
   platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
   platform::setMissingServiceHandler(
       [](const char* name) { ADD_FAILURE() << "service point " << name << " called while empty"; });
-  testing::UnitTest::GetInstance()->listeners().Append(new BoxCheck);
+  platform::ServicePointBase::keepAllAsStart();
+  testing::UnitTest::GetInstance()->listeners().Append(new BetweenCases);
 }
 
 }  // namespace testsupport

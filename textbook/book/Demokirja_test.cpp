@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 
@@ -66,12 +69,12 @@ TEST_F(Demokirja, TheFirstSectionHasItsPictureAndSoundLinks) {
 }
 
 TEST_F(Demokirja, TheComparisonSectionHasLinksATargetAndACharacterPicture) {
-  Avaa(QStringLiteral("3.2"));
+  Avaa(QStringLiteral("2.2"));
   const platform::RichDocument& teksti = lukija->TX(0).document();
   const auto kentät = teksti.fields();
   ASSERT_EQ(kentät.size(), 3u);  // two links and the end mark
   EXPECT_EQ(kentät[0].kind, 1);
-  EXPECT_EQ(kentät[0].data, QStringLiteral("3.1"));
+  EXPECT_EQ(kentät[0].data, QStringLiteral("2.1"));
   EXPECT_EQ(kentät[1].kind, 2);
   EXPECT_EQ(kentät[1].data, QStringLiteral("vertailun muodot"));
   EXPECT_GT(teksti.targetPosition(QStringLiteral("vertailun muodot")), 0);
@@ -81,6 +84,75 @@ TEST_F(Demokirja, TheComparisonSectionHasLinksATargetAndACharacterPicture) {
   EXPECT_FALSE(kuvat[0].fixed);
   EXPECT_EQ(kuvat[0].position, 25);
   EXPECT_EQ(kuvat[0].scaleX, 50);
+}
+
+// Every line of the target file names a target of its section's text.
+TEST_F(Demokirja, EveryTargetOfTheTargetFileIsInItsSection) {
+  int kohteita = 0;
+  for (const QString& rivi : QString::fromUtf8(Lue(QStringLiteral("tekstit/target.swe.txt"))).split(u'\n')) {
+    if (rivi.trimmed().isEmpty() || rivi.startsWith(u';')) continue;
+    const QStringList osat = rivi.trimmed().split(u'|');
+    ASSERT_EQ(osat.size(), 2) << rivi.toStdString();
+    const std::size_t n = osat[0].mid(4, 3).toUInt();
+    ASSERT_TRUE(n >= 1 && n < basTiedot::Pykälät.size()) << rivi.toStdString();
+    Avaa(basTiedot::Pykälät[n].Avain);
+    EXPECT_GE(lukija->TX(0).document().targetPosition(osat[1]), 0) << rivi.toStdString();
+    ++kohteita;
+  }
+  EXPECT_GE(kohteita, 10);
+}
+
+// The workbook's grammar topics are the book's sections in the same order
+// (its links give a topic's number too), and the topic and label of each of
+// its exercises' grammar links are a section and one of its targets.
+TEST_F(Demokirja, TheWorkbooksGrammarLinksLeadIntoTheBook) {
+  const QString työkirja = QStringLiteral(TARMELO4_CONTENT "/../pelvio3/");
+  QFile aiheet(työkirja + QStringLiteral("Data/index.SWE.txt"));
+  ASSERT_TRUE(aiheet.open(QIODevice::ReadOnly));
+  std::size_t n = 0;
+  for (const QString& rivi : QString::fromUtf8(aiheet.readAll()).split(u'\n')) {
+    if (rivi.trimmed().isEmpty() || rivi.startsWith(u';')) continue;
+    ++n;
+    ASSERT_LT(n, basTiedot::Pykälät.size()) << rivi.toStdString();
+    EXPECT_EQ(basTiedot::Pykälät[n].Avain + u' ' + basTiedot::Pykälät[n].Otsikko, rivi.trimmed());
+  }
+  EXPECT_EQ(n + 1, basTiedot::Pykälät.size());
+
+  std::vector<std::pair<QString, QString>> linkit;
+  const std::function<void(const QJsonValue&)> kerää = [&](const QJsonValue& arvo) {
+    if (arvo.isArray()) {
+      for (const QJsonValue& v : arvo.toArray()) kerää(v);
+      return;
+    }
+    if (!arvo.isObject()) return;
+    const QJsonObject olio = arvo.toObject();
+    for (auto i = olio.begin(); i != olio.end(); ++i) {
+      if (i.key() == u"Aukkopykälät" || i.key() == u"Tehtäväpykälät") {
+        for (const QJsonValue& linkki : i.value().toObject().value(QStringLiteral("alkiot")).toArray()) {
+          const QString viittaus = linkki.toObject().value(QStringLiteral("Teksti1")).toString();
+          const QString nimike = linkki.toObject().value(QStringLiteral("Teksti2")).toString();
+          const QString avain = viittaus.section(u'#', 0, 0).trimmed();
+          // A label is the subtitle the workbook sends after "#".
+          linkit.emplace_back(avain, nimike.isEmpty() ? viittaus.section(u'#', 1, 1) : QString(nimike).remove(u'#'));
+        }
+      } else {
+        kerää(i.value());
+      }
+    }
+  };
+  for (const QString& nimi : QDir(työkirja + QStringLiteral("Tehtavat")).entryList({QStringLiteral("*.json")})) {
+    QFile tehtävä(työkirja + QStringLiteral("Tehtavat/") + nimi);
+    ASSERT_TRUE(tehtävä.open(QIODevice::ReadOnly));
+    kerää(QJsonDocument::fromJson(tehtävä.readAll()).object());
+  }
+  EXPECT_FALSE(linkit.empty());
+  for (const auto& [avain, kohde] : linkit) {
+    Avaa(avain);
+    EXPECT_EQ(Module1::Välilehdet[0].Avain, avain);
+    if (!kohde.isEmpty()) {
+      EXPECT_GE(lukija->TX(0).document().targetPosition(kohde), 0) << avain.toStdString() << " " << kohde.toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -93,11 +93,15 @@ void Lisää_kokoelmaan(Kirjapuu& kokoelma, Kirjapuu& sisällys) {
   const QString avain = sisällys.Avain(c);
   const QString otsikkoteksti = kokoelma.Teksti(otsikko);
   const QString otsikon_avain = kokoelma.Avain(otsikko);
-  bool jo_on = false;
+  const QString uusi_avain = avain + u'|' + otsikkoteksti;
+  bool jo_on = Kirjan_puut::Etsi_avain(kokoelma, uusi_avain) != 0;
   for (int i = 1; i <= kokoelma.Solmuja(); ++i)
     if (kokoelma.Yläavain(i) == otsikon_avain && Avain_pystyviivaan(kokoelma.Avain(i)) == avain) jo_on = true;
-  if (jo_on || !kokoelma.Lisää(otsikon_avain, avain + u'|' + otsikkoteksti, sisällys.Teksti(c), QStringLiteral("kiinni")))
+  // The section already under the heading, or the tree refusing the node.
+  if (jo_on)
     basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502), basRES::Hae_teksti(515), kuvake::Huomio, painikkeet::Ok);
+  else if (!kokoelma.Lisää(otsikon_avain, uusi_avain, sisällys.Teksti(c), QStringLiteral("kiinni")))
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502), basRES::Hae_teksti(516), kuvake::Huomio, painikkeet::Ok);
   kokoelma.Aseta_avattu(Kirjan_puut::Etsi_avain(kokoelma, otsikon_avain), true);
 }
 

@@ -84,6 +84,24 @@ TEST_F(Omakokoelma, ASectionStandsOnceUnderAHeading) {
   EXPECT_GT(Kirjan_puut::Etsi_avain(kokoelma, QStringLiteral("key1.1|B")), 0);
 }
 
+// A tree that takes headings but no more sections.
+class Täysi_kokoelma : public tarmelo4testi::Puu {
+public:
+  bool Lisää(const QString& yläavain, const QString& avain, const QString& teksti, const QString& kuva) override {
+    return yläavain.isEmpty() && Puu::Lisää(yläavain, avain, teksti, kuva);
+  }
+};
+
+TEST_F(Omakokoelma, ATreeThatRefusesTheSectionSaysTheAddFailed) {
+  Täysi_kokoelma täysi;
+  täysi.Lisää({}, QStringLiteral("otsikko:A"), QStringLiteral("A"), QStringLiteral("kiinni"));
+  täysi.Valitse(1);
+  boxes().expect(mb::Ok, QStringLiteral("Pykälän lisäys ei onnistunut"));
+  Module1::Lisää_kokoelmaan(täysi, sisällys);
+  EXPECT_TRUE(boxes().allAnswered());
+  EXPECT_EQ(täysi.Solmuja(), 1);
+}
+
 TEST_F(Omakokoelma, AHeadingWithABackslashIsStillFound) {
   Otsikko(QStringLiteral("a\\b"));
   kokoelma.Valitse(1);

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 
 namespace Module1 {
 
@@ -87,8 +88,7 @@ void Tee_muistilappulista(std::int16_t välilehti, platform::RichDocument& tekst
   if (p < 1 || !merkinnät.Onko(p)) return;
   const auto& laput = merkinnät[p].Muistilaput;
   int n = 0;
-  for (int i = 1; i <= laput.Yläraja(); ++i) {
-    if (!laput.Onko(i)) continue;
+  for (int i = std::max(1, laput.Alaraja); i <= laput.Yläraja(); ++i) {
     Lisää(teksti, QString::number(++n) + QStringLiteral(". muistilappu: "), 14, true, false, vihreä);
     Lisää(teksti, laput[i].Teksti, 12, false, false, Module2::Anna_lapun_tekstiväri(laput[i].Laji));
   }

@@ -62,7 +62,7 @@ protected:
     auto& laput = merkinnät[5].Muistilaput;
     if (!laput.Mitoitettu) laput.Mitoita(0, 0);
     Mitoita_säilyttäen(laput, laput.Yläraja() + 1);
-    laput[laput.Yläraja()] = {.Laji = laji, .Teksti = teksti};
+    laput[laput.Yläraja()] = {.Laji = laji, .Otsikko = {}, .Teksti = teksti};
   }
   bool tulostin = true;
   bool lappuja = false;

@@ -4,17 +4,17 @@
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
 
+#include <QSet>
+
+#include <algorithm>
+#include <iterator>
+
 namespace Etsintä {
 
 namespace {
 
-// 1-based positions, as the snippet rules count: the last occurrence at or
-// before index loppu, the first at or after index alku; 0 for none.
-int Viimeinen(const QString& t, QChar c, std::int32_t loppu) {
-  if (loppu < 1) return 0;
-  const int i = t.lastIndexOf(c, std::min<std::int32_t>(loppu, static_cast<std::int32_t>(t.size())) - 1);
-  return i + 1;
-}
+// 1-based, as the snippet rules count: the first occurrence at or after
+// index alku; 0 for none.
 int Ensimmäinen(const QString& t, QChar c, std::int32_t alku) {
   if (alku < 1 || alku > t.size()) return 0;
   return static_cast<int>(t.indexOf(c, alku - 1)) + 1;
@@ -35,6 +35,33 @@ QString Trimmaa(const QString& s) {
 
 QString Avain(std::int32_t p) { return QString::number(p); }
 
+// Each character folded as the case-blind comparison folds it, so that an
+// exact find in the result is the case-blind find in the text, at the same
+// positions; empty when a folded character would change the length.
+QString Taita(const QString& t) {
+  QString tulos(t.size(), Qt::Uninitialized);
+  char16_t* kohde = reinterpret_cast<char16_t*>(tulos.data());
+  const char16_t* lähde = reinterpret_cast<const char16_t*>(t.constData());
+  const qsizetype n = t.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = lähde[i];
+    if (c < 0x80) {
+      kohde[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
+    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(lähde[i + 1])) {
+      const char32_t taitettu = QChar::toCaseFolded(QChar::surrogateToUcs4(c, lähde[i + 1]));
+      if (!QChar::requiresSurrogates(taitettu)) return {};
+      kohde[i] = QChar::highSurrogate(taitettu);
+      kohde[i + 1] = QChar::lowSurrogate(taitettu);
+      ++i;
+    } else {
+      const char32_t taitettu = QChar::toCaseFolded(static_cast<char32_t>(c));
+      if (QChar::requiresSurrogates(taitettu)) return {};
+      kohde[i] = static_cast<char16_t>(taitettu);
+    }
+  }
+  return tulos;
+}
+
 }  // namespace
 
 std::int32_t Find(const QString& teksti, const QString& sana, std::int32_t alku, int liput) {
@@ -51,21 +78,46 @@ bool FindKokoSana(const QString& teksti, std::int32_t p, const QString& sana) {
 
 QString Anna_Pätkä(const QString& t, std::int32_t& p) {
   const std::int32_t osuma = p;
-  int a = Viimeinen(t, u'\n', osuma);
-  for (QChar c : {QChar(u'\t'), QChar(u'?'), QChar(u'!'), QChar(u'.')}) {
-    const int i = Viimeinen(t, c, osuma);
-    if (i > a) a = i + 1;
+  const std::int32_t koko = static_cast<std::int32_t>(t.size());
+  // The start: the last line feed before the hit, moved past a later tab,
+  // "?", "!" or "." (in that order, each only when it lies after the start
+  // found so far). Only the run of such characters nearest before the hit
+  // can decide, so the scan back stops where that run begins.
+  static constexpr char16_t Alkumerkit[] = {u'\n', u'\t', u'?', u'!', u'.'};
+  int viimeiset[5] = {0, 0, 0, 0, 0};  // 1-based, 0 for none in the run
+  bool ajossa = false;
+  for (std::int32_t j = std::min(osuma, koko) - 1; j >= 0; --j) {
+    const char16_t c = t.at(j).unicode();
+    const auto k = std::find(std::begin(Alkumerkit), std::end(Alkumerkit), c) - std::begin(Alkumerkit);
+    if (k == 5) {
+      if (ajossa) break;
+      continue;
+    }
+    ajossa = true;
+    if (viimeiset[k] == 0) viimeiset[k] = j + 1;
   }
+  int a = viimeiset[0];
+  for (int k = 1; k < 5; ++k)
+    if (viimeiset[k] > a) a = viimeiset[k] + 1;
   if (a > osuma) a = osuma;
   p = osuma + 1;
+  // The end: the first "." from the hit on, moved to just past an earlier
+  // "?", "!", tab or line feed (in that order, each only when it comes
+  // before the end found so far); characters past the "." never decide.
   int b = Ensimmäinen(t, u'.', osuma + 1);
   if (b != 0) {
-    for (QChar c : {QChar(u'?'), QChar(u'!'), QChar(u'.'), QChar(u'\t'), QChar(u'\n')}) {
-      const int i = Ensimmäinen(t, c, osuma + 1);
-      if (i != 0 && i < b) b = i + 1;
+    static constexpr char16_t Loppumerkit[] = {u'?', u'!', u'\t', u'\n'};
+    int ensimmäiset[4] = {0, 0, 0, 0};
+    for (std::int32_t j = osuma; j < b - 1; ++j) {
+      const char16_t c = t.at(j).unicode();
+      for (int k = 0; k < 4; ++k)
+        if (c == Loppumerkit[k] && ensimmäiset[k] == 0) ensimmäiset[k] = j + 1;
     }
+    const int järjestys[5] = {ensimmäiset[0], ensimmäiset[1], b, ensimmäiset[2], ensimmäiset[3]};
+    for (const int i : järjestys)
+      if (i != 0 && i < b) b = i + 1;
   }
-  if (b == 0) b = static_cast<int>(t.size());
+  if (b == 0) b = koko;
   if (b < a) b = a + 1;
   QString pätkä = a != 0 && b != 0 ? t.mid(a - 1, b - a) : QString();
   if (pätkä.size() > Snippetin_pituus) pätkä = pätkä.left(Snippetin_pituus) + QStringLiteral("...");
@@ -135,6 +187,15 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
     if (!k) jouda();
     return k;
   };
+  QSet<QString> lisätyt;
+  for (int i = 1; i <= puu.Solmuja(); ++i) lisätyt.insert(puu.Avain(i));
+  // Without the case option the word is looked for in the book's folded
+  // copy, where the case-blind find becomes an exact one at the same
+  // positions; a text that cannot be folded so is searched as it is.
+  QString taitettu;
+  if (!asetukset.Kirjainkoko) {
+    taitettu = Taita(teksti);
+  }
   for (const QString& annettu : sanat) {
     if (y.Otsikko) y.Otsikko(Hakuotsikko(annettu));
     if (kesken()) return false;
@@ -144,10 +205,12 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
       liput |= Kirjainkoko_lippu;
     else
       sana = sana.toLower();
+    const QString taitettu_sana = Taita(sana);
+    const bool taitetusta = !taitettu.isEmpty() && !taitettu_sana.isEmpty();
     std::int32_t p = 0;
     for (;;) {
       if (keskeytetty()) return false;
-      p = Find(teksti, sana, p + 1, liput);
+      p = taitetusta ? Find(taitettu, taitettu_sana, p + 1, liput | Kirjainkoko_lippu) : Find(teksti, sana, p + 1, liput);
       if (kesken()) return false;
       if (p <= 0) break;
       if (asetukset.Kokonaiset_sanat && !FindKokoSana(teksti, p, sana)) {
@@ -161,7 +224,11 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
         const Hakukohta& kohta = hakemisto[k];
         if (p < kohta.Alku || p > kohta.Loppu) continue;
         const QString avain = QStringLiteral("key") + kohta.Numero;
-        puu.Lisää({}, avain, Kohdan_teksti(kohta.Numero, kohta.Otsikko, numeroitu), QStringLiteral("kiinni"));
+        // An entry's node is added at its first hit; later ones find it.
+        if (!lisätyt.contains(avain)) {
+          puu.Lisää({}, avain, Kohdan_teksti(kohta.Numero, kohta.Otsikko, numeroitu), QStringLiteral("kiinni"));
+          lisätyt.insert(avain);
+        }
         const std::int32_t r = kohta.Alku >= 1 ? p - kohta.Alku + 1 : p;
         const QString pätkä = Siisti_pätkä(Anna_Pätkä(teksti, p));
         puu.Lisää(avain, avain + u'|' + Avain(r) + u'|' + sana, pätkä, QStringLiteral("salama"));

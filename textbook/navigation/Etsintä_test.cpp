@@ -18,6 +18,60 @@ struct Pätkätapaus {
   const char* miksi;
 };
 
+// The snippet rule searched the whole text for each character; the scan
+// that stops at the nearest ones must give the same piece everywhere.
+QString Pätkä_koko_tekstistä(const QString& t, std::int32_t& p) {
+  const auto viimeinen = [&t](QChar c, std::int32_t loppu) {
+    if (loppu < 1) return 0;
+    return static_cast<int>(t.lastIndexOf(c, std::min<std::int32_t>(loppu, static_cast<std::int32_t>(t.size())) - 1)) + 1;
+  };
+  const auto ensimmäinen = [&t](QChar c, std::int32_t alku) {
+    if (alku < 1 || alku > t.size()) return 0;
+    return static_cast<int>(t.indexOf(c, alku - 1)) + 1;
+  };
+  const std::int32_t osuma = p;
+  int a = viimeinen(u'\n', osuma);
+  for (QChar c : {QChar(u'\t'), QChar(u'?'), QChar(u'!'), QChar(u'.')}) {
+    const int i = viimeinen(c, osuma);
+    if (i > a) a = i + 1;
+  }
+  if (a > osuma) a = osuma;
+  p = osuma + 1;
+  int b = ensimmäinen(u'.', osuma + 1);
+  if (b != 0) {
+    for (QChar c : {QChar(u'?'), QChar(u'!'), QChar(u'.'), QChar(u'\t'), QChar(u'\n')}) {
+      const int i = ensimmäinen(c, osuma + 1);
+      if (i != 0 && i < b) b = i + 1;
+    }
+  }
+  if (b == 0) b = static_cast<int>(t.size());
+  if (b < a) b = a + 1;
+  QString pätkä = a != 0 && b != 0 ? t.mid(a - 1, b - a) : QString();
+  if (pätkä.size() > Etsintä::Snippetin_pituus) pätkä = pätkä.left(Etsintä::Snippetin_pituus) + QStringLiteral("...");
+  qsizetype alku = 0, loppu = pätkä.size();
+  while (alku < loppu && pätkä.at(alku) == u' ') ++alku;
+  while (loppu > alku && pätkä.at(loppu - 1) == u' ') --loppu;
+  return pätkä.mid(alku, loppu - alku);
+}
+
+TEST(Etsintä, TheSnippetIsTheSameAsFromAScanOfTheWholeText) {
+  const QString merkit = QStringLiteral("ab \n\t?!.");
+  std::uint32_t siemen = 12345;
+  const auto arpa = [&siemen](std::uint32_t n) {
+    siemen = siemen * 1103515245u + 12345u;
+    return (siemen >> 8) % n;
+  };
+  for (int kierros = 0; kierros < 20000; ++kierros) {
+    QString t;
+    const int pituus = static_cast<int>(arpa(40));
+    for (int i = 0; i < pituus; ++i) t += merkit.at(arpa(static_cast<std::uint32_t>(merkit.size())));
+    const std::int32_t p = static_cast<std::int32_t>(arpa(static_cast<std::uint32_t>(pituus + 2)));
+    std::int32_t p1 = p, p2 = p;
+    ASSERT_EQ(Etsintä::Anna_Pätkä(t, p1), Pätkä_koko_tekstistä(t, p2)) << qPrintable(t) << " at " << p;
+    ASSERT_EQ(p1, p2);
+  }
+}
+
 TEST(Etsintä, SnippetRunsFromTheSentenceStartToItsEnd) {
   const Pätkätapaus tapaukset[] = {
       {u"Alku. Koira juoksee. Loppu", 12, u"Koira juoksee", "from after the stop before to the stop after"},
@@ -112,6 +166,21 @@ TEST_F(Kirjahaku, TheCancelTestStopsTheSearchAndKeepsWhatWasFound) {
   const QString t = QStringLiteral("A. koira koira koira koira.");
   EXPECT_FALSE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("koira")}, {}, false, puu, yhteys));
   EXPECT_EQ(puu.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|3|koira")}));
+}
+
+TEST_F(Kirjahaku, WithoutTheCaseOptionÄAndÖMatchInEitherCaseAndCaseOnlyWithIt) {
+  Puu puu;
+  const QString t = QStringLiteral("Äiti. ÄITI öö. Xx äiti Öö");
+  ASSERT_TRUE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("ÄITI"), QStringLiteral("Öö")}, {}, false, puu, {}));
+  EXPECT_EQ(puu.Avaimet(),
+            (QStringList{QStringLiteral("key1"), QStringLiteral("key1|6|äiti"), QStringLiteral("key1|18|äiti"),
+                         QStringLiteral("key1.1"), QStringLiteral("key1.1|1|äiti"), QStringLiteral("key1|11|öö"),
+                         QStringLiteral("key1.1|4|öö")}));
+  Puu tarkka;
+  Etsintä::Asetukset kirjainkoko;
+  kirjainkoko.Kirjainkoko = true;
+  ASSERT_TRUE(Etsintä::Etsi_kirjasta(t, hakemisto, {QStringLiteral("ÄITI")}, kirjainkoko, false, tarkka, {}));
+  EXPECT_EQ(tarkka.Avaimet(), (QStringList{QStringLiteral("key1"), QStringLiteral("key1|6|ÄITI")}));
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include "platform/forms/forms.h"
 
+#include <QWidget>
+
 namespace Lukijan_toimet {
 
 namespace {
@@ -47,6 +49,8 @@ void Päivitä_lukija() {
     f.Nykyinen_TX().Refresh();
     f.Pic_Scrolli.Refresh();
     f.Pic_Scrolli_Palkki.Refresh();
+    // The focus goes back to the reader window's pane, the window with it.
+    if (QWidget* w = f.widget(); w && w->isVisible()) w->activateWindow();
     f.Nykyinen_TX().SetFocus();
   });
 }

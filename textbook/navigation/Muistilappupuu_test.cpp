@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "textbook/book/Kirjatesti.h"
+#include "textbook/book/Lukijaikkuna.h"
+#include "textbook/navigation/Module2_muistilaput.h"
+#include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/Värit.h"
@@ -100,6 +103,80 @@ TEST_F(Muistilaput, PopupStatesFollowTheSelection) {
   EXPECT_EQ(Muistilappupuu::Valikon_tila(puu), (Muistilappupuu::Valikkotila{false, true, true, true, true, false}));
   puu.Valitse(2);
   EXPECT_TRUE(Muistilappupuu::Valikon_tila(puu).Poista);
+}
+
+// The deletes of the note tree go only on an explicit "kyllä": a box closed
+// any other way (0) or answered "ei" leaves the notes.
+class Muistilappujen_poisto : public Muistilaput {
+ protected:
+  void SetUp() override {
+    Muistilaput::SetUp();
+    basOrviMB_IB::Viestiikkuna = [this](const QString&, const QString& teksti, std::int32_t kuvake, std::int32_t) {
+      kysymykset << teksti;
+      kuvakkeet << kuvake;
+      return vastaus;
+    };
+    Lukijaikkuna::Palvelut.Poista_muistilappukontrollit = [this] { ++sivuja; };
+    Lukijaikkuna::Palvelut.Väritä_teksti = [](bool) {};
+    Lappu(2, 0, QStringLiteral("Kysy"));
+    Lappu(2, 1, QStringLiteral("Tieto"));
+    Lappu(5, 3, QStringLiteral("Tärkeä"));
+    Muistilappupuu::Täytä(puu, false);
+  }
+  void TearDown() override {
+    basOrviMB_IB::Viestiikkuna = nullptr;
+    Lukijaikkuna::Palvelut.Poista_muistilappukontrollit = nullptr;
+    Lukijaikkuna::Palvelut.Väritä_teksti = nullptr;
+    Muistilaput::TearDown();
+  }
+  static int Lappuja(int n) {
+    const auto& laput = Module2::LukijaTiedot.Merkinnät[n].Muistilaput;
+    return laput.Yläraja() - std::max(laput.Alaraja, 1) + 1;
+  }
+  std::int16_t vastaus = 0;
+  QStringList kysymykset;
+  QList<std::int32_t> kuvakkeet;
+  int sivuja = 0;
+};
+
+TEST_F(Muistilappujen_poisto, OnlyKylläDeletesTheSelectedNote) {
+  puu.Valitse(2);  // Pykälä:2|ML:1
+  for (const std::int16_t muu : {std::int16_t(0), std::int16_t(2), std::int16_t(3)}) {
+    vastaus = muu;
+    Module2::Poista_valittu_muistilappu(puu);
+    EXPECT_EQ(Lappuja(2), 2) << "answer " << muu;
+  }
+  vastaus = 1;
+  Module2::Poista_valittu_muistilappu(puu);
+  EXPECT_EQ(Lappuja(2), 1);
+  EXPECT_EQ(Module2::LukijaTiedot.Merkinnät[2].Muistilaput[1].Otsikko, u"Tieto");
+  EXPECT_EQ(kysymykset.value(0), u"Haluatko varmasti poistaa muistilapun?");
+}
+
+TEST_F(Muistilappujen_poisto, OnlyKylläDeletesASectionsNotes) {
+  puu.Valitse(1);  // key2
+  vastaus = 0;
+  Module2::Poista_pykälän_muistilaput(puu);
+  EXPECT_EQ(Lappuja(2), 2);
+  vastaus = 1;
+  Module2::Poista_pykälän_muistilaput(puu);
+  EXPECT_EQ(Lappuja(2), 0);
+  EXPECT_EQ(Lappuja(5), 1);
+  EXPECT_TRUE(kysymykset.value(1).startsWith(u"Haluatko varmasti poistaa kaikki muistilaput pykälästä:"));
+}
+
+TEST_F(Muistilappujen_poisto, OnlyKylläDeletesAllNotesAskedWithTheExclamationIcon) {
+  vastaus = 2;
+  Module2::Poista_kaikki_muistilaput(puu);
+  EXPECT_EQ(Lappuja(2) + Lappuja(5), 3);
+  EXPECT_EQ(sivuja, 0);
+  vastaus = 1;
+  Module2::Poista_kaikki_muistilaput(puu);
+  EXPECT_EQ(Lappuja(2) + Lappuja(5), 0);
+  EXPECT_EQ(sivuja, 1) << "the page's note controls go too";
+  EXPECT_EQ(kysymykset.value(1), u"Haluatko varmasti poistaa KAIKKI muistilaput?");
+  EXPECT_EQ(kuvakkeet.value(1), basOrviMB_IB::kuvake::Huomio);
+  EXPECT_EQ(puu.Solmuja(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
 #include "textbook/navigation/frmNavigointi.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 #include "textbook/reader/frmSkaalaus.h"
 
 namespace Navigointiskaalaus {
@@ -42,6 +43,7 @@ void frmNaviSkaalaus::Form_Load() {
   SuhdeKorkeusLeveys = static_cast<float>(n->Height() / n->Width());
   SuhdeLeveysKorkeus = static_cast<float>(n->Width() / n->Height());
   Move(n->Left(), n->Top(), n->Width(), n->Height());
+  basTiedot::Aseta_omistaja(*this, true);
 }
 
 void frmNaviSkaalaus::Form_Resize() {

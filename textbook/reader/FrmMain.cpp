@@ -8,6 +8,7 @@
 
 #include "platform/runtime/mousepointer.h"
 
+#include <QWidget>
 #include <cmath>
 
 namespace tarmelo {
@@ -84,6 +85,12 @@ FrmMain::FrmMain()
 
 FrmMain::~FrmMain() = default;
 
+void FrmMain::Taakse(platform::Control& kuva) {
+  kuva.ZOrder(1);
+  ImageOdotus.ZOrder(1);
+  FormiTausta.ZOrder(1);
+}
+
 void FrmMain::Suunnittele() {
   const std::pair<platform::Control*, const char*> nimet[] = {
       {&Tausta, "Tausta"}, {&FormiTausta, "FormiTausta"}, {&LbL_Otsikko, "LbL_Otsikko"},
@@ -109,6 +116,10 @@ void FrmMain::Suunnittele() {
   Tausta.setBorderStyle(0);
   Tausta.setAutoRedraw(true);
   Läpinäkyvä(FormiTausta, 0, 0, 12000, 9000);
+  // The size reference lies under the window's pictures, as a label does
+  // (the cover image too): the background's buttons take the mouse.
+  FormiTausta.ZOrder(1);
+  if (QWidget* w = FormiTausta.widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents);
   Läpinäkyvä(LbL_Otsikko, 3240, 120, 7515, 345);
   LbL_Otsikko.setAlignment(2);
   LbL_Otsikko.setFontBold(true);
@@ -170,6 +181,7 @@ void FrmMain::Suunnittele() {
   ImageNappi(0).setName(QStringLiteral("ImageNappi"));
   ImageOdotus.setStretch(true);
   ImageOdotus.setVisible(false);
+  ImageOdotus.ZOrder(1);
   TempPicture.setVisible(false);
   TempPicture.setAutoRedraw(true);
   Pic_Rec.Move(7000, 5000, 2655, 1095);
@@ -200,6 +212,13 @@ void FrmMain::Suunnittele() {
   TimerEnable.setEnabled(false);
   TimerTooltip.setInterval(2000);
   TimerTooltip.setEnabled(false);
+
+  // The background lies over the page container and the contents page,
+  // which show through its reading-area hole (the container is wider than
+  // the hole); the panels float over the background.
+  Tausta.ZOrder(0);
+  Pic_Rec.ZOrder(0);
+  Pic_Työkalut.ZOrder(0);
 }
 
 void FrmMain::Kytke_nappi(platform::Label& nappi, void (FrmMain::*toiminto)(int, int, float, float)) {

@@ -126,6 +126,9 @@ public:
   static QString Anna_oletusskini(std::int16_t valinta);
   void Aseta_otsikko();
   void Otsikkopalkin_napit_päällimmäiseksi();
+  // A picture of the window sent to the back: it stays above the window's
+  // image and label, which lie under every picture.
+  void Taakse(platform::Control& kuva);
   void TimerStart_Timer();
   void TimerEnable_Timer();
   void TimerTooltip_Timer();

@@ -259,6 +259,12 @@ void FrmMain::Aseta_vihjetekstit() {
       {&Pic_Scrolli_alas, 1068}, {&Pic_Scrolli_ylös, 1070}, {&Pic_Rec_Play, 1100},    {&Pic_Rec_Rec, 1102},
       {&Pic_Rec_Stop, 1104}};
   for (const auto& [kontrolli, teksti] : vihjeet) kontrolli->setToolTipText(basRES::Hae_teksti(teksti));
+  // The balloon tips of the reading panes: their link hints come and go
+  // with the pointer, each in the colour of its kind of link.
+  Työkaluvihje.Create(*this);
+  Työkaluvihje.setMaxTipWidth(300);
+  Työkaluvihje.setDelayTime(cTooltip::Näyttöaika, 5000);
+  TX.forEach([this](int, platform::RichTextControl& tx) { Työkaluvihje.AddTool(tx, QString()); });
   Module2::LukijaTiedot.Alkulippu = 0;
   Module2::LukijaTiedot.Vihjelippu = -1;
   Lukija::Navigointi.Aseta_vihjetekstit();
@@ -282,7 +288,7 @@ void FrmMain::TimerEnable_Timer() {
 
 void FrmMain::TimerTooltip_Timer() {
   TimerTooltip.setInterval(3000);
-  Nykyinen_TX().setToolTipText(QString());
+  Työkaluvihje.setToolText(Nykyinen_TX(), QString());
   TimerTooltip.setEnabled(false);
 }
 

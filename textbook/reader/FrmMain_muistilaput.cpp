@@ -89,6 +89,11 @@ void FrmMain::Suunnittele_muistilaput() {
   platform::RichTextControl& laatikko = TXMuistilappu.Add(0, TX(0));
   laatikko.setName(QStringLiteral("TXMuistilappu"));
   laatikko.Move(240, 480, 915, 615);
+  // A note's text is written in the look that every note keeps.
+  platform::CharFormat kirjasin = laatikko.document().defaultFormat();
+  kirjasin.fontName = QStringLiteral("Arial");
+  kirjasin.fontSize = 12;
+  laatikko.document().setDefaultFormat(kirjasin);
   laatikko.setEditMode(0);
   laatikko.setVisible(false);
 }

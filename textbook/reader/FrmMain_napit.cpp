@@ -6,12 +6,15 @@
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Vieritys.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 
 #include "textbook/book/Kirjan_puut.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/book/Module1_tulostus.h"
 #include "textbook/services/LukijaTiedot.h"
+#include "textbook/services/Module1_asetukset.h"
+#include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
@@ -22,6 +25,8 @@
 #include "textbook/skin/SkinModule1_sovitus.h"
 
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "engine/shell/Paketit.h"
+#include "engine/shell/mAsetukset.h"
 #include "platform/runtime/runtimeerror.h"
 
 #include "platform/files/paths.h"
@@ -95,6 +100,11 @@ void FrmMain::Pic_Info_MouseUp(int Button, int, float X, float Y) {
   Pic_Rec.setVisible(false);
   Pic_Työkalut.setVisible(false);
   setEnabled(false);
+  // The about box's pictures and pages are in the book's information file.
+  if (const std::optional<QString> tietoja = Module1::Anna_kirjan_tiedosto(QStringLiteral("Tietoja")))
+    mMain::Paketit.Tietoja = *tietoja;
+  // Its makers' page is the one of the book's language.
+  mAsetukset::Tuotevakiot.Kohdekieli = Module1::Kieli;
   try {
     platform::forms::Load<frmTietoja_ohjelmasta>().Show(1);
   } catch (const platform::RuntimeError&) {
@@ -194,6 +204,7 @@ void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
     Lukijan_tila::Navigointi_näkyvissä = false;
   } else {
     Lukija::Navigointi.Aseta_näkyvyys(true);
+    if (platform::Form* navigointi = Lukija::Navigointi.Ikkuna()) basTiedot::Aseta_omistaja(*navigointi, true);
     Lukijan_tila::Navigointi_näkyvissä = true;
     Lukija::Navigointi.Avaa_navigointisivu();
     Lukija::Navigointi.Palauta_hakualue();

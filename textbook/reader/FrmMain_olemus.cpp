@@ -84,7 +84,9 @@ void FrmMain::Näytä_odotuskuva() {
   Picture1.setVisible(false);
   Tausta.setVisible(false);
   ImageOdotus.setPicture(frmApu::Kuvat.PictureTausta.Kuva.image());
-  ImageOdotus.ZOrder(0);
+  // An image lies under the window's pictures: with Tausta shown again the
+  // cover shows only through its reading-area hole.
+  ImageOdotus.ZOrder(1);
   ImageOdotus.setStretch(true);
   ImageOdotus.Move(0, 0, Tausta.Width(), Tausta.Height());
   ImageOdotus.setVisible(true);

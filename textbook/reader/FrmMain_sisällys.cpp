@@ -128,7 +128,7 @@ void FrmMain::Näytä_sisällysluettelo(std::int16_t välilehti) {
     PicSisällysluettelo.setTag(Skaalattu);
     TempPicture.setPicture(sivu);
   } else {
-    PicSisällysluettelo.ZOrder(1);
+    Taakse(PicSisällysluettelo);
     PicSis.setPicture(TempPicture.Picture());
     PicSis.setVisible(false);
   }

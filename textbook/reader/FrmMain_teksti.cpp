@@ -16,6 +16,7 @@
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/services/Värit.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
 #include "textbook/services/basTiedot_kirja.h"
@@ -120,32 +121,54 @@ void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
   s.replace(QChar(0x2013), u'-');
   s.replace(QChar(9), u' ');
   if (s.startsWith(u'*')) {
-    if (!tx.ToolTipText().isEmpty()) tx.setToolTipText(QString());
+    if (!Työkaluvihje.ToolText(tx).isEmpty()) Työkaluvihje.setToolText(tx, QString());
     Pointer = Module1::Äänilaite ? 2 : 1;
     return;
   }
   Pointer = 12;
   QString vihje;
+  const auto värit = [this](const char* tausta) {
+    Työkaluvihje.setBackColor(Värit::Väriarvo(QString::fromLatin1(tausta)));
+    Työkaluvihje.setForeColor(Värit::Väriarvo(QStringLiteral("musta")));
+  };
   if (On_monilinkki(s)) {
     QStringList rivit;
     for (const QString& e : basYleiset::Pilko(s, QStringLiteral(";")))
       if (Module1::Anna_pykälän_indeksi(e) > 0) rivit << Pykälän_nimi(e, QStringLiteral("  "));
     vihje = rivit.join(QStringLiteral("\r\n"));
-  } else if (const int p = s.indexOf(u'#'); p >= 0) {
+    if (Työkaluvihje.ToolText(tx).left(40) != vihje.left(40)) {
+      värit("sininen1");
+      Työkaluvihje.setToolText(tx, vihje);
+    }
+    return;
+  }
+  if (const int p = s.indexOf(u'#'); p >= 0) {
     const QString t = s.left(p), kohde = s.mid(p + 1);
     vihje = (Numerointi() ? Module1::Anna_pykälän_avain(t) + u' ' + Module1::Anna_pykälän_otsikko(t) + QStringLiteral("  § ") +
                                 QString::number(Module1::Anna_pykälän_indeksi(t))
                           : Module1::Anna_pykälän_otsikko(t)) +
             QStringLiteral(" --> ") + kohde;
+    värit("keltainen1");
   } else {
     vihje = s.toLower() != u"loppumerkki" && kenttä->kind == 1 ? Module1::Anna_pykälän_otsikko(s) : s;
     if (vihje.toLower() == u"loppumerkki") {
       vihje = QStringLiteral("Pykälän loppu.\r\n\r\nSaat valikon esille \r\nklikkamaalla tästä hiirellä.");
+      värit("vihreä1");
     } else {
+      if (platform::vb::Val(s) > 0) {
+        for (std::size_t n = 0; n < basTiedot::Pykälät.size(); ++n) {
+          const PykäläTietue& p = basTiedot::Pykälät[n];
+          if (p.Avain.compare(s, Qt::CaseInsensitive) != 0 && p.Otsikko.compare(s, Qt::CaseInsensitive) != 0) continue;
+          vihje = Numerointi() ? p.Avain + QStringLiteral("  ") + p.Otsikko + QStringLiteral("  § ") + QString::number(n)
+                               : p.Otsikko;
+          break;
+        }
+      }
       if (vihje.isEmpty() && s != u"Loppumerkki") vihje = QStringLiteral(" --> ") + s;
+      värit(kenttä->kind == 1 ? "sininen1" : "punainen1");
     }
   }
-  if (tx.ToolTipText().left(40) != vihje.left(40)) tx.setToolTipText(vihje);
+  if (Työkaluvihje.ToolText(tx).left(40) != vihje.left(40)) Työkaluvihje.setToolText(tx, vihje);
 }
 
 void FrmMain::TX_KeyDown(int i, int& KeyCode, int Shift) {

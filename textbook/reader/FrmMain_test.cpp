@@ -76,9 +76,9 @@ TEST_F(Lukija, HiljainenAloitusLukeeKirjanJaNäyttääSisällyssivun) {
   EXPECT_GT(basTiedot::Pykälät.size(), 5u);
   EXPECT_EQ(f.Caption(), u"Orvi-ohjelmat Verkelo Tarmelo - ruotsi");
   EXPECT_EQ(f.LbL_Otsikko.Caption(), f.Caption());
-  // "load = 2" made two hot spots beside the first.
-  EXPECT_EQ(f.ImageNappi.Count(), 3);
-  EXPECT_EQ(f.Nappialueet.size(), 3u);
+  // "load = 4" made four hot spots beside the first, one for each chapter.
+  EXPECT_EQ(f.ImageNappi.Count(), 5);
+  EXPECT_EQ(f.Nappialueet.size(), 5u);
   EXPECT_TRUE(f.TimerStart.Enabled());
   f.TimerStart.fire();
   EXPECT_FALSE(f.TimerStart.Enabled());

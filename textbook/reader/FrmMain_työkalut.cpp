@@ -27,10 +27,6 @@ namespace {
 const QString Kynätyökalu = QStringLiteral("Pic_Työkalu_Kynä"), Muistityökalu = QStringLiteral("Pic_Työkalu_Muisti");
 const QColor Läpinäkyvä_vihreä(0, 255, 0);
 
-bool Osuu(const platform::Control& c, float X, float Y) {
-  return X >= 0 && X <= c.Width() && Y >= 0 && Y <= c.Height();
-}
-
 std::int32_t Kokonaisina(double luku) { return static_cast<std::int32_t>(std::nearbyint(luku)); }
 
 // The button's own picture laid, green see-through, over what lies behind

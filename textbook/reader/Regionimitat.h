@@ -15,8 +15,11 @@ namespace Regionimitat {
 
 inline RegionimitatTietue Mitat;
 
-// Reads "region.ini" of the chosen skin package; false (the values left as
-// they were) when the entry is missing or empty.
+// Reads "region.ini" of the chosen skin package into Mitat. Lines end at
+// carriage returns; the keys of every named section count, the last one
+// wins, and a value the text does not give keeps what it was. A missing or
+// empty entry stores nothing and is no failure; false after a value beyond
+// 32 bits or too many lines (what was stored before stays).
 bool Lue_regionit();
 // The same from the entry's text.
 bool Lue_regionit(const QString& teksti);

@@ -1,6 +1,7 @@
 #include "textbook/reader/frmSkaalaus.h"
 
 #include "textbook/reader/FrmMain.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
@@ -55,6 +56,7 @@ void frmSkaalaus::Form_Load() {
   Korkeussuhde = static_cast<float>(lukija->Height() / lukija->Width());
   Leveyssuhde = static_cast<float>(lukija->Width() / lukija->Height());
   Move(lukija->Left(), lukija->Top(), lukija->Width(), lukija->Height());
+  basTiedot::Aseta_omistaja(*this, true);
 }
 
 void frmSkaalaus::Form_Resize() {
@@ -107,6 +109,7 @@ void Form1::Form_Load() {
   Kuva.Move(0, 0, platform::Screen::Width(), platform::Screen::Height());
   Kuva.setPicture(näyttö);
   Kuva.setVisible(true);
+  basTiedot::Aseta_omistaja(*this, true);
 }
 
 }  // namespace tarmelo

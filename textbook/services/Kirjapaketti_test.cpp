@@ -25,7 +25,9 @@ TEST(Kirjapaketti, EntriesOfADamagedPackageStayInsideTheFile) {
     const int kohtia = Kirjapaketti::Kohtia(t.polku);
     for (int n = 0; n <= kohtia + 1; ++n) {
       const auto alue = Kirjapaketti::Kohdan_alue(t.polku, n);
-      if (alue) EXPECT_LE(alue->Siirtymä + alue->Pituus, koko) << n;
+      if (alue) {
+        EXPECT_LE(alue->Siirtymä + alue->Pituus, koko) << n;
+      }
       const auto tavut = Kirjapaketti::Lue_kohta(t.polku, n);
       EXPECT_EQ(tavut.has_value(), alue.has_value()) << n;
     }

@@ -155,4 +155,25 @@ TEST_F(Asetukset, ExistenceOfFilesAndFolders) {
   EXPECT_FALSE(basYleiset::Onko_olemassa(tyhjä, 1));
 }
 
+TEST_F(Asetukset, ASettingsValueWithTheSectionCheck) {
+  Kirjoita_asetukset(QStringLiteral("[Yleiset]\r\nKieli=\r\nNimi=Tarmelo\r\n[Äänet]\r\n"));
+  const QString ini = Polku(QStringLiteral("OrviXj.ini"));
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("yleiset"), QStringLiteral("nimi"), ini, QStringLiteral("x"), true),
+            u"Tarmelo");
+  // A key that is empty or missing gives the default while the section is there.
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("Yleiset"), QStringLiteral("Kieli"), ini, QStringLiteral("x"), true),
+            u"x");
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("ÄÄNET"), QStringLiteral("Taso"), ini, QStringLiteral("5"), true), u"5");
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("Kuvat"), QStringLiteral("Taso"), ini, QStringLiteral("5"), true),
+            basYleiset::Ei_löydy);
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("Kuvat"), QStringLiteral("Taso"), ini, QStringLiteral("5"), false), u"5");
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("Kuvat"), QStringLiteral("Taso"), ini, QString(), true), u"");
+  // The section names are matched as a piece of the list.
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("leis"), QStringLiteral("Taso"), ini, QStringLiteral("5"), true), u"5");
+  EXPECT_EQ(basYleiset::Osioiden_nimet(ini), QStringLiteral("Yleiset") + QChar(0) + QStringLiteral("Äänet") + QChar(0));
+  EXPECT_EQ(basYleiset::Lue_ini(QStringLiteral("A"), QStringLiteral("b"), Polku(QStringLiteral("ei.ini")),
+                                QStringLiteral("5"), true),
+            basYleiset::Ei_löydy);
+}
+
 }  // namespace

@@ -185,6 +185,42 @@ TEST_F(Käyttäjätiedot, ADamagedFileIsReportedAndLeavesTheRecordInMemory) {
   EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan"));
 }
 
+// A damaged file may number a list from far above 1; the load (and the
+// save) take its elements as they are numbered. Counting up to them from 1
+// took two billion steps a list: the last case, forty such lists, hung.
+TEST_F(Käyttäjätiedot, ListsNumberedFarFromOneLoadWhole) {
+  constexpr int Kaukana = 2'000'000'000;
+  struct Tapaus {
+    const char* mikä;
+    void (*numeroi)(LukijaTiedotTietue&);
+  };
+  const Tapaus tapaukset[] = {
+      {"own collection", [](LukijaTiedotTietue& t) { t.Kokoelma.Alaraja = Kaukana; }},
+      {"sections of notes", [](LukijaTiedotTietue& t) { t.Merkinnät.Alaraja = Kaukana; }},
+      {"notes of forty sections", [](LukijaTiedotTietue& t) {
+         t.Merkinnät.Mitoita(0, 40);
+         for (int s = 1; s <= 40; ++s) {
+           auto& laput = t.Merkinnät[s].Muistilaput;
+           laput.Mitoita(Kaukana, Kaukana);
+           laput[Kaukana].Teksti = QStringLiteral("Lappu %1").arg(s);
+         }
+       }},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.mikä);
+    LukijaTiedotTietue t = Merkitty_tietue();
+    tapaus.numeroi(t);
+    Module2::LukijaTiedot = t;
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    const LukijaTiedotTietue tallennettu = Module2::LukijaTiedot;
+    EXPECT_EQ(tallennettu.Kokoelma, t.Kokoelma);
+    EXPECT_EQ(tallennettu.Merkinnät, t.Merkinnät);
+    Module2::LukijaTiedot = {};
+    ASSERT_TRUE(Module2::Lue_käyttäjätiedot());
+    EXPECT_EQ(Module2::LukijaTiedot, tallennettu);
+  }
+}
+
 TEST_F(Käyttäjätiedot, SaveTakesTheOwnCollectionFromItsTree) {
   tarmelo4testi::Puu kokoelma;
   kokoelma.Lisää({}, QStringLiteral("otsikko:Sanat"), QStringLiteral("Sanat"), {});

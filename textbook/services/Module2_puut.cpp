@@ -5,6 +5,8 @@
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/Välilehdet.h"
 
+#include <algorithm>
+
 namespace Module2 {
 
 namespace {
@@ -60,8 +62,7 @@ void Täytä_omakokoelma() {
   const auto& kokoelma = LukijaTiedot.Kokoelma;
   if (!puu || !kokoelma.Mitoitettu || kokoelma.Yläraja() <= 0) return;
   puu->Tyhjennä();
-  for (int i = 1; i <= kokoelma.Yläraja(); ++i) {
-    if (!kokoelma.Onko(i)) continue;
+  for (int i = std::max(1, kokoelma.Alaraja); i <= kokoelma.Yläraja(); ++i) {
     const KokoelmaSolmu& s = kokoelma[i];
     puu->Lisää(s.Alisolmu != 0 ? s.Yläavain : QString(), s.Avain, s.Teksti, QStringLiteral("kiinni"));
   }

@@ -5,6 +5,8 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/text/cp1252.h"
 
+#include <algorithm>
+
 namespace Module2 {
 
 namespace {
@@ -19,19 +21,18 @@ void Pura(QString& teksti) {
   teksti.remove(QChar(u'\0'));
 }
 
-// Element 0 of every list holds nothing and is never enciphered.
+// Element 0 of every list holds nothing and is never enciphered. The loops
+// start at the list's own first element: a damaged file may number a list
+// from two billion, and counting up to it from 1 would hang the load.
 template <class Muunnos>
 void Muunna_tekstit(LukijaTiedotTietue& t, Muunnos muunna) {
-  for (int i = 1; i <= t.Kokoelma.Yläraja(); ++i) {
-    if (!t.Kokoelma.Onko(i)) continue;
+  for (int i = std::max(1, t.Kokoelma.Alaraja); i <= t.Kokoelma.Yläraja(); ++i) {
     muunna(t.Kokoelma[i].Avain);
     muunna(t.Kokoelma[i].Teksti);
   }
-  for (int s = 1; s <= t.Merkinnät.Yläraja(); ++s) {
-    if (!t.Merkinnät.Onko(s)) continue;
+  for (int s = std::max(1, t.Merkinnät.Alaraja); s <= t.Merkinnät.Yläraja(); ++s) {
     auto& laput = t.Merkinnät[s].Muistilaput;
-    for (int n = 1; n <= laput.Yläraja(); ++n) {
-      if (!laput.Onko(n)) continue;
+    for (int n = std::max(1, laput.Alaraja); n <= laput.Yläraja(); ++n) {
       muunna(laput[n].Otsikko);
       muunna(laput[n].Teksti);
     }

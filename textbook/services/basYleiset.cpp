@@ -3,17 +3,40 @@
 #include "engine/shell/mYleinen.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
 #include "textbook/services/Levyasemat.h"
 #include "textbook/services/Module1_asetukset.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 
 namespace basYleiset {
 
 namespace vb = platform::vb;
 
-QString Lue_ini(const QString& osio, const QString& avain, const QString& tiedosto, const QString& oletus) {
+QString Lue_ini(const QString& osio, const QString& avain, const QString& tiedosto, const QString& oletus,
+                bool tarkista_osio) {
   const QString arvo = platform::readProfileString(tiedosto, osio, avain);
-  return arvo.isEmpty() ? oletus : arvo;
+  if (!arvo.isEmpty()) return arvo;
+  if (oletus.isEmpty()) return {};
+  if (!tarkista_osio) return oletus;
+  return Osioiden_nimet(tiedosto).contains(osio, Qt::CaseInsensitive) ? oletus : Ei_löydy;
+}
+
+QString Osioiden_nimet(const QString& tiedosto) {
+  QFile f(platform::resolvePath(tiedosto));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  QString nimet;
+  const QString teksti = platform::fromCp1252(f.readAll());
+  for (QStringView rivi : QStringView(teksti).split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
+    rivi = rivi.trimmed();
+    if (!rivi.startsWith(u'[')) continue;
+    const qsizetype loppu = rivi.indexOf(u']');
+    nimet += (loppu < 0 ? rivi.mid(1) : rivi.mid(1, loppu - 1)).trimmed().toString() + QChar(0);
+  }
+  return nimet.left(platform::ProfileBufferSize - 1);
 }
 
 QString Laajenna_polku(const QString& polku, bool tiedosto) {
@@ -66,7 +89,10 @@ QString Etsi_cd_asema() {
     const QString juuri = QString(QChar(kirjain)) + QStringLiteral(":\\");
     if (Onko_cd_asema(juuri)) asemat << juuri;
   }
-  for (const QString& juuri : asemat) {
+  for (qsizetype i = 0; i < asemat.size(); ++i) {
+    const QString& juuri = asemat[i];
+    // The windows are kept alive between two drives.
+    if (i > 0) QCoreApplication::processEvents();
     if (!Onko_cd_asema(juuri)) continue;
     // A drive without a disc cannot be listed; it counts as found, as a
     // failed listing did.

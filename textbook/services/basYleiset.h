@@ -9,8 +9,16 @@ namespace basYleiset {
 constexpr int Osien_enimmäismäärä = 10001;
 
 // One settings value; the default when the key is missing or empty (a
-// value is cut at 254 characters).
-QString Lue_ini(const QString& osio, const QString& avain, const QString& tiedosto, const QString& oletus);
+// value is cut at 254 characters). With tarkista_osio the default comes only
+// when the file's section names (as the 255-character list holds them)
+// contain the section, regardless of case; otherwise the result is
+// Ei_löydy. An empty default always gives an empty text.
+inline const QString Ei_löydy = QStringLiteral("Ei löydy");
+QString Lue_ini(const QString& osio, const QString& avain, const QString& tiedosto, const QString& oletus,
+                bool tarkista_osio = false);
+// The file's section names as the settings call lists them: each followed
+// by a NUL, the whole cut to 254 characters.
+QString Osioiden_nimet(const QString& tiedosto);
 // A leading path macro expanded: "$(APPPATH)" and "$(APPATH)" the program
 // folder, "$(CDPATH)" and "$(CD_ROM)" the data CD's root, any other macro
 // nothing. tiedosto: one trailing "\" removed; else one added when missing.

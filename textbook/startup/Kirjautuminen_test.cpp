@@ -18,6 +18,11 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 
 using tarmelo::frmKirjautuminen;
@@ -198,6 +203,70 @@ TEST_F(Kirjautuminen, EscSulkeeOlemuspaneelinPeruen) {
   EXPECT_TRUE(k.PictureTiedot.Visible());
   EXPECT_TRUE(k.Valittu_skini.isEmpty());
   EXPECT_TRUE(k.lblEsikatselu.Tag().isEmpty());
+}
+
+// The change of details: the new record is written and the old one goes;
+// when the old one cannot be removed the new one is taken back and the
+// pupil is told, so there are never two records for one pupil.
+class Tietojen_muutos : public Kirjautuminen {
+protected:
+  // Sets or clears the file's immutable flag; false when that is not possible.
+  static bool Poistamaton(const QString& polku, bool päälle) {
+    const int fd = ::open(QFile::encodeName(polku).constData(), O_RDONLY);
+    if (fd < 0) return false;
+    int liput = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &liput) == 0;
+    if (ok) {
+      liput = päälle ? (liput | FS_IMMUTABLE_FL) : (liput & ~FS_IMMUTABLE_FL);
+      ok = ::ioctl(fd, FS_IOC_SETFLAGS, &liput) == 0;
+    }
+    ::close(fd);
+    return ok;
+  }
+  static QString Tiedosto(const QString& nimi) {
+    return platform::resolvePath(mKirjautuminen::Käyttäjätiedoston_polku(nimi));
+  }
+  frmKirjautuminen& Muuta(const QString& uusi_nimi) {
+    EXPECT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Olli"), QStringLiteral("SUOLA")));
+    EXPECT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Olli")));
+    frmKirjautuminen& k = Lataa();
+    Kirjoita(k.txtNimi, QStringLiteral("olli"));
+    Kirjoita(k.txtSalasana, QStringLiteral("suola"));
+    EXPECT_TRUE(k.btnMuuta.Enabled());
+    Napsauta(k.btnMuuta);
+    EXPECT_EQ(k.Kirjautumistila, 2);
+    EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(825));
+    k.txtNimi.setText(QString());
+    Kirjoita(k.txtNimi, uusi_nimi);
+    k.txtSalasana.setText(QString());
+    Kirjoita(k.txtSalasana, QStringLiteral("pippu"));
+    Napsauta(k.btnOK);
+    EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(821));
+    Kirjoita(k.txtSalasana, QStringLiteral("pippu"));
+    return k;
+  }
+};
+
+TEST_F(Tietojen_muutos, UusiTietueKirjoitetaanJaVanhaPoistetaan) {
+  frmKirjautuminen& k = Muuta(QStringLiteral("pekka"));
+  Napsauta(k.btnOK);
+  EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
+  EXPECT_EQ(k.Kirjautumistila, 1);
+  EXPECT_TRUE(QFileInfo::exists(Tiedosto(QStringLiteral("Pekka"))));
+  EXPECT_FALSE(QFileInfo::exists(Tiedosto(QStringLiteral("Olli"))));
+}
+
+TEST_F(Tietojen_muutos, VanhanPoistonEpäonnistuessaUusiPeruutetaan) {
+  frmKirjautuminen& k = Muuta(QStringLiteral("pekka"));
+  const QString vanha = Tiedosto(QStringLiteral("Olli"));
+  // The old record is made undeletable where the file system allows it.
+  if (!Poistamaton(vanha, true)) GTEST_SKIP() << "no undeletable files here";
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Käyttäjätietojen muuttaminen ei onnistunut!"));
+  Napsauta(k.btnOK);
+  Poistamaton(vanha, false);
+  EXPECT_TRUE(QFileInfo::exists(vanha));
+  EXPECT_FALSE(QFileInfo::exists(Tiedosto(QStringLiteral("Pekka"))));
+  EXPECT_NE(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
 }
 
 }  // namespace

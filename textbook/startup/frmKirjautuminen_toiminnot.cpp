@@ -121,17 +121,11 @@ void frmKirjautuminen::Muuta_tiedot() {
                                  QStringLiteral("Antamasi tunnus on jo olemassa, muutosta ei voida tehdä."), 1, 4);
       return;
     }
-    // The old record stays until the new one is written, so a failed write
-    // loses nothing.
-    const KäyttäjäTietue vanha = mKirjautuminen::Käyttäjä;
-    mKirjautuminen::Käyttäjä.Käyttäjänimi = txtNimi.Text();
-    mKirjautuminen::Käyttäjä.Salasana = txtSalasana.Text();
-    mKirjautuminen::Käyttäjä.Tunnukset_sotkettu = 0;
-    const QString vanha_polku = mKirjautuminen::Käyttäjätiedoston_polku(MuutettavaNimi);
-    const bool sama = vanha_polku == mKirjautuminen::Käyttäjätiedoston_polku(txtNimi.Text());
-    if (!Module2::Tallenna_käyttäjä(txtNimi.Text()) ||
-        (!sama && QFile::exists(platform::resolvePath(vanha_polku)) && !QFile::remove(platform::resolvePath(vanha_polku)))) {
-      mKirjautuminen::Käyttäjä = vanha;
+    // The record is written under the new name first and the old file goes
+    // only after that; when the old one cannot go, the new one is taken
+    // back, so a failure never leaves two records or none.
+    if (mKirjautuminen::Muuta_käyttäjätiedot(MuutettavaNimi, txtNimi.Text(), txtSalasana.Text()) !=
+        mKirjautuminen::Muutoksen_tulos::Tehty) {
       basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(819), QStringLiteral("Käyttäjätietojen muuttaminen ei onnistunut!"),
                                  1, 4);
       Normaali(btnOK);

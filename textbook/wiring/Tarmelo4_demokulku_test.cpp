@@ -4,6 +4,10 @@
 // sticky note, a whole-book search and printing to PDF.
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "engine/shell/mSendMessage.h"
+#include "engine/shell/startup/Edellinen_ilmentymä.h"
+#include "platform/testsupport/modalwindows.h"
 #include "textbook/book/Module1_tulostus.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/reader/FrmMain.h"
@@ -22,6 +26,7 @@
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
+#include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
@@ -30,6 +35,7 @@
 #include "platform/runtime/programend.h"
 
 #include <QFile>
+#include <QWidget>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
 
@@ -64,6 +70,8 @@ protected:
     platform::CommonDialog::setPrinterDialog(nullptr);
     lukijatesti::Sulje_lukija();
     Tarmelo4_kytkentä::Kytke();
+    // The start's lock lies in the test's runtime folder, removed next.
+    mMain::Vapauta_ilmentymän_lukko();
     Demotesti::TearDown();
   }
 
@@ -100,6 +108,20 @@ protected:
     return kuva.pixel(x, y) & 0xFFFFFF;
   }
 
+  // Whether a press at the middle of a control reaches it: no picture or
+  // panel lies over it.
+  static ::testing::AssertionResult Painettavissa(platform::Form& f, const platform::Control& c) {
+    QWidget* w = c.widget();
+    if (!w || !w->isVisible()) return ::testing::AssertionFailure() << qPrintable(c.Name()) << " is not shown";
+    const QPoint keskellä = w->mapTo(f.widget(), w->rect().center());
+    for (QWidget* osuma = f.widget()->childAt(keskellä); osuma; osuma = osuma->parentWidget())
+      if (osuma == w) return ::testing::AssertionSuccess();
+    const QWidget* päällä = f.widget()->childAt(keskellä);
+    const platform::Control* peittävä = päällä ? platform::Control::of(const_cast<QWidget*>(päällä)) : nullptr;
+    return ::testing::AssertionFailure() << qPrintable(c.Name()) << " lies under "
+                                         << (peittävä ? qPrintable(peittävä->Name()) : "something else");
+  }
+
   QStringList viestit, avatut, valinnat;
 };
 
@@ -116,6 +138,35 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   EXPECT_NE(Väri_keskellä(f.Tausta, f.Pic_Tab1), Väri_keskellä(f.Tausta, f.Pic_Tab2))
       << "the selected tab looks pressed";
   EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  // What the pupil can press: the hot spots, the tabs and the buttons.
+  f.Show();
+  EXPECT_TRUE(Painettavissa(f, f.ImageNappi(1)));
+  EXPECT_TRUE(Painettavissa(f, f.Pic_Tab2));
+  for (const platform::Control* nappi : std::initializer_list<const platform::Control*>{
+           &f.Pic_Nappi1, &f.Pic_Nappi2, &f.Pic_Nappi8, &f.Pic_NaviB_Keski, &f.Pic_Poistu})
+    EXPECT_TRUE(Painettavissa(f, *nappi));
+
+  // The about box shows the book's own pages and closes on Esc; the
+  // contents page comes back.
+  QString tietoja, tekijät;
+  testsupport::whenModalOpen([] { return platform::forms::Loaded<frmTietoja_ohjelmasta>(); },
+                             [&](platform::Form& ikkuna) {
+                               auto& laatikko = static_cast<frmTietoja_ohjelmasta&>(ikkuna);
+                               tietoja = laatikko.TX(0).document().Text();
+                               EXPECT_TRUE(Painettavissa(laatikko, laatikko.TX(0)));
+                               for (int i = 0; i < 4; ++i) EXPECT_TRUE(Painettavissa(laatikko, laatikko.PicNappi(i)));
+                               laatikko.PicNappi.MouseDown(3, 1, 0, 5, 5);
+                               EXPECT_TRUE(Painettavissa(laatikko, laatikko.TX(3)));
+                               tekijät = laatikko.TX(3).document().Text();
+                               int esc = 27;
+                               laatikko.Form_KeyPress(esc);
+                             });
+  Napsauta(f.Pic_Info);
+  EXPECT_TRUE(tietoja.contains(u"Verkelo Tarmelo")) << qPrintable(tietoja);
+  EXPECT_TRUE(tekijät.contains(u"Tack för att du lär dig svenska")) << qPrintable(tekijät);
+  EXPECT_TRUE(f.Enabled());
+  EXPECT_TRUE(f.PicSisällysluettelo.Visible());
+  EXPECT_EQ(viestit, QStringList{});
 
   // A hot spot of the contents page opens its section.
   f.ImageNappi.Click(1);
@@ -123,22 +174,41 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   platform::RichTextControl& tx = f.Nykyinen_TX();
   EXPECT_TRUE(tx.document().Text().startsWith(u"2 "));
   EXPECT_TRUE(f.Pic_Scrolli.Visible());
+  EXPECT_TRUE(Painettavissa(f, tx)) << "the text lies over the page";
+  EXPECT_TRUE(Painettavissa(f, f.Pic_Scrolli_alas));
 
   // A section link, a link to a target in another section, the end mark.
   tx.LinkClick(0, 1, QStringLiteral("1.2"));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
-  tx.LinkClick(0, 1, QStringLiteral("3.2#vertailun muodot"));
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  tx.LinkClick(0, 1, QStringLiteral("2.2#vertailun muodot"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.2");
   EXPECT_GT(tx.ScrollPosition(), 0);
   valinnat << QStringLiteral("&Edellinen pykälä");
   tx.LinkClick(0, 1, QStringLiteral("Loppumerkki"));
   EXPECT_EQ(avatut.value(0), u"Loppumerkki");
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.1");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.1");
   // A link to several sections offers them in a menu.
-  valinnat << QStringLiteral("Adjektiivin vertailu");
-  tx.LinkClick(0, 1, QStringLiteral("3.1;3.2"));
+  valinnat << QStringLiteral("Vertailu");
+  tx.LinkClick(0, 1, QStringLiteral("2.1;2.2"));
   EXPECT_EQ(avatut.value(1), u"Multilink");
-  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"3.2");
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"2.2");
+  EXPECT_EQ(viestit, QStringList{});
+
+  // The workbook's textbook link: a topic reference opens its section at
+  // the topic's target, by its key or by the topic's number.
+  const auto komento = [](std::int16_t numero, const QString& arvo) {
+    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(numero, arvo));
+    tavut.replace('\0', QByteArray());
+    tavut.append('\0');
+    return tavut;
+  };
+  basMessage::Suorita_komento(komento(6, QStringLiteral("1.3#monikon päätteet")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.3");
+  EXPECT_GT(f.Nykyinen_TX().ScrollPosition(), 0);
+  basMessage::Suorita_komento(komento(6, QStringLiteral("§12#Preesens")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.1");
+  basMessage::Suorita_komento(komento(6, QStringLiteral("4.2#Preteritum")));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.2");
   EXPECT_EQ(viestit, QStringList{});
 
   // A highlight over the section's first words, stored with the pupil's data.
@@ -204,6 +274,21 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   const QByteArray sisältö = tulos.readAll();
   EXPECT_TRUE(sisältö.startsWith("%PDF"));
   EXPECT_GE(sisältö.count("/Type /Page") - sisältö.count("/Type /Pages"), 2) << "the section and the note list";
+  EXPECT_EQ(viestit, QStringList{});
+
+  // Each hit opens its section with the word selected where it stands.
+  int osumia = 0;
+  for (int i = 1; i <= n->TV_etsi.Count(); ++i) {
+    platform::Node& solmu = n->TV_etsi.node(i);
+    if (!solmu.Key().contains(u'|')) continue;
+    ++osumia;
+    const QString pykälä = n->TV_etsi.node(i).Parent()->Key().mid(3);
+    n->TV_etsi.setSelectedItem(&solmu);
+    n->TV_etsi.DblClick();
+    EXPECT_EQ(Module1::Välilehdet[0].Avain, pykälä);
+    EXPECT_EQ(f.Nykyinen_TX().document().selText().toLower(), u"bil") << qPrintable(solmu.Key());
+  }
+  EXPECT_GE(osumia, 3);
   EXPECT_EQ(viestit, QStringList{});
 }
 

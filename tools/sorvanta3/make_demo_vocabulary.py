@@ -25,7 +25,7 @@ JUURI = os.path.join(os.path.dirname(__file__), "..", "..", "content", "sorvanta
 # The pictures drawn by hand: the word pictures by word (their files are
 # found whatever number they have now) and the fixed backgrounds by number.
 KÄSIN = {
-    "QorWP": {"hund": " hund.svg", "katt": " katt.svg", "häst": " hast.svg", "äpple": " apple.svg",
+    "QorWP": {"hund": " hund.svg", "katt": " katt.svg", "häst": " hast.svg", "rött äpple": " apple.svg",
               "bil": " bil.svg", "bok": " bok.svg", "hus": " hus.svg", "fågel": " fagel.svg"},
     "QorJKT": {1: "0001 valikko.jpg.svg", 22: "0022 alkukuva.jpg.svg", 44: "0044 kirjautuminen.jpg.svg"},
 }
@@ -43,7 +43,7 @@ def käsin_piirretty(perus):
     raise SystemExit(f"käsin piirretty kuva puuttuu: {pääte}")
 TEEMAKUVIA = 110      # the default pupil's background is number 107
 KIINTEITÄ = 100       # fixed backgrounds 1..100
-SANAÄÄNI, LAUSEÄÄNI = 100, 500   # sound numbers: word n has 100 + n and 500 + n
+SANAÄÄNI, LAUSEÄÄNI = 100, 1000   # sound numbers: word n has 100 + n and 1000 + n
 
 
 def sävy(teksti, kylläisyys=0.45, valoisuus=0.55):
@@ -97,12 +97,14 @@ def maisema(leveys, korkeus, siemen, otsikko=None):
 
 
 def nauha(numero):
-    """A toolbar background: a soft band of two colours."""
+    """A toolbar background: a soft band of two colours. The bars show it at
+    its own size and lay their buttons out on its height, so it is as wide as
+    a wide screen and lower than the bars of an 800 x 600 screen."""
     a, b = sävy(f"nauha{numero}a", 0.35, 0.75), sävy(f"nauha{numero}b", 0.35, 0.6)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="800" height="120" viewBox="0 0 800 120">\n'
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="2000" height="56" viewBox="0 0 2000 56">\n'
             f'<defs><linearGradient id="g" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="{a}"/>'
             f'<stop offset="1" stop-color="{b}"/></linearGradient></defs>\n'
-            '<rect width="800" height="120" fill="url(#g)"/>\n</svg>\n')
+            '<rect width="2000" height="56" fill="url(#g)"/>\n</svg>\n')
 
 
 def tiedostonimi(teksti):
@@ -172,7 +174,7 @@ def main():
     klipit = ["# Demo sounds, made by tools/sounds/make_demo_clips.sh content/sorvanta3/Aanet into",
               "# clips/<paketti>_<numero>.mp3 from the list tools/sorvanta3/make_demo_vocabulary.py writes.",
               "# paketti: the word sound package; numero: the sound number of the vocabulary (100 + n the",
-              "# word, 500 + n its sentence) or of the message table (20: the greeting); kieli: sv, fi.",
+              "# word, 1000 + n its sentence) or of the message table (20: the greeting); kieli: sv, fi.",
               "qorSWE3\t20\tfi\tTervetuloa harjoittelemaan ruotsin sanoja!"]
     sanakuvat, n, kuvanumero = {}, 0, 0
     nähdyt = set()

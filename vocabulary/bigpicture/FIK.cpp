@@ -18,6 +18,7 @@
 
 #include "engine/shell/mSounds.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/mousepointers.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/text/vbnumbers.h"
 
@@ -34,9 +35,7 @@ const SanaTietue& Kohdesana(std::int16_t w) {
 
 // The pointer to the middle of the pressed control before its drag, so the
 // dragged outline sits under it.
-void Vie_osoitin_keskelle(platform::Control& c) {
-  if (QWidget* w = c.widget()) QCursor::setPos(w->mapToGlobal(w->rect().center()));
-}
+void Vie_osoitin_keskelle(platform::Control& c) { platform::movePointerToCentre(c); }
 
 }  // namespace
 

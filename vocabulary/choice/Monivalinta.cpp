@@ -10,9 +10,11 @@
 #include "engine/shell/mYleinen.h"
 #include "platform/runtime/messagebox.h"
 
-#include <algorithm>
+#include <QPainter>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 Monivalinta::Monivalinta()
     : Kehysikkuna(QStringLiteral("Monivalinta"), QStringLiteral("monivalinta")),
@@ -32,7 +34,20 @@ Monivalinta::Monivalinta()
       OKi(platform::asContainer(OSanan_Tausta)),
       Kello(*this),
       Fonttikello(*this),
-      OSana_kello(*this) {
+      OSana_kello(*this),
+      Tekstipohja(platform::asContainer(Paneeli)),
+      Hissi(platform::asContainer(Paneeli)),
+      Vihjevalokuva(platform::asContainer(Paneeli)),
+      Numeropohja(platform::asContainer(Paneeli)),
+      Btn_EdNumero(platform::asContainer(Paneeli)),
+      Btn_SeurNumero(platform::asContainer(Paneeli)),
+      Kysymysnumero(platform::asContainer(Paneeli)),
+      Btn_Siirry_Kysymyksiin(platform::asContainer(Paneeli)),
+      Kursori(platform::asContainer(Paneeli)),
+      Lbl_Tehty(platform::asContainer(Paneeli)),
+      Sana2(platform::asContainer(Tekstipohja)),
+      Apu2(platform::asContainer(Tekstipohja)),
+      Apulabel(platform::asContainer(Tekstipohja)) {
   Suunnittele();
   Kytke_tapahtumat();
 }
@@ -94,11 +109,96 @@ void Monivalinta::Suunnittele() {
     l.setFontBold(true);
     l.setVisible(false);
   }
+  Suunnittele_tekstinäyttö();
   Kello.setInterval(500);
   Fonttikello.setInterval(10);
   OSana_kello.setInterval(100);
   for (platform::TimerControl* t : {&Kello, &Fonttikello, &OSana_kello, &Lopetuskello}) t->setEnabled(false);
   Lopetuskello.setInterval(100);
+}
+
+namespace {
+
+// The arrow of a number box, in its fore colour.
+QImage Nuolikuva(bool oikealle, std::int32_t väri) {
+  QImage kuva(32, 32, QImage::Format_ARGB32);
+  kuva.fill(Qt::transparent);
+  QPainter p(&kuva);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(väri & 0xFF, (väri >> 8) & 0xFF, (väri >> 16) & 0xFF));
+  const QPolygonF nuoli = oikealle ? QPolygonF{{9, 6}, {25, 16}, {9, 26}} : QPolygonF{{23, 6}, {7, 16}, {23, 26}};
+  p.drawPolygon(nuoli);
+  return kuva;
+}
+
+// The selection image of mode 4: a green frame, open inside.
+QImage Kehyskuva() {
+  QImage kuva(64, 64, QImage::Format_ARGB32);
+  kuva.fill(Qt::transparent);
+  QPainter p(&kuva);
+  p.setPen(QPen(QColor(0x80, 0xFF, 0x80), 6));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(3, 3, 58, 58);
+  return kuva;
+}
+
+}  // namespace
+
+void Monivalinta::Suunnittele_tekstinäyttö() {
+  Tekstipohja.setBackColor(0xFFFFFF);
+  Tekstipohja.setVisible(false);
+  Hissi.setMin(1);
+  Hissi.setMax(1);
+  Hissi.setWidth(255);
+  Hissi.setVisible(false);
+  Vihjevalokuva.setStretch(true);
+  Vihjevalokuva.setVisible(false);
+  Btn_Siirry_Kysymyksiin.setCaption(QStringLiteral("Kysymykset"));
+  Btn_Siirry_Kysymyksiin.setVisible(false);
+  Numeropohja.Move(0, 0, 675, 675);
+  Numeropohja.setBackStyle(1);
+  Numeropohja.setBackColor(0xE0FFFF);
+  Numeropohja.setFillColor(0xE0FFFF);
+  Numeropohja.setFillStyle(0);
+  Numeropohja.setVisible(false);
+  for (auto [b, oikealle] : {std::pair{&Btn_EdNumero, false}, std::pair{&Btn_SeurNumero, true}}) {
+    b->setForeColor(0xFF0000);
+    b->setBackColor(0xE0FFFF);
+    b->setBorderStyle(0);
+    b->setPicture(Nuolikuva(oikealle, 0xFF0000));
+    b->setVisible(false);
+  }
+  for (int k = 0; k < 10; ++k) {
+    platform::Label& l = Kysymysnumero.Add(k);
+    l.setBorderStyle(1);
+    l.setAlignment(2);
+    l.setFontName(QStringLiteral("Arial"));
+    l.setFontSize(18);
+    l.setFontBold(true);
+    l.setVisible(false);
+  }
+  Kursori.setStretch(true);
+  Kursori.setPicture(Kehyskuva());
+  Kursori.setVisible(false);
+  Lbl_Tehty.setAutoSize(true);
+  Lbl_Tehty.setBackStyle(0);
+  Lbl_Tehty.setFontBold(true);
+  Lbl_Tehty.setVisible(false);
+  for (int k = 0; k < 100; ++k) {
+    platform::Label& l = Sana2.Add(k);
+    l.setAutoSize(true);
+    l.setBackStyle(0);
+    l.setFontBold(true);
+    l.setVisible(false);
+  }
+  for (platform::Label* l : {&Apu2, &Apulabel}) {
+    l->setAutoSize(true);
+    l->setBackStyle(0);
+    l->setFontBold(true);
+    l->setVisible(false);
+  }
+  Apu2.setBorderStyle(1);
 }
 
 void Monivalinta::Kytke_tapahtumat() {
@@ -137,6 +237,21 @@ void Monivalinta::Kytke_tapahtumat() {
   };
   OKi.MouseMove = [this](int, int, int, float, float) { Piilota_kehys(); };
   Taustakuva.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Kursori.MouseDown = [this](int, int, float, float) { Vihjekuva_MouseDown(Valittu); };
+  Kursori.DblClick = [this] { Vastaa(); };
+  Kursori.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Vihjevalokuva.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Tekstipohja.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Btn_Siirry_Kysymyksiin.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Btn_EdNumero.MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  Kysymysnumero.MouseMove = [this](int, int, int, float, float) { Piilota_kehys(); };
+  Sana2.MouseMove = [this](int, int, int, float, float) { Piilota_kehys(); };
+  Sana2.Click = [this](int i) { Sana2_Click(i); };
+  Kysymysnumero.Click = [this](int i) { Kysymysnumero_Click(i); };
+  Btn_EdNumero.Click = [this] { Btn_EdNumero_Click(); };
+  Btn_SeurNumero.Click = [this] { Btn_SeurNumero_Click(); };
+  Btn_Siirry_Kysymyksiin.Click = [this] { Btn_Siirry_Kysymyksiin_Click(); };
+  Hissi.Change = [this] { Hissi_Change(); };
   Kello.Timer = [this] { Kello_Timer(); };
   Fonttikello.Timer = [this] { Fonttikello_Timer(); };
   OSana_kello.Timer = [this] { OSana_kello_Timer(); };
@@ -155,37 +270,43 @@ void Monivalinta::Form_Load() {
   if (h.Tyyppi == 12) Tila = 1;
   if (h.Tyyppi == 13) Tila = 2;
   if (h.Tyyppi == 14) Tila = 3;
-  Kysymykset_valmiina = Monivalintatehtävä::Valitse_kysymykset(Tila, h.Tyyppi);
+  // A waiting reading text turns the window to its fourth mode.
+  std::optional<Monivalintatehtävä::Tekstitehtävä> teksti;
+  teksti.swap(Monivalintatehtävä::Odottava_teksti);
+  if (teksti) {
+    Tila = 4;
+    Merkkiteksti = teksti->Teksti;
+    Sivun_värinimi = teksti->Värinimi;
+  }
+  Kysymykset_valmiina = teksti ? Monivalintatehtävä::Valitse_tekstikysymykset(teksti->Vastaukset)
+                               : Monivalintatehtävä::Valitse_kysymykset(Tila, h.Tyyppi);
   Tila_kirjattu = {};
   if (!Kysymykset_valmiina) {
     // Too few words fit the rules: said in the window's own words, and the
     // modal show returns at once.
-    platform::MsgBox(QStringLiteral("Valitsemastasi sanastosta ei voida luoda tätä tehtävää.") + QStringLiteral("\r\n") +
-                         QStringLiteral("Vaihda sanastoasetuksia ja yritä uudestaan."),
-                     platform::msgbox::OkOnly);
-    setVisible(false);
+    Ilmoita_puuttuva_tehtävä(QStringLiteral("Valitsemastasi sanastosta ei voida luoda tätä tehtävää."));
     return;
   }
   const int n = static_cast<int>(Monivalintatehtävä::Kysymykset.size());
   h.Tehtäväpisteet = 10000.0f / float(n);
   h.Tehtävämäärä = static_cast<std::int16_t>(n);
   h.Apu_käytetty.assign(std::size_t(n) + 1, 0);
-  Reunus = static_cast<int>(std::nearbyint(Paneeli.Height() * 0.03));
-  Rakenna_näyttö();
+  // The bars' thickness (Reunus) is taken from the panel once the layout
+  // has sized it: the builders set it after the exercise area.
+  if (Tila == 4)
+    Rakenna_tekstinäyttö();
+  else
+    Rakenna_näyttö();
   mYleinen::Aseta_osoitin(0);
   setVisible(false);
   if (Tila == 3) SOUNDS::Soita_ääni(false, Nykyinen().Äänet[0], 1);
 }
 
-// A window without items ends its modal show as soon as it appears: the
-// hide waits for the modal loop, which a hide inside the activation would
-// not end.
-void Monivalinta::Form_Activate() {
-  if (!Kysymykset_valmiina) QTimer::singleShot(0, clientWidget(), [this] { Hide(); });
-}
+void Monivalinta::Form_Activate() { Kehysikkuna::Form_Activate(); }
 
 void Monivalinta::Form_Unload(int&) {
   for (std::int16_t t : {12, 13, 14}) MODULE1::Tehtävä_auki[std::size_t(t)] = false;
+  Monivalintatehtävä::Odottava_teksti.reset();
 }
 
 const KysymysTietue& Monivalinta::Nykyinen() const {

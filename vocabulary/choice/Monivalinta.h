@@ -6,6 +6,9 @@
 // Enter or a double click judges the answer; a wrong one costs points and
 // leaves the question open; three seconds after the sixth right answer the
 // frame asks whether to leave, and the finished exercise can be paged.
+// A fourth mode shows a marked-up reading text with numbered questions
+// (Monivalinta_teksti.cpp, Monivalinta_sivutus.cpp); no tile opens it: a
+// caller sets Monivalintatehtävä::Odottava_teksti before the show.
 //
 // Files: Monivalinta.cpp (design, load, timers), Monivalinta_näyttö.cpp
 // (layout, question, options, selection, paging), Monivalinta_tarkistus.cpp
@@ -16,6 +19,7 @@
 
 #include "platform/forms/commandbutton.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/scrollbar.h"
 
 #include <array>
 #include <vector>
@@ -41,6 +45,22 @@ public:
   platform::TimerControl Kello;
   platform::TimerControl Fonttikello;
   platform::TimerControl OSana_kello;
+  // Mode 4: the text page with its scroll bar, the photo and the
+  // "Kysymykset" button in the right-hand column, the question numbers
+  // between their arrow boxes, the selection image and the done count.
+  platform::PictureBox Tekstipohja;
+  platform::VScrollBar Hissi;
+  platform::Image Vihjevalokuva;
+  platform::Shape Numeropohja;
+  platform::PictureBox Btn_EdNumero;
+  platform::PictureBox Btn_SeurNumero;
+  platform::ControlArray<platform::Label> Kysymysnumero;
+  platform::CommandButton Btn_Siirry_Kysymyksiin;
+  platform::Image Kursori;
+  platform::Label Lbl_Tehty;
+  platform::ControlArray<platform::Label> Sana2;
+  platform::Label Apu2;
+  platform::Label Apulabel;
 
   void Form_Load() override;
   void Form_Activate() override;
@@ -74,6 +94,25 @@ public:
   void Fonttikello_Timer();
   void Lopetuskello_Timer() override;
 
+  // Mode 4 (Monivalinta_teksti.cpp, Monivalinta_sivutus.cpp).
+  void Rakenna_tekstinäyttö();
+  void Asettele_kysymysnumerot();
+  void Aseta_tekstiväri(const QString& nimi);
+  void Jäsennä_teksti();
+  void Vieritä_kysymykseen(int P);
+  void Merkitse_kysymysmerkki();
+  void Hissi_Change();
+  void Piirrä_tekstisivu();
+  void Vieritä_teksti_alas();
+  void Vieritä_teksti_ylös();
+  void Siirrä_sanarivit(int suunta);
+  void Liitä_sana_edelliseen(int i);
+  void Sana2_Click(int Index);
+  void Kysymysnumero_Click(int Index);
+  void Btn_EdNumero_Click();
+  void Btn_SeurNumero_Click();
+  void Btn_Siirry_Kysymyksiin_Click();
+
   // The window's state (public for the tests).
   std::int16_t Tila = 1;
   int Nykyinen_kysymys = 0;
@@ -91,10 +130,43 @@ public:
 
   static constexpr std::int32_t Valmiin_väri = 0x8000;
   static constexpr std::int32_t Oikean_kirjaimen_väri = 0x8000;
+  static constexpr std::int32_t Korostusväri = 0x80FFFF;
+  static constexpr std::int32_t Virheväri = 0xFF;
+  static constexpr std::int32_t Oikein_väri = 0x80FF80;
+  static constexpr std::int32_t Avoimen_merkin_väri = 0xC0;
+
+  // The parsed text of mode 4 and its paging over the ring of 100 labels.
+  QString Merkkiteksti;
+  std::int32_t Tekstiväri = 0;
+  QStringList Tekstisanat;
+  std::vector<std::int32_t> Sanavärit;
+  int Sanamäärä = -1;
+  std::vector<int> Kappalealut{0};
+  std::vector<std::array<int, 2>> Merkkitaulu{{0, 0}};  // (word index, picture number)
+  int Merkkirivejä = 0;
+  int Merkintäluku = 0;
+  std::array<int, 100> Näytetyt_sanat{};
+  std::vector<int> Rivialut{-1};
+  int Rivialkuja = 0;
+  int Sanaväli = 0;
+  double Teksti_x = 0;
+  int Teksti_y = 0;
+  int Ensimmäinen_näkyvä = 0;
+  int Viimeinen_näkyvä = 0;
+  int Edellinen_hissi = 0;
+  int Kuvanumero = 0;
+  std::vector<std::int32_t> Kysymysvärit;
+  int Numerolaatikko = 0;
+  int Info_leveys = 0;
+  QString Sivun_värinimi;
+  // The font size the last layout chose.
+  double Valittu_fonttikoko() const { return Fonttikoko; }
 
 private:
   void Suunnittele();
+  void Suunnittele_tekstinäyttö();
   void Kytke_tapahtumat();
+  void Aloita_rakennus();
   void Rakenna_näyttö();
   void Asettele_tehtäväalue();
   void Sovita_kysymysteksti(const QString& teksti);
@@ -105,6 +177,15 @@ private:
   void Asettele_kursori();
   void Aseta_lausepalkki();
   void Soita_vaihtoehto(int k);
+  void Tyhjennä_tehtäväalue();
+  void Asettele_hissi();
+  void Asettele_tekstipohja();
+  void Päivitä_numerot(int a, int b, bool koko_matka);
+  int Merkin_numero(int sana) const;
+  int Sanan_rivi(int sana, int alku) const;
+  int Kappaleen_alku(int sana) const;
+  bool Aloittaa_kappaleen(int sana) const;
+  void Näytä_valokuva();
   void Vastaa();
   const KysymysTietue& Nykyinen() const;
   std::int16_t Nykyinen_sana() const;

@@ -10,6 +10,8 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
 
+#include <algorithm>
+
 namespace vb = platform::vb;
 
 namespace {
@@ -82,6 +84,18 @@ void Monivalinta::Form_KeyDown(int& KeyCode, int Shift) {
   MODULE1::Käsittele_toimintonäppäin(*this, KeyCode);
   if (KeyCode >= 112 && KeyCode <= 123) return;
   if (KeyCode == 27 || !Kysymykset_valmiina) return;
+  if (Tila == 4) {
+    // The text scrolls through its scroll bar.
+    if (!Tekstipohja.Visible() || !Hissi.Visible()) return;
+    int arvo = Hissi.Value();
+    if (KeyCode == 38) arvo -= 1;
+    else if (KeyCode == 40) arvo += 1;
+    else if (KeyCode == 33) arvo -= Hissi.LargeChange();
+    else if (KeyCode == 34) arvo += Hissi.LargeChange();
+    else return;
+    Hissi.setValue(std::clamp(arvo, Hissi.Min(), Hissi.Max()));
+    return;
+  }
   if (Tila == 2 || Tila == 3) {
     if ((KeyCode == 37 || KeyCode == 39) && Tehtävä_valmis == 0) {
       const int viimeinen = static_cast<int>(Vaihtoehtojärjestys.size()) - 1;

@@ -34,12 +34,19 @@ using Sanakirja::Tietue;
 
 }  // namespace
 
-void Monivalinta::Rakenna_näyttö() {
+// What every screen builder starts with: the first question, the frame's
+// bands and the exercise area, empty.
+void Monivalinta::Aloita_rakennus() {
   Nykyinen_kysymys = 0;
   SCREENS::Asettele_paneelit(*this);
   SCREENS::Asettele_ohjauspalkki(*this);
   SCREENS::Piirrä_otsikkorivi(*this, QString());
   Asettele_tehtäväalue();
+  Tyhjennä_tehtäväalue();
+}
+
+void Monivalinta::Rakenna_näyttö() {
+  Aloita_rakennus();
   const KysymysTietue& k = Nykyinen();
   if (GLOBAL::Harjoitustila.Tyyppi == 13) {
     const QString lause = Tietue(k.Sanat[0]).Vieraslause;
@@ -80,18 +87,30 @@ void Monivalinta::Asettele_tehtäväalue() {
   Paneeli.setVisible(true);
   Väripohja.Move(75, 75, Paneeli.Width() - 200, Paneeli.Height() - 200);
   Väripohja.setVisible(true);
-  Väripohja.setFillColor(0xC0FFC0);
-  Väripohja.setBackColor(0xC0FFC0);
   Taustakuva.Move(75, 75, Väripohja.Width(), Väripohja.Height());
   std::int16_t kuva = 0;
   IMAGES::Kuvakontrolli kohde(Taustakuva);
   IMAGES::Lataa_taustakuva(kohde, kuva);
   Taustakuva.setVisible(true);
+  Reunus = static_cast<int>(Lähin(Paneeli.Height() * 0.03));
+}
+
+void Monivalinta::Tyhjennä_tehtäväalue() {
+  Tekstipohja.setVisible(false);
+  Vihjevalokuva.setVisible(false);
+  Btn_Siirry_Kysymyksiin.setVisible(false);
+  Väripohja.setVisible(true);
+  Väripohja.setFillColor(0xC0FFC0);
+  Väripohja.setBackColor(0xC0FFC0);
 }
 
 void Monivalinta::Sovita_kysymysteksti(const QString& teksti) {
   const double L = Väripohja.Left(), W = Väripohja.Width(), H = Väripohja.Height();
   Kysymys.setVisible(false);
+  // Mode 3 left the label fitted to one line; every question is fitted
+  // into the three rows again.
+  Kysymys.setAutoSize(false);
+  Kysymys.setWordWrap(true);
   Kysymys.setCaption(vb::Trim(teksti));
   const long r = Jako(Jako(H, 4) - 0.4 * Px(), 3);
   Kysymys.setFontName(QStringLiteral("Arial"));
@@ -99,11 +118,13 @@ void Monivalinta::Sovita_kysymysteksti(const QString& teksti) {
   Fonttikoko = 48;
   Apu.setFontName(Kysymys.Font().Name);
   const QString kuvateksti = Kysymys.Caption();
+  int rivejä = 1;
   // A greedy wrap into three rows at most, tried on the measuring label.
   for (;;) {
     Apu.setFontSize(Fonttikoko);
     Apu.setCaption(QString());
-    int rivit = 1;
+    int& rivit = rivejä;
+    rivit = 1;
     int p = 1, s = 1;
     bool mahtuu = true;
     while (s != 0) {
@@ -129,6 +150,7 @@ void Monivalinta::Sovita_kysymysteksti(const QString& teksti) {
     Fonttikoko = std::max<double>(1, YLEISET::Pienennä_fonttikokoa(static_cast<std::int16_t>(Lähin(Fonttikoko))));
   }
   Kysymys.setFontSize(Apu.Font().Size);
+  if (Tila == 4) Kysymys.setHeight(rivejä * Apu.Height() + 100);
   if (Tila == 3) {
     Kysymys.setWordWrap(false);
     Kysymys.setAutoSize(true);
@@ -151,6 +173,23 @@ void Monivalinta::Näytä_laskuri() {
   const double W = Väripohja.Width();
   Info.setFontName(Kysymys.Font().Name);
   Info.setForeColor(Kysymys.ForeColor());
+  if (Tila == 4) {
+    if (Tehtävä_valmis != 0) return;
+    // "Tehty      / n" over the number row, the count right-aligned in
+    // its blank run.
+    const QString n = QString::number(Monivalintatehtävä::Kysymykset.size());
+    Info.setFontSize(18);
+    Info.setCaption(QStringLiteral(" / ") + n);
+    Info_leveys = static_cast<int>(Lähin(Info.Width()));
+    Info.setCaption(QStringLiteral("Tehty      ") + QStringLiteral(" / ") + n);
+    Info.Move(Numeropohja.Left() + Jako(Numeropohja.Width() - Info.Width(), 2), Numeropohja.Top() - Info.Height() - 50);
+    Lbl_Tehty.setFontName(Info.Font().Name);
+    Lbl_Tehty.setFontSize(Info.Font().Size);
+    Lbl_Tehty.setForeColor(Valmiin_väri);
+    Lbl_Tehty.setCaption(QString::number(Oikein_vastattuja));
+    Lbl_Tehty.Move(Info.Left() + Info.Width() - Info_leveys - Lbl_Tehty.Width(), Info.Top());
+    return;
+  }
   Info.setCaption(QString::number(Nykyinen_kysymys + 1) + QStringLiteral(" / ") +
                   QString::number(Monivalintatehtävä::Kysymykset.size()));
   Info.setFontSize(32);
@@ -162,7 +201,9 @@ void Monivalinta::Näytä_laskuri() {
 
 void Monivalinta::Arvo_vaihtoehdot() {
   const KysymysTietue& q = Nykyinen();
-  int i = 0;
+  // The reading text's items have no question text in entry 0: their count
+  // starts at the answer in entry 1.
+  int i = Tila == 4 ? 1 : 0;
   for (;;) {
     if (q.Tekstit[std::size_t(i)].isEmpty()) break;
     ++i;
@@ -202,10 +243,16 @@ void Monivalinta::Arvo_vaihtoehdot() {
   double v = 0;
   if (Tila == 1)
     v = Lähin(väli - 500);
+  else if (Tila == 4)
+    v = Lähin(Jako(W - 0.6 * Px(), 2));
   else
     v = Lähin(Jako(W - (m + 2) * 0.4 * Px(), m + 1));
   if (Tila == 2 && väli - 1.6 * Px() < v) v = Lähin(väli - 1.6 * Px());
   if (Tila == 3 && väli - 0.8 * Px() < v) v = Lähin(väli - 0.8 * Px());
+  if (Tila == 4) {
+    const double d = Jako(Info.Top() - Kysymys.Top() - Kysymys.Height() - 1.6 * Px() - 1.1 * Px(), 2);
+    if (v > d) v = d;
+  }
   Ruutukoko = v;
   // Options step down from the start size until every label fits its cell.
   const auto liian_suuri = [&](platform::Label& l) {
@@ -235,7 +282,7 @@ void Monivalinta::Arvo_vaihtoehdot() {
       break;
     }
   }
-  if (Tila == 2 && Sana(0).Height() > 0.8 * Px()) Ruutukoko = v = Lähin(v - (Sana(0).Height() - 0.8 * Px()));
+  if ((Tila == 2 || Tila == 4) && Sana(0).Height() > 0.8 * Px()) Ruutukoko = v = Lähin(v - (Sana(0).Height() - 0.8 * Px()));
   if (Tila != 1 || Tehtävä_valmis != 0) return;
   // The empty word box of the question.
   OKi(0).setCaption(QStringLiteral("Äy"));
@@ -306,22 +353,37 @@ void Monivalinta::Asettele_vaihtoehdot() {
     }
     return;
   }
-  const double g = Lähin(Jako(W - v * (m + 1), m + 2));
-  const double c = v + g;
+  double g = 0, c = 0, y = 0;
   const double alue = Edellinen.Top() - Kysymys.Top() - Kysymys.Height() - v;
-  const double y0 = Tila == 2 ? Lähin(Kysymys.Top() + Jako(alue - Sana(0).Height(), 2) + Kysymys.Height())
-                              : Lähin(Kysymys.Top() + Jako(alue, 2) + Kysymys.Height());
+  if (Tila == 4) {
+    // Two cells a row with three equal gaps, measured from the column's edge.
+    const double L = Väripohja.Left();
+    g = Lähin(L + Jako(W - Lähin(2 * v), 3));
+    c = Lähin(Lähin(v + g) - L);
+    y = Lähin(Kysymys.Height() + Kysymys.Top() + 0.3 * Px());
+  } else {
+    g = Lähin(Jako(W - v * (m + 1), m + 2));
+    c = v + g;
+    y = Tila == 2 ? Lähin(Kysymys.Top() + Jako(alue - Sana(0).Height(), 2) + Kysymys.Height())
+                  : Lähin(Kysymys.Top() + Jako(alue, 2) + Kysymys.Height());
+  }
+  const bool valokuva = Tila == 4 && Vihjevalokuva.Visible();
   double x = g - c;
   for (int k = 0; k <= m; ++k) {
-    x += c;
+    if (Tila == 4 && k == 2) {
+      y = Lähin((y + v) + 0.8 * Px() + 0.1 * Px() + 0.3 * Px());
+      x = g;
+    } else {
+      x += c;
+    }
     platform::Image& kuva = Vihjekuva(k);
-    kuva.Move(x, y0, v, v);
+    kuva.Move(x, y, v, v);
     IMAGES::Lataa_kuva(kuva, QStringLiteral("W"), QStringLiteral("P"), q.Kuvat[std::size_t(Vaihtoehtojärjestys[std::size_t(k)])]);
     kuva.setBorderStyle(0);
-    kuva.setVisible(true);
-    if (Tila == 2) {
-      Sana(k).Move(x + Jako(v - Sana(k).Width(), 2), 0.1 * Px() + (y0 + v));
-      Sana(k).setVisible(true);
+    kuva.setVisible(!valokuva);
+    if (Tila == 2 || Tila == 4) {
+      Sana(k).Move(x + Jako(v - Sana(k).Width(), 2), 0.1 * Px() + (y + v));
+      Sana(k).setVisible(!valokuva);
     }
   }
 }
@@ -330,6 +392,11 @@ void Monivalinta::Asettele_kursori() {
   if (Tila == 1) return;
   const double t = Reunus, v = Ruutukoko;
   platform::Image& P = Vihjekuva(Valittu);
+  if (Tila == 4) {
+    Kursori.Move(P.Left() - 200, P.Top() - 200, v + 400, v + 400 + Sana(Valittu).Height());
+    Kursori.setVisible(true);
+    return;
+  }
   auto& k = Kursorit;
   if (Tila == 2) {
     for (int i = 0; i < 4; ++i) k(i).setVisible(false);
@@ -355,6 +422,10 @@ void Monivalinta::Siirrä_kursori() {
     k(1).setLeft(k(0).Left());
     k(3).setLeft(k(0).Left() + k(0).Width() - k(3).Width());
     for (int i = 0; i < 4; ++i) k(i).setVisible(true);
+  } else if (Tila == 4) {
+    Kursori.setVisible(false);
+    Kursori.Move(Vihjekuva(Valittu).Left() - 200, Vihjekuva(Valittu).Top() - 200);
+    Kursori.setVisible(true);
   }
   platform::DoEvents();
 }
@@ -362,8 +433,14 @@ void Monivalinta::Siirrä_kursori() {
 void Monivalinta::Näytä_kysymys(int N) {
   const int viimeinen = static_cast<int>(Monivalintatehtävä::Kysymykset.size()) - 1;
   if (N < 0 || N > viimeinen) return;
+  const int p = Nykyinen_kysymys;
   Nykyinen_kysymys = N;
+  if (Tila == 4) {
+    Päivitä_numerot(p, N, false);
+    Vieritä_kysymykseen(p);
+  }
   if (Tila == 1) Kirjainpaikka = 0;
+  Kursori.setVisible(false);
   for (std::size_t k = 0; k < Vaihtoehtojärjestys.size() && k < 6; ++k) {
     Vihjekuva(int(k)).setVisible(false);
     Sana(int(k)).setVisible(false);
@@ -379,21 +456,32 @@ void Monivalinta::Näytä_kysymys(int N) {
   Arvo_vaihtoehdot();
   Asettele_vaihtoehdot();
   Valittu = 0;
-  if (Tehtävä_valmis != 0) {
+  const bool vastattu = Tila == 4 && std::size_t(N) < Kysymysvärit.size() && Kysymysvärit[std::size_t(N)] == Oikein_väri;
+  if (Tehtävä_valmis != 0 || Tila == 4) {
     for (int k = 0; k <= Vaihtoehtoraja; ++k) {
       const QString& oikea = Tila == 3 ? q.Tekstit[0] : q.Tekstit[1];
-      if (Tila != 1 && Sana(k).Caption() == oikea) {
+      if ((Tila == 2 || Tila == 3 || vastattu) && Sana(k).Caption() == oikea) {
         Valittu = k;
         break;
       }
     }
-    Vihjekuva(0).setVisible(true);
+    Vihjekuva(0).setVisible(!(Tila == 4 && Vihjevalokuva.Visible()));
   }
   Asettele_kursori();
-  Info.setCaption(QString::number(N + 1) + QStringLiteral(" / ") + QString::number(viimeinen + 1));
+  if (Tila == 4) {
+    const QString tehty = QString::number(Oikein_vastattuja);
+    if (Lbl_Tehty.Caption() != tehty) {
+      Lbl_Tehty.setCaption(tehty);
+      Lbl_Tehty.setLeft(Info.Left() + Info.Width() - Info_leveys - Lbl_Tehty.Width());
+    }
+  } else {
+    Info.setCaption(QString::number(N + 1) + QStringLiteral(" / ") + QString::number(viimeinen + 1));
+  }
   if (Tila == 1) Paneeli.Refresh();
   if (Tehtävä_valmis != 0)
     SOUNDS::Soita_ääni(false, Tila == 1 ? q.Äänet[1] : q.Äänet[std::size_t(Vaihtoehtojärjestys[std::size_t(Valittu)])], 1);
+  else if (vastattu)
+    SOUNDS::Soita_ääni(false, q.Äänet[std::size_t(Vaihtoehtojärjestys[std::size_t(Valittu)])], 1);
 }
 
 void Monivalinta::Soita_vaihtoehto(int k) {
@@ -411,7 +499,9 @@ void Monivalinta::Vihjekuva_MouseDown(int Index) {
     return;
   }
   if (Index < 0 || Index > Vaihtoehtoraja) return;
-  if (Tehtävä_valmis == 0 && Index != Valittu) {
+  const bool vastattu = Tila == 4 && std::size_t(Nykyinen_kysymys) < Kysymysvärit.size() &&
+                       Kysymysvärit[std::size_t(Nykyinen_kysymys)] == Oikein_väri;
+  if (Tehtävä_valmis == 0 && !vastattu && Index != Valittu) {
     Valittu = Index;
     Siirrä_kursori();
   }

@@ -48,6 +48,11 @@ void Monivalinta::OL_Apua_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautus_kelpaa(OL_Apua, Button, X, Y)) return;
   if (Tehtävä_valmis != 0 || (Tila == 1 && Fonttikello.Enabled()) || Tarkistus_käynnissä != 0 || !Kysymykset_valmiina)
     return;
+  // While the text is read, help turns to the questions and costs nothing.
+  if (Tila == 4 && Vihjevalokuva.Visible()) {
+    Btn_Siirry_Kysymyksiin_Click();
+    return;
+  }
   const auto& h = GLOBAL::Harjoitustila;
   MODULE1::Vähennä_avusta(platform::vb::CInt(-(h.Tehtäväpisteet * GLOBAL::Perusasetukset.Apuvähennys)),
                           static_cast<std::int16_t>(Nykyinen_kysymys));
@@ -60,7 +65,7 @@ void Monivalinta::OL_Lausu_MouseUp(int Button, int, float X, float Y) {
   if (Tila == 1) {
     SOUNDS::Soita_ääni(true, q.Lauseäänet[0], 1);
   } else if (Tila == 3) {
-    SOUNDS::Soita_ääni(true, q.Äänet[0], 1);
+    if (!Vihjevalokuva.Visible()) SOUNDS::Soita_ääni(true, q.Äänet[0], 1);
   } else {
     const int t = Vaihtoehtojärjestys[std::size_t(std::clamp(Valittu, 0, int(Vaihtoehtojärjestys.size()) - 1))];
     const std::int16_t lisä = Tietue(q.Sanat[std::size_t(t)]).Lisäääni;

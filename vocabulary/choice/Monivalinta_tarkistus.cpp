@@ -30,7 +30,8 @@ std::int16_t Virheen_pisteet() {
 }  // namespace
 
 void Monivalinta::Form_KeyPress(int& KeyAscii) {
-  if (Tarkistus_käynnissä != 0 || KeyAscii != 13 || Tehtävä_valmis != 0 || !Kysymykset_valmiina) return;
+  if (Tarkistus_käynnissä != 0 || KeyAscii != 13 || !Kysymykset_valmiina) return;
+  if (Tila == 4 ? Kysymysvärit.at(std::size_t(Nykyinen_kysymys)) == Oikein_väri : Tehtävä_valmis != 0) return;
   Tarkistus_käynnissä = -1;
   KeyAscii = 0;
   QString teksti = OSana.Caption();
@@ -61,6 +62,22 @@ void Monivalinta::Form_KeyPress(int& KeyAscii) {
   Tarkistus_käynnissä = 0;
 }
 
+void Monivalinta::Merkitse_kysymysmerkki() {
+  const QString merkki = u'(' + QString::number(Nykyinen_kysymys + 1) + u')';
+  int löytyi = -1;
+  for (int i = 0; i < Tekstisanat.size(); ++i)
+    if (Sanavärit[std::size_t(i)] == Avoimen_merkin_väri && Tekstisanat[i] == merkki) {
+      Sanavärit[std::size_t(i)] = Valmiin_väri;
+      löytyi = i;
+      break;
+    }
+  if (löytyi < 0) return;
+  for (int k = Ensimmäinen_näkyvä;; k = (k + 1) % 100) {
+    if (Näytetyt_sanat[std::size_t(k)] == löytyi) Sana2(k).setForeColor(Valmiin_väri);
+    if (k == Viimeinen_näkyvä) break;
+  }
+}
+
 void Monivalinta::Tarkista_vastaus() {
   KysymysTietue& q = Monivalintatehtävä::Kysymykset[std::size_t(Nykyinen_kysymys)];
   const std::size_t n = std::size_t(Nykyinen_kysymys);
@@ -78,6 +95,7 @@ void Monivalinta::Tarkista_vastaus() {
     } else {
       vastaus = Sana(Valittu).Caption();
     }
+    // Modes 2 and 4 judge the selected option.
     QString malli = q.Tekstit[1];
     QString v = vastaus;
     const bool oikein = vastaus == q.Tekstit[1] || DISKFILE::Tarkista_vastinesanat(v, malli, 1) != 0;
@@ -124,6 +142,7 @@ void Monivalinta::Tarkista_vastaus() {
       }
       SOUNDS::Soita_ääni(false, q.Lauseäänet[0], 0);
     }
+    if (Tila == 4) Kysymysvärit[n] = Oikein_väri;
     IMAGES::Aloita_palauteanimaatio(*this, 1);
     if (Tila == 1) {
       // The right word shrinks away.
@@ -138,6 +157,7 @@ void Monivalinta::Tarkista_vastaus() {
       while (Fonttikello.Enabled()) platform::DoEvents();
       OSana.setCaption(QString());
     }
+    if (Tila == 4) Merkitse_kysymysmerkki();
     MODULE1::Kirjaa_vastaus(q.Sanat[1], Oikean_pisteet(), -1);
   }
   ++Oikein_vastattuja;
@@ -154,11 +174,30 @@ void Monivalinta::Tarkista_vastaus() {
           break;
         }
     }
-    Edellinen.setVisible(true);
-    Edellinen.SetFocus();
-    Seuraava.setEnabled(false);
-    Seuraava.setVisible(true);
+    if (Tila == 4) {
+      Lbl_Tehty.setCaption(QString::number(Oikein_vastattuja));
+    } else {
+      Edellinen.setVisible(true);
+      Edellinen.SetFocus();
+      Seuraava.setEnabled(false);
+      Seuraava.setVisible(true);
+    }
     Aloita_lopetus();
+    return;
+  }
+  if (Tila == 4) {
+    // On to the next open question, else back to the nearest open one.
+    const int viimeinen = static_cast<int>(Monivalintatehtävä::Kysymykset.size()) - 1;
+    for (int i = Nykyinen_kysymys; i <= viimeinen; ++i)
+      if (Kysymysvärit[std::size_t(i)] == Virheväri) {
+        Näytä_kysymys(i);
+        return;
+      }
+    for (int i = Nykyinen_kysymys; i >= 0; --i)
+      if (Kysymysvärit[std::size_t(i)] == Virheväri) {
+        Näytä_kysymys(i);
+        return;
+      }
     return;
   }
   if (Tila == 3) SOUNDS::Soita_ääni(false, q.Äänet[0], 0);

@@ -51,6 +51,7 @@ Vaihtoehtoväli Vaihtoehtojen_väli(std::int16_t tila) {
     taso = 2;
   // No level chosen (the topic window never stores that) counts as level 1.
   if (tila == 3) return {1, taso + 1};
+  if (tila == 4) return {2, taso == 1 ? 3 : 4};
   if (tila == 1) return {2, taso == 3 ? 6 : taso + 2};
   return {2, taso == 3 ? 5 : taso + 2};
 }
@@ -183,6 +184,81 @@ bool Valitse_kysymykset(std::int16_t tila, std::int16_t tyyppi) {
   return true;
 }
 
-void Nollaa() { Kysymykset.assign(1, KysymysTietue{}); }
+Tekstitehtävä Tekstitehtävä_lauseista(const std::vector<std::int16_t>& sanat) {
+  Tekstitehtävä t;
+  int n = 0;
+  for (std::int16_t d : sanat) {
+    const SanaTietue& s = Tietue(d);
+    const QString lause = vb::Trim(s.Vieraslause);
+    const qsizetype alku = lause.indexOf(u'*');
+    const qsizetype loppu = alku < 0 ? -1 : lause.indexOf(u'*', alku + 1);
+    if (loppu < 0) continue;
+    ++n;
+    // The mark stands alone between blanks, in the open marks' colour.
+    QString rivi = lause.left(alku) + QStringLiteral(" <punainen_4> (") + QString::number(n) +
+                   QStringLiteral(") <musta> ") + lause.mid(loppu + 1);
+    rivi = MODULE1::Käsittele_tähtimerkit(rivi, 0).simplified();
+    t.Teksti += t.Teksti.isEmpty() ? QStringLiteral("<musta> ")
+                                   : (n % 3 == 1 ? QStringLiteral("\r\n\r\n") : QStringLiteral("\r\n"));
+    t.Teksti += rivi;
+    t.Vastaukset.push_back(d);
+  }
+  t.Värinimi = QStringLiteral("keltainen_1");
+  return t;
+}
+
+bool Valitse_tekstikysymykset(const std::vector<std::int16_t>& vastaukset) {
+  Kysymykset.assign(1, KysymysTietue{});
+  if (vastaukset.empty()) return false;
+  const Vaihtoehtoväli väli = Vaihtoehtojen_väli(4);
+  auto& h = GLOBAL::Harjoitustila;
+  h.Käytetyt_sanat.assign(MODULE1::Sanasto.size(), 0);
+  h.Sanajoukko.assign(1, 0);
+  Kysymykset.resize(vastaukset.size());
+  h.Sanajoukko.resize(std::max<std::size_t>(vastaukset.size(), 1));
+  for (std::size_t i = 0; i < vastaukset.size(); ++i) {
+    const std::int16_t d = vastaukset[i];
+    if (d <= 0 || std::size_t(d) >= MODULE1::Sanasto.size()) return false;
+    if (std::size_t(d) < h.Käytetyt_sanat.size()) h.Käytetyt_sanat[std::size_t(d)] = -1;
+  }
+  for (std::size_t i = 0; i < vastaukset.size(); ++i) {
+    const std::int16_t d = vastaukset[i];
+    const SanaTietue& s = Tietue(d);
+    KysymysTietue& k = Kysymykset[i];
+    k.Sanat[0] = k.Sanat[1] = d;
+    k.Suomeksi[0] = k.Suomeksi[1] = vb::Trim(s.Suomisana);
+    k.Tekstit[1] = vb::Trim(s.Vierassana);
+    k.Kuvat[0] = k.Kuvat[1] = s.Kuvanumero;
+    k.Äänet[0] = k.Äänet[1] = s.Sanaääni;
+    k.Lauseäänet[0] = s.Lauseääni;
+    h.Sanajoukko[0] = d;
+    h.Sanajoukko[i] = d;
+    for (int j = väli.A; j <= väli.B; ++j) {
+      std::int16_t e = 0;
+      for (int yritys = 0;; ++yritys) {
+        if (yritys >= Yrityksiä) return false;
+        e = Poimi(2, 0, 0, 0, 0);
+        if (e == 0) return false;
+        const SanaTietue& o = Tietue(e);
+        bool hylkää = o.Kuvanumero == 0 || Sisältää(k, vb::Trim(o.Vierassana), 7);
+        for (int m = 0; m < 7 && !hylkää; ++m) hylkää = k.Kuvat[std::size_t(m)] == o.Kuvanumero;
+        if (!hylkää) break;
+      }
+      const SanaTietue& o = Tietue(e);
+      h.Sanajoukko[i] = e;
+      k.Sanat[std::size_t(j)] = e;
+      k.Tekstit[std::size_t(j)] = vb::Trim(o.Vierassana);
+      k.Suomeksi[std::size_t(j)] = vb::Trim(o.Suomisana);
+      k.Kuvat[std::size_t(j)] = o.Kuvanumero;
+      k.Äänet[std::size_t(j)] = o.Sanaääni;
+    }
+  }
+  return true;
+}
+
+void Nollaa() {
+  Kysymykset.assign(1, KysymysTietue{});
+  Odottava_teksti.reset();
+}
 
 }  // namespace Monivalintatehtävä

@@ -7,6 +7,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct KysymysTietue {
@@ -45,6 +46,28 @@ struct Aukkolause {
   bool Karsittu = false;
 };
 Aukkolause Muodosta_aukkolause(std::int16_t sana);
+
+// The fourth mode: a marked-up reading text whose question n is the mark
+// "(n)" in it, answered by picking the word that belongs there. No tile of
+// the menu opens it; a caller sets Odottava_teksti before the window's
+// modal show, and the load takes it (and clears it).
+struct Tekstitehtävä {
+  QString Teksti;
+  QString Värinimi;  // the page colour, one of the mark-up's colour names
+  std::vector<std::int16_t> Vastaukset;  // the answer word of each question
+};
+inline std::optional<Tekstitehtävä> Odottava_teksti;
+
+// The reading text made of the words' example sentences: each target
+// becomes the mark of its question, a line break between sentences, a
+// blank line after every third.
+Tekstitehtävä Tekstitehtävä_lauseista(const std::vector<std::int16_t>& sanat);
+
+// The items of a text exercise: text 1 of question n is its answer word,
+// the wrong options are pictured words of other pictures (2..3 at level
+// 1, 2..4 above: the column holds two rows of two). Question texts stay
+// empty: the question is the mark in the text.
+bool Valitse_tekstikysymykset(const std::vector<std::int16_t>& vastaukset);
 
 void Nollaa();
 

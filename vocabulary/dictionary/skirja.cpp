@@ -1,9 +1,11 @@
 #include "vocabulary/dictionary/skirja.h"
 
+#include "vocabulary/dictionary/Liput.h"
 #include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/dictionary/Sanan_tietue.h"
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/SOUNDS.h"
@@ -55,7 +57,13 @@ skirja::skirja()
       Lause_palkki(*this),
       Chk_lauseet_lukitse(*this),
       Label2(*this),
-      Kuvakello(*this) {
+      Kuvakello(*this),
+      E_lippu(*this),
+      SWE_lippu(*this),
+      GER_lippu(*this),
+      FRA_lippu(*this),
+      S_lippu(*this),
+      F_lippu(*this) {
   Suunnittele();
   Kytke_tapahtumat();
 }
@@ -100,6 +108,18 @@ void skirja::Suunnittele() {
   Label1.setAutoSize(true);
   Label1.setBackStyle(0);
   Kirja.Move(3810, 255, 480, 480);
+  Kirja.setStretch(true);
+  Kirja.setPicture(Sanakirjan_kuvat::Kirjan_kuva());
+  using Sanakirjan_kuvat::Lippu;
+  for (auto [kuva, lippu] : {std::pair{&E_lippu, Lippu::Englanti}, std::pair{&SWE_lippu, Lippu::Ruotsi},
+                             std::pair{&GER_lippu, Lippu::Saksa}, std::pair{&FRA_lippu, Lippu::Ranska},
+                             std::pair{&S_lippu, Lippu::Espanja}, std::pair{&F_lippu, Lippu::Suomi}}) {
+    kuva->Move(3810, 255, 480, 480);
+    kuva->setStretch(true);
+    kuva->setPicture(Sanakirjan_kuvat::Lipun_kuva(lippu));
+    kuva->setVisible(false);
+  }
+  for (platform::Image* i : {&Suomenlippu, &Englanninlippu}) i->setStretch(true);
   Otsikko_ENGLANTI.Move(6450, 15, 1575, 255);
   Otsikko_ENGLANTI.setAlignment(1);
   Otsikko_ENGLANTI.setBackStyle(0);
@@ -207,9 +227,22 @@ void skirja::Kytke_tapahtumat() {
   Lause_palkki.Change = [this] { Lause_palkki_Change(); };
   Kuvakello.Timer = [this] { Kuvakello_Timer(); };
   Label2.Click = [this] { Label2_Click(); };
+  // The lock takes no focus from a click, so that the click toggles it
+  // once; reached by the keyboard, its focus toggles it and moves on.
+  if (QWidget* w = Chk_lauseet_lukitse.widget()) w->setFocusPolicy(Qt::TabFocus);
   Chk_lauseet_lukitse.GotFocus = [this] {
     Label2_Click();
     Fokus_aktiiviseen();
+  };
+  IM_kaiutin.MouseMove = [this](int, int, float X, float Y) {
+    VELMARO::Aseta_vihjeteksti(IM_kaiutin, X, Y, 81, -1);
+  };
+  Play.MouseMove = [this](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(Play, X, Y, 76, -1); };
+  Rec_Stop.MouseMove = [this](int, int, float X, float Y) {
+    VELMARO::Aseta_vihjeteksti(Rec_Stop, X, Y, Rec_Stop.Tag() == u"stop" ? 78 : 77, -1);
+  };
+  Play.MouseDown = [this](int, int, float, float) {
+    Play.Move(Play.Left(), Play.Top(), Play.Width() - 30, Play.Height() - 30);
   };
   Lause_vieras.Click = [this](int i) { Lause_vieras_Click(i); };
   Lause_koti.Click = [this](int i) { Lause_koti_Click(i); };
@@ -247,9 +280,15 @@ void skirja::Form_Load() {
   Otsikko_SUOMI.setCaption(QStringLiteral("SUOMI"));
   setCaption(QStringLiteral("suomi - ") + kieli + QStringLiteral(" / ") + kieli + QStringLiteral(" - suomi    sanakirja"));
   Otsikko_ENGLANTI.setCaption(vb::UCase(kieli));
-  // The flag pictures of the languages are not among the system pictures:
-  // every code leaves the foreign flag empty, as an unknown code does.
-  Englanninlippu.setPicture(QImage());
+  const QString koodi = vb::UCase(GLOBAL::Kielikoodit[1]);
+  platform::Image* lippu = koodi == u"ENG" ? &E_lippu
+                           : koodi == u"SWE" ? &SWE_lippu
+                           : koodi == u"GER" ? &GER_lippu
+                           : koodi == u"FRA" ? &FRA_lippu
+                           : koodi == u"SPA" ? &S_lippu
+                                             : nullptr;
+  Englanninlippu.setPicture(lippu ? lippu->Picture() : QImage());
+  Suomenlippu.setPicture(F_lippu.Picture());
   Poistu.setCaption(QStringLiteral("&Poistu"));
   Ohjeet.setCaption(QStringLiteral("&Ohjeet"));
   Lausu.setCaption(QStringLiteral("&Lausu"));

@@ -68,6 +68,13 @@ public:
   platform::CheckBox Chk_lauseet_lukitse;
   platform::Label Label2;
   platform::TimerControl Kuvakello;
+  // The flags of the languages (hidden design pictures).
+  platform::Image E_lippu;
+  platform::Image SWE_lippu;
+  platform::Image GER_lippu;
+  platform::Image FRA_lippu;
+  platform::Image S_lippu;
+  platform::Image F_lippu;
 
   void Form_Load() override;
   void Form_Activate() override;

@@ -189,6 +189,9 @@ void skirja::Ohjeet_Click() {
 }
 
 void skirja::Play_MouseUp(int Button, int, float X, float Y) {
+  // The press made the button 30 twips smaller; the release gives it back.
+  const double koko = std::min<double>(Play.Width() + 30, 495);
+  Play.Move(Play.Left(), Play.Top(), koko, koko);
   if (Button != 1 || X <= 0 || Y <= 0 || X >= Play.Width() || Y >= Play.Height()) return;
   SOUNDS::Pysäytä_mp3();
   mSounds::Kuuntele_äänitys();

@@ -3,7 +3,11 @@
 #include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/dictionary/Sanakirjatesti.h"
 
+#include "platform/forms/checkbox.h"
+#include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
+#include "vocabulary/startup/Asetukset.h"
+#include "vocabulary/startup/VIESTIT.h"
 
 #include <QTimer>
 
@@ -181,6 +185,70 @@ TEST_F(Sanakirjaikkuna, esc_purkaa_ja_avaaja_vapauttaa_eston) {
   platform::forms::collectUnloaded();
   EXPECT_EQ(platform::forms::Loaded<skirja>(), nullptr);
   EXPECT_EQ(Sanakirja::Ohjeteksti().count(u"\r\n"_s), 6);
+}
+
+// The foreign flag follows the language code; the Finnish flag and the
+// book between the boxes are always there.
+TEST_F(Sanakirjaikkuna, liput_kielen_mukaan_ja_kirja) {
+  struct Lipputapaus {
+    QString koodi;
+    bool lippu;
+  };
+  for (const Lipputapaus& t : {Lipputapaus{u"SWE"_s, true}, Lipputapaus{u"eng"_s, true}, Lipputapaus{u"SPA"_s, true},
+                               Lipputapaus{u"XYZ"_s, false}}) {
+    SCOPED_TRACE(t.koodi.toStdString());
+    GLOBAL::Kielikoodit = {u"FIN"_s, t.koodi};
+    auto& w = Avaa(0, 0);
+    EXPECT_EQ(w.Englanninlippu.Picture().isNull(), !t.lippu);
+    EXPECT_FALSE(w.Suomenlippu.Picture().isNull());
+    EXPECT_FALSE(w.Kirja.Picture().isNull());
+    EXPECT_NE(w.Englanninlippu.Picture(), w.Suomenlippu.Picture());
+    platform::forms::Unload<skirja>();
+    platform::forms::collectUnloaded();
+  }
+  GLOBAL::Kielikoodit = {u"FIN"_s, u"SWE"_s};
+  auto& w = Avaa(0, 0);
+  EXPECT_EQ(w.Englanninlippu.Picture(), w.SWE_lippu.Picture());
+  EXPECT_NE(w.SWE_lippu.Picture(), w.GER_lippu.Picture());
+}
+
+// One click on the lock box toggles it once, as the label does.
+TEST_F(Sanakirjaikkuna, lukko_vaihtuu_kerran_napsautuksesta) {
+  auto& w = Avaa(0, 0);
+  w.Show();
+  ASSERT_EQ(w.Chk_lauseet_lukitse.Value(), 0);
+  platform::formtesting::click(w.Chk_lauseet_lukitse.widget(), {5, 5});
+  EXPECT_EQ(w.Chk_lauseet_lukitse.Value(), 1);
+  platform::formtesting::click(w.Chk_lauseet_lukitse.widget(), {5, 5});
+  EXPECT_EQ(w.Chk_lauseet_lukitse.Value(), 0);
+  w.Label2_Click();
+  EXPECT_EQ(w.Chk_lauseet_lukitse.Value(), 1);
+  // Reached by the keyboard, the focus toggles it and moves on.
+  w.Chk_lauseet_lukitse.GotFocus();
+  EXPECT_EQ(w.Chk_lauseet_lukitse.Value(), 0);
+}
+
+TEST_F(Sanakirjaikkuna, äänipainikkeiden_vihjeet) {
+  VIESTIT::Viestit.assign(90, {});
+  for (int n : {76, 77, 78, 81}) VIESTIT::Viestit[std::size_t(n)].Teksti = u"viesti %1"_s.arg(n);
+  GLOBAL::Perusasetukset.PopUp_ohjeet = -1;
+  auto& w = Avaa(0, 0);
+  w.IM_kaiutin.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.IM_kaiutin.ToolTipText(), u"viesti 81"_s);
+  w.Play.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.Play.ToolTipText(), u"viesti 76"_s);
+  w.Rec_Stop.setTag(QString());
+  w.Rec_Stop.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.Rec_Stop.ToolTipText(), u"viesti 77"_s);
+  w.Rec_Stop.setTag(u"stop"_s);
+  w.Rec_Stop.MouseMove(0, 0, 5, 5);
+  EXPECT_EQ(w.Rec_Stop.ToolTipText(), u"viesti 78"_s);
+  // The press shrinks Play by 30 twips, the release gives them back.
+  const double koko = w.Play.Width();
+  w.Play.MouseDown(1, 0, 5, 5);
+  EXPECT_EQ(w.Play.Width(), koko - 30);
+  w.Play_MouseUp(2, 0, 5, 5);
+  EXPECT_EQ(w.Play.Width(), koko);
 }
 
 }  // namespace

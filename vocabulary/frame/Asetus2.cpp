@@ -1,5 +1,7 @@
 #include "vocabulary/frame/Asetus2.h"
 
+#include "vocabulary/frame/Oletuspainikkeet.h"
+
 #include "vocabulary/frame/Aihevalinta.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Painikkeet.h"
@@ -104,6 +106,7 @@ Asetus2::Asetus2()
   };
   San_Chk_Ratkaisemattomat.Click = [this] { Rajaus_Click(); };
   San_Chk_Virheelliset.Click = [this] { Rajaus_Click(); };
+  setKeyPreview(true);
   Btn_Aloita.Click = [this] { Btn_Aloita_Click(); };
   Btn_Takaisin.Click = [this] { Btn_Takaisin_Click(); };
 }
@@ -160,6 +163,9 @@ void Asetus2::Form_Load() {
 }
 
 void Asetus2::Form_Activate() { Btn_Aloita.SetFocus(); }
+
+// "Aloita =>" is the default button, "<= Edellinen" the cancel button.
+void Asetus2::Form_KeyDown(int& KeyCode, int) { MODULE1::Paina_oletuspainiketta(*this, KeyCode, &Btn_Aloita, &Btn_Takaisin); }
 
 void Asetus2::AP_Chk_Click(int i) {
   if (i == 0 || !lataus_valmis_) return;

@@ -42,6 +42,7 @@ public:
   void Btn_Takaisin_Click();
   void Form_Load() override;
   void Form_Activate() override;
+  void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
   void AP_Chk_Click(int Index);

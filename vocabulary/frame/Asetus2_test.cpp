@@ -113,4 +113,28 @@ TEST_F(Aihevalintatesti, tasonimet_taulukon_mukaan) {
   EXPECT_EQ(Asetus2::Tasojen_nimi(false, true, false), u"keskitaso");
 }
 
+// Enter is "Aloita =>" (or the button with the focus), Esc "<= Edellinen".
+TEST_F(Aihevalintatesti, enter_aloittaa_ja_esc_palaa) {
+  {
+    auto& w = Avaa();
+    int enter = 13;
+    w.Form_KeyDown(enter, 0);
+    EXPECT_EQ(enter, 0);
+    EXPECT_TRUE(MODULE1::Asetukset_hyväksytty);
+  }
+  platform::forms::collectUnloaded();
+  MODULE1::Asetukset_hyväksytty = false;
+  const QString ennen = Jono();
+  auto& w = Avaa();
+  w.AP_Chk(7).setValue(1);
+  int esc = 27;
+  w.Form_KeyDown(esc, 0);
+  EXPECT_EQ(esc, 0);
+  EXPECT_FALSE(MODULE1::Asetukset_hyväksytty);
+  EXPECT_EQ(Jono(), ennen);
+  int a = 'A';
+  w.Form_KeyDown(a, 0);
+  EXPECT_EQ(a, 'A') << "other keys go on";
+}
+
 }  // namespace

@@ -78,6 +78,7 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
   Lopetuskello.Timer = [this] { Lopetuskello_Timer(); };
   // The stop of an exercise switches off the end timer of the window open.
   GLOBAL::Lopetuskellon_pysäytys = [this] { Lopetuskello.setEnabled(false); };
+  GLOBAL::Äänityksen_pysäytys = [this] { SCREENS::Vaihda_äänitys(*this); };
 
   Kytke_työkalupainike(OL_Poistu, 71, &Kehysikkuna::OL_Poistu_MouseUp);
   Kytke_työkalupainike(OL_Ohje, 72, &Kehysikkuna::OL_Ohje_MouseUp);
@@ -162,7 +163,10 @@ bool Kehysikkuna::Vapautus_kelpaa(platform::Image& painike, int Button, float X,
 
 void Kehysikkuna::Piilota_kehys() { mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0); }
 
-Kehysikkuna::~Kehysikkuna() { GLOBAL::Lopetuskellon_pysäytys = nullptr; }
+Kehysikkuna::~Kehysikkuna() {
+  GLOBAL::Lopetuskellon_pysäytys = nullptr;
+  GLOBAL::Äänityksen_pysäytys = nullptr;
+}
 
 void Kehysikkuna::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
   if (Vapautus_kelpaa(OL_Poistu, Button, X, Y)) Poistu_tehtävästä();

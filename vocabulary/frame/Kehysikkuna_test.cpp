@@ -2,6 +2,15 @@
 
 #include "vocabulary/frame/Kehystesti.h"
 
+#include "vocabulary/frame/Apuformi.h"
+#include "vocabulary/startup/Harjoitustila.h"
+
+#include "engine/shell/mSounds.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QWindow>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -102,6 +111,62 @@ TEST_F(Toimintonäppäimet, apu_sallitaan_vain_kun_asetus_sallii) {
   GLOBAL::Perusasetukset.Apunäyttö = -1;
   MODULE1::Salli_apu(w);
   EXPECT_TRUE(w.OL_Apua.Enabled());
+}
+
+// A window whose exit button says whether its release counts.
+class Vapautusikkuna : public Kehysikkuna {
+public:
+  Vapautusikkuna() : Kehysikkuna(QStringLiteral("Vapautusikkuna"), QStringLiteral("Kokeilu")) {
+    OL_Panel.Move(0, 0, 3000, 3000);
+    OL_Panel.setVisible(true);
+    OL_Poistu.Move(600, 600, 600, 600);
+    OL_Poistu.setVisible(true);
+  }
+  QStringList kutsut;
+  void OL_Poistu_MouseUp(int Button, int, float X, float Y) override {
+    kutsut << (Vapautus_kelpaa(OL_Poistu, Button, X, Y) ? QStringLiteral("kelpaa") : QStringLiteral("ei"));
+  }
+};
+
+// A press and a release as the window system gives them: to the window,
+// which finds the widget under the pointer itself.
+void Napsauta_ikkunassa(QWidget* kohde, QPoint kohta) {
+  QWidget* ikkuna = kohde->window();
+  QWindow* w = ikkuna->windowHandle();
+  ASSERT_NE(w, nullptr);
+  const QPointF paikka(kohde->mapTo(ikkuna, kohta));
+  const QPointF kaikki(kohde->mapToGlobal(kohta));
+  QMouseEvent painallus(QEvent::MouseButtonPress, paikka, paikka, kaikki, Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+  QGuiApplication::sendEvent(w, &painallus);
+  QMouseEvent vapautus(QEvent::MouseButtonRelease, paikka, paikka, kaikki, Qt::LeftButton, Qt::NoButton,
+                       Qt::NoModifier);
+  QGuiApplication::sendEvent(w, &vapautus);
+}
+
+TEST_F(Toimintonäppäimet, napsautus_ikkunan_kautta_vapauttaa_saman_painikkeen) {
+  auto& w = platform::forms::Load<Vapautusikkuna>();
+  w.Move(0, 0, 6000, 6000);
+  w.Show();
+  QWidget* nappi = w.OL_Poistu.widget();
+  Napsauta_ikkunassa(nappi, nappi->rect().center());
+  EXPECT_EQ(w.kutsut, QStringList{u"kelpaa"_s});
+  EXPECT_EQ(w.OL_Poistu.Width(), 600);
+}
+
+TEST_F(Toimintonäppäimet, pysäytys_lopettaa_äänityksen_ja_palauttaa_äänityskuvan) {
+  auto& w = platform::forms::Load<Kokeiluikkuna>();
+  auto& apu = Apuformi::Apu();
+  QImage nauhoita(4, 4, QImage::Format_RGB32), lopeta(4, 4, QImage::Format_RGB32);
+  nauhoita.fill(Qt::red);
+  lopeta.fill(Qt::black);
+  apu.Ääni_Ikoni(0).setPicture(nauhoita);
+  apu.Ääni_Ikoni(1).setPicture(lopeta);
+  w.Rec_Stop.setPicture(lopeta);
+  mSounds::Äänitys_käynnissä = -1;
+  GLOBAL::Pysäytä_tehtävä();
+  EXPECT_EQ(mSounds::Äänitys_käynnissä, 0);
+  EXPECT_EQ(w.Rec_Stop.Picture().cacheKey(), apu.Ääni_Ikoni(0).Picture().cacheKey());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "vocabulary/frame/Näyttöteemat.h"
 
+#include "vocabulary/frame/Oletuspainikkeet.h"
+
 #include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Päävalikko.h"
@@ -89,6 +91,7 @@ Näyttöteemat::Näyttöteemat()
   Btn_Peruuta.Move(4200, 4080, 975, 375);
   Btn_Peruuta.setCaption(QStringLiteral("&Peruuta"));
 
+  setKeyPreview(true);
   Btn_OK.Click = [this] { Btn_OK_Click(); };
   Btn_Peruuta.Click = [this] { Btn_Peruuta_Click(); };
   Plus.Click = [this] { Askella_taustaa(1); };
@@ -185,6 +188,9 @@ void Näyttöteemat::Lataa_näytön_teema() {
   IMAGES::Lataa_kuva(v->OL_erikoismerkit, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 642);
   IMAGES::Lataa_kuva(v->OL_ohjekirja, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 10);
 }
+
+// "&OK" is the default button, "&Peruuta" the cancel button.
+void Näyttöteemat::Form_KeyDown(int& KeyCode, int) { MODULE1::Paina_oletuspainiketta(*this, KeyCode, &Btn_OK, &Btn_Peruuta); }
 
 void Näyttöteemat::Btn_OK_Click() {
   Lataa_näytön_teema();

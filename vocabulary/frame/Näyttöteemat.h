@@ -41,6 +41,7 @@ public:
   void Askella_taustaa(int muutos);
 
   void Form_Load() override;
+  void Form_KeyDown(int& KeyCode, int Shift) override;
 
   bool Teema_käytetty = false;
 

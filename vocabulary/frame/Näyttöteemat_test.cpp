@@ -68,4 +68,24 @@ TEST_F(Teematesti, askel_pysyy_rajoissa) {
   EXPECT_EQ(MODULE1::Taustakuvan_numero, 5);
 }
 
+// Enter is OK, Esc Peruuta.
+TEST_F(Teematesti, enter_hyväksyy_ja_esc_peruu) {
+  {
+    auto& w = Avaa();
+    w.Käyttikset_napit.setListIndex(1);
+    w.Skaalaa_esi_näyttö();
+    int esc = 27;
+    w.Form_KeyDown(esc, 0);
+    EXPECT_EQ(GLOBAL::Painiketeema, 0);
+  }
+  platform::forms::collectUnloaded();
+  auto& w = Avaa();
+  w.Käyttikset_napit.setListIndex(1);
+  w.Skaalaa_esi_näyttö();
+  int enter = 13;
+  w.Form_KeyDown(enter, 0);
+  EXPECT_EQ(enter, 0);
+  EXPECT_EQ(GLOBAL::Painiketeema, 7) << "the theme stays";
+}
+
 }  // namespace

@@ -31,10 +31,10 @@ void Väritä_viivat(platform::ControlArray<platform::LineControl>* Viiva, bool 
   }
 }
 
+// The button is not hidden while it changes size: a hidden widget loses the
+// mouse, and the release would go to whatever lies under the pointer.
 void Muuta_kokoa(platform::Control& painike, double muutos) {
-  painike.setVisible(false);
   painike.Move(painike.Left(), painike.Top(), painike.Width() + muutos, painike.Height() + muutos);
-  painike.setVisible(true);
 }
 
 bool Sisällä(const platform::Control& p, float X, float Y) { return X > 0 && X < p.Width() && Y > 0 && Y < p.Height(); }

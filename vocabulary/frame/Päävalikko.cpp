@@ -22,6 +22,7 @@
 #include "engine/shell/mSounds.h"
 #include "platform/forms/forms.h"
 
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -41,6 +42,23 @@ const KuvasarjaTietue* Sarja(const std::vector<KuvasarjaTietue>& lista, int kood
   for (const auto& s : lista)
     if (s.Numero == koodi) return &s;
   return nullptr;
+}
+
+// The theme button's own picture, part of the window's design (the picture
+// packages have none for it): four colour fields in a frame, like the
+// title bar's other buttons.
+QImage Teemanapin_kuva() {
+  QImage kuva(64, 64, QImage::Format_RGB32);
+  kuva.fill(QColor(0x00, 0x00, 0x80));
+  QPainter p(&kuva);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor värit[4] = {QColor(0xE5, 0x39, 0x35), QColor(0xFD, 0xD8, 0x35), QColor(0x43, 0xA0, 0x47),
+                           QColor(0x1E, 0x88, 0xE5)};
+  for (int i = 0; i < 4; ++i) p.fillRect(10 + (i % 2) * 23, 10 + (i / 2) * 23, 21, 21, värit[i]);
+  p.setPen(QPen(Qt::white, 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(5.5, 5.5, 53, 53), 6, 6);
+  return kuva;
 }
 
 }  // namespace
@@ -109,6 +127,7 @@ Päävalikko::Päävalikko()
   for (platform::Image* k : {&OL_Lopeta, &OL_Ohje, &OL_Kaiutin, &OL_Sanakirja, &OL_Tarmelo, &OL_Asetukset,
                              &OL_raportti, &OL_info, &OL_ohjekirja, &OL_erikoismerkit, &Avaa_käyttikset})
     k->setStretch(true);
+  Avaa_käyttikset.setPicture(Teemanapin_kuva());
 
   Kytke_komentopainike(OL_Lopeta, 21, &Päävalikko::OL_Lopeta_MouseUp);
   Kytke_komentopainike(OL_Ohje, 22, &Päävalikko::OL_Ohje_MouseUp);

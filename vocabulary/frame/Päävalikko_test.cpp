@@ -92,6 +92,8 @@ TEST_F(Päävalikkotesti, lataus_lukee_oppilaan_äänitilan_ja_nimet) {
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Tyypit[17].Nimi, u"Isokuva");
   EXPECT_EQ(MODULE1::Taustakuvan_numero, u'k');
   EXPECT_EQ(v.Caption(), GLOBAL::Ohjelman_nimi);
+  // The theme button has its own picture, so it is not an invisible spot.
+  EXPECT_FALSE(v.Avaa_käyttikset.Picture().isNull());
 }
 
 TEST_F(Päävalikkotesti, asetustiedoston_äänitila_lukitsee_kaiuttimen) {

@@ -1,5 +1,7 @@
 #include "vocabulary/frame/Raportin_tulostus.h"
 
+#include "vocabulary/frame/Oletuspainikkeet.h"
+
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/RAPORTTIbas.h"
 #include "vocabulary/startup/Asetukset.h"
@@ -33,8 +35,18 @@ Raportin_tulostus::Raportin_tulostus()
       Esikatselu(*this),
       Picture1(platform::asContainer(Esikatselu)),
       SB_vaaka(*this),
-      SB_Pysty(*this) {
+      SB_Pysty(*this),
+      Menu_istunnot(Menu_Tulostus.Add(QStringLiteral("&Istunto"))),
+      Menu_Tulosta_raportti(Menu_Tulostus.Add(QStringLiteral("&Tulosta"))),
+      Menu_sulje(Menu_Tulostus.Add(QStringLiteral("&Sulje"))) {
   setCaption(QStringLiteral("Tulosta"));
+  Menu_Tulostus.setVisible(false);
+  Menu_istunnot.Add(QStringLiteral("Tämä istunto")).setChecked(true);
+  Menu_istunnot.Load(1).setCaption(QStringLiteral("Edellinen istunto"));
+  Menu_istunto(1).setChecked(false);
+  Menu_istunnot.ItemClick = [this](int i) { Menu_istunto_Click(i); };
+  Menu_Tulosta_raportti.Click = [this] { Btn_Tulosta_Click(); };
+  Menu_sulje.Click = [this] { Btn_Peruuta_Click(); };
   setBackColor(0xC0C0C0);
   setBorderStyle(platform::border::FixedSingle);
   setControlBox(false);
@@ -141,6 +153,7 @@ void Raportin_tulostus::Form_Load() {
   } catch (...) {
   }
   Tulostus_valinta(1).setEnabled(tiedosto);
+  Menu_istunto(1).setEnabled(tiedosto);
   if (tiedosto) {
     MODULE1::Istunnon_tulokset = {};
     MODULE1::Lue_tulokset();
@@ -152,6 +165,7 @@ void Raportin_tulostus::Form_Load() {
     Tulostus_valinta(0).setValue(true);
   } else {
     Tulostus_valinta(0).setEnabled(false);
+    Menu_istunto(0).setEnabled(false);
     Tulostus_valinta(1).setValue(true);
   }
   Btn_Tulosta.setEnabled(GLOBAL::Perusasetukset.Raportti != 0);
@@ -161,7 +175,11 @@ void Raportin_tulostus::Form_Activate() { valmis_ = true; }
 
 void Raportin_tulostus::Form_Unload(int&) { MODULE1::Istunnon_tulokset = tämä_; }
 
-void Raportin_tulostus::Tulostus_valinta_Click(int) {
+void Raportin_tulostus::Menu_istunto_Click(int i) { Tulostus_valinta(i).setValue(true); }
+
+void Raportin_tulostus::Tulostus_valinta_Click(int i) {
+  Menu_istunto(0).setChecked(i == 0);
+  Menu_istunto(1).setChecked(i == 1);
   for (int i = 0; i < 4; ++i) Selain(i).setEnabled(false);
   valmis_ = false;
   RAPORTTIbas::Sivulaskuri = 1;
@@ -258,6 +276,8 @@ void Raportin_tulostus::Askella_zoomia(int muutos) {
 }
 
 void Raportin_tulostus::Form_KeyDown(int& KeyCode, int) {
+  // "&Sulje" is the cancel button.
+  if (MODULE1::Paina_oletuspainiketta(*this, KeyCode, nullptr, &Btn_Peruuta)) return;
   if (KeyCode == 107) Askella_zoomia(10);
   if (KeyCode == 109) Askella_zoomia(-10);
   if ((KeyCode == 37 || KeyCode == 39) && SB_vaaka.Visible()) SB_vaaka.SetFocus();

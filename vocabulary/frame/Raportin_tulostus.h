@@ -11,6 +11,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/label.h"
+#include "platform/forms/menu.h"
 #include "platform/forms/optionbutton.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/scrollbar.h"
@@ -34,6 +35,14 @@ public:
   platform::HScrollBar SB_vaaka;
   platform::VScrollBar SB_Pysty;
   platform::CommonDialog Tulostimen_valinta;
+  // The window's menu, never shown: the session items follow the option
+  // buttons (check mark and enabled) and run them; print and close run the
+  // buttons.
+  platform::Menu Menu_Tulostus{QStringLiteral("&Tulostus")};
+  platform::Menu& Menu_istunnot;
+  platform::Menu& Menu_istunto(int i) { return Menu_istunnot.item(i); }
+  platform::Menu& Menu_Tulosta_raportti;
+  platform::Menu& Menu_sulje;
 
   std::int16_t Sivuja = 0;
 
@@ -44,6 +53,7 @@ public:
   void Selain_Click(int Index);
   void Btn_Tulosta_Click();
   void Btn_Peruuta_Click();
+  void Menu_istunto_Click(int Index);
 
   void Form_Load() override;
   void Form_Activate() override;

@@ -81,9 +81,44 @@ TEST_F(Raporttiikkuna, edellinen_istunto_ja_sulkeminen) {
   EXPECT_FALSE(w.Tulostus_valinta(0).Enabled());
   EXPECT_TRUE(w.Tulostus_valinta(1).Value());
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 55);
+  // The hidden menu follows the options.
+  EXPECT_FALSE(w.Menu_Tulostus.Visible());
+  EXPECT_FALSE(w.Menu_istunto(0).Enabled());
+  EXPECT_TRUE(w.Menu_istunto(1).Enabled());
+  EXPECT_FALSE(w.Menu_istunto(0).Checked());
+  EXPECT_TRUE(w.Menu_istunto(1).Checked());
   w.Btn_Peruuta_Click();
   platform::forms::collectUnloaded();
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 90);
+}
+
+TEST_F(Raporttiikkuna, piilovalikon_istunto_valitsee_ja_sulje_sulkee) {
+  MODULE1::Nykyinen_oppilas.Nimi = MODULE1::Kiinteä(u"Anna"_s, 50);
+  TulosTietue vanha;
+  vanha.Keskiarvo = 55;
+  kansio.write(u"Oppilaat/"_s + MODULE1::Muodosta_tiedostonimi(u"Anna"_s) + u".rap"_s, MODULE1::Tulostietueen_tavut(vanha));
+  MODULE1::Istunnon_tulokset.Keskiarvo = 90;
+  auto& w = Avaa();
+  EXPECT_TRUE(w.Menu_istunto(0).Checked());
+  EXPECT_TRUE(w.Menu_istunto(1).Enabled());
+  w.Menu_istunnot.raiseClick(w.Menu_istunto(1));
+  EXPECT_TRUE(w.Tulostus_valinta(1).Value());
+  EXPECT_TRUE(w.Menu_istunto(1).Checked());
+  EXPECT_FALSE(w.Menu_istunto(0).Checked());
+  EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 55);
+  w.Menu_Tulostus.raiseClick(w.Menu_sulje);
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<Raportin_tulostus>(), nullptr);
+  EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 90);
+}
+
+// Esc is the "&Sulje" button.
+TEST_F(Raporttiikkuna, esc_sulkee) {
+  auto& w = Avaa();
+  int esc = 27;
+  w.Form_KeyDown(esc, 0);
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<Raportin_tulostus>(), nullptr);
 }
 
 }  // namespace

@@ -23,11 +23,13 @@ constexpr std::array<std::pair<const char16_t*, std::int32_t>, 41> Värinimet{{
 
 }  // namespace
 
-std::int32_t Värin_arvo(const QString& nimi) {
+std::optional<std::int32_t> Tunnettu_väri(const QString& nimi) {
   const QString n = nimi.toLower();
   for (const auto& [värinimi, arvo] : Värinimet)
     if (n == QStringView(värinimi)) return arvo;
-  return 0;
+  return std::nullopt;
 }
+
+std::int32_t Värin_arvo(const QString& nimi) { return Tunnettu_väri(nimi).value_or(0); }
 
 }  // namespace MODULE1

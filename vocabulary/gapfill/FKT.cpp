@@ -14,6 +14,7 @@
 #include "vocabulary/startup/Sanatekstit.h"
 #include "vocabulary/frame/Painikkeet.h"
 
+#include "engine/shell/mSounds.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/text/vbnumbers.h"
 
@@ -90,6 +91,7 @@ void FKT::Form_Load() {
   kt::Taustaväri = 0xC0FFC0;
   Pohja.setBackColor(kt::Taustaväri);
   kt::Valintaväri = 0xFF0000;
+  if (mSounds::Ei_toistolaitetta != 0 || SOUNDS::Winmm_puuttuu != 0) OL_Lausu.setEnabled(false);
   for (int i = 0; i < 10; ++i) {
     LB_sana(i).setForeColor(0);
     LB_sana(i).setBackColor(kt::Taustaväri);

@@ -8,6 +8,8 @@
 
 #include "vocabulary/gapfill/Korttitesti.h"
 
+#include "engine/shell/mSounds.h"
+
 #include <cmath>
 
 namespace kt = KUVATAVU;
@@ -237,6 +239,18 @@ TEST_F(Kuvasanaikkuna, vihjeet_kohteen_tilan_mukaan) {
   Enter(w);
   w.Kohteen_vihje(w.LB_sana(j), j, true, 1, 1);
   EXPECT_EQ(w.LB_sana(j).ToolTipText(), QStringLiteral("paikallaan"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a sound output the speech button is off from the start.
+TEST_F(Kuvasanaikkuna, ilman_äänilaitetta_lausunta_ei_käy) {
+  mSounds::Ei_toistolaitetta = -1;
+  FKT& w = Avaa(6);
+  EXPECT_FALSE(w.OL_Lausu.Enabled());
+  mSounds::Ei_toistolaitetta = 0;
 }
 
 }  // namespace

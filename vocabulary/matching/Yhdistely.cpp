@@ -57,6 +57,11 @@ void Yhdistely::Form_Load() {
   Parien_määrä = 0;
   for (const auto& p : Yhdistelysanat)
     if (p.Sananumero != 0) ++Parien_määrä;
+  // Not one usable pair: no sentence to complete and no end.
+  if (Parien_määrä == 0) {
+    Ilmoita_puuttuva_tehtävä(QStringLiteral("Valitsemastasi sanastosta ei voida luoda tätä tehtävää."));
+    return;
+  }
   tila.Tehtäväpisteet = 10000.0f / 6;
   tila.Tehtävämäärä = 6;
   tila.Apu_käytetty.assign(7, 0);

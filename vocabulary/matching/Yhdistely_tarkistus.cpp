@@ -12,6 +12,7 @@
 #include "vocabulary/startup/Sanatekstit.h"
 
 #include "engine/dictation/window/mSanelu_kehys.h"
+#include "platform/forms/mousepointers.h"
 #include "platform/text/vbnumbers.h"
 
 using platform::vb::CInt;
@@ -59,6 +60,9 @@ void Yhdistely::Näytä_lauseet(std::int16_t w, bool vieras) {
 }
 
 void Yhdistely::Poimi(int i, platform::Control& painettu, std::int16_t lähde) {
+  // The pointer to the middle of the pressed control, where the drag's
+  // outline then hangs.
+  platform::movePointerToCentre(painettu);
   Raahauslähde = lähde;
   Raahattava = std::int16_t(i);
   Näytä_lauseet(Yhdistelysanat[std::size_t(i)].Sananumero, false);

@@ -4,6 +4,9 @@
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
+#include "platform/forms/mousepointers.h"
+
+#include <QWidget>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -34,6 +37,17 @@ protected:
     GLOBAL::Perusasetukset.Apuvähennys = 0.40;
     GLOBAL::Perusasetukset.Apunäyttö = -1;
     return platform::forms::Load<Yhdistely>();
+  }
+  // Pair 0 matched, `raahattava` the word dragged, then help: it costs
+  // once, and its card's word is kept in `sana`.
+  void Apu_ensimmäisen_jälkeen(Yhdistely& w, int raahattava, QString& sana) {
+    w.Sana_MouseDown(0);
+    w.Lause_DragDrop(Rivi(w, 0));
+    w.Raahattava = std::int16_t(raahattava);
+    Sulje_kortti_auettua(sana);
+    const float ennen = GLOBAL::Harjoitustila.Pisteet;
+    w.OL_Apua_MouseUp(1, 0, 1, 1);
+    EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen - 667);
   }
   // The sentence row showing pair i.
   static int Rivi(const Yhdistely& w, int i) {
@@ -126,16 +140,53 @@ TEST_F(Yhdistelyikkuna, kuusi_oikein_käynnistää_lopetuksen) {
 
 TEST_F(Yhdistelyikkuna, apu_seuraavasta_avoimesta_parista) {
   Yhdistely& w = Avaa();
-  w.Sana_MouseDown(0);
-  w.Lause_DragDrop(Rivi(w, 0));
-  w.Raahattava = 0;
   QString sana;
-  Sulje_kortti_auettua(sana);
-  const float ennen = GLOBAL::Harjoitustila.Pisteet;
-  w.OL_Apua_MouseUp(1, 0, 1, 1);
-  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen - 667);
+  Apu_ensimmäisen_jälkeen(w, 0, sana);
   EXPECT_EQ(w.Raahattava, 0);
   EXPECT_EQ(sana, MODULE1::Sanasto[std::size_t(w.Yhdistelysanat[1].Sananumero)].Vierassana.trimmed());
+}
+
+// Fewer than six usable pairs: help skips the rows without a pair, and
+// the pairs there are end the exercise.
+TEST_F(Yhdistelyikkuna, vajaa_parimäärä_apu_ja_loppu) {
+  Yhdistely& w = Avaa();
+  // Two pairs only, as a small selection leaves them.
+  for (int i = 2; i < 6; ++i) w.Yhdistelysanat[std::size_t(i)] = {};
+  w.Parien_määrä = 2;
+  QString sana;
+  Apu_ensimmäisen_jälkeen(w, 2, sana);
+  EXPECT_EQ(sana, MODULE1::Sanasto[std::size_t(w.Yhdistelysanat[1].Sananumero)].Vierassana.trimmed());
+  w.Sana_MouseDown(1);
+  w.Lause_DragDrop(Rivi(w, 1));
+  EXPECT_TRUE(w.Lopetuskello.Enabled());
+}
+
+// Not one usable pair: the pupil is told so and the show ends.
+TEST_F(Yhdistelyikkuna, ilman_paria_ilmoitus) {
+  std::vector<SanaTietue> sanat;
+  for (const QString& v : {u"bord"_s, u"stol"_s}) {
+    SanaTietue s = Sana(v, u"fi_"_s + v);
+    s.Vieraslause = u"Ingen markering här."_s.leftJustified(120);
+    sanat.push_back(s);
+  }
+  Aseta_sanasto(sanat);
+  GLOBAL::Aloita_harjoitustila(17);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Valitsemastasi sanastosta ei voida luoda tätä tehtävää."_s);
+  Yhdistely& w = platform::forms::Load<Yhdistely>();
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_TRUE(w.Tehtävä_puuttuu);
+}
+
+// A word or picture picked up brings the pointer to its middle.
+TEST_F(Yhdistelyikkuna, poiminta_vie_osoittimen_keskelle) {
+  Yhdistely& w = Avaa();
+  w.Show();
+  w.Sana_MouseDown(3);
+  QWidget* sana = w.Sana(3).widget();
+  EXPECT_EQ(platform::lastPointerMove(), sana->mapToGlobal(sana->rect().center()));
+  w.Vihjekuva_MouseDown(2);
+  QWidget* kuva = w.Vihjekuva(2).widget();
+  EXPECT_EQ(platform::lastPointerMove(), kuva->mapToGlobal(kuva->rect().center()));
 }
 
 }  // namespace

@@ -23,9 +23,11 @@ const SanaTietue* Sanastosta(std::int16_t w) {
 
 void Yhdistely::OL_Apua_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautus_kelpaa(OL_Apua, Button, X, Y) || Yhdistetyt == Parien_määrä) return;
+  // The next open pair; a row without a pair (a small selection) is no pair.
+  const auto avoin = [this](int k) { return Sana(k).Enabled() && Yhdistelysanat[std::size_t(k)].Sananumero != 0; };
   int i = Raahattava;
-  for (int askel = 0; askel < 6 && !Sana(i).Enabled(); ++askel) i = (i + 1) % 6;
-  if (!Sana(i).Enabled()) return;
+  for (int askel = 0; askel < 6 && !avoin(i); ++askel) i = (i + 1) % 6;
+  if (!avoin(i)) return;
   MODULE1::Vähennä_avusta(
       platform::vb::CInt(-(GLOBAL::Harjoitustila.Tehtäväpisteet * GLOBAL::Perusasetukset.Apuvähennys)), std::int16_t(i));
   Apukortti::Näytä(Apukortti::Sanasta(Yhdistelysanat[std::size_t(i)].Sananumero));

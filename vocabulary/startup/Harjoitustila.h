@@ -42,6 +42,10 @@ void Pysäytä_tehtävä();
 // it while it is loaded.
 inline platform::ServicePoint<void()> Lopetuskellon_pysäytys{
     "GLOBAL::Lopetuskellon_pysäytys", platform::Optional{"set only while an exercise window is loaded"}};
+// Stops a running recording and puts the record picture back on the
+// exercise window open; without a window the recording is only stopped.
+inline platform::ServicePoint<void()> Äänityksen_pysäytys{
+    "GLOBAL::Äänityksen_pysäytys", platform::Optional{"set only while an exercise window is loaded"}};
 
 }  // namespace GLOBAL
 

@@ -39,7 +39,10 @@ bool Kontrolliin(Kontrolli& kontrolli, const QString& muoto, const QString& laji
 }  // namespace
 
 void Kuvakontrolli::Aseta_kuva(const Pakkauskuva& kuva) {
-  const QSize koko = kuva_.Stretch() ? kuva_.pixelGeometry().size() : Apukuvan_koko();
+  // A stretched control takes the picture at its own size; one not laid out
+  // yet takes it at the picture's size, which the stretch then fits.
+  QSize koko = kuva_.Stretch() ? kuva_.pixelGeometry().size() : Apukuvan_koko();
+  if (koko.isEmpty()) koko = Apukuvan_koko();
   kuva_.setPicture(kuva.Kuvana(koko));
 }
 

@@ -105,6 +105,12 @@ TEST_F(Kuvat, kuva_kuvakontrolliin_ja_kuvaruutuun) {
   EXPECT_TRUE(Lähellä(Keskeltä(lomake.ruutu.Picture()), Qt::red));
   EXPECT_FALSE(IMAGES::Lataa_kuva(lomake.kuva, u"W"_s, u"P"_s, 0));
   EXPECT_TRUE(lomake.kuva.Picture().isNull());
+  // A stretching control not laid out yet gets the picture at the
+  // picture's size, and its later size stretches it.
+  lomake.kuva.Move(0, 0, 0, 0);
+  EXPECT_TRUE(IMAGES::Lataa_kuva(lomake.kuva, u"W"_s, u"P"_s, 1));
+  EXPECT_FALSE(lomake.kuva.Picture().isNull());
+  EXPECT_TRUE(Lähellä(Keskeltä(lomake.kuva.Picture()), Qt::blue));
 }
 
 TEST_F(Kuvat, sarjapakkauksen_tyhjä_kohta_haetaan_peruspakkauksesta) {

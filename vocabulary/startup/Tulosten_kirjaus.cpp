@@ -39,7 +39,9 @@ void Pysäytä_tehtävä() {
     if (Lopetuskellon_pysäytys) Lopetuskellon_pysäytys();
   });
   ohita_virheet([] {
-    if (mSounds::Äänitys_käynnissä) SOUNDS::Lopeta_äänitys();
+    if (!mSounds::Äänitys_käynnissä) return;
+    if (Äänityksen_pysäytys) Äänityksen_pysäytys();
+    else SOUNDS::Lopeta_äänitys();
   });
   ohita_virheet([] {
     MODULE1::Kirjaa_tehtävän_tulos(Harjoitustila.Tyyppi, platform::vb::CInt(Harjoitustila.Pisteet));

@@ -1,11 +1,11 @@
 #pragma once
-// What the crossword window uses of the exercise frame, the help pages and
-// the picture effects. Each is filled by its owner (or the program's main);
-// while one is unset its step is left out.
+// What the crossword window uses of the exercise frame and the help pages,
+// in modules it does not link. The program's wiring fills them.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 class Palkki_ikkuna;
@@ -35,29 +35,30 @@ struct Apusivun_tiedot {
 };
 
 // The exercise-window helpers of the frame.
-inline std::function<void(platform::Form&)> Luo_työkaluvihjeet;
-inline std::function<void(Palkki_ikkuna&, const QString& tulos, const QString& paras, const QString& oikeat,
-                          const QString& väärät, const QString& aihe)>
-    Muodosta_tilarivi;
+inline platform::ServicePoint<void(platform::Form&)> Luo_työkaluvihjeet{
+    "Ristikon_palvelut::Luo_työkaluvihjeet", platform::RequiredIn{"pelvio3", "lindro"}};
+inline platform::ServicePoint<void(Palkki_ikkuna&, const QString& tulos, const QString& paras,
+                                   const QString& oikeat, const QString& väärät, const QString& aihe)>
+    Muodosta_tilarivi{"Ristikon_palvelut::Muodosta_tilarivi", platform::RequiredIn{"pelvio3", "lindro"}};
 // A hovered control's tooltip: the hint, or the exercise type's message
 // for a solved word (ratkaistu -1) or a word without a hint.
-inline std::function<void(platform::Control&, const QString& vihje, std::int16_t ratkaistu)> Näytä_ohjeteksti;
+inline platform::ServicePoint<void(platform::Control&, const QString& vihje, std::int16_t ratkaistu)>
+    Näytä_ohjeteksti{"Ristikon_palvelut::Näytä_ohjeteksti", platform::RequiredIn{"pelvio3", "lindro"}};
 // A grammar topic's popup caption and its textbook section (kohta -1: the
 // exercise's own topics).
-inline std::function<QString(std::int16_t kohta, std::int16_t aihe)> Muodosta_aihevalikko;
-inline std::function<QString(std::int16_t kohta, std::int16_t aihe)> Hae_valittu_aihe;
+inline platform::ServicePoint<QString(std::int16_t kohta, std::int16_t aihe)> Muodosta_aihevalikko{
+    "Ristikon_palvelut::Muodosta_aihevalikko", platform::RequiredIn{"pelvio3"}};
+inline platform::ServicePoint<QString(std::int16_t kohta, std::int16_t aihe)> Hae_valittu_aihe{
+    "Ristikon_palvelut::Hae_valittu_aihe", platform::RequiredIn{"pelvio3"}};
 // The blank background of the pupil's theme into a picture box.
-inline std::function<void(platform::PictureBox&)> Lataa_tyhjä_kuva;
+inline platform::ServicePoint<void(platform::PictureBox&)> Lataa_tyhjä_kuva{"Ristikon_palvelut::Lataa_tyhjä_kuva",
+                                                                             platform::RequiredIn{"pelvio3"}};
 // The help page of the crossword, modal.
-inline std::function<void(const Apusivun_tiedot&)> Näytä_apusivu;
+inline platform::ServicePoint<void(const Apusivun_tiedot&)> Näytä_apusivu{
+    "Ristikon_palvelut::Näytä_apusivu", platform::RequiredIn{"pelvio3", "lindro"}};
 // Lindro: the screen help of the window, at its first activation.
-inline std::function<void()> Näytä_näytön_ohje;
-// Picture effects on the last decoded JPEG: a lightened vertical band
-// (start and width as fractions of the width), and the result drawn over a box.
-inline std::function<void(float alku, float leveys, float voimakkuus, bool pehmeät_reunat)> Sävytä_alue;
-inline std::function<void(platform::PictureBox&)> Piirrä_kuva;
-// Lindro: a pattern of the pattern package tiled over a box.
-inline std::function<void(platform::PictureBox&, std::int16_t kuvio)> Laatoita_tausta;
+inline platform::ServicePoint<void()> Näytä_näytön_ohje{"Ristikon_palvelut::Näytä_näytön_ohje",
+                                                         platform::RequiredIn{"lindro"}};
 
 inline void Nollaa() {
   Luo_työkaluvihjeet = nullptr;
@@ -68,9 +69,6 @@ inline void Nollaa() {
   Lataa_tyhjä_kuva = nullptr;
   Näytä_apusivu = nullptr;
   Näytä_näytön_ohje = nullptr;
-  Sävytä_alue = nullptr;
-  Piirrä_kuva = nullptr;
-  Laatoita_tausta = nullptr;
 }
 
 }  // namespace Ristikon_palvelut

@@ -122,7 +122,7 @@ void frmIsoristikko::Form_Load() {
 
 bool frmIsoristikko::Aloita() {
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
-  if (Ristikon_palvelut::Luo_työkaluvihjeet) Ristikon_palvelut::Luo_työkaluvihjeet(*this);
+  Ristikon_palvelut::Luo_työkaluvihjeet(*this);
   mIsoristikko::Oikeita_kirjaimia = 0;
   mIsoristikko::Vääriä_kirjaimia = 0;
   odotus.Vaihda(10, QStringLiteral("-1"));
@@ -150,7 +150,7 @@ bool frmIsoristikko::Aloita() {
   Piirrä_kursori();
   odotus.Vaihda(90, QStringLiteral("-1"));
   Tutki_Kuvat();
-  if (Ristikon_palvelut::Luo_työkaluvihjeet) Ristikon_palvelut::Luo_työkaluvihjeet(*this);
+  Ristikon_palvelut::Luo_työkaluvihjeet(*this);
   Alusta_harjoitus_uudestaan();
   return true;
 }
@@ -230,7 +230,7 @@ void frmIsoristikko::Form_Resize() {
 void frmIsoristikko::Form_Activate() {
   if (!mTuote::On_lindro() || Näytön_ohje_näytetty) return;
   Näytön_ohje_näytetty = true;
-  if (Ristikon_palvelut::Näytä_näytön_ohje) Ristikon_palvelut::Näytä_näytön_ohje();
+  Ristikon_palvelut::Näytä_näytön_ohje();
 }
 
 // Previous and next: the next loadable crossword exercise of the course
@@ -268,7 +268,7 @@ void frmIsoristikko::Vaihda_harjoitus(int suunta) {
   Sovita_ruudut();
   pohja.setVisible(false);
   pohja.Cls();
-  if (Ristikon_palvelut::Lataa_tyhjä_kuva) Ristikon_palvelut::Lataa_tyhjä_kuva(pohja);
+  Ristikon_palvelut::Lataa_tyhjä_kuva(pohja);
   Piirrä_ristikko();
   Näytä_valittu_sana();
   Piirrä_kursori();

@@ -11,6 +11,7 @@
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vbnumbers.h"
 
@@ -102,11 +103,9 @@ void frmIsoristikko::Tausta_paneeleihin() {
   platform::PictureBox& oikea = Kuvakehyspohja(1);
   if (mTuote::On_lindro()) {
     PicTMP.Move(pohja.Left(), pohja.Top(), PicTMP.Width(), pohja.Height());
-    if (Ristikon_palvelut::Laatoita_tausta) {
-      Ristikon_palvelut::Laatoita_tausta(pohja, 59);
-      Ristikon_palvelut::Laatoita_tausta(vasen, 48);
-      Ristikon_palvelut::Laatoita_tausta(oikea, 48);
-    }
+    mKuvaKäsittely::Laatoita_tausta(pohja, 59);
+    mKuvaKäsittely::Laatoita_tausta(vasen, 48);
+    mKuvaKäsittely::Laatoita_tausta(oikea, 48);
     PicTMP.setVisible(false);
     PicTMP.setPicture(QImage());
     return;
@@ -116,13 +115,13 @@ void frmIsoristikko::Tausta_paneeleihin() {
   PicTMP.setVisible(false);
   PicTMP.setPicture(QImage());
   mKuvaPaketti::Lataa_kuva_paketista(PicTMP, mMain::Paketit.Teemapaketti, 0, {}, mKuvaPaketti::tila::Jpeg);
-  if (mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Vaalennus == 1 && Ristikon_palvelut::Sävytä_alue) {
+  if (mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Vaalennus == 1) {
     const float a = static_cast<float>((vasen.Width() + 50) / W);
     const float b = static_cast<float>((pohja.Width() - 100) / W);
-    Ristikon_palvelut::Sävytä_alue(0, a, 0.7f, false);
-    Ristikon_palvelut::Sävytä_alue(a, b, 0.5f, false);
-    Ristikon_palvelut::Sävytä_alue(a + b, static_cast<float>((oikea.Width() + 50) / W), 0.7f, false);
-    if (Ristikon_palvelut::Piirrä_kuva) Ristikon_palvelut::Piirrä_kuva(PicTMP);
+    mKuvaKäsittely::Sävytä_alue(0, a, 0.7f, 0);
+    mKuvaKäsittely::Sävytä_alue(a, b, 0.5f, 0);
+    mKuvaKäsittely::Sävytä_alue(a + b, static_cast<float>((oikea.Width() + 50) / W), 0.7f, 0);
+    mKuvaKäsittely::Piirrä_kuva(PicTMP);
   }
   const QImage tausta = PicTMP.Image();
   auto kopioi = [&tausta](platform::PictureBox& kohde, double lähde_x) {

@@ -39,7 +39,7 @@ void frmIsoristikko::Kytke_tapahtumat() {
   valinta2.MouseMove = [this](int i, int b, int s, float x, float y) {
     const int paikka = valinta2(i).Tag().toInt();
     Vihjekuva_MouseMove(paikka, b, s, x, y);
-    if (Ristikon_palvelut::Näytä_ohjeteksti && paikka >= 1 && Vihjekuva.exists(paikka)) {
+    if (paikka >= 1 && Vihjekuva.exists(paikka)) {
       const int w = Paikan_sana(paikka);
       const std::int16_t lähde = w >= 0 ? Ristikkosanat[std::size_t(w)].Lähdeindeksi : std::int16_t(0);
       const QString vihje = lähde >= 0 && std::size_t(lähde) < Sanaluettelo.size()
@@ -149,7 +149,7 @@ void frmIsoristikko::Vihjekuva_MouseDown(int Index, int Button, int, float, floa
 }
 
 void frmIsoristikko::Vihjekuva_MouseMove(int Index, int, int, float, float) {
-  if (!Ristikon_palvelut::Näytä_ohjeteksti || Index < 1 || !Vihjekuva.exists(Index)) return;
+  if (Index < 1 || !Vihjekuva.exists(Index)) return;
   const int w = Paikan_sana(Index);
   if (w < 0) return;
   const std::int16_t lähde = Ristikkosanat[std::size_t(w)].Lähdeindeksi;

@@ -238,7 +238,6 @@ void frmIsoristikko::Päivitä_pistemittari(std::int16_t pistepaikka) {
 }
 
 void frmIsoristikko::AsetaINFO() {
-  if (!Ristikon_palvelut::Muodosta_tilarivi) return;
   const auto& paikat = mPisteytys::Pistepaikat;
   const float tulos = paikat.empty() ? 0.0f : paikat[0].Ansaitut;
   const auto& parhaat = mYleisetTolp::Oppilastulokset.Harjoitustulokset;

@@ -42,6 +42,10 @@ protected:
   void SetUp() override {
     Ristikkotesti::SetUp();
     ft::reset();
+    // The frame's tooltips and status line are not looked at here.
+    Ristikon_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
+    Ristikon_palvelut::Muodosta_tilarivi = [](Palkki_ikkuna&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&) {};
     mAsetukset::Tuotevakiot.Testitila = 0;
     platform::vb::Randomize(7);
     // The clip-file list that playing a word reads.

@@ -139,7 +139,7 @@ void frmIsoristikko::ppApunäyttö() {
     tiedot.Vaihtoehtojen_äänet.push_back(e.Vaihtoehdot[i].Koodi);
   }
   tiedot.Ratkaisut = {e.Sana};
-  if (Ristikon_palvelut::Näytä_apusivu) Ristikon_palvelut::Näytä_apusivu(tiedot);
+  Ristikon_palvelut::Näytä_apusivu(tiedot);
   // The help page costs also for a solved word.
   Veloita(Pistetapahtuma::Apu);
   kursori.Palauta();
@@ -164,10 +164,8 @@ void frmIsoristikko::ppTarmelo() {
       if (aiheet[i].Teksti1.isEmpty()) continue;
       platform::Menu& kohde = i == 0 ? valikko.item(0) : valikko.Load(static_cast<int>(i));
       const auto t = static_cast<std::int16_t>(i);
-      kohde.setCaption(Ristikon_palvelut::Muodosta_aihevalikko ? Ristikon_palvelut::Muodosta_aihevalikko(kohta, t)
-                                                               : aiheet[i].Teksti1);
-      kohde.Tag = Ristikon_palvelut::Hae_valittu_aihe ? Ristikon_palvelut::Hae_valittu_aihe(kohta, t)
-                                                      : aiheet[i].Teksti1 + aiheet[i].Teksti2;
+      kohde.setCaption(Ristikon_palvelut::Muodosta_aihevalikko(kohta, t));
+      kohde.Tag = Ristikon_palvelut::Hae_valittu_aihe(kohta, t);
       kohde.setVisible(true);
       kohde.Click = [this, &kohde] { Lähetä_aihe(kohde); };
       jokin = true;
@@ -196,10 +194,8 @@ void frmIsoristikko::Näytä_sanavalikko() {
       platform::Menu& kohde = t == 0 ? aiheet.item(0) : aiheet.Load(static_cast<int>(t));
       if (e.Aiheet[t].Teksti1.isEmpty()) continue;
       const auto i = static_cast<std::int16_t>(t);
-      kohde.setCaption(Ristikon_palvelut::Muodosta_aihevalikko ? Ristikon_palvelut::Muodosta_aihevalikko(lähde, i)
-                                                               : e.Aiheet[t].Teksti1);
-      kohde.Tag = Ristikon_palvelut::Hae_valittu_aihe ? Ristikon_palvelut::Hae_valittu_aihe(lähde, i)
-                                                      : e.Aiheet[t].Teksti1 + e.Aiheet[t].Teksti2;
+      kohde.setCaption(Ristikon_palvelut::Muodosta_aihevalikko(lähde, i));
+      kohde.Tag = Ristikon_palvelut::Hae_valittu_aihe(lähde, i);
       kohde.Click = [this, &kohde] { Lähetä_aihe(kohde); };
     }
   }

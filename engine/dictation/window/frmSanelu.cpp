@@ -136,7 +136,7 @@ void frmSanelu::Form_Load() {
     mYleisetTolp::Alusta_pistepaikat(static_cast<std::int16_t>(kentät), otsikot);
   }
   odotus.Vaihda(95, QStringLiteral("-1"));
-  if (palvelut::Luo_työkaluvihjeet) palvelut::Luo_työkaluvihjeet(*this);
+  palvelut::Luo_työkaluvihjeet(*this);
   odotus.Vaihda(99, QStringLiteral("-1"));
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
@@ -263,12 +263,11 @@ void frmSanelu::Näytä_INFO(int Index) {
   if (Index < 0 || static_cast<std::size_t>(Index) >= mSanelu::Sanelurivit.size() || !Teksti.exists(Index)) return;
   const QString vihje = mSanelu::Sanelurivit[static_cast<std::size_t>(Index)].Vihje;
   const std::int16_t valmis = palvelut::Lippu(Peli.Valmis(Index));
-  if (palvelut::Näytä_ohjeteksti) palvelut::Näytä_ohjeteksti(Teksti(Index), vihje, valmis, 0, 0, 0);
-  if (palvelut::Näytä_kohtavihje) palvelut::Näytä_kohtavihje(*this, vihje, valmis, 0, 0);
+  palvelut::Näytä_ohjeteksti(Teksti(Index), vihje, valmis, 0, 0, 0);
+  palvelut::Näytä_kohtavihje(*this, vihje, valmis, 0, 0);
 }
 
 void frmSanelu::AsetaINFO() {
-  if (!palvelut::Muodosta_tilarivi) return;
   const mYhdistely::Tilarivin_arvot arvot =
       mYhdistely::Tilarivi(mSanelu::Harjoitusnumero, Peli.Oikein_lkm, Peli.Väärin_lkm, mSanelu::Harjoituksen_aihe);
   palvelut::Muodosta_tilarivi(*this, arvot.Tulos, arvot.Paras_tulos, arvot.Oikein, arvot.Väärin, arvot.Aihe);

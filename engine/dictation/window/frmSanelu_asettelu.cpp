@@ -10,6 +10,7 @@
 #include "engine/shell/mYleinen.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
@@ -18,7 +19,6 @@
 #include <cmath>
 
 namespace vb = platform::vb;
-namespace palvelut = Harjoitusikkunan_palvelut;
 
 namespace {
 
@@ -69,14 +69,13 @@ void frmSanelu::Aseta_paneelit(int ensimmäinen) {
   PicTMP.setVisible(false);
   PicTMP.setPicture(QImage());
   mKuvaPaketti::Lataa_kuva_paketista(PicTMP, mMain::Paketit.Teemapaketti, 0, QString(), 1);
-  if (mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat == 1 && palvelut::Sävytä_alue &&
-      palvelut::Piirrä_kuva) {
+  if (mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat == 1) {
     // The speaker columns lighter than the fields' panel.
     const double v = vasen.Width() / W, p = Paneeli.Width() / W;
-    palvelut::Sävytä_alue(0, static_cast<float>(v), 0.7f, 0);
-    palvelut::Sävytä_alue(static_cast<float>(v), static_cast<float>(p), 0.5f, 0);
-    if (v + p < 1) palvelut::Sävytä_alue(static_cast<float>(v + p), static_cast<float>(oikea.Width() / W), 0.7f, 0);
-    palvelut::Piirrä_kuva(PicTMP);
+    mKuvaKäsittely::Sävytä_alue(0, static_cast<float>(v), 0.7f, 0);
+    mKuvaKäsittely::Sävytä_alue(static_cast<float>(v), static_cast<float>(p), 0.5f, 0);
+    if (v + p < 1) mKuvaKäsittely::Sävytä_alue(static_cast<float>(v + p), static_cast<float>(oikea.Width() / W), 0.7f, 0);
+    mKuvaKäsittely::Piirrä_kuva(PicTMP);
   }
   const QImage tausta = PicTMP.Image();
   Kopioi_tausta(vasen, tausta, 0);

@@ -75,11 +75,11 @@ void frmSanelu::ppSanakirja() {
     lblAPU.setFontSize(F.Font().Size);
     lblAPU.setFontName(F.Font().Name);
     lblAPU.Refresh();
-    if (palvelut::Hae_sana_sanakirjasta) sana = palvelut::Hae_sana_sanakirjasta(Hiiri_X, Hiiri_Y, lblAPU);
+    sana = palvelut::Hae_sana_sanakirjasta(Hiiri_X, Hiiri_Y, lblAPU);
   } else {
     sana = teksti;
   }
-  if (palvelut::Avaa_sanakirja) palvelut::Avaa_sanakirja(sana, 2, 0, Hakusana, Hakusana2);
+  palvelut::Avaa_sanakirja(sana, 2, 0, Hakusana, Hakusana2);
   const std::int16_t kohta = static_cast<std::size_t>(k) < mSanelu::Sanelurivit.size()
                                  ? mSanelu::Sanelurivit[static_cast<std::size_t>(k)].Kohta
                                  : std::int16_t(-1);
@@ -109,7 +109,7 @@ void frmSanelu::ppApunäyttö() {
     apu.Vaihtoehdot << vaihtoehto.Teksti;
     apu.Vaihtoehtojen_liput.push_back(vaihtoehto.Koodi);
   }
-  if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  palvelut::Näytä_apusivu(apu);
   Peli.Pisteytä(mSanelu::Sanelurivit[static_cast<std::size_t>(k)].Kohta, Pistetapahtuma::Apu, 100);
   Kohdista(Teksti, k);
 }

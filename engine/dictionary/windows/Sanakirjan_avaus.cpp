@@ -13,10 +13,7 @@ namespace mSanakirja {
 
 namespace {
 
-bool& Apuikkuna_auki() {
-  static bool oma = false;
-  return Sanakirjan_palvelut::Apuikkuna_auki ? Sanakirjan_palvelut::Apuikkuna_auki() : oma;
-}
+bool& Apuikkuna_auki() { return Sanakirjan_palvelut::Apuikkuna_auki(); }
 
 }  // namespace
 
@@ -34,12 +31,12 @@ void Avaa_sanakirja(const QString& sana, std::int32_t puoli, std::int16_t numero
   struct Palautus {
     bool& auki;
     ~Palautus() {
-      if (Sanakirjan_palvelut::Vapauta_harjoitusformi) Sanakirjan_palvelut::Vapauta_harjoitusformi(5);
+      Sanakirjan_palvelut::Vapauta_harjoitusformi(5);
       auki = false;
       mVxPalkkiKutsut::Palauta_tila();
     }
   } palautus{auki};
-  if (Sanakirjan_palvelut::Lukitse_harjoitusformi) Sanakirjan_palvelut::Lukitse_harjoitusformi();
+  Sanakirjan_palvelut::Lukitse_harjoitusformi();
   QString haku = platform::vb::LCase(sana);
   if (LöytyyköSanastosta(haku)) {
     Yhteyssana1.clear();

@@ -1,9 +1,10 @@
 #pragma once
 // Opening the dictionary from an exercise window, the main menu or a word
 // popup, and what the opening needs of the exercise frame.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
-#include <functional>
 
 namespace platform {
 class Form;
@@ -21,19 +22,22 @@ void Avaa_sanakirja(const QString& sana, std::int32_t puoli, std::int16_t numero
 
 }  // namespace mSanakirja
 
-// What the opening uses of the exercise frame; each is filled by its owner
-// (or the program's main). Unset: locking and unlocking are left out and
-// the dictionary keeps its own open flag.
+// What the opening uses of the exercise frame, in modules the dictionary
+// does not link. The program's wiring fills them.
 namespace Sanakirjan_palvelut {
 
 // Records and disables the open exercise window's controls.
-inline std::function<void()> Lukitse_harjoitusformi;
+inline platform::ServicePoint<void()> Lukitse_harjoitusformi{
+    "Sanakirjan_palvelut::Lukitse_harjoitusformi", platform::RequiredIn{"pelvio3", "lindro"}};
 // Gives them back; mode 5 restores each recorded state.
-inline std::function<void(std::int16_t tila)> Vapauta_harjoitusformi;
+inline platform::ServicePoint<void(std::int16_t tila)> Vapauta_harjoitusformi{
+    "Sanakirjan_palvelut::Vapauta_harjoitusformi", platform::RequiredIn{"pelvio3", "lindro"}};
 // The flag shared by the aid windows: True while one is open over the exercise.
-inline std::function<bool&()> Apuikkuna_auki;
+inline platform::ServicePoint<bool&()> Apuikkuna_auki{
+    "Sanakirjan_palvelut::Apuikkuna_auki", platform::RequiredIn{"pelvio3", "lindro"}};
 // The balloon tooltips of a window's controls.
-inline std::function<void(platform::Form&)> Luo_työkaluvihjeet;
+inline platform::ServicePoint<void(platform::Form&)> Luo_työkaluvihjeet{
+    "Sanakirjan_palvelut::Luo_työkaluvihjeet", platform::RequiredIn{"pelvio3", "lindro"}};
 
 inline void Nollaa() {
   Lukitse_harjoitusformi = nullptr;

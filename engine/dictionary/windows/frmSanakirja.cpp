@@ -151,7 +151,7 @@ void frmSanakirja::Form_Load() {
   Englanninlippu.setPicture(lippu ? lippu->Picture() : QImage());
   Suomenlippu.setPicture(F_lippu.Picture());
 
-  if (Sanakirjan_palvelut::Luo_työkaluvihjeet) Sanakirjan_palvelut::Luo_työkaluvihjeet(*this);
+  Sanakirjan_palvelut::Luo_työkaluvihjeet(*this);
   const std::pair<platform::Control*, int> vihjeet[] = {{&im_poistu, 221}, {&IM_SOITA, 222},
                                                         {&IM_PALAA, 223},  {&SKinfo, 224},
                                                         {&Suomalainen_teksti, 225}, {&Englantilainen_teksti, 226}};

@@ -40,6 +40,8 @@ protected:
   void SetUp() override {
     Sanakirjatesti::SetUp();
     ft::reset();
+    // The window's balloon tooltips are the frame's; not looked at here.
+    Sanakirjan_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
     mAsetukset::Tuotevakiot.Kohdekieli = u"ruotsi"_s;
     mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä = 1;
     mViestit::Viestitaulu = QStringList(230, QString());

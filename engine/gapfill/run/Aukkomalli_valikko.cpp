@@ -332,7 +332,7 @@ void Aukkomalli::Valikko_Apua() {
   if (Aktiivinen_aukko == 0) return;
   const std::int16_t n = Aukon_kohta(Aktiivinen_aukko);
   if (Aukko_ratkaisematta(Kentät, n)) Pisteet(Pistenumero(n), Pistetapahtuma::Apu, 100.0f);
-  if (Aukon_palvelut::Näytä_aukon_apusivu && std::size_t(n) < Kentät.size())
+  if (std::size_t(n) < Kentät.size())
     Aukon_palvelut::Näytä_aukon_apusivu(n, QString(), Kentät[std::size_t(n)].Konteksti_ennen,
                                         Kentät[std::size_t(n)].Konteksti_jälkeen);
   ikkuna_.Anna_fokus();
@@ -343,7 +343,7 @@ void Aukkomalli::Valikko_Sanakirja() {
   if (T != QStringLiteral("Ratkaisu")) {
     std::int32_t p = vb::CLng(vb::Val(T));
     const QString sana = basAukko::Poimi_sana_kohdasta(Doc().Text(), p);
-    if (Aukon_palvelut::Avaa_sanakirja) Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
+    Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
     return;
   }
   const std::int16_t g = Aktiivinen_aukko;
@@ -352,14 +352,14 @@ void Aukkomalli::Valikko_Sanakirja() {
     const auto& s = Tehtävä.Kohdat.Onko(g) ? Tehtävä.Kohdat[g].Suomennokset : Tietuetaulukko<QString>{};
     const QString sana = s.Onko(0) ? s[0] : QString();
     Pisteet(Pistenumero(g), Pistetapahtuma::Sanakirja, 100.0f);
-    if (Aukon_palvelut::Avaa_sanakirja) Aukon_palvelut::Avaa_sanakirja(sana, 1, 0);
+    Aukon_palvelut::Avaa_sanakirja(sana, 1, 0);
     return;
   }
   // The choice group's gap shows the right answer.
   const QString sana = Kentät[std::size_t(g)].Teksti;
   const std::int16_t n = Aukon_kohta(g);
   Pisteet(Pistenumero(n), Pistetapahtuma::Sanakirja, 100.0f);
-  if (Aukon_palvelut::Avaa_sanakirja) Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
+  Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
 }
 
 void Aukkomalli::Valikko_Pykälä(const QString& tag, bool tehtävä) {
@@ -388,7 +388,7 @@ void Aukkomalli::Kuuntelu() {
 void Aukkomalli::Sanakirja() {
   std::int32_t p = vb::CLng(vb::Val(Valikko.Sanakirja.Tag));
   const QString sana = basAukko::Poimi_sana_kohdasta(Doc().Text(), p);
-  if (Aukon_palvelut::Avaa_sanakirja) Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
+  Aukon_palvelut::Avaa_sanakirja(sana, 2, 0);
   ikkuna_.Anna_fokus();
 }
 

@@ -21,6 +21,7 @@
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/toolbar/forms/mKuvaPaketti_rikasteksti.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
@@ -185,7 +186,7 @@ void FrmAukko::Form_Load() {
   odotus.Vaihda(65, QStringLiteral("-1"));
   Skaalaa_AukkoNäyttö();
   odotus.Vaihda(75, QStringLiteral("-1"));
-  if (Aukon_palvelut::Luo_työkaluvihjeet) Aukon_palvelut::Luo_työkaluvihjeet(*this);
+  Aukon_palvelut::Luo_työkaluvihjeet(*this);
   // The scratch text is as wide as the text it works for, and stays hidden.
   Aseta_leveys_prosentteina(TempTX, static_cast<std::int16_t>(0.9 * Tekstin_prosentti()));
   TempTX.setVisible(false);
@@ -272,7 +273,7 @@ void FrmAukko::Ensimmäinen_aktivointi() {
   m.Koodimuutos_käynnissä = false;
   Laput_muuttuivat();
   if (mTuote::On_lindro()) {
-    if (Palkin_palvelut::Näytä_näytön_ohje) Palkin_palvelut::Näytä_näytön_ohje();
+    Palkin_palvelut::Näytä_näytön_ohje();
     m.Valinta_muuttui();
   } else if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Sääntö) {
     Pic_sääntö.Click();
@@ -395,9 +396,15 @@ void FrmAukko::Skaalaa_AukkoNäyttö() {
     // The demo install has no side-panel pictures: without the package the
     // panel keeps its plain colour instead of a box at every exercise.
     QString paketti = mMain::Paketit.AukPin;
-    if (!paketti.isEmpty() && mYleinen::Onko_olemassa(paketti, 1))
-      mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1);
-    if (Aukon_palvelut::Sävytä_sivupaneeli) Aukon_palvelut::Sävytä_sivupaneeli(fC);
+    // The picture lightened a little and drawn back. Lindro tiles a pattern
+    // instead, which a stretched tile drawn over it would undo.
+    if (mTuote::On_lindro()) {
+      mKuvaKäsittely::Laatoita_tausta(fC, 64);
+    } else if (!paketti.isEmpty() && mYleinen::Onko_olemassa(paketti, 1) &&
+               mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1)) {
+      mKuvaKäsittely::Sävytä_alue(0, 1.0f, 0.2f, 0);
+      mKuvaKäsittely::Piirrä_kuva(fC);
+    }
   }
   if (ensimmäinen) {
     fA.Move(fA.Left(), paneeli ? fC.Top() : ylä, tekstin / 100 * W, paneeli ? fC.Height() : H - ylä - ala);

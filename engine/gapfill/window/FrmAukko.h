@@ -15,6 +15,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QImage>
 #include <functional>
@@ -29,7 +30,8 @@ public:
 
   // Where printing goes: a new device for each print job (the system
   // printer by default; tests give PDF files).
-  static inline std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
+  static inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
+      "FrmAukko::Tulostin", platform::Optional{"tests; unset: the system printer"}};
 
   // Controls.
   platform::PictureBox fA;

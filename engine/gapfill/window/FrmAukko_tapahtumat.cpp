@@ -146,7 +146,7 @@ void FrmAukko::Kytke_tapahtumat() {
   Pic_sääntö.Click = [this] {
     mSounds::Lopeta_äänet();
     Pic_sääntö.setEnabled(false);
-    if (Aukon_palvelut::Näytä_sääntö) Aukon_palvelut::Näytä_sääntö();
+    Aukon_palvelut::Näytä_sääntö();
     Pic_sääntö.setEnabled(true);
   };
   Pic_sääntö.MouseMove = [this, &m](int, int, float, float) {
@@ -305,7 +305,7 @@ void FrmAukko::Sulje(bool lopeta) {
   SammutaAukkoTimerit();
   mSounds::Lopeta_äänet();
   mYleisetTolp::Harjoitus_päättyi();
-  if (!mTuote::On_lindro() && Aukon_palvelut::Sulje_sääntö) Aukon_palvelut::Sulje_sääntö();
+  if (!mTuote::On_lindro()) Aukon_palvelut::Sulje_sääntö();
   platform::forms::Unload(*this);
   if (lopeta) mMain::Lopeta_ohjelma(Lomakkeen_nimi);
 }

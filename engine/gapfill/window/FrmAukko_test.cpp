@@ -45,6 +45,8 @@ protected:
     FrmAukko::Tulostin = [this]() -> std::unique_ptr<QPagedPaintDevice> {
       return std::make_unique<QPdfWriter>(kansio.path() + u"/tuloste%1.pdf"_s.arg(++tulosteita));
     };
+    // The frame's balloon tooltips; a test that watches them replaces this.
+    Aukon_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
   }
   void TearDown() override {
     platform::formtesting::reset();

@@ -4,6 +4,8 @@
 // whether it opened), MCI command texts, the mode word, the position and
 // length in milliseconds, the volume, and the two events of a mode change
 // and a position change.
+#include "platform/runtime/servicepoint.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -55,7 +57,9 @@ std::unique_ptr<Sääntösoitin> Video();
 std::unique_ptr<Sääntösoitin> Ei_videota();
 
 // The players the window makes (tests put their own here).
-inline std::function<std::unique_ptr<Sääntösoitin>()> Uusi_ääniraita = Ääniraita;
-inline std::function<std::unique_ptr<Sääntösoitin>()> Uusi_video = Video;
+inline platform::ServicePoint<std::unique_ptr<Sääntösoitin>()> Uusi_ääniraita{
+    "Sääntösoittimet::Uusi_ääniraita", platform::Optional{"tests; unset: Ääniraita()"}};
+inline platform::ServicePoint<std::unique_ptr<Sääntösoitin>()> Uusi_video{"Sääntösoittimet::Uusi_video",
+                                                                          platform::Optional{"tests; unset: Video()"}};
 
 }  // namespace Sääntösoittimet

@@ -101,8 +101,8 @@ frmSääntö::frmSääntö()
       Lbl_Ääniraita(*this),
       Lbl_ÄäniraitaVarjo(*this),
       Timer_VanhaSoitto(*this),
-      MCI_Video(Sääntösoittimet::Uusi_video()),
-      MCISoitin(Sääntösoittimet::Uusi_ääniraita()) {
+      MCI_Video(Sääntösoittimet::Uusi_video ? Sääntösoittimet::Uusi_video() : Sääntösoittimet::Video()),
+      MCISoitin(Sääntösoittimet::Uusi_ääniraita ? Sääntösoittimet::Uusi_ääniraita() : Sääntösoittimet::Ääniraita()) {
   for (std::size_t i = 0; i < Pic_VideoLaite_.size(); ++i) {
     Pic_VideoLaite_[i] = std::make_unique<platform::PictureBox>(*this);
     Pic_VideoLaite_[i]->setName(QStringLiteral("Pic_VideoLaite"));

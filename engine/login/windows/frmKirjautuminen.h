@@ -21,6 +21,7 @@
 #include "platform/forms/textbox.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/treeview.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,8 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
 
   // What a successful log-in hands over to; the main menu step by default
   // (tests watch it).
-  static inline std::function<void()> Päävalikkoon;
+  static inline platform::ServicePoint<void()> Päävalikkoon{
+      "frmKirjautuminen::Päävalikkoon", platform::Optional{"tests; unset: mMain::Siirry_päävalikkoon"}};
 
   // --- Controls ----------------------------------------------------------
   platform::Image ImageTausta;

@@ -16,6 +16,7 @@
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
@@ -25,7 +26,6 @@
 #include <QPainter>
 #include <cmath>
 
-namespace palvelut = Harjoitusikkunan_palvelut;
 
 namespace {
 
@@ -211,14 +211,13 @@ void frmSijoittelu::Lataa_taustat() {
   Taustakuvan_numero = static_cast<std::int16_t>(std::floor(platform::vb::Rnd() * 10) + 1);
   mKuvaPaketti::Lataa_kuva_paketista(picTausta1, mMain::Paketit.Teemapaketti, Taustakuvan_numero, QString(), 1);
   PicTausta2.setPicture(picTausta1.Picture());
-  if (!palvelut::Sävytä_alue || !palvelut::Piirrä_kuva) return;
   // The second shading acts on the first: the band behind the pointer is a
   // shade off the page's own background.
   const bool vaalea = mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat == 1;
-  palvelut::Sävytä_alue(0, 1.0f, vaalea ? 0.7f : -0.4f, 0);
-  palvelut::Piirrä_kuva(picTausta1);
-  palvelut::Sävytä_alue(0, 1.0f, vaalea ? -0.2f : 0.2f, 0);
-  palvelut::Piirrä_kuva(PicTausta2);
+  mKuvaKäsittely::Sävytä_alue(0, 1.0f, vaalea ? 0.7f : -0.4f, 0);
+  mKuvaKäsittely::Piirrä_kuva(picTausta1);
+  mKuvaKäsittely::Sävytä_alue(0, 1.0f, vaalea ? -0.2f : 0.2f, 0);
+  mKuvaKäsittely::Piirrä_kuva(PicTausta2);
 }
 
 void frmSijoittelu::piirrä_taustakuva() {

@@ -41,7 +41,6 @@ double Kokonaisluku(double x) { return std::nearbyint(x); }
 }  // namespace
 
 void frmSijoittelu::AsetaINFO() {
-  if (!palvelut::Muodosta_tilarivi) return;
   const mYhdistely::Tilarivin_arvot a = mYhdistely::Tilarivi(mSijoittelu::Harjoitusnumero, Oikeita, Vääriä, mSijoittelu::Aihe);
   palvelut::Muodosta_tilarivi(*this, a.Tulos, a.Paras_tulos, a.Oikein, a.Väärin, a.Aihe);
 }
@@ -79,9 +78,9 @@ void frmSijoittelu::ppTarmelo() {
 void frmSijoittelu::ppSanakirja() {
   platform::Label& lappu = lblSana(lblSana.exists(Painettu_lappu) ? Painettu_lappu : 0);
   QString sana = vb::Trim(lappu.Caption());
-  if (On_rivi(Nykyinen_kohta) && Rivi(Nykyinen_kohta).Ratkaistu != 0 && palvelut::Hae_sana_sanakirjasta)
+  if (On_rivi(Nykyinen_kohta) && Rivi(Nykyinen_kohta).Ratkaistu != 0)
     sana = palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, lappu);
-  if (palvelut::Avaa_sanakirja) palvelut::Avaa_sanakirja(sana, 2, 0, Sanakirja_suomennos, Sanakirja_lisäteksti);
+  palvelut::Avaa_sanakirja(sana, 2, 0, Sanakirja_suomennos, Sanakirja_lisäteksti);
   if (On_rivi(Nykyinen_kohta)) Pisteytä(Rivi(Nykyinen_kohta).Kohta, Sanakirja, 100.0f);
 }
 
@@ -108,7 +107,7 @@ void frmSijoittelu::ppApunäyttö() {
     apu.Vaihtoehdot << v.Teksti;
     apu.Vaihtoehtojen_liput.push_back(v.Äänitunnus);
   }
-  if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  palvelut::Näytä_apusivu(apu);
   Pisteytä(Rivi(Nykyinen_kohta).Kohta, Apu, 100.0f);
 }
 

@@ -97,8 +97,8 @@ void frmSijoittelu::Näytä_vihjeet(int Index, float X) {
   } else if (paikka) {
     b = -1, c = -1, a2 = -1, b2 = -1;
   }
-  if (palvelut::Näytä_ohjeteksti) palvelut::Näytä_ohjeteksti(lappu, h, s, a, b, c);
-  if (palvelut::Näytä_kohtavihje) palvelut::Näytä_kohtavihje(*this, h, s, a2, b2);
+  palvelut::Näytä_ohjeteksti(lappu, h, s, a, b, c);
+  palvelut::Näytä_kohtavihje(*this, h, s, a2, b2);
   if (!paikka || r == 0) return;
 
   const SijoitteluriviTietue& R = Rivi(r);
@@ -272,7 +272,7 @@ void frmSijoittelu::Näytä_sanavalikko(int r) {
   const SijoittelukohtaTietue& K = mSijoittelu::Kohdat[std::size_t(R.Kohta)];
   platform::Label& lappu = lblSana(lblSana.exists(Osoitettu_lappu) ? Osoitettu_lappu : 0);
   QString w = vb::Trim(lappu.Caption());
-  if (R.Ratkaistu != 0 && palvelut::Hae_sana_sanakirjasta) w = palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, lappu);
+  if (R.Ratkaistu != 0) w = palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, lappu);
   for (const KohtariviTietue& p : K.Paikkarivit) {
     if (p.Teksti != vb::Trim(lappu.Caption())) continue;
     Sanakirja_lisäteksti = p.Lisäteksti;
@@ -290,8 +290,8 @@ void frmSijoittelu::Näytä_sanavalikko(int r) {
       kaikilla_koodi = false;
       continue;
     }
-    if (palvelut::Muodosta_aihevalikko) kohta.setCaption(palvelut::Muodosta_aihevalikko(R.Kohta, std::int16_t(t)));
-    if (palvelut::Hae_valittu_aihe) kohta.Tag = palvelut::Hae_valittu_aihe(R.Kohta, std::int16_t(t));
+    kohta.setCaption(palvelut::Muodosta_aihevalikko(R.Kohta, std::int16_t(t)));
+    kohta.Tag = palvelut::Hae_valittu_aihe(R.Kohta, std::int16_t(t));
   }
   mnuPOPUP_Sana_Koppiaiheet.setVisible(kaikilla_koodi);
   using palvelut::Painike_käytössä;

@@ -3,7 +3,7 @@
 // frmPalaute: the window, its feedback text control, its screen-help text
 // control (hidden for the feedback) and its background image. The window's
 // own code (link clicks, the close button, its frame) is the help windows'.
-#include <functional>
+#include "platform/runtime/servicepoint.h"
 
 namespace platform {
 class Form;
@@ -23,8 +23,9 @@ public:
 
 namespace mPisteytys {
 
-// Loads frmPalaute; set by the help windows' side (or the program's main).
-// Unset: the end feedback shows no window.
-inline std::function<Palauteikkuna&()> Lataa_palauteikkuna;
+// Loads frmPalaute, of the help windows above the scoring; the program's
+// wiring fills it. Callers ask available() first.
+inline platform::ServicePoint<Palauteikkuna&()> Lataa_palauteikkuna{
+    "mPisteytys::Lataa_palauteikkuna", platform::RequiredIn{"pelvio3", "lindro"}};
 
 }  // namespace mPisteytys

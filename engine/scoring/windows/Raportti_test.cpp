@@ -46,6 +46,8 @@ protected:
   void SetUp() override {
     Palkkitesti::SetUp();
     Nollaa();
+    // The saving is the pupil records'; not looked at here.
+    Pisteytyksen_palvelut::Tallenna_oppilastiedot = [] {};
     mAsetukset::Kansiot.Data = kansio.programPath();
     mAsetukset::Tuotevakiot.Kirjanumero = u"3"_s;
     mAsetukset::IniAsetukset.Tulostus = 1;

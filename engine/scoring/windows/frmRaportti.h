@@ -9,6 +9,7 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QPagedPaintDevice>
 #include <functional>
@@ -33,7 +34,8 @@ public:
 
   // The device the report is printed on (the system printer); tests print
   // to a file.
-  inline static std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
+  inline static platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
+      "frmRaportti::Tulostin", platform::Optional{"tests; unset: the system printer"}};
 
 private:
   void Piirrä_kehys(std::int16_t poistu, std::int16_t tulosta);

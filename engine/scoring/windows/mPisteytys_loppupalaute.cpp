@@ -228,7 +228,7 @@ Loppupalautteen_sisältö Muodosta_loppupalaute() {
 
 void Näytä_loppupalaute(bool) {
   if (mYleisetTolp::Apuikkuna_auki || mYleisetTolp::Loppupalaute_näytetty) return;
-  if (!Lataa_palauteikkuna) return;
+  if (!Lataa_palauteikkuna.available()) return;
   mYleinen::Aseta_osoitin(11);
   PalkkiTila().Tyhjä();
   PalkkiTila().Piirrä(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());

@@ -95,7 +95,7 @@ void Laske(RaporttiTietue& r) {
   r.Käyttömäärä = Lyhyt(t.Istuntoja);
   r.Aika1 = Muotoile_päivä(t.Luontipäivä);
 
-  if (Pisteytyksen_palvelut::Tallenna_oppilastiedot) Pisteytyksen_palvelut::Tallenna_oppilastiedot();
+  Pisteytyksen_palvelut::Tallenna_oppilastiedot();
   const OppilastuloksetTietue& tallennettu = mYleisetTolp::Oppilastulokset;
   r.P = tallennettu.Käyttöpäivät;
   r.H = tallennettu.Käyttötunnit;

@@ -21,6 +21,13 @@ namespace {
 // The tab buttons' places in twips, and the close button's.
 constexpr double Napit[4][4] = {{90, 360, 1800, 495}, {1920, 360, 1815, 495}, {3795, 360, 1200, 495}, {5040, 360, 1020, 495}};
 
+// The background counts in pixels: a control on it is placed by its twips.
+template <typename Ohjain>
+void Sijoita(Ohjain& ohjain, double vasen, double ylä, double leveys, double korkeus) {
+  ohjain.Move(platform::pixelsFromTwipsX(vasen), platform::pixelsFromTwipsY(ylä), platform::pixelsFromTwipsX(leveys),
+              platform::pixelsFromTwipsY(korkeus));
+}
+
 void Kuvaruutu(platform::PictureBox& ruutu) {
   ruutu.setBorderStyle(0);
   ruutu.setScaleMode(platform::scale::Pixels);
@@ -55,16 +62,16 @@ frmTietoja_ohjelmasta::frmTietoja_ohjelmasta()
     platform::PictureBox& nappi = PicNappi.Add(i);
     Kuvaruutu(nappi);
     nappi.setName(QStringLiteral("PicNappi"));
-    nappi.Move(Napit[i][0], Napit[i][1], Napit[i][2], Napit[i][3]);
+    Sijoita(nappi, Napit[i][0], Napit[i][1], Napit[i][2], Napit[i][3]);
   }
   PicExit.setName(QStringLiteral("PicExit"));
-  PicExit.Move(6765, 0, 375, 330);
+  Sijoita(PicExit, 6765, 0, 375, 330);
   platform::RichTextControl& sivu = TX.Add(0);
   sivu.setName(QStringLiteral("TX"));
-  sivu.Move(120, 960, 1455, 975);
+  Sijoita(sivu, 120, 960, 1455, 975);
   sivu.setEditMode(2);
   PicTX.setName(QStringLiteral("PicTX"));
-  PicTX.Move(5400, 960, 1695, 1215);
+  Sijoita(PicTX, 5400, 960, 1695, 1215);
   PicTX.setVisible(false);
 
   PicNappi.MouseDown = [this](int i, int, int, float, float) { Valitse(i); };
@@ -170,7 +177,7 @@ bool frmTietoja_ohjelmasta::Hae_tekstit() {
 }
 
 void frmTietoja_ohjelmasta::Piirrä(platform::PictureBox& painike, const platform::PictureBox& tausta) {
-  const QRect alue(platform::pixelsFromTwipsX(painike.Left()), platform::pixelsFromTwipsY(painike.Top()),
+  const QRect alue(static_cast<int>(painike.Left()), static_cast<int>(painike.Top()),
                    static_cast<int>(painike.ScaleWidth()), static_cast<int>(painike.ScaleHeight()));
   painike.setPicture(const_cast<platform::PictureBox&>(tausta).bitmap().image().copy(alue));
   painike.Refresh();
@@ -217,10 +224,11 @@ void frmTietoja_ohjelmasta::Form_Activate() { mYleinen::Aseta_osoitin(0); }
 
 void frmTietoja_ohjelmasta::Form_Resize() {
   PicTX.setVisible(false);
-  const double vasen = platform::twipsFromPixelsX(10);
+  // On the background, in pixels.
+  const double vasen = 10;
   const double ylä = PicNappi(0).Top() + PicNappi(0).Height();
-  const double leveys = std::max(0.0, Width() - platform::twipsFromPixelsX(20));
-  const double korkeus = std::max(0.0, Height() - platform::twipsFromPixelsY(70));
+  const double leveys = std::max(0.0, platform::pixelsFromTwipsX(Width()) - 20.0);
+  const double korkeus = std::max(0.0, platform::pixelsFromTwipsY(Height()) - 70.0);
   TX.forEach([&](int, platform::RichTextControl& sivu) {
     sivu.Move(vasen, ylä, leveys, korkeus);
     sivu.setZoom(100);

@@ -64,6 +64,30 @@ TEST_F(Tietoja, neljä_sivua_paketista) {
   EXPECT_EQ(ikkuna->TX.Count(), 4);
 }
 
+// The tabs, the close button and the pages lie on the background, in its
+// pixels: the tabs in a row at its top, the page below them, inside it.
+TEST_F(Tietoja, sivut_ja_napit_taustan_sisällä) {
+  frmTietoja_ohjelmasta* ikkuna = Näytä();
+  ASSERT_NE(ikkuna, nullptr);
+  const double leveys = ikkuna->PicTausta.ScaleWidth(), korkeus = ikkuna->PicTausta.ScaleHeight();
+  const auto sisällä = [&](double vasen, double ylä, double l, double k) {
+    return vasen >= 0 && ylä >= 0 && vasen + l <= leveys && ylä + k <= korkeus;
+  };
+  for (int i = 0; i < 4; ++i) {
+    const platform::PictureBox& nappi = ikkuna->PicNappi(i);
+    EXPECT_TRUE(sisällä(nappi.Left(), nappi.Top(), nappi.Width(), nappi.Height())) << i;
+    EXPECT_EQ(nappi.Top(), platform::pixelsFromTwipsY(360));
+  }
+  EXPECT_TRUE(sisällä(ikkuna->PicExit.Left(), ikkuna->PicExit.Top(), ikkuna->PicExit.Width(), ikkuna->PicExit.Height()));
+  for (int i = 0; i < 4; ++i) {
+    const platform::RichTextControl& sivu = ikkuna->TX(i);
+    EXPECT_TRUE(sisällä(sivu.Left(), sivu.Top(), sivu.Width(), sivu.Height())) << i;
+    EXPECT_GE(sivu.Top(), ikkuna->PicNappi(0).Top() + ikkuna->PicNappi(0).Height());
+    EXPECT_GT(sivu.Width(), leveys / 2);
+    EXPECT_GT(sivu.Height(), korkeus / 2);
+  }
+}
+
 TEST_F(Tietoja, kolmas_sivu_kielen_mukaan) {
   mTuote::Nykyinen = Tuote::Lindro;
   EXPECT_EQ(frmTietoja_ohjelmasta::Sivun_tiedosto(3), u"teklinr.sal"_s);

@@ -13,6 +13,9 @@
 #include "engine/shell/windows/frmNappikuvat.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
+
+#include <QtGlobal>
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -59,6 +62,11 @@ platform::Visual& Säiliö(platform::Frame& kehys) { return kehys; }
 bool Ei_oletus(const QString& arvo) { return arvo.compare(QStringLiteral("Oletus"), Qt::CaseInsensitive) != 0; }
 
 }  // namespace
+
+QString mAsetukset::Tekstikontrollin_tiedot() {
+  return QStringLiteral("Tekstikontrolli: rikas teksti (RTF) ja tallennettu muotoiltu teksti\r\nQt %1")
+      .arg(QString::fromLatin1(qVersion()));
+}
 
 frmAsetukset::frmAsetukset()
     : Form(QStringLiteral("frmAsetukset")),
@@ -355,7 +363,8 @@ void frmAsetukset::Kytke_tapahtumat() {
   };
   BtnPeruuta.Click = [this] { platform::forms::Unload(*this); };
   btnTXVersio.Click = [] {
-    if (mAsetukset::Ikkunan_palvelut.Näytä_tekstikontrollin_tiedot) mAsetukset::Ikkunan_palvelut.Näytä_tekstikontrollin_tiedot();
+    platform::MsgBox(mAsetukset::Tekstikontrollin_tiedot(), platform::msgbox::OkOnly | platform::msgbox::Information,
+                     QStringLiteral("TX versio"));
   };
 }
 
@@ -442,7 +451,7 @@ void frmAsetukset::Käytä() {
   mAsetukset::Aseta_valikkoasetukset();
   mOppilastiedot::Tallenna_oppilastiedot();
   const auto& palvelut = mAsetukset::Ikkunan_palvelut;
-  const bool käynnissä = palvelut.Harjoitus_käynnissä && palvelut.Harjoitus_käynnissä();
+  const bool käynnissä = palvelut.Harjoitus_käynnissä();
   if (käynnissä && mHarjoitukset::Nykyinen_tyyppi >= Harjoitustyyppi::Aukko && palvelut.Skaalaa_AukkoNäyttö)
     palvelut.Skaalaa_AukkoNäyttö();
   mYleinen::Aseta_osoitin(0);

@@ -34,8 +34,7 @@ public:
   platform::Frame SivuYleiset;
   platform::Frame SivuValikko;
   platform::Frame SivuTietoja;
-  // The text control's instance (TXVersio) only shows its about box: that is
-  // the registered Näytä_tekstikontrollin_tiedot.
+  // The text control's about box (btnTXVersio): Tekstikontrollin_tiedot.
   std::unique_ptr<mSounds::Leikesoitin> AseMCI;  // hidden player of the playback tests
 
   // "Yleiset"

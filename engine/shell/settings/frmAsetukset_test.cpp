@@ -1,6 +1,8 @@
 // The settings window: what opening and Peruuta leave, the apply button's
 // state, the gap-numbering box's three-state cycle, the sample's layout,
-// the grade-scale list and the fixed menu background.
+// the grade-scale list, the menu backgrounds of the skin catalogue and the
+// fixed one, the text control's about box. It starts from Pelvio3's wiring.
+#include "engine/login/mKirjautuminen_olemukset.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/shell/Paketit.h"
 #include "engine/shell/basAukko_leikkeet.h"
@@ -12,8 +14,10 @@
 #include "engine/shell/settings/mAsetukset_järjestelmä.h"
 #include "engine/toolbar/mKuvaPaketti.h"
 #include "engine/toolbar/testipaketit.h"
+#include "engine/windowtable/Pelvio3_kytkentä.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
+#include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +40,7 @@ class Asetusikkuna : public testing::Test {
 protected:
   void SetUp() override {
     Nollaa();
+    Pelvio3_kytkentä::Kytke();
     mAsetukset::IniAsetukset.Rekisteri = 0;
     mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = mKäyttäjäasetukset::Oletusasetukset();
     mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Valikkotausta = u"Meri"_s;
@@ -46,7 +51,8 @@ protected:
         kansio, u"taustat.ppz"_s,
         testipaketit::Paketti({{u"t\\Meri.jpg"_s, testipaketit::Jpeg(40, 30, Qt::blue)},
                                {u"t\\Aurinko.jpg"_s, testipaketit::Jpeg(40, 30, Qt::yellow)}}));
-    mAsetukset::Ikkunan_palvelut.Taustakuvien_nimet = [] { return QStringList{u"Meri"_s, u"Aurinko"_s}; };
+    // The menu backgrounds of the skin catalogue, as the login reads them.
+    mKirjautuminen::Taustakuvalista = {{}, {u"Meri"_s, u"taustat.ppz"_s}, {u"Aurinko"_s, u"taustat.ppz"_s}};
     mAsetukset::Ikkunan_palvelut.Uusi_soitin = [] { return std::make_unique<Ottava_soitin>(); };
     mAsetukset::Aseta_mittalähde([] { return JärjestelmänMitatTietue{}; });
     // The report's sound test finds the sentence clips in the sound folder.
@@ -63,8 +69,9 @@ protected:
     basAukko::Nollaa_leikkeet();
     mKuvaPaketti::Nollaa();
     mOppilastiedot::Nollaa();
-    mAsetukset::Ikkunan_palvelut = {};
+    mAsetukset::Ikkunan_palvelut.Nollaa();
     mAsetukset::Aseta_mittalähde(nullptr);
+    mKirjautuminen::Taustakuvalista.assign(1, {});
   }
   static frmAsetukset& Avaa() {
     frmAsetukset& f = platform::forms::Load<frmAsetukset>();
@@ -193,10 +200,10 @@ TEST_F(Asetusikkuna, TietojaVälilehtiNäyttääRaportin) {
   frmAsetukset& f = Avaa();
   EXPECT_TRUE(f.RtfInfo.Text().startsWith(u"NÄYTTÖ\r\n\tNäytön resoluutio:\t"_s));
   EXPECT_TRUE(f.RtfInfo.Locked());
-  int tietoja = 0;
-  mAsetukset::Ikkunan_palvelut.Näytä_tekstikontrollin_tiedot = [&] { ++tietoja; };
+  testsupport::boxes().expect(platform::msgbox::Ok, u"TX versio"_s);
   f.btnTXVersio.raiseClick();
-  EXPECT_EQ(tietoja, 1);
+  ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
+  EXPECT_TRUE(testsupport::boxes().lastPrompt().contains(QString::fromLatin1(qVersion())));
 }
 
 }  // namespace

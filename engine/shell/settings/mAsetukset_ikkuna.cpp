@@ -104,8 +104,7 @@ void Näytä_asetukset() {
   f.ChkValikonLiukuvärjäys.setValue(a.Rivien_liukuvärjäys);
 
   if (Ei_oletus(ini.Taustamalli)) f.ComboValikkoTausta.setEnabled(false);
-  const QStringList taustat =
-      Ikkunan_palvelut.Taustakuvien_nimet ? Ikkunan_palvelut.Taustakuvien_nimet() : QStringList();
+  const QStringList taustat = Ikkunan_palvelut.Taustakuvien_nimet();
   Täytä(f.ComboValikkoTausta, taustat, olemus.Valikkotausta);
 
   mKuvaPaketti::Lataa_kuva_paketista(f.ImgValikkoTausta, mMain::Paketit.Valikkotaustapaketti, 0,
@@ -117,7 +116,6 @@ void Päivitä_infokentät() {
   const frmAsetukset* ikkuna = platform::forms::Loaded<frmAsetukset>();
   if (ikkuna && ikkuna->ChkValikonTilarivi.Value() == 1) return;
   const auto& piirrä = Ikkunan_palvelut.Piirrä_infokenttä;
-  if (!piirrä) return;
   const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi;
   // Lindro's word-hit, placement and introduction windows have no info field.
   const bool ohitetaan = mTuote::On_lindro() && (tyyppi == Harjoitustyyppi::Osuma ||
@@ -125,7 +123,7 @@ void Päivitä_infokentät() {
                                                  tyyppi == Harjoitustyyppi::Tutustuminen);
   const QString lomake = mYleinen::Harjoitustyypin_ikkuna(tyyppi);
   if (!ohitetaan && !lomake.isEmpty()) piirrä(lomake);
-  const bool käynnissä = Ikkunan_palvelut.Harjoitus_käynnissä && Ikkunan_palvelut.Harjoitus_käynnissä();
+  const bool käynnissä = Ikkunan_palvelut.Harjoitus_käynnissä();
   if (!käynnissä) piirrä(QStringLiteral("frmPäävalikko"));
 }
 

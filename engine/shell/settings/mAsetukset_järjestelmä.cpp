@@ -8,6 +8,7 @@
 #include "engine/shell/settings/frmAsetukset.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
+#include "platform/runtime/servicepoint.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QFile>
@@ -20,7 +21,8 @@ namespace mAsetukset {
 
 namespace {
 
-std::function<JärjestelmänMitatTietue()> Mittalähde;
+platform::ServicePoint<JärjestelmänMitatTietue()> Mittalähde{"mAsetukset::Aseta_mittalähde",
+                                                           platform::Optional{"tests; unset: the machine's own"}};
 
 const QString Tab = QStringLiteral("\t");
 

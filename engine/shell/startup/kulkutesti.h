@@ -1,7 +1,8 @@
 #pragma once
 // What the start-up tests share: a copy of the build's demo install tree of
-// Pelvio3 (dist/pelvio3, which the build compiles from content/pelvio3) and
-// every module reset.
+// Pelvio3 (dist/pelvio3, which the build compiles from content/pelvio3),
+// every module reset and the program's own wiring (a test replaces a point
+// for its own case after it).
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
@@ -22,6 +23,7 @@
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "engine/toolbar/mKuvaPaketti.h"
+#include "engine/windowtable/Pelvio3_kytkentä.h"
 #include "platform/files/paths.h"
 #include "platform/forms/formtesting.h"
 #include "platform/runtime/commandline.h"
@@ -35,6 +37,7 @@ class Kulkutesti : public testing::Test {
 protected:
   void SetUp() override {
     Nollaa_kaikki();
+    Pelvio3_kytkentä::Kytke();
     ASSERT_TRUE(asennus.ok()) << "build the demo content first";
   }
   void TearDown() override { Nollaa_kaikki(); }

@@ -25,12 +25,6 @@ namespace mMain {
 
 namespace {
 
-void Aja(const std::function<void()>& vaihe) {
-  if (vaihe) vaihe();
-}
-
-QString Teksti(const std::function<QString()>& lähde) { return lähde ? lähde() : QString(); }
-
 // Exit: the pupil's data saved (unless the pupil left from the login
 // window), then Pelvio3 tells the textbook to quit.
 void Lisää_kuoren_lopetusvaiheet() {
@@ -62,13 +56,18 @@ void Muodosta_tasot() {
   }
 }
 
+// The textbook's name and password of this login (Kirjautumisen_tunnukset).
+std::pair<QString, QString> Muistetut_tunnukset;
+
 }  // namespace
 
+const std::pair<QString, QString>& Kirjautumisen_tunnukset() { return Muistetut_tunnukset; }
+
 std::pair<QString, QString> Kirjaohjelman_tunnukset() {
-  const QString nimi = Teksti(Vaiheet.Kirjautumisnimi);
-  const QString salasana = Teksti(Vaiheet.Kirjautumissalasana);
+  const QString nimi = Vaiheet.Kirjautumisnimi();
+  const QString salasana = Vaiheet.Kirjautumissalasana();
   if (!nimi.isEmpty() && !salasana.isEmpty()) return {nimi, salasana};
-  if (mAsetukset::IniAsetukset.Oletustietojentallennus == 1) return {QStringLiteral("Oletus"), Teksti(Vaiheet.Oletussalasana)};
+  if (mAsetukset::IniAsetukset.Oletustietojentallennus == 1) return {QStringLiteral("Oletus"), Vaiheet.Oletussalasana()};
   return {};
 }
 
@@ -90,7 +89,7 @@ void Main() {
   if (!lindro) mYleinen::Lue_pakettilista();
   basAukko::Levynumero = 1;
   if (!lindro) mAsetukset::Tuotevakiot.Versioteksti = QStringLiteral("ver 1.25 NET");
-  if (lindro) Aja(Vaiheet.Lataa_paitakuva);
+  if (lindro) Vaiheet.Lataa_paitakuva();
   Lisää_kuoren_lopetusvaiheet();
   platform::forms::Load<frmKäynnistys>();
   Näytä_kirjautuminen();
@@ -102,7 +101,7 @@ void Näytä_kirjautuminen() {
   mYleinen::Aseta_osoitin(0);
   mAsetukset::Palauta_oletusasetukset();
   mSounds::Tutki_äänilaitteet();
-  Aja(Vaiheet.Näytä_kirjautuminen);
+  Vaiheet.Näytä_kirjautuminen();
 }
 
 void Siirry_päävalikkoon() {
@@ -111,43 +110,48 @@ void Siirry_päävalikkoon() {
   mYleinen::Aseta_osoitin(11);
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
   odotus.Avaa(QStringLiteral("Siirrytään päävalikkoon"), QStringLiteral("-1"), -1, -1, QStringLiteral("-1"));
+  if (!lindro) Muistetut_tunnukset = Kirjaohjelman_tunnukset();
   if (!lindro && mAsetukset::IniAsetukset.Tarmelo == 1) {
     odotus.Lisää(5, QStringLiteral("Alustetaan tarmelo"));
-    const auto [nimi, salasana] = Kirjaohjelman_tunnukset();
+    const auto& [nimi, salasana] = Muistetut_tunnukset;
     mSendMessage::Käynnistä_kirjaohjelma(mAsetukset::Tuotevakiot.Kohdekieli, nimi, salasana, false, false, true);
   }
   mAsetukset::Valitse_värisarja(mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Vaalennus != 0);
   if (!lindro) {
     Muodosta_tasot();
     odotus.Lisää(10, QStringLiteral("Ladataan tasotiedot"));
-    Aja(Vaiheet.Lue_tasotiedosto);
+    Vaiheet.Lue_tasotiedosto();
   }
   Tekijänoikeusrivi = Tekijänoikeusteksti();
   odotus.Lisää(10, QStringLiteral("Ladataan painikepalkki"));
-  Aja(Vaiheet.Alusta_painikepalkki);
-  if (Vaiheet.Lue_valikkotyyli) Vaiheet.Lue_valikkotyyli(data, data + QStringLiteral("Oletus.mtk"));
+  Vaiheet.Alusta_painikepalkki();
+  Vaiheet.Lue_valikkotyyli(data, data + QStringLiteral("Oletus.mtk"));
   odotus.Lisää(20, QStringLiteral("Ladataan harjoitustyyppitiedot"));
-  if (Vaiheet.Lue_harjoitustyypit) Vaiheet.Lue_harjoitustyypit(data + QStringLiteral("ht.ht"));
+  Vaiheet.Lue_harjoitustyypit(data + QStringLiteral("ht.ht"));
   odotus.Lisää(5, QStringLiteral("Suljetaan kirjautusmisnäyttö"));
-  Aja(Vaiheet.Sulje_kirjautuminen);
+  Vaiheet.Sulje_kirjautuminen();
   odotus.Lisää(10, QStringLiteral("Näytetään päävalikko"));
-  // The main menu's load closes the dialog; without a menu nothing would.
-  if (Vaiheet.Näytä_päävalikko) Vaiheet.Näytä_päävalikko();
-  else odotus.Sulje(1);
+  // The main menu's load closes the dialog; without a menu (the missing
+  // step reported) nothing would.
+  const bool valikko = static_cast<bool>(Vaiheet.Näytä_päävalikko);
+  Vaiheet.Näytä_päävalikko();
+  if (!valikko) odotus.Sulje(1);
   mYleinen::Aseta_osoitin(0);
 }
 
 void Kirjaudu_ulos() {
   mYleinen::Aseta_osoitin(11);
+  Muistetut_tunnukset = {};
   mOppilastiedot::Tallenna_oppilastiedot();
-  Aja(Vaiheet.Lataa_kirjautuminen);
-  Aja(Vaiheet.Näytä_kirjautuminen);
-  Aja(Vaiheet.Sulje_päävalikko);
+  Vaiheet.Lataa_kirjautuminen();
+  Vaiheet.Näytä_kirjautuminen();
+  Vaiheet.Sulje_päävalikko();
   mYleinen::Aseta_osoitin(0);
 }
 
 void Nollaa_kulku() {
-  Vaiheet = {};
+  Vaiheet.Nollaa();
+  Muistetut_tunnukset = {};
   Vapauta_ilmentymän_lukko();
 }
 

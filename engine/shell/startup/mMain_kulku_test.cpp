@@ -176,6 +176,24 @@ TEST_F(Kulku, KirjaohjelmanTunnuksetKentistäTaiOletusoppilaalle) {
   }
 }
 
+// The textbook's later starts get the name and password typed at this
+// login, from memory, through the program's wiring; log-out forgets them.
+TEST_F(Kulku, KirjaohjelmaSaaTämänKirjautumisenTunnukset) {
+  mMain::Main();
+  EXPECT_EQ(mSendMessage::Tunnukset().salasana, QString());
+  nimi = u"Liisa"_s;
+  salasana = u"kissa"_s;
+  mMain::Siirry_päävalikkoon();
+  nimi.clear();
+  salasana.clear();
+  const mSendMessage::Oppilaan_tunnukset t = mSendMessage::Tunnukset();
+  EXPECT_EQ(t.nimi, u"Liisa"_s);
+  EXPECT_EQ(t.salasana, u"kissa"_s);
+  mMain::Kirjaudu_ulos();
+  EXPECT_EQ(mSendMessage::Tunnukset().nimi, QString());
+  EXPECT_EQ(mSendMessage::Tunnukset().salasana, QString());
+}
+
 TEST_F(Kulku, UloskirjautuminenTallentaaJaPalaaKirjautumiseen) {
   mMain::Main();
   kirjattu.clear();

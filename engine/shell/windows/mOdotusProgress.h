@@ -3,6 +3,7 @@
 // operating-system timer that animates it in the textbook reader, and where
 // its pictures come from.
 #include "platform/drawing/bitmap.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,7 +34,8 @@ void Ajastimen_kutsu(int ajastin);
 // The textbook reader's pictures by name ("OdotusTausta.bmp",
 // "OdotusKuva.bmp"); its picture store sets this. An empty bitmap when the
 // picture is not there.
-inline std::function<platform::Bitmap(const QString& nimi)> Kuvalähde;
+inline platform::ServicePoint<platform::Bitmap(const QString& nimi)> Kuvalähde{
+    "mOdotusProgress::Kuvalähde", platform::Optional{"the textbook's wait pictures; without them none is drawn"}};
 
 // The frame strip holds this many cells side by side.
 constexpr int Kehysten_määrä = 8;

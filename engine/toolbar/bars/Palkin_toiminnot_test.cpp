@@ -1,7 +1,12 @@
 #include "engine/shell/mSounds_laitteet.h"
 #include "engine/toolbar/bars/Palkkitesti.h"
 
+#include "engine/shell/Paketit.h"
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
+
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -131,8 +136,17 @@ TEST_F(Toiminnot, tietoja_palauttaa_tilan_piirtämättä) {
   PalkkiTila().Päävalikko();
   PalkkiTila().Piirrä(&valikko);
   const QImage ennen = valikko.picPalkki.bitmap().image();
-  std::int16_t tila_auki = 0;
-  Palkin_palvelut::Näytä_tietoja_ohjelmasta = [&] { tila_auki = Painiketaulu.Painikkeet[12].Tila; };
+  const QString paketti = QStringLiteral(ORVI_PELVIO3_DIST) + u"/Kuvat/Tietoja.KIZ"_s;
+  ASSERT_TRUE(QFileInfo::exists(paketti)) << "build the demo content first";
+  mMain::Paketit.Tietoja = paketti;
+  mAsetukset::Tuotevakiot.Kohdekieli = u"ruotsi"_s;
+  std::int16_t tila_auki = -1;
+  testsupport::whenModalOpen([] { return platform::forms::Loaded<frmTietoja_ohjelmasta>(); },
+                             [&](platform::Form& ikkuna) {
+                               tila_auki = Painiketaulu.Painikkeet[12].Tila;
+                               int esc = 27;
+                               static_cast<frmTietoja_ohjelmasta&>(ikkuna).Form_KeyPress(esc);
+                             });
   mVxPalkkiKutsut::Näytä_tietoja_ohjelmasta();
   EXPECT_EQ(tila_auki, tila::Pois);
   EXPECT_EQ(Painiketaulu.Painikkeet[12].Tila, tila::Normaali);

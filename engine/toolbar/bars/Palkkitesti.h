@@ -208,7 +208,7 @@ protected:
     mSounds::Ei_äänityslaitetta = 0;
     mSounds::Aseta_äänityksen_päättyminen(nullptr);
     Pisteytyksen_palvelut::Nollaa();
-    mAsetukset::Ikkunan_palvelut = {};
+    mAsetukset::Ikkunan_palvelut.Nollaa();
   }
 
   // A shown window of the class with its bars laid out and painted, after

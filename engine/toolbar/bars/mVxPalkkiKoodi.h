@@ -39,8 +39,12 @@ inline QString Otsikkoteksti;
 
 // Once per login, after the skins are chosen and the messages loaded:
 // fills the table with its start values and texts and decodes the skin's
-// pictures into the memory pictures.
+// pictures into the memory pictures; and Kytke_palvelut.
 void Alusta_painikepalkki();
+// The bars' service points of the modules below them: the recording's end,
+// the score gauge and the info fields the settings window repaints. The
+// programs' wiring calls it.
+void Kytke_palvelut();
 
 // The window's resize handler: places both bars for the window's size,
 // computes the free widths, paints the caption bar and gives both bars

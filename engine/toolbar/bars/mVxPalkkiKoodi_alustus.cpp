@@ -148,29 +148,6 @@ void Aseta_viestitekstit() {
   for (int n = 1; n <= 3; ++n) Aseta_tekstit(t.Otsikkokohdat[n], 61 + 2 * n, 62 + 2 * n);
 }
 
-// The services other subsystems call back through.
-void Kytke_palvelut() {
-  mSounds::Aseta_äänityksen_päättyminen([] {
-    PalkkiTila().Rec_Rec();
-    PalkkiTila().Redraw(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-  });
-  Pisteytyksen_palvelut::Päivitä_pistemittari = [](float arvo, float täysi) {
-    Painiketaulu.Pistemittarin_taso = Pistemittarin_taso(arvo, täysi);
-    if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) Piirrä_painikepalkki(*ikkuna);
-  };
-  // The settings window repaints the info fields it changed.
-  mAsetukset::Ikkunan_palvelut.Harjoitus_käynnissä = [] { return mVxPalkkiKutsut::Harjoitus_käynnissä; };
-  mAsetukset::Ikkunan_palvelut.Piirrä_infokenttä = [](const QString& lomake) {
-    if (auto* ikkuna = dynamic_cast<Palkki_ikkuna*>(platform::forms::find(lomake))) Piirrä_infokenttä(*ikkuna);
-  };
-  static bool vapautus_kytketty = false;
-  if (!vapautus_kytketty) {
-    vapautus_kytketty = true;
-    mMain::Lisää_lopetusvaihe([](const QString&) { Vapauta_palkkikuvat(); });
-    mYleinen::Lisää_siivousvaihe([] { Vapauta_palkkikuvat(); });
-  }
-}
-
 }  // namespace
 
 std::int32_t Kirjaimen_väri(const QString& kirjain) {
@@ -205,6 +182,29 @@ void Alusta_painikepalkki() {
   Aseta_viestitekstit();
   Kytke_palvelut();
 }
+
+void Kytke_palvelut() {
+  mSounds::Aseta_äänityksen_päättyminen([] {
+    PalkkiTila().Rec_Rec();
+    PalkkiTila().Redraw(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
+  });
+  Pisteytyksen_palvelut::Päivitä_pistemittari = [](float arvo, float täysi) {
+    Painiketaulu.Pistemittarin_taso = Pistemittarin_taso(arvo, täysi);
+    if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) Piirrä_painikepalkki(*ikkuna);
+  };
+  // The settings window repaints the info fields it changed.
+  mAsetukset::Ikkunan_palvelut.Harjoitus_käynnissä = [] { return mVxPalkkiKutsut::Harjoitus_käynnissä; };
+  mAsetukset::Ikkunan_palvelut.Piirrä_infokenttä = [](const QString& lomake) {
+    if (auto* ikkuna = dynamic_cast<Palkki_ikkuna*>(platform::forms::find(lomake))) Piirrä_infokenttä(*ikkuna);
+  };
+  static bool vapautus_kytketty = false;
+  if (!vapautus_kytketty) {
+    vapautus_kytketty = true;
+    mMain::Lisää_lopetusvaihe([](const QString&) { Vapauta_palkkikuvat(); });
+    mYleinen::Lisää_siivousvaihe([] { Vapauta_palkkikuvat(); });
+  }
+}
+
 
 void Nollaa() {
   Painiketaulu = {};

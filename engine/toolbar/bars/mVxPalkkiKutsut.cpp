@@ -2,6 +2,7 @@
 
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mMain.h"
+#include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/settings/frmAsetukset.h"
 #include "engine/shell/tuote.h"
@@ -13,7 +14,6 @@
 
 #include <QDesktopServices>
 #include <QUrl>
-#include <functional>
 
 namespace mVxPalkkiKutsut {
 
@@ -23,13 +23,14 @@ namespace msgbox = platform::msgbox;
 
 // Every toolbar button looks disabled while a modal window is open over
 // the bars; the preset of the program's state returns when it closes.
-void Modaalisena(const std::function<void()>& näytä) {
+template <class Näyttö>
+void Modaalisena(const Näyttö& näytä) {
   PalkkiTila().Tyhjä();
   PalkkiTila().Piirrä(Aktiivinen_harjoitusformi());
   struct Palautus {
     ~Palautus() { Palauta_tila(true); }
   } palautus;
-  if (näytä) näytä();
+  näytä();
 }
 
 const QString Tilan_otsikko = QStringLiteral("Harjoitus-/testitila");
@@ -61,7 +62,8 @@ void Kuuntele_oma_äänitys() { mSounds::Kuuntele_äänitys(); }
 void Pysäytä_kuuntelu() {}
 
 void Näytä_raportti() {
-  Modaalisena(mTuote::On_lindro() ? Palkin_palvelut::Näytä_diplomi : Palkin_palvelut::Luo_raportti);
+  if (mTuote::On_lindro()) Modaalisena(Palkin_palvelut::Näytä_diplomi);
+  else Modaalisena(Palkin_palvelut::Luo_raportti);
 }
 
 void Avaa_asetukset() {
@@ -117,7 +119,7 @@ void Näytä_tietoja_ohjelmasta() {
   struct Palautus {
     ~Palautus() { Palauta_tila(false); }
   } palautus;
-  if (Palkin_palvelut::Näytä_tietoja_ohjelmasta) Palkin_palvelut::Näytä_tietoja_ohjelmasta();
+  platform::forms::Load<frmTietoja_ohjelmasta>().Show(1);
 }
 
 void Nollaa() { Harjoitus_käynnissä = false; }

@@ -61,7 +61,7 @@ void Siirry_harjoitusnumeroon(const QVariant& numero) {
     Tyhjä_kenttä();
     return;
   }
-  if (Palkin_palvelut::Valitse_valikkokohta) Palkin_palvelut::Valitse_valikkokohta(kohdat[static_cast<std::size_t>(n)].Numero);
+  Palkin_palvelut::Valitse_valikkokohta(kohdat[static_cast<std::size_t>(n)].Numero);
   Näytä_numero(teksti);
 }
 

@@ -202,11 +202,11 @@ void Lue_kuvanimet() {
   Lue_kuvanimirivit(rivit);
 }
 
-void Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t& numero, QString& nimi) {
+bool Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t& numero, QString& nimi) {
   mKuvaPaketti::Lataa_kuva_paketista(laatikko, mAsetukset::Kansiot.Kuvat + QStringLiteral("pin.kiz"), numero, nimi,
                                      mKuvaPaketti::tila::Jpeg, false);
   const auto koko = mKuvaPaketti::Viimeisin_kuvakoko;
-  if (koko.Leveys <= 0 || koko.Korkeus <= 0) return;
+  if (koko.Leveys <= 0 || koko.Korkeus <= 0) return false;
   platform::Bitmap& pinta = laatikko.bitmap();
   const platform::Bitmap laatta = pinta;
   const double tx = laatikko.ScaleMode() == 1 ? platform::TwipsPerPixelX() : 1;
@@ -215,6 +215,12 @@ void Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t& numero, QStri
   for (int y = 0; y <= H; y += koko.Korkeus)
     for (int x = 0; x <= W; x += koko.Leveys) pinta.bitBlt(x, y, koko.Leveys, koko.Korkeus, laatta, 0, 0);
   laatikko.Refresh();
+  return true;
+}
+
+bool Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t numero) {
+  QString nimi;
+  return Laatoita_tausta(laatikko, numero, nimi);
 }
 
 }  // namespace mKuvaKäsittely

@@ -46,8 +46,10 @@ void Lue_kuvanimet();
 // The same from lines already deciphered; the part after the last line
 // break is left out by the caller's split.
 void Lue_kuvanimirivit(const QStringList& rivit);
-// Covers the box with pattern numero (or nimi) of Kuvat + "pin.kiz".
-void Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t& numero, QString& nimi);
+// Covers the box with pattern numero (or nimi) of Kuvat + "pin.kiz"; false
+// when the pattern was not there.
+bool Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t& numero, QString& nimi);
+bool Laatoita_tausta(platform::PictureBox& laatikko, std::int16_t numero);
 
 inline void Nollaa() { Kuvanimet.clear(); }
 

@@ -4,7 +4,6 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
-#include "engine/menu/Harjoitusikkunoiden_tiedot.h"
 #include "engine/menu/mOsuma_apu.h"
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -22,24 +21,6 @@
 
 #include <QCursor>
 #include <cmath>
-
-namespace {
-
-// The item topics of the current exercise for the frame's helpers.
-const TekstipariTietue* Aiheviite(std::int16_t kohta, std::int16_t j) {
-  const OsumaharjoitusTietue& o = mOsuma::Osumaharjoitus;
-  const std::vector<TekstipariTietue>* aiheet = nullptr;
-  if (kohta < 0) {
-    aiheet = &o.Aiheet;
-  } else if (kohta < mOsuma::Kohdepaikkoja) {
-    const std::int16_t k = mOsuma::Osumakohteet[std::size_t(kohta)].Kohta;
-    if (k >= 1 && std::size_t(k) < o.Kohdat.size()) aiheet = &o.Kohdat[std::size_t(k)].Aiheet;
-  }
-  if (!aiheet || j < 0 || std::size_t(j) >= aiheet->size()) return nullptr;
-  return &(*aiheet)[std::size_t(j)];
-}
-
-}  // namespace
 
 frmOsuma::frmOsuma()
     : Palkkilomake(QStringLiteral("frmOsuma")),
@@ -173,8 +154,8 @@ void frmOsuma::Kytke_tapahtumat() {
   Lausu_ääniosuma.MouseDown = [this](int b, int s, float x, float y) { Lausu_ääniosuma_MouseDown(b, s, x, y); };
   Lausu_ääniosuma.MouseUp = [this](int b, int s, float x, float y) { Lausu_ääniosuma_MouseUp(b, s, x, y); };
   Lausu_ääniosuma.MouseMove = [this](int, int, float, float) {
-    if (Harjoitusikkunan_palvelut::Näytä_ohjeteksti) Harjoitusikkunan_palvelut::Näytä_ohjeteksti(Lausu_ääniosuma, {}, 0, 0, 0, 0);
-    if (Harjoitusikkunan_palvelut::Näytä_kohtavihje) Harjoitusikkunan_palvelut::Näytä_kohtavihje(*this, {}, 0, 0, 0);
+    Harjoitusikkunan_palvelut::Näytä_ohjeteksti(Lausu_ääniosuma, {}, 0, 0, 0, 0);
+    Harjoitusikkunan_palvelut::Näytä_kohtavihje(*this, {}, 0, 0, 0);
   };
   picTyyppi.MouseDown = [this](int i, int b, int s, float x, float y) { picTyyppi_MouseDown(i, b, s, x, y); };
   picTyyppi.MouseUp = [this](int i, int b, int s, float x, float y) { picTyyppi_MouseUp(i, b, s, x, y); };
@@ -191,8 +172,6 @@ void frmOsuma::Kytke_tapahtumat() {
 void frmOsuma::Form_Load() {
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
   odotus.Avaa(QStringLiteral("Avataan harjoitus..."), QStringLiteral("Odota hetki..."), -1, -1, QStringLiteral("-1"));
-  Harjoitusikkunoiden_tiedot::Aiheviitteet_tyypeittäin[1] = Aiheviite;
-  Harjoitusikkunoiden_tiedot::Osuman_pelitila = [] { return mOsuma::Ohjetila; };
   for (int i = 0; i <= 1; ++i) picTyyppi(i).setEnabled(false);
   Peli = {};
   Pysäytä_oma_ajastin();
@@ -219,7 +198,7 @@ void frmOsuma::Form_Load() {
   Alusta_osumakohteet();
   odotus.Vaihda(60, QStringLiteral("-1"));
   mOsuma::Aseta_hiiren_osoitin(0);
-  if (Harjoitusikkunan_palvelut::Luo_työkaluvihjeet) Harjoitusikkunan_palvelut::Luo_työkaluvihjeet(*this);
+  Harjoitusikkunan_palvelut::Luo_työkaluvihjeet(*this);
   odotus.Vaihda(80, QStringLiteral("-1"));
   PalkkiTila().Harjoitus();
   if (!Harjoitusikkunan_palvelut::Painike_käytössä(Harjoitusikkunan_palvelut::Painike::Kuuntelu)) {
@@ -273,7 +252,6 @@ void frmOsuma::Käynnistä_timeri() {
 }
 
 void frmOsuma::AsetaINFO() {
-  if (!Harjoitusikkunan_palvelut::Muodosta_tilarivi) return;
   const mYhdistely::Tilarivin_arvot a =
       mYhdistely::Tilarivi(mOsuma::Osumanumero, Peli.Oikein, Peli.Väärin, mOsuma::Osumaharjoitus.Aihe);
   Harjoitusikkunan_palvelut::Muodosta_tilarivi(*this, a.Tulos, a.Paras_tulos, a.Oikein, a.Väärin, a.Aihe);

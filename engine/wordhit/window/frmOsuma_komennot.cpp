@@ -84,14 +84,14 @@ void frmOsuma::ppSanakirja(const QString& strHakusana) {
     const QString c = l.Caption();
     sana = c;
     if (mOsuma::Ohjetila != mOsuma::Kuuntelutila &&
-        mYleinen::Etsi_sanakirjasana(c, static_cast<std::int16_t>(c.size())) == c && palvelut::Hae_sana_sanakirjasta) {
+        mYleinen::Etsi_sanakirjasana(c, static_cast<std::int16_t>(c.size())) == c) {
       const QString alla = palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, L1(Peli.Nykyinen));
       if (!alla.isEmpty()) sana = alla;
     }
   }
   const bool tauko = Lausunta_tauko.Enabled();
   Lausunta_tauko.setEnabled(false);
-  if (palvelut::Avaa_sanakirja) palvelut::Avaa_sanakirja(sana, 2, 0, Sanakirja_suomennos, Sanakirja_lisäteksti);
+  palvelut::Avaa_sanakirja(sana, 2, 0, Sanakirja_suomennos, Sanakirja_lisäteksti);
   const int s = Peli.Tekstit[std::size_t(Peli.Nykyinen)].Kohde;
   if (s >= 0) Pisteytä(mOsuma::Osumakohteet[std::size_t(s)].Kohta, Pistetapahtuma::Sanakirja);
   Lausunta_tauko.setEnabled(tauko);
@@ -114,7 +114,7 @@ void frmOsuma::ppApunäyttö() {
   apu.Ratkaisun_ääni = e->Äänitunnus;
   apu.Vihjeet = {e->Vihje, e->Vihje};
   apu.Lisävihje = e->Vihje;
-  if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  palvelut::Näytä_apusivu(apu);
   Pisteytä(mOsuma::Osumakohteet[std::size_t(s)].Kohta, Pistetapahtuma::Apu);
 }
 

@@ -46,8 +46,8 @@ void frmOsuma::Näytä_vihje(int teksti) {
   if (s < 0) return;
   const QString& vihje = mOsuma::Osumakohteet[std::size_t(s)].Vihje;
   const std::int16_t näkyvä = palvelut::Lippu(mOsuma::Ohjetila != mOsuma::Kuuntelutila);
-  if (palvelut::Näytä_ohjeteksti) palvelut::Näytä_ohjeteksti(L1(teksti), vihje, 0, näkyvä, 0, 0);
-  if (palvelut::Näytä_kohtavihje) palvelut::Näytä_kohtavihje(*this, vihje, 0, 0, 0);
+  palvelut::Näytä_ohjeteksti(L1(teksti), vihje, 0, näkyvä, 0, 0);
+  palvelut::Näytä_kohtavihje(*this, vihje, 0, 0, 0);
 }
 
 void frmOsuma::Siirto_timer() {

@@ -50,8 +50,7 @@ void frmOsuma::L1_DblClick(int Index) {
 void frmOsuma::Näytä_lausevalikko(int teksti) {
   platform::Label& l = L1(teksti);
   const int s = Peli.Tekstit[std::size_t(teksti)].Kohde;
-  const QString sana = palvelut::Hae_sana_sanakirjasta ? palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, l)
-                                                       : QString();
+  const QString sana = palvelut::Hae_sana_sanakirjasta(Painallus_X, Painallus_Y, l);
   Kielioppiaihevalikko::Tyhjennä(mnuPOPUP_Lause_Sanakirja);
   const QString teksti_ = l.Caption();
   const QStringList sanat = teksti_.split(u' ');

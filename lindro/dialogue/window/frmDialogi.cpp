@@ -3,6 +3,7 @@
 #include "lindro/dialogue/window/frmDialogi.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/shell/Paketit.h"
 #include "engine/shell/mSounds.h"
@@ -63,15 +64,8 @@ frmDialogi::frmDialogi()
   picKeski.setName(u"picKeski"_s);
   picKuva1.setBorderStyle(0);
   picKuva2.setBorderStyle(0);
-  for (platform::Label* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
-    n->setAlignment(2);
-    n->setBorderStyle(1);
-    n->setBackStyle(1);
-    n->setBackColor(0xFFFFFF);
-    n->setFont({u"Arial"_s, 12});
-  }
-  KuunteluNäppäin1.setName(u"KuunteluNäppäin1"_s);
-  KuunteluNäppäin2.setName(u"KuunteluNäppäin2"_s);
+  KuunteluNäppäin1.Kehyskuva().setName(u"KuunteluNäppäin1"_s);
+  KuunteluNäppäin2.Kehyskuva().setName(u"KuunteluNäppäin2"_s);
   lblVaihtoehto1.Add(0).setBorderStyle(1);
   lblVaihtoehto2.Add(0).setBorderStyle(1);
   for (platform::Shape* r : {&Reunus1, &Reunus2}) {
@@ -158,8 +152,8 @@ void frmDialogi::Kytke_tapahtumat() {
   };
   KuunteluNäppäin1.Click = [this] { KuunteluNäppäin_Click(); };
   KuunteluNäppäin2.Click = [this] { KuunteluNäppäin_Click(); };
-  KuunteluNäppäin1.MouseMove = [this](int, int, float, float) { KuunteluNäppäin_MouseMove(); };
-  KuunteluNäppäin2.MouseMove = [this](int, int, float, float) { KuunteluNäppäin_MouseMove(); };
+  KuunteluNäppäin1.MouseMove = [this](int&, int&, float&, float&) { KuunteluNäppäin_MouseMove(); };
+  KuunteluNäppäin2.MouseMove = [this](int&, int&, float&, float&) { KuunteluNäppäin_MouseMove(); };
   const auto liike = [this](int b, int s, float x, float y) {
     mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
     mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);
@@ -251,11 +245,11 @@ void frmDialogi::Vaalenna_kuva(int s) {
 void frmDialogi::Valmistele_sivupaneeli(int s) {
   platform::PictureBox& paneeli = Ohje(s);
   paneeli.Cls();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(paneeli, Peli.Alityyppi == 2 ? 27 : 63, QString());
+  mKuvaKäsittely::Laatoita_tausta(paneeli, Peli.Alityyppi == 2 ? 27 : 63);
   if (Peli.Alityyppi != 3) return;
   platform::PictureBox& laatikko = Vaihtoehdot(s);
   laatikko.Cls();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(laatikko, 27, QString());
+  mKuvaKäsittely::Laatoita_tausta(laatikko, 27);
   const QString& vihje = Peli.Rivi().Vihje;
   if (vihje.isEmpty()) return;
   const double W = paneeli.ScaleWidth(), H = paneeli.ScaleHeight();
@@ -285,7 +279,12 @@ void frmDialogi::Piirrä_erottimet() {
   if (s != 1 && s != 2) return;
   platform::PictureBox& pinta = Peli.Alityyppi == 2 ? Ohje(s) : Vaihtoehdot(s);
   const double h = Vaihtoehdot(1).ScaleHeight() / 3, leveys = Ohje(s).ScaleWidth();
-  for (int i = 0; i < Peli.Vaihtoehtoja; ++i) pinta.Line(0, (i + 1) * h, leveys, (i + 1) * h, 0);
+  // Under the right answer always; under an alternative only when it has a
+  // text, at its own row.
+  const auto& vaihtoehdot = Peli.Rivi().Vaihtoehdot;
+  pinta.Line(0, h, leveys, h, 0);
+  for (int i = 1; i <= 2; ++i)
+    if (!vaihtoehdot[static_cast<std::size_t>(i)].Teksti.isEmpty()) pinta.Line(0, (i + 1) * h, leveys, (i + 1) * h, 0);
 }
 
 void frmDialogi::Kirjoita_nimet(int ensin) {

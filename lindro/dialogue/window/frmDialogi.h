@@ -8,9 +8,8 @@
 //
 // Files: frmDialogi.cpp (design, load, activation, keys, painting),
 // _asettelu (layout and fonts), _komennot (toolbar and listen buttons).
-// Lindro's own button control is not part of this program part yet: the
-// listen buttons are labels.
 #include "lindro/dialogue/window/Lindron_harjoitusikkuna.h"
+#include "lindro/button/Näppäin.h"
 #include "lindro/dialogue/Dialogimalli.h"
 
 #include "platform/forms/controlarray.h"
@@ -33,7 +32,7 @@ public:
   platform::PictureBox picTausta;
   platform::PictureBox picReunus1, picReunus2;
   platform::PictureBox picKuva1, picKuva2;
-  platform::Label KuunteluNäppäin1, KuunteluNäppäin2;
+  Näppäin KuunteluNäppäin1, KuunteluNäppäin2;
   platform::PictureBox picOhje1, picOhje2;
   platform::PictureBox picVaihtoehdot1, picVaihtoehdot2;
   platform::ControlArray<platform::Label> lblVaihtoehto1, lblVaihtoehto2;

@@ -3,11 +3,12 @@
 #include "lindro/dialogue/window/frmDialogi.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/shell/mViestit.h"
 #include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
-#include "lindro/dialogue/window/Napin_teksti.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/textmeasurer.h"
 
@@ -137,7 +138,7 @@ void frmDialogi::Nollaa_vierityspalkki() {
 }
 
 void frmDialogi::Asettele_repliikit() {
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(picKeski, 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(picKeski, 64);
   const int n = mDialogi::Rivejä();
   const double W = picKeski.ScaleWidth(), H = picKeski.ScaleHeight();
   if (n >= 5)
@@ -177,15 +178,16 @@ void frmDialogi::Asettele_repliikit() {
 }
 
 void frmDialogi::Alusta_kuuntelunäppäimet() {
-  KuunteluNäppäin1.setCaption(u"Kuuntele"_s);
-  KuunteluNäppäin2.setCaption(u"Kuuntele"_s);
-  const int koko = Napin_teksti::Suurin_koko(KuunteluNäppäin1, u"Kuuntele"_s, 8, 40);
   const std::int32_t vihje = Peli.Alityyppi == 1   ? Dialogiviestit::Kuuntele1
                              : Peli.Alityyppi == 3 ? Dialogiviestit::Kuuntele3
                                                    : 0;
-  for (platform::Label* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
-    n->setFontSize(koko);
-    if (vihje) n->setToolTipText(mViestit::Hae_viesti(vihje));
+  std::int16_t koko = 0;
+  for (Näppäin* n : {&KuunteluNäppäin1, &KuunteluNäppäin2}) {
+    n->setFrameWidth(n->Height() / 10);
+    n->setFrameMouseEfectColor(0xFF0000);
+    n->setFrameRounding(0);
+    if (vihje) n->setToolTipTeksti(mViestit::Hae_viesti(vihje));
+    koko = Näppäimen_ulkoasu::Aseta_kuvapinta(*n, 17, u"Kuuntele"_s, 8, 40, true, koko);
   }
 }
 

@@ -2,9 +2,9 @@
 // layout, plain lines paced one by one, choosing by double-click and by
 // dragging onto the gap, typing with Enter, the toolbar, the failed load.
 #include "lindro/dialogue/window/frmDialogi.h"
-#include "lindro/dialogue/window/Dialogin_avaus.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "lindro/button/Näppäintesti.h"
 #include "lindro/dialogue/Dialogitesti.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -98,9 +98,35 @@ TEST_F(Dialogi_ikkuna, ValintaKaksoisnapsautuksellaJaRaahaamalla) {
   EXPECT_EQ(f.lblSource(2).Caption(), u"Anna: Tack"_s);
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_TRUE(Rivit(u"tilarivi"_s).last().endsWith(u" 1 1 4. Tervehdys"_s));
-  mDialogi::Sulje_dialogi();
+  platform::forms::Unload<frmDialogi>();
   platform::DoEvents();
   EXPECT_EQ(platform::forms::Loaded<frmDialogi>(), nullptr);
+}
+
+TEST_F(Dialogi_ikkuna, ErotinViivaJokaisenTäytetynRivinAlla) {
+  Valintadialogi(2);
+  frmDialogi& f = Avaa();
+  // The first alternative of the task line is empty, the second is not.
+  auto& vaihtoehdot = mDialogi::Rivit[2].Vaihtoehdot;
+  vaihtoehdot[1].Teksti.clear();
+  vaihtoehdot[2].Teksti = u"Bra"_s;
+  f.taimeri.Timer();
+  ASSERT_EQ(f.Peli.Nykyinen_rivi, 2);
+  const int s = mDialogi::Rivit[2].Puhuja;
+  platform::PictureBox& paneeli = s == 1 ? f.picOhje1 : f.picOhje2;
+  const QImage kuva = paneeli.Image();
+  const double h = f.picVaihtoehdot1.ScaleHeight() / 3;
+  const auto rivi = [&](double y) { return static_cast<int>(y * kuva.height() / paneeli.ScaleHeight()); };
+  // A black pixel on the row or one beside it (rounding to pixels).
+  const auto musta = [&](double y) {
+    for (int r = rivi(y) - 1; r <= rivi(y) + 1; ++r)
+      if (kuva.pixelColor(kuva.width() / 2, r) == QColor(Qt::black)) return true;
+    return false;
+  };
+  // Under the answer, and none at the empty first alternative's row (the
+  // second's lies on the panel's lower edge).
+  EXPECT_TRUE(musta(h));
+  EXPECT_FALSE(musta(2 * h));
 }
 
 TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {
@@ -130,11 +156,25 @@ TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {
 }
 
 TEST_F(Dialogi_ikkuna, TyökalurivinKuunteluJaPaluu) {
+  näppäintesti::Kirjoita_kuviopaketti(kansio, 17, 17, Qt::magenta);
   Valintadialogi(3);
   frmDialogi& f = Avaa();
   f.taimeri.Timer();
+  // The listen buttons: picture 17 under a fitted caption, a thin square
+  // frame that lights blue.
+  for (Näppäin* n : {&f.KuunteluNäppäin1, &f.KuunteluNäppäin2}) {
+    EXPECT_EQ(n->TopText(), u"Kuuntele"_s);
+    EXPECT_TRUE(n->TopPicture());
+    EXPECT_DOUBLE_EQ(n->FrameWidth(), n->Height() / 10);
+    EXPECT_EQ(n->FrameMouseEfectColor(), 0xFF0000);
+    EXPECT_EQ(n->FrameRounding(), 0);
+    EXPECT_EQ(n->ToolTipTeksti(), mViestit::Hae_viesti(Dialogiviestit::Kuuntele3));
+    EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(*n), Qt::magenta));
+  }
+  EXPECT_EQ(f.KuunteluNäppäin2.TopTextFontSize(), f.KuunteluNäppäin1.TopTextFontSize());
   log().clear();
-  f.KuunteluNäppäin_Click();
+  ASSERT_TRUE(f.KuunteluNäppäin2.Visible());
+  näppäintesti::Napsauta(f.KuunteluNäppäin2);
   f.ppKuuntelu();
   EXPECT_EQ(Rivit(u"ääni"_s), (QStringList{u"ääni 2 1"_s, u"ääni 2 1"_s}));
   f.ppSanakirja();

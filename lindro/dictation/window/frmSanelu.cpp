@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
@@ -20,7 +21,6 @@
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "lindro/dictation/mSanelu.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/dictation/window/Värillinen_kirjoitus.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
@@ -34,7 +34,6 @@ frmSanelu::frmSanelu()
       Kuvapaneeli(*this),
       Paneeli(*this),
       PicTMP(*this),
-      Kuuntelu_Näppäin(*this),
       kuva(*this),
       Teksti(*this),
       Palaute(*this),
@@ -67,10 +66,8 @@ void frmSanelu::Rakenna_näkymä() {
     paneeli.setFont({QStringLiteral("Arial"), 12, true});
   }
   platform::PictureBox& P = Kuvapaneeli(0);
-  Kuuntelu_Näppäin.setContainer(P);
-  Kuuntelu_Näppäin.setName(QStringLiteral("Kuuntelu_Näppäin"));
-  Kuuntelu_Näppäin.setAutoRedraw(true);
-  Kuuntelu_Näppäin.setBorderStyle(1);
+  Kuuntelu_Näppäin = std::make_unique<Näppäin>(P);
+  Kuuntelu_Näppäin->Kehyskuva().setName(QStringLiteral("Kuuntelu_Näppäin"));
   platform::PictureBox& kuva0 = kuva.Add(0, P);
   kuva0.setAutoRedraw(true);
   platform::RichTextControl& kenttä = Teksti.Add(0, P);
@@ -143,7 +140,7 @@ void frmSanelu::Form_Load() {
     Teksti(0).setToolTipText(mViestit::Hae_viesti(402));
   }
   Paneeli.setVisible(false);
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Kuvapaneeli(0), 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(Kuvapaneeli(0), 64);
   odotus.Vaihda(100, QStringLiteral("-1"));
   TimerFocus.setEnabled(true);
   odotus.Sulje(1);
@@ -180,7 +177,7 @@ void frmSanelu::Form_Unload(int&) {
 
 void frmSanelu::AsetaINFO() {
   if (!palvelut::Muodosta_tilarivi) return;
-  const QString aihe = Kuvasanelun_palvelut::Harjoituksen_nimi ? Kuvasanelun_palvelut::Harjoituksen_nimi() : QString();
+  const QString aihe = mHarjoitukset::Nykyinen_otsikko;
   const mYhdistely::Tilarivin_arvot arvot =
       mYhdistely::Tilarivi(mSanelu::Harjoituksen_numero, mSanelu::Ratkaistut, mSanelu::Virheet, aihe);
   palvelut::Muodosta_tilarivi(*this, arvot.Tulos, arvot.Paras_tulos, arvot.Oikein, arvot.Väärin, arvot.Aihe);

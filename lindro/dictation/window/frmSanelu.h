@@ -10,6 +10,7 @@
 // _tapahtumat (boxes, pictures, timers, listen button), _komennot (toolbar
 // methods and bars).
 #include "engine/toolbar/bars/Palkkilomake.h"
+#include "lindro/button/Näppäin.h"
 #include "lindro/dictation/Kuvasanelumalli.h"
 
 #include "platform/forms/controlarray.h"
@@ -20,6 +21,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 
 namespace lindro {
 
@@ -32,8 +34,8 @@ public:
   platform::ControlArray<platform::PictureBox> Kuvapaneeli;
   platform::PictureBox Paneeli;
   platform::PictureBox PicTMP;
-  // A plain picture box where Lindro's button control will stand.
-  platform::PictureBox Kuuntelu_Näppäin;
+  // Made on the exercise panel once that exists.
+  std::unique_ptr<Näppäin> Kuuntelu_Näppäin;
   platform::ControlArray<platform::PictureBox> kuva;
   platform::ControlArray<platform::RichTextControl> Teksti;
   platform::ControlArray<platform::PictureBox> Palaute;

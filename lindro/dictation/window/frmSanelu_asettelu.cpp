@@ -7,10 +7,11 @@
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
 #include "lindro/dictation/Kuvaskaalaus.h"
 #include "lindro/dictation/Vastauskenttien_asettelu.h"
 #include "lindro/dictation/mSanelu.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
+#include "lindro/course/Kurssitiedostot.h"
 #include "platform/forms/twips.h"
 
 #include <cmath>
@@ -105,15 +106,14 @@ void frmSanelu::Aseta_kuuntelupainike() {
   const int laji = Peli.Laji();
   const double SW = platform::Screen::Width(), SH = platform::Screen::Height();
   platform::PictureBox& P = Kuvapaneeli(0);
-  platform::PictureBox& B = Kuuntelu_Näppäin;
+  Näppäin& B = *Kuuntelu_Näppäin;
   QString vihje;
   if (laji == 1 || laji == 2) {
     B.Move(SW / 90, SW / 90, P.Width() / 3 - 2 * SW / 90, P.Height() * 0.17);
     vihje = laji == 1 ? QStringLiteral("Kuuntele kysyttävä sana") : mViestit::Hae_viesti(245);
     kuva(0).Move(B.Left(), B.Top() + B.Height() + 2 * SW / 90, B.Width(),
                  P.Height() - (B.Height() + KuvaTeksti.Height() + 12 * SW / 90));
-    const QString nimi =
-        Kuvasanelun_palvelut::Hae_harjoituksen_kuvanimi ? Kuvasanelun_palvelut::Hae_harjoituksen_kuvanimi() : QString();
+    const QString nimi = mKuvaPaketti::Hae_harjoituksen_kuvanimi();
     if (!nimi.isEmpty())
       mKuvaPaketti::Lataa_kuva_paketista(kuva(0), mMain::Paketit.TJ, 0, nimi + QStringLiteral(".jpg"), 1, true);
     else
@@ -133,16 +133,10 @@ void frmSanelu::Aseta_kuuntelupainike() {
   } else {
     return;
   }
-  B.setToolTipText(vihje);
-  if (Kuvasanelun_palvelut::Aseta_kuuntelupainike) {
-    Kuvasanelun_palvelut::Aseta_kuuntelupainike(B, vihje);
-    return;
-  }
-  // A plain face until Lindro's own button takes this place.
-  B.Cls();
-  B.setCurrentX(60);
-  B.setCurrentY(60);
-  B.Print(QStringLiteral("Kuuntele"));
+  B.setToolTipTeksti(vihje);
+  B.setFrameStyle(1);
+  B.setFrameColor(0xFF);
+  Näppäimen_ulkoasu::Aseta_kuvapinta(B, 2, QStringLiteral("Kuuntele"), 8, 60);
 }
 
 }  // namespace lindro

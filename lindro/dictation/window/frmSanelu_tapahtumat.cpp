@@ -23,8 +23,8 @@ void frmSanelu::Kytke_tapahtumat() {
   Palaute.MouseDown = [this](int k, int, int, float, float) { Peli.Palautetta_painettiin(k); };
   kuva.Click = [this](int i) { Peli.kuva_Click(i); };
   kuva.MouseMove = [this](int, int, int, float, float) { kuva_MouseMove(); };
-  Kuuntelu_Näppäin.MouseUp = [this](int, int, float, float) { Peli.Kuuntelu_Click(); };
-  Kuuntelu_Näppäin.MouseMove = [this](int, int, float, float) { Kuuntelu_Näppäin_MouseMove(); };
+  Kuuntelu_Näppäin->MouseReleased = [this](int&, int&, float&, float&) { Peli.Kuuntelu_Click(); };
+  Kuuntelu_Näppäin->MouseMove = [this](int&, int&, float&, float&) { Kuuntelu_Näppäin_MouseMove(); };
   Kuvapaneeli.MouseMove = [this](int, int b, int s, float x, float y) {
     // A hover highlight left on the bars is cleared.
     mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);

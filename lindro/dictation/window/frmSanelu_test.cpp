@@ -3,8 +3,10 @@
 // picks and marks, a failed load and the toolbar actions.
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "lindro/dictation/Kuvasanelutesti.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/dictation/window/frmSanelu.h"
+
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
+#include "lindro/button/Näppäintesti.h"
 
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -23,14 +25,12 @@ protected:
     Harjoitusikkunatesti::SetUp();
     ls::Nollaa();
     mLausetarkastus::Nollaa();
-    Kuvasanelun_palvelut::Nollaa();
     platform::setCapsLockForTests(0);
   }
   void TearDown() override {
     platform::formtesting::reset();
     platform::setCapsLockForTests(-1);
     ls::Nollaa();
-    Kuvasanelun_palvelut::Nollaa();
     Harjoitusikkunatesti::TearDown();
   }
 
@@ -80,7 +80,46 @@ TEST_F(Kuvasaneluikkuna_test, sanat_kahdessa_sarakkeessa_ja_ajastin_avaa) {
   EXPECT_TRUE(f.Teksti(3).Enabled());
   EXPECT_EQ(f.Peli.Nykyinen_kohta, 0);
   EXPECT_TRUE(log().contains(u"ääni %1 1"_s.arg(ls::Kierroskohdat[0].Ääninumero)));
-  EXPECT_FALSE(f.kuva(0).Visible());  // no exercise picture name
+  EXPECT_FALSE(f.kuva(0).Visible());  // no picture name stored for the exercise
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasaneluikkuna_test, harjoituksen_kuva_sanojen_vieressä) {
+  mMain::Paketit.TJ = testipaketit::Kirjoita(kansio, u"TJlin.KIZ"_s,
+                                             testipaketit::Paketti({{u"metsä.jpg"_s, Kuva(Qt::darkGreen, 60, 80)}}));
+  mHarjoitukset::Nykyinen_harjoitus = 7;
+  mKuvaKäsittely::Kuvanimet = {{6, u"ranta"_s}, {7, u"metsä"_s}};
+  for (int laji : {1, 2}) {
+    auto& f = Avaa(laji == 1 ? Sanat()
+                             : std::vector<Kohta>{{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s},
+                                                  {u"Hej då."_s, u"3"_s}},
+                   laji, false);
+    EXPECT_TRUE(f.kuva(0).Visible()) << laji;
+    const QImage kuva = f.kuva(0).Image();
+    ASSERT_FALSE(kuva.isNull()) << laji;
+    EXPECT_EQ(kuva.pixelColor(kuva.width() / 2, kuva.height() / 2), QColor(Qt::darkGreen)) << laji;
+    platform::forms::Unload(f);
+  }
+  mKuvaKäsittely::Kuvanimet.clear();
+}
+
+TEST_F(Kuvasaneluikkuna_test, kuuntelunäppäin_on_kehystetty_kuvanappi) {
+  näppäintesti::Kirjoita_kuviopaketti(kansio, 2, 2, Qt::red);
+  auto& f = Avaa(Sanat(), 1);
+  Näppäin& b = *f.Kuuntelu_Näppäin;
+  EXPECT_EQ(b.FrameStyle(), 1);
+  EXPECT_EQ(b.FrameColor(), 0xFF);
+  EXPECT_FALSE(b.BallVisible());
+  EXPECT_TRUE(b.TopPicture());
+  EXPECT_EQ(b.TopText(), u"Kuuntele"_s);
+  EXPECT_GE(b.TopTextFontSize(), 8);
+  EXPECT_LE(b.TopTextFontSize(), 60);
+  EXPECT_EQ(b.ToolTipTeksti(), u"Kuuntele kysyttävä sana"_s);
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(b), Qt::red));
+  // A click plays the current word and puts the caret in its box.
+  log().clear();
+  näppäintesti::Napsauta(b);
+  EXPECT_TRUE(log().contains(u"ääni %1 1"_s.arg(ls::Kierroskohdat[0].Ääninumero)));
   platform::forms::Unload(f);
 }
 
@@ -151,7 +190,7 @@ TEST_F(Kuvasaneluikkuna_test, laji3_kuvat_ja_löytö) {
 TEST_F(Kuvasaneluikkuna_test, laji4_valinta_ja_sana) {
   auto& f = Avaa(Sanat(), 4);
   ASSERT_EQ(f.Teksti.Count(), 1);
-  EXPECT_GT(f.Teksti(0).Top(), f.Kuuntelu_Näppäin.Top());
+  EXPECT_GT(f.Teksti(0).Top(), f.Kuuntelu_Näppäin->Top());
   EXPECT_EQ(f.Teksti(0).EditMode(), 1);
   const int t = f.Peli.Nykyinen_kohta;
   Napsauta(f.kuva(t));

@@ -88,6 +88,7 @@ public:
   void Oikea_vastaus(int kohde);
   void Väärä_vastaus(int kohde);
   void Timer1_Timer();
+  void Odota_sanan_loppu();
 
   void ppPalaa() override;
   void ppPoistu() override { ppPalaa(); }

@@ -7,7 +7,10 @@
 #include "lindro/games/Pelitesti.h"
 #include "lindro/games/window/frmIsokuva.h"
 
+#include "engine/shell/basAukko_leikkeet.h"
 #include "platform/testsupport/scriptedboxes.h"
+
+#include <QElapsedTimer>
 
 
 namespace {
@@ -195,6 +198,30 @@ TEST_F(Isokuvaikkuna_test, laji3_valitsimet_ja_yksi_kortti_kerrallaan) {
   EXPECT_TRUE(f.lblVihje(f.Valittu_vihje).Visible());
   EXPECT_EQ(f.Label3(f.Valittu_vihje).BackColor(), ik::Valittu);
   platform::forms::Unload(f);
+}
+
+
+// After a right pair the word is heard out before the next card comes: the
+// window waits the length of the clip it just started.
+TEST_F(Isokuvaikkuna_test, oikean_parin_jälkeen_sana_kuullaan_loppuun) {
+  for (int laji : {2, 3}) {
+    auto& f = Avaa(laji);
+    basAukko::Soiton_alku = u"1000"_s;
+    basAukko::Soiton_loppu = u"1200"_s;
+    const int kortti = Kortti(f, 1);
+    f.lblVihje_MouseDown(kortti);
+    f.lblVihje(kortti).Drag(0);
+    QElapsedTimer kello;
+    kello.start();
+    f.lblSana_DragDrop(1);
+    EXPECT_GE(kello.elapsed(), 200) << laji;
+    EXPECT_EQ(f.Oikeat, 1) << laji;
+    EXPECT_NE(f.Valittu_vihje, kortti) << laji;
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
+  basAukko::Soiton_alku.clear();
+  basAukko::Soiton_loppu.clear();
 }
 
 }  // namespace

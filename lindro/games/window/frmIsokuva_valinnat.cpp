@@ -5,6 +5,7 @@
 
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mPisteytys.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
@@ -13,6 +14,8 @@
 #include "lindro/games/mPiilosana.h"
 #include "platform/forms/forms.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <cmath>
 
 namespace lindro {
@@ -289,6 +292,17 @@ void frmIsokuva::rtfSana_MouseMove() { Näytä_viesti(Uusi_vastaus ? 332 : 336);
 
 // --- Pairs (kinds 2 and 3) -----------------------------------------------------
 
+// The word just started is heard out before the next card is chosen: the
+// pupil's input waits for the clip's length and is handled afterwards, as on
+// a blocked window thread, while the player and the painting go on.
+void frmIsokuva::Odota_sanan_loppu() {
+  const std::int32_t kesto = basAukko::Leikkeen_kesto();
+  if (kesto <= 0) return;
+  QEventLoop odotus;
+  QTimer::singleShot(kesto, &odotus, &QEventLoop::quit);
+  odotus.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 void frmIsokuva::Tarkista_pudotus(int k) {
   Nykyinen_kohde = static_cast<std::int16_t>(k);
   if (lblVihje.exists(Valittu_vihje) && lblVihje(Valittu_vihje).Caption() == IsokuvanTietorakenne[std::size_t(k)].Sana)
@@ -324,6 +338,7 @@ void frmIsokuva::Oikea_vastaus(int k) {
   Mittari(Valittu_vihje);
   if (Laji == 2) {
     platform::DoEvents();
+    Odota_sanan_loppu();
     for (int j = 1; j <= n; ++j)
       if (!Väri(lblVihje, j, ik::Ratkaistu)) {
         lblVihje(j).setBackColor(ik::Valittu);
@@ -336,6 +351,7 @@ void frmIsokuva::Oikea_vastaus(int k) {
     Siirto_tehty = true;
     if (Label3.exists(Valittu_vihje)) Label3(Valittu_vihje).setBackColor(ik::Ratkaistu);
     platform::DoEvents();
+    Odota_sanan_loppu();
     for (int j = 1; j <= n; ++j)
       if (!Väri(Label3, j, ik::Ratkaistu)) {
         Edellinen_vihje = Valittu_vihje;

@@ -17,6 +17,7 @@
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/pictureword/mKuvasana.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
@@ -33,7 +34,8 @@ namespace vb = platform::vb;
 namespace {
 
 constexpr int Ruutu = 86;
-constexpr double Twipsiä_pikselissä = 15;
+// The screen's twips a pixel.
+double Twipsiä_pikselissä() { return platform::Screen::TwipsPerPixelX(); }
 
 // The tiles' picture: a row per tile (green, red, purple, yellow, blue), a
 // column per look (lit, normal, pressed), each a round button on red.
@@ -220,7 +222,7 @@ void frmNopeuspeli::Form_Resize() {
 
 void frmNopeuspeli::Sijoita_pallukat() {
   const double W = Width(), TH = picTausta.Height();
-  const double r = std::floor(Twipsiä_pikselissä * Ruutu / 2);
+  const double r = std::floor(Twipsiä_pikselissä() * Ruutu / 2);
   const double cx = std::round(W * 0.72), cy = std::round(TH * 0.514), R = std::round(W * 0.11);
   const auto rad = [](double asteet) { return static_cast<float>(asteet * 3.1415 / 180); };
   const double t = std::round(R * std::tan(rad(18)));
@@ -230,7 +232,7 @@ void frmNopeuspeli::Sijoita_pallukat() {
                                {cx - R - r, cy + t - r}, {cx - r, cy + rho - r}};
   for (int i = 0; i < np::Pallukoita; ++i) {
     platform::PictureBox& p = PicNappi(i);
-    p.Move(paikat[i][0], paikat[i][1], Ruutu * Twipsiä_pikselissä, Ruutu * Twipsiä_pikselissä);
+    p.Move(paikat[i][0], paikat[i][1], Ruutu * Twipsiä_pikselissä(), Ruutu * Twipsiä_pikselissä());
     p.setVisible(true);
     Piirrä_pallukka(i, 1);
   }
@@ -395,8 +397,19 @@ void frmNopeuspeli::Kierros_päättyi(bool väärä_sana) {
 
 // --- Continuation attempt ------------------------------------------------------
 
-void frmNopeuspeli::Näytä_jatkoyritys() {
+void frmNopeuspeli::Kopioi_tausta_ennätyksiin() {
   picEnnätykset.Cls();
+  const double t = Twipsiä_pikselissä();
+  picEnnätykset.PaintPicture(picTausta.Image(), 0, 0, picEnnätykset.ScaleWidth(), picEnnätykset.ScaleHeight(),
+                             QRect(static_cast<int>(std::lround(picEnnätykset.Left() / t)),
+                                   static_cast<int>(std::lround(picEnnätykset.Top() / t)),
+                                   static_cast<int>(std::lround(picEnnätykset.Width() / t)),
+                                   static_cast<int>(std::lround(picEnnätykset.Height() / t))));
+  picEnnätykset.Refresh();
+}
+
+void frmNopeuspeli::Näytä_jatkoyritys() {
+  Kopioi_tausta_ennätyksiin();
   Kysytyt_sanat = np::Arvo_sanat(Sanalista, Peli.Sanamäärä);
   const int n = static_cast<int>(Kysytyt_sanat.size());
   for (int i = 0; i < n; ++i) {
@@ -487,7 +500,7 @@ void frmNopeuspeli::Piirrä_ennätykset() {
     lblFinSana(i).setVisible(false);
     tbEngSana(i).setVisible(false);
   }
-  picEnnätykset.Cls();
+  Kopioi_tausta_ennätyksiin();
   const double SW = picEnnätykset.ScaleWidth(), SH = picEnnätykset.ScaleHeight();
   picEnnätykset.setFont({QStringLiteral("Arial"), 10, true});
   picEnnätykset.setFontSize(mYleinen::Sovita_fonttikoko(QStringLiteral("Äy"), QStringLiteral("Arial"),

@@ -77,6 +77,8 @@ private:
   void Piirrä_pallukat(int ulkoasu);
   void Näytä_pisteet();
   void Piirrä_ennätykset();
+  // The background under the records box copied into it (wiping it).
+  void Kopioi_tausta_ennätyksiin();
   void Sijoita_pallukat();
   void Luo_sanarivit();
   void Muotoile_aloitusnappi();

@@ -8,6 +8,7 @@
 #include "lindro/games/Pelitesti.h"
 #include "lindro/games/window/frmNopeuspeli.h"
 
+#include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
 
 namespace {
@@ -116,6 +117,26 @@ TEST_F(Nopeuspeli_test, väärä_sana_päättää_pelin) {
   EXPECT_EQ(testsupport::boxes().lastPrompt(), u"Vastasit väärit. Parempi onni seuraavassa pelissä."_s);
   EXPECT_EQ(np::Nopeuspelin_parhaat[1].Pisteet, 2);
   EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
+}
+
+TEST_F(Nopeuspeli_test, ennätysruutu_näyttää_taustan_alleen) {
+  QImage tausta(2000, 1500, QImage::Format_RGB32);
+  tausta.fill(QColor(10, 120, 200));
+  mAsetukset::Kansiot.Kuvat = kansio.programPath();
+  testipaketit::Kirjoita(kansio, u"peli.kiz"_s, testipaketit::Paketti({{u"peli\\01.jpg"_s, palkkitesti::Png(tausta)}}));
+  auto& f = Avaa();
+  f.Form_Resize();
+  const QImage ruutu = f.picEnnätykset.Image();
+  const QImage alla = f.picTausta.Image();
+  ASSERT_FALSE(ruutu.isNull());
+  // The bottom right corner holds no text.
+  const QPoint kulma(ruutu.width() - 3, ruutu.height() - 3);
+  const double t = platform::Screen::TwipsPerPixelX();
+  const QPoint vastaava(static_cast<int>(std::lround(f.picEnnätykset.Left() / t)) + kulma.x(),
+                        static_cast<int>(std::lround(f.picEnnätykset.Top() / t)) + kulma.y());
+  EXPECT_EQ(ruutu.pixelColor(kulma), alla.pixelColor(vastaava));
+  EXPECT_NE(ruutu.pixelColor(kulma), QColor(0xFF, 0xFF, 0xC0));  // not the box's own colour
+  platform::forms::Unload(f);
 }
 
 TEST_F(Nopeuspeli_test, kuva_galleriaan) {

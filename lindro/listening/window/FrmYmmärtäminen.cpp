@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -22,7 +23,8 @@
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "engine/toolbar/mKuvaPaketti.h"
 #include "lindro/dialogue/Lindron_pisteet.h"
-#include "lindro/dialogue/window/Napin_teksti.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
+#include "lindro/course/Kurssitiedostot.h"
 #include "lindro/listening/Ymmärtämisen_soitin.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/forms.h"
@@ -41,12 +43,6 @@ namespace {
 
 constexpr int Enter = 13;
 double Pyöristä(double x) { return std::nearbyint(x); }
-void Napiksi(platform::Label& l) {
-  l.setAlignment(2);
-  l.setBorderStyle(1);
-  l.setBackStyle(1);
-  l.setFont({u"Arial"_s, 10, true});
-}
 
 QString Info(std::int32_t viesti) { return mYleinen::Muotoilukoodi(99, 0) + mViestit::Hae_viesti(viesti); }
 
@@ -58,8 +54,8 @@ FrmYmmärtäminen::FrmYmmärtäminen()
       Piirroskuva(platform::asContainer(Picture1)),
       Kysymys(Picture1),
       Vaihtoehto(Picture1),
-      NumeroNappi(Picture1),
-      Kuuntelu_Näppäin(Picture1),
+      NumeroNappi(static_cast<platform::Visual&>(Picture1)),
+      Kuuntelu_Näppäin(static_cast<platform::Visual&>(Picture1)),
       mci_slider(Picture1),
       frameSoitinNapit(Picture1),
       Teksti(Picture1),
@@ -84,8 +80,8 @@ FrmYmmärtäminen::FrmYmmärtäminen()
   v0.setBackStyle(1);
   v0.setWordWrap(true);
   v0.setFont({u"Arial"_s, 10, true});
-  Napiksi(NumeroNappi.Add(1));
-  Napiksi(Kuuntelu_Näppäin.Add(0));
+  NumeroNappi.Load(1);
+  Kuuntelu_Näppäin.Load(0);
   TX_Scrolli.setVisible(false);
   mci_timer.setInterval(500);
   mci_timer.setEnabled(false);
@@ -109,16 +105,16 @@ void FrmYmmärtäminen::Kytke_tapahtumat() {
   };
   Vaihtoehto.MouseMove = [this](int, int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Info(365), *this); };
   Kysymys.MouseDown = [this](int, int, float, float) { Napsautusalue = 1; };
-  NumeroNappi.MouseUp = [this](int k, int, int, float, float) {
+  NumeroNappi.MouseReleased = [this](int k) {
     Peli.Numeronappi(k);
     Näytä_tila();
   };
-  NumeroNappi.MouseMove = [this](int, int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Info(363), *this); };
+  NumeroNappi.MouseMove = [this](int) { mVxPalkkiKoodi::Näytä_infoteksti(Info(363), *this); };
   Kuuntelu_Näppäin.Click = [this](int i) {
     if (i == 0) Aloita_soitto();
     if (i == 2) Ikkunan_äänet::Lopeta();
   };
-  Kuuntelu_Näppäin.MouseMove = [this](int i, int, int, float, float) {
+  Kuuntelu_Näppäin.MouseMove = [this](int i) {
     mVxPalkkiKoodi::Näytä_infoteksti(i == 0 ? Info(375) : i == 2 ? Info(377) : QString(), *this);
   };
   mci_slider.Click = [this] { Picture1.SetFocus(); };
@@ -199,9 +195,7 @@ void FrmYmmärtäminen::Form_Load() {
   Kysymys.setFontSize(Fonttikoko);
   Vaihtoehto.forEach([this](int, platform::Label& l) { l.setFontSize(Fonttikoko); });
   odotus.Vaihda(40, u"-1"_s);
-  const QString kuva =
-      Ymmärtämisen_palvelupisteet::Hae_harjoituksen_kuvanimi ? Ymmärtämisen_palvelupisteet::Hae_harjoituksen_kuvanimi()
-                                                            : QString();
+  const QString kuva = mKuvaPaketti::Hae_harjoituksen_kuvanimi();
   if (!kuva.isEmpty()) {
     Kuvaruutukohde kohde(Piirroskuva);
     mKuvaPaketti::Lataa_kuva_paketista(kohde, mMain::Paketit.TJ, 0, kuva + u".jpg"_s, 1);
@@ -230,13 +224,13 @@ void FrmYmmärtäminen::Form_Resize() {
   if (WindowState() == platform::windowstate::Minimized) return;
   mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
   Sijoita_työalue(Picture1);
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 22, QString());
+  mKuvaKäsittely::Laatoita_tausta(Picture1, 22);
   if (mHarjoitukset::Nykyinen_alityyppi == 1 && Teksti.Visible()) {
     // The page's frame round the text control.
     const double reuna = Pyöristä(0.02 * platform::Screen::Width());
     const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
     Picture1.Line(Teksti.Left() - reuna, Teksti.Top() - ty, Teksti.Left() + Teksti.Width() + tx,
-                  Teksti.Top() + Teksti.Height() + 2 * ty, 0xFFFFFF, 2);
+                  Teksti.Top() + Teksti.Height() + 2 * ty, Teksti.BackColor(), 2);
     Picture1.Line(Teksti.Left() - reuna, Teksti.Top() - ty, Teksti.Left() + Teksti.Width() + tx,
                   Teksti.Top() + Teksti.Height() + 2 * ty, 0, 1);
   }
@@ -365,11 +359,16 @@ void FrmYmmärtäminen::Luo_numeronapit() {
   for (int k = NumeroNappi.UBound(); k > 1; --k) NumeroNappi.Unload(k);
   double x = m;
   for (int k = 1; k <= n; ++k) {
-    platform::Label& nappi = k == 1 ? NumeroNappi(1) : NumeroNappi.Load(k);
+    Näppäin& nappi = NumeroNappi.Load(k);
     nappi.Move(x, y, s, s);
-    nappi.setCaption(QString::number(k));
-    nappi.setFontSize(Napin_teksti::Suurin_koko(nappi, nappi.Caption(), 8, 60));
-    if (k == 1) nappi.setToolTipText(mViestit::Hae_viesti(362));
+    nappi.setFrameWidth(0);
+    nappi.setFrameColor(0xC0C0C0);
+    nappi.setFrameRounding(100);
+    const Tehtävänappi avoin{};  // the open look
+    nappi.setTopColor(avoin.Pinta);
+    nappi.setTopTextColor(avoin.Teksti);
+    nappi.setToolTipTeksti(mViestit::Hae_viesti(362));
+    Näppäimen_ulkoasu::Aseta_kuvapinta(nappi, 1, QString::number(k), 8, 60, false);
     nappi.setVisible(true);
     if (k == 1) {
       x = s + 3 * m;
@@ -384,20 +383,25 @@ void FrmYmmärtäminen::Luo_numeronapit() {
 
 void FrmYmmärtäminen::Luo_soitinnapit() {
   const double m = Marginaali, W = platform::Screen::Width(), koko = Picture1.Width() / 30;
-  platform::Label& soita = Kuuntelu_Näppäin(0);
+  Näppäin& soita = Kuuntelu_Näppäin(0);
   if (mHarjoitukset::Nykyinen_alityyppi == 1) {
     soita.Move(Teksti.Left() - 0.02 * W, Teksti.Top() + Teksti.Height() + m, koko, koko);
   } else {
     const platform::Label& viimeinen = Vaihtoehto(Vaihtoehto.UBound());
     soita.Move(viimeinen.Left(), viimeinen.Top() + viimeinen.Height() + 3 * m, koko, koko);
   }
-  soita.setCaption(u"▶"_s);
-  soita.setToolTipText(mViestit::Hae_viesti(374));
-  if (!Kuuntelu_Näppäin.exists(1)) Kuuntelu_Näppäin.Load(1).setVisible(false);
-  platform::Label& pysäytä = Kuuntelu_Näppäin.exists(2) ? Kuuntelu_Näppäin(2) : Kuuntelu_Näppäin.Load(2);
+  const QString paketti = mAsetukset::Kansiot.Kuvat + u"muu.kiz"_s;
+  soita.setFrameWidth(0);
+  soita.setToolTipTeksti(mViestit::Hae_viesti(374));
+  Näppäimen_ulkoasu::Aseta_nimetty_kuva(soita, paketti, u"play.jpg"_s);
+  Näppäin& piilossa = Kuuntelu_Näppäin.Load(1);
+  piilossa.Move(soita.Left(), soita.Top(), koko, koko);
+  piilossa.setVisible(false);
+  Näppäin& pysäytä = Kuuntelu_Näppäin.Load(2);
   pysäytä.Move(soita.Left() + koko + m / 2, soita.Top(), koko, koko);
-  pysäytä.setCaption(u"■"_s);
-  pysäytä.setToolTipText(mViestit::Hae_viesti(376));
+  pysäytä.setFrameWidth(0);
+  pysäytä.setToolTipTeksti(mViestit::Hae_viesti(376));
+  Näppäimen_ulkoasu::Aseta_nimetty_kuva(pysäytä, paketti, u"stop.jpg"_s);
   pysäytä.setVisible(true);
   const double oikea = mHarjoitukset::Nykyinen_alityyppi == 1 ? TX_Scrolli.Left() + TX_Scrolli.Width()
                                                                : Vaihtoehto(0).Left() + Vaihtoehto(0).Width();
@@ -456,8 +460,11 @@ void FrmYmmärtäminen::Näytä_tila() {
   }
   for (int k = 1; k <= static_cast<int>(Peli.Napit.size()) && NumeroNappi.exists(k); ++k) {
     const Tehtävänappi& n = Peli.Napit[static_cast<std::size_t>(k - 1)];
-    NumeroNappi(k).setBackColor(n.Pinta);
-    NumeroNappi(k).setForeColor(n.Teksti);
+    Näppäin& nappi = NumeroNappi(k);
+    if (nappi.TopColor() == n.Pinta && nappi.TopTextColor() == n.Teksti) continue;
+    nappi.setTopColor(n.Pinta);
+    nappi.setTopTextColor(n.Teksti);
+    nappi.RefreshTopPicture();
   }
   if (TimerUusiTehtävä.Enabled() != Peli.Ajastin_käy) TimerUusiTehtävä.setEnabled(Peli.Ajastin_käy);
 }

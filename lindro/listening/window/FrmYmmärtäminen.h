@@ -5,9 +5,8 @@
 // and the recording's play and stop buttons with a position slider. The
 // tasks are Ymmärtämismalli's; the window lays itself out, paints the
 // model after every event and tick, runs the player and offers the toolbar.
-// Lindro's own button control is not part of this program part yet: the
-// task and player buttons are labels.
 #include "lindro/dialogue/window/Lindron_harjoitusikkuna.h"
+#include "lindro/button/Näppäinjoukko.h"
 #include "lindro/listening/Ymmärtämismalli.h"
 
 #include "platform/forms/controlarray.h"
@@ -20,12 +19,6 @@
 
 #include <functional>
 
-namespace Ymmärtämisen_palvelupisteet {
-// The picture name stored for the current exercise (without ".jpg"); empty
-// or unset: no picture.
-inline std::function<QString()> Hae_harjoituksen_kuvanimi;
-}
-
 class FrmYmmärtäminen : public Lindron_harjoitusikkuna {
 public:
   FrmYmmärtäminen();
@@ -35,8 +28,8 @@ public:
   platform::PictureBox Piirroskuva;
   platform::Label Kysymys;
   platform::ControlArray<platform::Label> Vaihtoehto;
-  platform::ControlArray<platform::Label> NumeroNappi;
-  platform::ControlArray<platform::Label> Kuuntelu_Näppäin;  // 0 play, 1 hidden, 2 stop
+  Näppäinjoukko NumeroNappi;       // 1..n, a task button per question
+  Näppäinjoukko Kuuntelu_Näppäin;  // 0 play, 1 hidden, 2 stop
   platform::Slider mci_slider;
   platform::Label frameSoitinNapit;
   platform::RichTextControl Teksti;

@@ -6,6 +6,8 @@
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
+#include "lindro/button/Näppäintesti.h"
 #include "lindro/listening/Kuuntelutesti.h"
 #include "lindro/listening/Ymmärtämisen_soitin.h"
 #include "platform/cipher/textcipher.h"
@@ -70,7 +72,22 @@ TEST_F(Ymmärtämisikkuna, TehtävätValitaanJaTarkistetaan) {
   EXPECT_EQ(f.Vaihtoehto.Count(), 3);
   EXPECT_FALSE(f.Vaihtoehto(2).Visible());  // two choices here, three in the next
   EXPECT_FALSE(f.Teksti.Visible());
-  EXPECT_EQ(f.NumeroNappi(1).BackColor(), V::Keltainen);
+  EXPECT_EQ(f.NumeroNappi(1).TopColor(), V::Keltainen);
+  EXPECT_EQ(f.NumeroNappi(1).TopTextColor(), V::Tummansininen);
+  EXPECT_EQ(f.NumeroNappi(2).TopColor(), V::Valkoinen);
+  EXPECT_EQ(f.NumeroNappi(2).TopTextColor(), V::Harmaa);
+  // Round task buttons without a frame band, their face in the look's colour.
+  for (int k : {1, 2}) {
+    Näppäin& n = f.NumeroNappi(k);
+    EXPECT_EQ(n.TopText(), QString::number(k));
+    EXPECT_EQ(n.FrameRounding(), 100);
+    EXPECT_EQ(n.FrameColor(), 0xC0C0C0);
+    EXPECT_DOUBLE_EQ(n.FrameWidth(), 0);
+    EXPECT_FALSE(n.TopPicture());
+    EXPECT_GE(n.TopTextFontSize(), 8);
+  }
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.NumeroNappi(1)), QColor(255, 255, 0)));
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.NumeroNappi(2)), Qt::white));
 
   Napsauta(f.Vaihtoehto(Valinta(f, u"väärä1"_s)));
   int enter = 13;
@@ -82,7 +99,8 @@ TEST_F(Ymmärtämisikkuna, TehtävätValitaanJaTarkistetaan) {
   EXPECT_EQ(f.Kysymys.Caption(), u"Kuka?"_s);
   f.TimerUusiTehtävä.Timer();
   Kaksoisnapsauta(f.Vaihtoehto(Valinta(f, u"oikea1"_s)));
-  EXPECT_EQ(f.NumeroNappi(1).BackColor(), V::Vihreä);
+  EXPECT_EQ(f.NumeroNappi(1).TopColor(), V::Vihreä);
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.NumeroNappi(1)), QColor(0, 128, 0)));
   f.TimerUusiTehtävä.Timer();
   EXPECT_EQ(f.Kysymys.Caption(), u"Missä?"_s);
   EXPECT_TRUE(f.Vaihtoehto(2).Visible());
@@ -97,10 +115,43 @@ TEST_F(Ymmärtämisikkuna, TehtävätValitaanJaTarkistetaan) {
   EXPECT_TRUE(Rivit(u"tilarivi"_s).last().endsWith(u" 2 1 7. Lue"_s));
 }
 
+TEST_F(Ymmärtämisikkuna, TehtävänappiVaihtaaTehtävän) {
+  FrmYmmärtäminen& f = Avaa(2);
+  näppäintesti::Napsauta(f.NumeroNappi(2));
+  EXPECT_EQ(f.Kysymys.Caption(), u"Missä?"_s);
+  EXPECT_EQ(f.NumeroNappi(2).TopColor(), V::Keltainen);
+  EXPECT_EQ(f.NumeroNappi(1).TopColor(), V::Valkoinen);
+}
+
+TEST_F(Ymmärtämisikkuna, HarjoituksenKuvaNäkyy) {
+  mMain::Paketit.TJ = testipaketit::Kirjoita(kansio, u"TJlin.KIZ"_s,
+                                             testipaketit::Paketti({{u"metsä.jpg"_s, Kuva(Qt::darkGreen, 60, 80)}}));
+  mKuvaKäsittely::Kuvanimet = {{6, u"metsä"_s}};
+  for (std::int16_t alityyppi : {1, 2}) {
+    FrmYmmärtäminen& f = Avaa(alityyppi);
+    const QImage kuva = f.Piirroskuva.Image();
+    ASSERT_FALSE(kuva.isNull()) << alityyppi;
+    EXPECT_TRUE(näppäintesti::Lähes(kuva.pixelColor(5, 5), Qt::darkGreen)) << alityyppi;
+    platform::forms::Unload(f);
+  }
+  mKuvaKäsittely::Kuvanimet.clear();
+}
+
 TEST_F(Ymmärtämisikkuna, SoitinAlkaaLiukusäätimenKohdalta) {
+  mAsetukset::Kansiot.Kuvat = kansio.programPath();
+  testipaketit::Kirjoita(kansio, u"muu.kiz"_s,
+                         testipaketit::Paketti({{u"play.jpg"_s, Kuva(Qt::green)}, {u"stop.jpg"_s, Kuva(Qt::red)}}));
   FrmYmmärtäminen& f = Avaa(2);
   EXPECT_TRUE(f.mci_slider.Visible());
-  f.Kuuntelu_Näppäin.Click(0);
+  // Play and stop are picture buttons; the element between them stays hidden.
+  ASSERT_TRUE(f.Kuuntelu_Näppäin.exists(1));
+  EXPECT_FALSE(f.Kuuntelu_Näppäin(1).Visible());
+  EXPECT_TRUE(f.Kuuntelu_Näppäin(2).Visible());
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.Kuuntelu_Näppäin(0)), Qt::green));
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.Kuuntelu_Näppäin(2)), Qt::red));
+  EXPECT_TRUE(f.Kuuntelu_Näppäin(0).TopText().isEmpty());
+  EXPECT_EQ(f.Kuuntelu_Näppäin(0).ToolTipTeksti(), mViestit::Hae_viesti(374));
+  näppäintesti::Napsauta(f.Kuuntelu_Näppäin(0));
   EXPECT_EQ(log(), QStringList{u"soita 3790001 379"_s});
   EXPECT_TRUE(f.mci_timer.Enabled());
   f.mci_slider.setMax(10);

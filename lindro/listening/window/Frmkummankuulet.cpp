@@ -2,6 +2,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -13,7 +14,7 @@
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
-#include "lindro/dialogue/window/Napin_teksti.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
 #include "lindro/listening/Kummankuulet_asettelu.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
@@ -28,11 +29,19 @@ namespace {
 
 double Lähimpään(double x) { return std::nearbyint(x); }
 
-void Napin_ulkoasu(platform::Label& nappi) {
-  nappi.setAlignment(2);
-  nappi.setBorderStyle(1);
-  nappi.setBackStyle(1);
-  nappi.setFont({u"Arial"_s, 12});
+// A caption or colour change redraws the face (`uusi_koko`: the caption's
+// size changed); an unchanged face is left as it is.
+void Päivitä_pinta(Näppäin& nappi, std::int32_t pinta, std::int32_t teksti, const QString& kuvateksti,
+                   bool uusi_koko = false) {
+  const bool sama_teksti = nappi.TopText() == kuvateksti && !uusi_koko;
+  if (nappi.TopColor() == pinta && nappi.TopTextColor() == teksti && sama_teksti) return;
+  nappi.setTopColor(pinta);
+  nappi.setTopTextColor(teksti);
+  if (!sama_teksti) {
+    nappi.setTopText(kuvateksti);
+    nappi.settoptextToCenter();
+  }
+  nappi.RefreshTopPicture();
 }
 
 }  // namespace
@@ -40,11 +49,11 @@ void Napin_ulkoasu(platform::Label& nappi) {
 Frmkummankuulet::Frmkummankuulet()
     : Lindron_harjoitusikkuna(u"Frmkummankuulet"_s),
       Picture1(*this),
-      Kuuntelu_nappi(Picture1),
-      Teksti1_nappi(Picture1),
-      Teksti2_nappi(Picture1),
-      Vihje_Nappi(Picture1),
-      Numero_Nappi(Picture1),
+      Kuuntelu_nappi(static_cast<platform::Visual&>(Picture1)),
+      Teksti1_nappi(static_cast<platform::Visual&>(Picture1)),
+      Teksti2_nappi(static_cast<platform::Visual&>(Picture1)),
+      Vihje_Nappi(static_cast<platform::Visual&>(Picture1)),
+      Numero_Nappi(static_cast<platform::Visual&>(Picture1)),
       Timer1(*this),
       Timer2(*this),
       Peli([this] {
@@ -62,10 +71,9 @@ Frmkummankuulet::Frmkummankuulet()
   Picture1.setScaleMode(platform::scale::Twips);
   for (auto [nappi, nimi] : {std::pair{&Kuuntelu_nappi, u"Kuuntelu_nappi"_s}, {&Teksti1_nappi, u"Teksti1_nappi"_s},
                              {&Teksti2_nappi, u"Teksti2_nappi"_s}, {&Vihje_Nappi, u"Vihje_Nappi"_s}}) {
-    nappi->setName(nimi);
-    Napin_ulkoasu(*nappi);
+    nappi->Kehyskuva().setName(nimi);
   }
-  Napin_ulkoasu(Numero_Nappi.Add(1));
+  Numero_Nappi.Load(1);
   Timer1.setInterval(2000);
   Timer2.setInterval(2000);
   Kytke_tapahtumat();
@@ -74,29 +82,29 @@ Frmkummankuulet::Frmkummankuulet()
 Frmkummankuulet::~Frmkummankuulet() = default;
 
 void Frmkummankuulet::Kytke_tapahtumat() {
-  Kuuntelu_nappi.MouseDown = [this](int, int, float, float) {
-    if (!Kuuntelu_nappi.Enabled()) return;
-    Peli.Kuuntele();
+  // The buttons raise their mouse events only while enabled.
+  Kuuntelu_nappi.MousePressed = [this](int&, int&, float&, float&) { Peli.Kuuntele(); };
+  Kuuntelu_nappi.MouseMove = [this](int&, int&, float&, float&) {
+    mVxPalkkiKoodi::Näytä_infoteksti(Kuuntelun_ohje, *this);
   };
-  Kuuntelu_nappi.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Kuuntelun_ohje, *this); };
   for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
-    nappi->MouseDown = [this, n](int, int, float, float) {
+    nappi->MousePressed = [this, n](int&, int&, float&, float&) {
       Peli.Vastaus_painettu(n);
       Näytä_tila();
     };
-    nappi->MouseUp = [this, n](int, int, float, float) {
+    nappi->MouseReleased = [this, n](int&, int&, float&, float&) {
       Peli.Vastaus_vapautettu(n);
       Näytä_tila();
     };
-    platform::Label* kohde = nappi;
-    nappi->MouseMove = [this, kohde](int, int, float, float) { Vastauksen_vihje(*kohde); };
+    const Näppäin* kohde = nappi;
+    nappi->MouseEnter = [this, kohde] { Vastauksen_vihje(*kohde); };
   }
-  Numero_Nappi.MouseDown = [this](int k, int, int, float, float) { Peli.Numeronappi_painettu(k); };
-  Numero_Nappi.MouseUp = [this](int k, int, int, float, float) {
+  Numero_Nappi.MousePressed = [this](int k) { Peli.Numeronappi_painettu(k); };
+  Numero_Nappi.MouseReleased = [this](int k) {
     Peli.Numeronappi_vapautettu(k);
     Näytä_tila();
   };
-  Numero_Nappi.MouseMove = [this](int k, int, int, float, float) {
+  Numero_Nappi.MouseEnter = [this](int k) {
     mVxPalkkiKoodi::Näytä_infoteksti(Numeron_ohje + QString::number(k), *this);
   };
   Picture1.MouseMove = [this](int b, int s, float x, float y) {
@@ -114,8 +122,8 @@ void Frmkummankuulet::Kytke_tapahtumat() {
   };
 }
 
-void Frmkummankuulet::Vastauksen_vihje(const platform::Label& nappi) {
-  mVxPalkkiKoodi::Näytä_infoteksti(Vastauksen_ohje + nappi.Caption() + u"'"_s, *this);
+void Frmkummankuulet::Vastauksen_vihje(const Näppäin& nappi) {
+  mVxPalkkiKoodi::Näytä_infoteksti(Vastauksen_ohje + nappi.TopText() + u"'"_s, *this);
 }
 
 void Frmkummankuulet::Form_Load() {
@@ -150,7 +158,7 @@ void Frmkummankuulet::Form_Load() {
 void Frmkummankuulet::Form_Activate() {
   if (Sulje_hylätty()) return;
   if (Näytön_ohje_näytetty) return;
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(Picture1, 64, QString());
+  mKuvaKäsittely::Laatoita_tausta(Picture1, 64);
   mVxPalkkiKutsut::Näytä_näytön_ohje();
   Näytön_ohje_näytetty = true;
 }
@@ -180,11 +188,17 @@ void Frmkummankuulet::Sijoita_näppäimet() {
   Teksti2_nappi.Move(W - W / 10 - leveys, 2 * H / 7 + u, leveys, korkeus);
   Vihje_Nappi.Move(W / 2 - kuuntelu_leveys / 2, H / 7 + 3 * u, kuuntelu_leveys, kuuntelu_korkeus);
   Vihje_Nappi.setVisible(false);
-  Kuuntelu_nappi.setForeColor(0xFF0000);
-  Kuuntelu_nappi.setCaption(u"Kuuntele"_s);
-  Kuuntelu_nappi.setFontSize(Napin_teksti::Suurin_koko(Kuuntelu_nappi, u"Kuuntele"_s, 2, 100));
-  Kuuntelu_nappi.setToolTipText(u"Kuuntele sana"_s);
-  for (platform::Label* nappi : {&Teksti1_nappi, &Teksti2_nappi}) nappi->setToolTipText(mViestit::Hae_viesti(301));
+  Vihje_Nappi.RefreshTopPicture();
+  Kuuntelu_nappi.setFrameColor(0xFF0000);
+  Kuuntelu_nappi.setToolTipTeksti(u"Kuuntele sana"_s);
+  for (Näppäin* nappi : {&Teksti1_nappi, &Teksti2_nappi}) {
+    nappi->setFrameColor(0xFF);
+    nappi->setToolTipTeksti(mViestit::Hae_viesti(301));
+  }
+  for (Näppäin* nappi : {&Kuuntelu_nappi, &Teksti1_nappi, &Teksti2_nappi}) {
+    nappi->setFrameStyle(1);
+    Näppäimen_ulkoasu::Aseta_kuvapinta(*nappi, 2, nappi == &Kuuntelu_nappi ? u"Kuuntele"_s : QString(), 2, 100);
+  }
 }
 
 int Frmkummankuulet::Laske_fonttikoko() {
@@ -200,7 +214,7 @@ int Frmkummankuulet::Laske_fonttikoko() {
       }
     }
   }
-  return Napin_teksti::Suurin_koko(Teksti1_nappi, levein, 2, 100);
+  return Teksti1_nappi.TopTextFontMax(levein, 2, 100);
 }
 
 void Frmkummankuulet::Sijoita_numeronapit() {
@@ -210,32 +224,36 @@ void Frmkummankuulet::Sijoita_numeronapit() {
   const Numeroruudukko ruudukko = Laske_numeroruudukko(
       {n, platform::Screen::Width(), platform::Screen::Height(), Picture1.Width(), Picture1.Height(),
        Palkkimitat::Palkin_korkeus * platform::Screen::TwipsPerPixelY(), Teksti1_nappi.Top() + Teksti1_nappi.Height()});
+  // One size for every number, fitted to the first button's caption.
+  std::int16_t koko = 0;
   for (int k = 1; k <= n; ++k) {
-    platform::Label& nappi = Numero_Nappi(k);
+    Näppäin& nappi = Numero_Nappi(k);
     const QPoint paikka = ruudukko.Paikat[static_cast<std::size_t>(k - 1)];
     nappi.Move(paikka.x(), paikka.y(), ruudukko.Koko, ruudukko.Koko);
-    nappi.setCaption(QString::number(k));
-    nappi.setToolTipText(u"Siirry tehtäväkohtaan"_s);
+    nappi.setFrameWidth(100);
+    nappi.setFrameColor(0x80FF);
+    nappi.setFrameRounding(100);
+    nappi.setTopColor(Kummankuulet_värit::Sininen);
+    nappi.setTopTextColor(Kummankuulet_värit::Valkoinen);
+    nappi.setToolTipTeksti(u"Siirry tehtäväkohtaan"_s);
+    koko = Näppäimen_ulkoasu::Aseta_kuvapinta(nappi, 2, QString::number(k), 8, 60, false, koko);
     nappi.setVisible(true);
   }
-  // One size for every number, fitted to the first button's caption.
-  const int koko = n >= 1 ? Napin_teksti::Suurin_koko(Numero_Nappi(1), u"1"_s, 8, 60) : 8;
-  for (int k = 1; k <= n; ++k) Numero_Nappi(k).setFontSize(koko);
 }
 
 void Frmkummankuulet::Näytä_tila() {
   for (int k = 1; k <= Peli.Pareja() && Numero_Nappi.exists(k); ++k) {
     const Numeronapin_ulkoasu& ulkoasu = Peli.Numeronapit[static_cast<std::size_t>(k)];
-    platform::Label& nappi = Numero_Nappi(k);
-    nappi.setBackColor(ulkoasu.Pinta);
-    nappi.setForeColor(ulkoasu.Numero);
+    Näppäin& nappi = Numero_Nappi(k);
+    Päivitä_pinta(nappi, ulkoasu.Pinta, ulkoasu.Numero, nappi.TopText());
     nappi.setEnabled(Peli.Numeronapit_käytössä);
   }
   for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
     const Vastausnappi& v = Peli.Vastausnapit[static_cast<std::size_t>(n)];
-    nappi->setCaption(v.Kuvateksti);
-    nappi->setForeColor(v.Tekstiväri);
-    nappi->setFontSize(Tekstikoko > 0 ? Tekstikoko : 12);
+    const std::int16_t koko = static_cast<std::int16_t>(Tekstikoko > 0 ? Tekstikoko : 12);
+    const bool uusi_koko = nappi->TopTextFontSize() != koko;
+    if (uusi_koko) nappi->setTopTextFontSize(koko);
+    Päivitä_pinta(*nappi, nappi->TopColor(), v.Tekstiväri, v.Kuvateksti, uusi_koko);
     nappi->setEnabled(v.Käytössä);
   }
   Kuuntelu_nappi.setEnabled(Peli.Kuuntelu_käytössä);

@@ -3,14 +3,10 @@
 // grid of task buttons, one per word pair. The run is Kummankuulet_malli's;
 // the window lays the buttons out once at load, paints them from the model
 // after every event and tick it forwards, and offers the toolbar methods.
-// Lindro's own button control is not part of this program part yet: the
-// buttons are labels whose back and fore colours carry the buttons' face
-// and caption colours.
+#include "lindro/button/Näppäinjoukko.h"
 #include "lindro/dialogue/window/Lindron_harjoitusikkuna.h"
 #include "lindro/listening/Kummankuulet_malli.h"
 
-#include "platform/forms/controlarray.h"
-#include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
 
@@ -20,11 +16,11 @@ public:
   ~Frmkummankuulet() override;
 
   platform::PictureBox Picture1;
-  platform::Label Kuuntelu_nappi;
-  platform::Label Teksti1_nappi;
-  platform::Label Teksti2_nappi;
-  platform::Label Vihje_Nappi;
-  platform::ControlArray<platform::Label> Numero_Nappi;
+  Näppäin Kuuntelu_nappi;
+  Näppäin Teksti1_nappi;
+  Näppäin Teksti2_nappi;
+  Näppäin Vihje_Nappi;
+  Näppäinjoukko Numero_Nappi;  // 1..n, a task button per pair
   platform::TimerControl Timer1;
   platform::TimerControl Timer2;
 
@@ -54,6 +50,6 @@ public:
 
 private:
   void Kytke_tapahtumat();
-  void Vastauksen_vihje(const platform::Label& nappi);
+  void Vastauksen_vihje(const Näppäin& nappi);
   bool Näytön_ohje_näytetty = false;
 };

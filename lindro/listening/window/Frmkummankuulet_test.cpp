@@ -2,9 +2,9 @@
 // load and its buttons, the recording after the pause, right and wrong
 // answers with their colours, score events and sounds, the end, the toolbar.
 #include "lindro/listening/window/Frmkummankuulet.h"
-#include "lindro/listening/window/Kuunteluikkunoiden_avaus.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
+#include "lindro/button/Näppäintesti.h"
 #include "lindro/listening/Kuuntelutesti.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -37,17 +37,37 @@ protected:
     return f;
   }
   // The answer button that shows the heard word, or the other one.
-  static platform::Label& Nappi(Frmkummankuulet& f, bool oikea) {
-    return f.Teksti1_nappi.Caption().startsWith(u"sana"_s) == oikea ? f.Teksti1_nappi : f.Teksti2_nappi;
+  static Näppäin& Nappi(Frmkummankuulet& f, bool oikea) {
+    return f.Teksti1_nappi.TopText().startsWith(u"sana"_s) == oikea ? f.Teksti1_nappi : f.Teksti2_nappi;
   }
 };
 
 TEST_F(Kumpi_ikkuna, LatausAsetteleeNapitJaSoittaaTauonJälkeen) {
+  näppäintesti::Kirjoita_kuviopaketti(kansio, 2, 2, Qt::yellow);
   Frmkummankuulet& f = Avaa(7);
   EXPECT_EQ(f.Numero_Nappi.Count(), 7);
-  EXPECT_EQ(f.Numero_Nappi(7).Caption(), u"7"_s);
-  EXPECT_EQ(f.Numero_Nappi(1).BackColor(), Kummankuulet_värit::Valkoinen);
-  EXPECT_EQ(f.Numero_Nappi(2).BackColor(), Kummankuulet_värit::Sininen);
+  EXPECT_EQ(f.Numero_Nappi(7).TopText(), u"7"_s);
+  EXPECT_EQ(f.Numero_Nappi(1).TopColor(), Kummankuulet_värit::Valkoinen);
+  EXPECT_EQ(f.Numero_Nappi(1).TopTextColor(), Kummankuulet_värit::Sininen);
+  EXPECT_EQ(f.Numero_Nappi(2).TopColor(), Kummankuulet_värit::Sininen);
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(f.Numero_Nappi(2)), QColor(0, 0, 255)));
+  for (int k = 1; k <= 7; ++k) {
+    Näppäin& n = f.Numero_Nappi(k);
+    EXPECT_EQ(n.FrameColor(), 0x80FF) << k;
+    EXPECT_DOUBLE_EQ(n.FrameWidth(), 100) << k;
+    EXPECT_EQ(n.FrameRounding(), 100) << k;
+    EXPECT_EQ(n.TopTextFontSize(), f.Numero_Nappi(1).TopTextFontSize()) << k;
+  }
+  // The listen and answer buttons: shaded frames round a face picture.
+  EXPECT_EQ(f.Kuuntelu_nappi.FrameColor(), 0xFF0000);
+  EXPECT_EQ(f.Kuuntelu_nappi.TopText(), u"Kuuntele"_s);
+  for (Näppäin* n : {&f.Kuuntelu_nappi, &f.Teksti1_nappi, &f.Teksti2_nappi}) {
+    EXPECT_EQ(n->FrameStyle(), 1);
+    EXPECT_TRUE(n->TopPicture());
+    EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(*n), Qt::yellow));
+  }
+  EXPECT_EQ(f.Teksti1_nappi.FrameColor(), 0xFF);
+  EXPECT_EQ(f.Teksti1_nappi.TopTextFontSize(), f.Teksti2_nappi.TopTextFontSize());
   EXPECT_FALSE(f.Vihje_Nappi.Visible());
   EXPECT_TRUE(f.Timer2.Enabled());
   EXPECT_FALSE(f.Teksti1_nappi.Enabled());
@@ -61,25 +81,38 @@ TEST_F(Kumpi_ikkuna, LatausAsetteleeNapitJaSoittaaTauonJälkeen) {
 TEST_F(Kumpi_ikkuna, VastauksetVäreinJaPistein) {
   Frmkummankuulet& f = Avaa(2);
   f.Timer2.Timer();
-  Napsauta(Nappi(f, false));
-  EXPECT_EQ(Nappi(f, false).ForeColor(), Kummankuulet_värit::Punainen);
+  näppäintesti::Napsauta(Nappi(f, false));
+  EXPECT_EQ(Nappi(f, false).TopTextColor(), Kummankuulet_värit::Punainen);
   EXPECT_TRUE(f.Timer1.Enabled());
   f.Timer1.Timer();
-  Napsauta(Nappi(f, true));
-  EXPECT_EQ(f.Numero_Nappi(1).BackColor(), Kummankuulet_värit::Vihreä);
+  näppäintesti::Napsauta(Nappi(f, true));
+  EXPECT_EQ(f.Numero_Nappi(1).TopColor(), Kummankuulet_värit::Vihreä);
   EXPECT_TRUE(Rivit(u"tilarivi"_s).last().endsWith(u" 1 1 3. Kuuntele"_s));
   f.Timer1.Timer();  // task 2, its recording after the pause
   EXPECT_TRUE(f.Timer2.Enabled());
   f.Timer2.Timer();
   EXPECT_EQ(Rivit(u"ääni"_s).last(), u"ääni 12 1"_s);
-  Napsauta(Nappi(f, true));
+  näppäintesti::Napsauta(Nappi(f, true));
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_FALSE(f.Timer1.Enabled());
   EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 3, 100}, {1, 7, 100}, {2, 7, 100}}));
   // The end of the exercise unloads the window.
-  Kuunteluikkunat::Sulje_ikkunat();
+  platform::forms::Unload<Frmkummankuulet>();
   platform::DoEvents();
   EXPECT_EQ(platform::forms::Loaded<Frmkummankuulet>(), nullptr);
+}
+
+TEST_F(Kumpi_ikkuna, PoisKäytöstäOlevaNappiEiVastaa) {
+  Frmkummankuulet& f = Avaa(2);
+  ASSERT_FALSE(f.Teksti1_nappi.Enabled());  // until the recording has been heard
+  näppäintesti::Napsauta(f.Teksti1_nappi);
+  EXPECT_TRUE(pisteet.empty());
+  f.Timer2.Timer();
+  // A task button moves to the other task; its recording follows the pause.
+  näppäintesti::Napsauta(f.Numero_Nappi(2));
+  EXPECT_EQ(f.Numero_Nappi(2).TopColor(), Kummankuulet_värit::Valkoinen);
+  EXPECT_EQ(f.Numero_Nappi(1).TopColor(), Kummankuulet_värit::Sininen);
+  EXPECT_TRUE(f.Timer2.Enabled());
 }
 
 TEST_F(Kumpi_ikkuna, TyökalurivinToiminnot) {

@@ -4,6 +4,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
@@ -14,10 +15,11 @@
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
 #include "lindro/pictureword/Kuvasanan_asettelu.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
+
+#include <QPainter>
 
 namespace lindro {
 
@@ -43,6 +45,18 @@ frmKuvasana::frmKuvasana()
 
 frmKuvasana::~frmKuvasana() = default;
 
+QImage frmKuvasana::Osoitinkuva() {
+  QImage kuva(32, 32, QImage::Format_ARGB32_Premultiplied);
+  kuva.fill(Qt::transparent);
+  QPainter p(&kuva);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPolygonF nuoli({{2, 16}, {16, 3}, {16, 10}, {30, 10}, {30, 22}, {16, 22}, {16, 29}});
+  p.setPen(QPen(Qt::white, 2));
+  p.setBrush(QColor(0xD0, 0x10, 0x10));
+  p.drawPolygon(nuoli);
+  return kuva;
+}
+
 void frmKuvasana::Rakenna_näkymä() {
   setBorderStyle(platform::border::None);
   setControlBox(false);
@@ -55,9 +69,7 @@ void frmKuvasana::Rakenna_näkymä() {
   pohja.setAutoRedraw(true);
   pohja.setBorderStyle(0);
   pohja.setFont({QStringLiteral("MS Sans Serif"), 8.25, true});
-  Kuuntelu_Näppäin.setName(QStringLiteral("Kuuntelu_Näppäin"));
-  Kuuntelu_Näppäin.setAutoRedraw(true);
-  Kuuntelu_Näppäin.setBorderStyle(1);
+  Kuuntelu_Näppäin.Kehyskuva().setName(QStringLiteral("Kuuntelu_Näppäin"));
   Kuuntelu_Näppäin.setVisible(false);
   Palaute.setVisible(false);
   Loppukuva.setVisible(false);
@@ -81,6 +93,7 @@ void frmKuvasana::Rakenna_näkymä() {
   sana.setBackStyle(0);
   kuvaosoitin.Move(0, 0, 480, 480);
   kuvaosoitin.setStretch(true);
+  kuvaosoitin.setPicture(Osoitinkuva());
   LB0.setVisible(false);
   LB0.setAutoSize(true);
 }
@@ -128,7 +141,7 @@ void frmKuvasana::Form_Load() {
   }
   odotus.Vaihda(80, QStringLiteral("-1"));
   if (laji == 3) Valmistele_kuuntelu();
-  if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(pohja, laji == 4 || laji == 5 ? 53 : 51, QString());
+  mKuvaKäsittely::Laatoita_tausta(pohja, laji == 4 || laji == 5 ? 53 : 51);
   mYleinen::Aseta_osoitin(0);
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
@@ -141,7 +154,7 @@ void frmKuvasana::Form_Load() {
       LB_sana(i).setToolTipText(mViestit::Hae_viesti(429));
     }
   }
-  Kuuntelu_Näppäin.setToolTipText(mViestit::Hae_viesti(428));
+  Kuuntelu_Näppäin.setToolTipTeksti(mViestit::Hae_viesti(428));
   ks::Klikkauslähde = 0;
   ks::Nykyinen_kohta = 0;
   aktivoitu_ = false;
@@ -183,7 +196,7 @@ void frmKuvasana::Form_KeyPress(int& KeyAscii) {
 
 void frmKuvasana::AsetaINFO() {
   if (!palvelut::Muodosta_tilarivi) return;
-  const QString aihe = Kuvasanelun_palvelut::Harjoituksen_nimi ? Kuvasanelun_palvelut::Harjoituksen_nimi() : QString();
+  const QString aihe = mHarjoitukset::Nykyinen_otsikko;
   const mYhdistely::Tilarivin_arvot arvot = mYhdistely::Tilarivi(ks::Harjoituksen_numero, ks::Oikein, ks::Väärin, aihe);
   palvelut::Muodosta_tilarivi(*this, arvot.Tulos, arvot.Paras_tulos, arvot.Oikein, arvot.Väärin, arvot.Aihe);
 }

@@ -10,6 +10,7 @@
 // check asks), _asettelu (display and layouts), _hiiri (mouse and the
 // listening step), _komennot (typed answers, toolbar, timer).
 #include "engine/toolbar/bars/Palkkilomake.h"
+#include "lindro/button/Näppäin.h"
 #include "lindro/pictureword/mKuvasana.h"
 
 #include "platform/forms/controlarray.h"
@@ -30,17 +31,22 @@ public:
   frmKuvasana();
   ~frmKuvasana() override;
 
+  // Every colour channel c made c + 0.8 x (255 - c), to the nearest value,
+  // as kind 3 shows its pictures while the words are only heard.
+  static QImage Vaalennettu(const QImage& kuva);
+  // The target pointer's picture: an arrow pointing left into the picture.
+  static QImage Osoitinkuva();
+
   platform::TimerControl Lausuntakello;
   platform::PictureBox pohja;
-  // A plain picture box where Lindro's button control will stand.
-  platform::PictureBox Kuuntelu_Näppäin;
+  Näppäin Kuuntelu_Näppäin;  // kind 3's listening step
   platform::RichTextControl Palaute;
   platform::Image Loppukuva;
   platform::ControlArray<platform::LineControl> pohjan_erotinviiva;
   platform::ControlArray<platform::Image> Im_kuva;
   platform::ControlArray<platform::Label> KuvaTeksti;
   platform::ControlArray<platform::Label> LB_sana;
-  platform::Image kuvaosoitin;
+  platform::Image kuvaosoitin;  // marks the picture Enter or a double click answers
   platform::Label LB0;
 
   int Lausuntatila = 2;

@@ -9,7 +9,7 @@
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
-#include "lindro/dictation/window/Kuvasanelun_palvelut.h"
+#include "lindro/button/Näppäimen_ulkoasu.h"
 #include "lindro/pictureword/Kuvasanan_asettelu.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vbstrings.h"
@@ -25,21 +25,19 @@ namespace {
 
 std::int32_t Lähin(double x) { return static_cast<std::int32_t>(std::nearbyint(x)); }
 
-// Every colour channel c made c + 0.8 x (255 - c), as kind 3 shows its
-// pictures while the words are only heard.
-QImage Vaalenna(const QImage& kuva) {
+}  // namespace
+
+QImage frmKuvasana::Vaalennettu(const QImage& kuva) {
   QImage tulos = kuva.convertToFormat(QImage::Format_RGB32);
   for (int y = 0; y < tulos.height(); ++y) {
     auto* rivi = reinterpret_cast<QRgb*>(tulos.scanLine(y));
     for (int x = 0; x < tulos.width(); ++x) {
-      const auto v = [](int c) { return c + static_cast<int>(0.8 * (255 - c)); };
+      const auto v = [](int c) { return static_cast<int>(std::lround(c + 0.8 * (255 - c))); };
       rivi[x] = qRgb(v(qRed(rivi[x])), v(qGreen(rivi[x])), v(qBlue(rivi[x])));
     }
   }
   return tulos;
 }
-
-}  // namespace
 
 void frmKuvasana::Lataa_ohjaimet() {
   for (int i = 1; i <= ks::Kohteita; ++i) {
@@ -71,7 +69,7 @@ void frmKuvasana::Näytä_sanat_ja_kuvat() {
       LB_sana(i).setVisible(true);
       platform::Image& kuva = Im_kuva(i);
       mKuvaPaketti::Lataa_kuva_paketista(kuva, mMain::Paketit.PW, e.Kuvanumero, QString(), 2, true);
-      if (mHarjoitukset::Nykyinen_alityyppi == 3) kuva.setPicture(Vaalenna(kuva.Picture()));
+      if (mHarjoitukset::Nykyinen_alityyppi == 3) kuva.setPicture(Vaalennettu(kuva.Picture()));
       kuva.setVisible(true);
       if (ks::Laji == 4) kuva.setToolTipText(e.Suomennos);
       if (ks::Laji == 5) kuva.setToolTipText(e.Suomennos + ks::Muodosta_vihje(e.Sana));
@@ -313,16 +311,12 @@ void frmKuvasana::Valmistele_kuuntelu() {
   LB_sana(valittu).setForeColor(0);
   const KuvaSuorakulmio& a = ks::Sana_alue;
   const double korkeus = a.Height / 5.0, leveys = a.Width / 4.0;
-  Kuuntelu_Näppäin.Move((a.Width - leveys) / 2 + a.Left, (a.Top - korkeus) / 2, leveys, korkeus);
-  if (Kuvasanelun_palvelut::Aseta_kuuntelupainike) {
-    Kuvasanelun_palvelut::Aseta_kuuntelupainike(Kuuntelu_Näppäin, mViestit::Hae_viesti(428));
-  } else {
-    Kuuntelu_Näppäin.Cls();
-    Kuuntelu_Näppäin.setCurrentX(60);
-    Kuuntelu_Näppäin.setCurrentY(60);
-    Kuuntelu_Näppäin.Print(QStringLiteral("Kuuntele"));
-  }
-  Kuuntelu_Näppäin.setVisible(true);
+  Näppäin& b = Kuuntelu_Näppäin;
+  b.Move((a.Width - leveys) / 2 + a.Left, (a.Top - korkeus) / 2, leveys, korkeus);
+  b.setFrameStyle(1);
+  b.setFrameColor(0xFF);
+  Näppäimen_ulkoasu::Aseta_kuvapinta(b, 1, QStringLiteral("Kuuntele"), 8, 60);
+  b.setVisible(true);
 }
 
 }  // namespace lindro

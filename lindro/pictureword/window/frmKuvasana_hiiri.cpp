@@ -40,8 +40,8 @@ void frmKuvasana::Kytke_tapahtumat() {
   KuvaTeksti.DblClick = [this](int i) { KuvaTeksti_DblClick(i); };
   KuvaTeksti.Click = [this](int i) { KuvaTeksti_Click(i); };
   KuvaTeksti.MouseMove = [this](int i, int, int, float, float) { KuvaTeksti_MouseMove(i); };
-  Kuuntelu_Näppäin.MouseUp = [this](int, int, float, float) { Kuuntelu_Näppäin_MouseUp(); };
-  Kuuntelu_Näppäin.MouseMove = [this](int, int, float, float) { Kuuntelu_Näppäin_MouseMove(); };
+  Kuuntelu_Näppäin.MouseReleased = [this](int&, int&, float&, float&) { Kuuntelu_Näppäin_MouseUp(); };
+  Kuuntelu_Näppäin.MouseMove = [this](int&, int&, float&, float&) { Kuuntelu_Näppäin_MouseMove(); };
   pohja.MouseMove = [this](int b, int s, float x, float y) {
     mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
     mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);

@@ -4,6 +4,7 @@
 // and the help page.
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "engine/scoring/Pisteytystesti.h"
+#include "lindro/button/Näppäintesti.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 
 #include "platform/testsupport/scriptedboxes.h"
@@ -103,6 +104,34 @@ TEST_F(Kuvasanaikkuna_test, laji1_kuvat_sanat_ja_enter) {
   platform::forms::Unload(f);
 }
 
+TEST_F(Kuvasanaikkuna_test, laji1_osoitin_näkyy_kohdekuvan_kulmassa) {
+  auto& f = Avaa(1);
+  const QImage kuva = f.kuvaosoitin.Picture();
+  ASSERT_FALSE(kuva.isNull());
+  EXPECT_GT(qAlpha(kuva.pixel(kuva.width() / 2, kuva.height() / 2)), 0);
+  EXPECT_TRUE(f.kuvaosoitin.Visible());
+  const auto& kohde = f.Im_kuva(ks::Kohdekuva);
+  EXPECT_DOUBLE_EQ(f.kuvaosoitin.Left(), kohde.Left() + kohde.Width() - 50);
+  EXPECT_DOUBLE_EQ(f.kuvaosoitin.Top(), kohde.Top());
+  // After a right answer it moves on to the next open picture.
+  ks::Kohdekuva = static_cast<std::int16_t>(Valittu());
+  Enter(f);
+  ASSERT_EQ(ks::Ratkaistuja, 1);
+  EXPECT_TRUE(f.kuvaosoitin.Visible());
+  const auto& seuraava = f.Im_kuva(ks::Kohdekuva);
+  EXPECT_DOUBLE_EQ(f.kuvaosoitin.Left(), seuraava.Left() + seuraava.Width() - 50);
+  platform::forms::Unload(f);
+}
+
+TEST_F(Kuvasanaikkuna_test, laji3_vaalennus_pyöristää) {
+  QImage kuva(1, 1, QImage::Format_RGB32);
+  kuva.setPixel(0, 0, qRgb(3, 1, 255));
+  const QRgb v = lindro::frmKuvasana::Vaalennettu(kuva).pixel(0, 0);
+  EXPECT_EQ(qRed(v), 205);  // 3 + 201.6
+  EXPECT_EQ(qGreen(v), 204);  // 1 + 203.2
+  EXPECT_EQ(qBlue(v), 255);
+}
+
 TEST_F(Kuvasanaikkuna_test, laji1_väärä_kuva_kaksoisnapsautuksella) {
   auto& f = Avaa(1);
   const int s = Valittu();
@@ -168,9 +197,17 @@ TEST_F(Kuvasanaikkuna_test, laji5_kirjoitettu_vastaus) {
 }
 
 TEST_F(Kuvasanaikkuna_test, laji3_kuuntelu) {
+  näppäintesti::Kirjoita_kuviopaketti(kansio, 1, 1, Qt::red);
   auto& f = Avaa(3);
   EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[0].Jäljellä, 12.5F);
-  EXPECT_TRUE(f.Kuuntelu_Näppäin.Visible());
+  Näppäin& b = f.Kuuntelu_Näppäin;
+  EXPECT_TRUE(b.Visible());
+  EXPECT_EQ(b.FrameStyle(), 1);
+  EXPECT_EQ(b.FrameColor(), 0xFF);
+  EXPECT_TRUE(b.TopPicture());
+  EXPECT_EQ(b.TopText(), u"Kuuntele"_s);
+  EXPECT_TRUE(näppäintesti::Lähes(näppäintesti::Pinnan_väri(b), Qt::red));
+  EXPECT_FALSE(f.kuvaosoitin.Visible());
   EXPECT_TRUE(f.Lausuntakello.Enabled());
   const int t = ks::Nykyinen_kohta;
   EXPECT_TRUE(Rivit(u"ääni"_s).contains(u"ääni %1 1"_s.arg(ks::Ääninumerot[std::size_t(t)])));
@@ -181,6 +218,10 @@ TEST_F(Kuvasanaikkuna_test, laji3_kuuntelu) {
   EXPECT_EQ(f.Lausuntatila, 1);
   f.Lausuntakello.fire();
   EXPECT_EQ(f.LB_sana(muu).ForeColor(), 0);
+  // The button asks the word again.
+  log().clear();
+  näppäintesti::Napsauta(b);
+  EXPECT_TRUE(log().contains(u"ääni %1 1"_s.arg(ks::Ääninumerot[std::size_t(ks::Nykyinen_kohta)])));
   for (int kerta = 0; kerta < 4; ++kerta) {
     Paina(f.LB_sana(ks::Nykyinen_kohta));
     if (f.Lausuntakello.Enabled()) f.Lausuntakello.fire();

@@ -5,6 +5,7 @@
 #include "platform/files/filereads.h"
 #include "platform/sound/mp3frames.h"
 #include "platform/sound/mp3timeline.h"
+#include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/text_encoding.h"
 
 #include <QDir>
@@ -20,18 +21,14 @@ std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* 
   if (!error) error = &ignored;
   std::vector<ClipRow> rows;
   QHash<QString, int> lineOf;  // package + number -> the line naming it
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+  for (const auto& [number, line] : sourceLines(text)) {
     const auto fail = [&](const QString& why) {
-      *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+      *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return std::nullopt;
     };
     const QStringList f = line.split(QLatin1Char('\t'));
     if (f.size() != 4) return fail(QStringLiteral("%1 fields, expected package, number, language and text").arg(f.size()));
-    ClipRow row{f[0].trimmed(), 0, f[2].trimmed(), f[3].trimmed(), i + 1};
+    ClipRow row{f[0].trimmed(), 0, f[2].trimmed(), f[3].trimmed(), number};
     bool ok = false;
     row.number = f[1].trimmed().toInt(&ok);
     if (!ok || row.number < 1) return fail(QStringLiteral("number \"%1\" is not a positive whole number").arg(f[1]));
@@ -48,16 +45,19 @@ std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* 
   return rows;
 }
 
+// Lindro's texts ("_TXT": record and sentence) and gaps ("_AU") are numbered
+// as the workbook's texts and gaps.
 int gapFillIdDigitsAfterExercise(const QString& package) {
-  if (package.endsWith(QLatin1String("_tekstit"), Qt::CaseInsensitive)) return 4;
-  if (package.endsWith(QLatin1String("_aukot"), Qt::CaseInsensitive) ||
-      package.endsWith(QLatin1String("_bg"), Qt::CaseInsensitive))
-    return 6;
+  const auto endsWith = [&package](const char* ending) {
+    return package.endsWith(QLatin1String(ending), Qt::CaseInsensitive);
+  };
+  if (endsWith("_tekstit") || endsWith("_TXT")) return 4;
+  if (endsWith("_aukot") || endsWith("_bg") || endsWith("_AU")) return 6;
   return 0;
 }
 
 bool isPerExerciseClipFile(const QString& package) {
-  for (const char* ending : {"_ohje", "_tekstit", "_aukot", "_bg"})
+  for (const char* ending : {"_ohje", "_tekstit", "_aukot", "_bg", "_TXT", "_AU"})
     if (package.endsWith(QLatin1String(ending), Qt::CaseInsensitive)) return true;
   return false;
 }

@@ -105,6 +105,28 @@ TEST_F(ClipFiles, BuildsThePackageAndItsIndexesThatTheEngineReadsBack) {
   EXPECT_EQ(report->unchanged.size(), 6);
 }
 
+TEST_F(ClipFiles, LindroTextClipsStandInTheirRecordsRanges) {
+  sources.write(QStringLiteral("manifest.txt"), "clips | Aanet\\lin_TXT | Aanet/clips.txt\n");
+  sources.write(QStringLiteral("Aanet/clips.txt"),
+                "lin_TXT\t3800001\tsv\tOlle och pappa.\n"
+                "lin_TXT\t3790002\tsv\tEmma har en katt.\n"
+                "lin_TXT\t3790001\tsv\tEmma \u00e4r nio \u00e5r.\n");
+  for (const char* name : {"lin_TXT_3790001.mp3", "lin_TXT_3790002.mp3", "lin_TXT_3800001.mp3"})
+    sources.write(QStringLiteral("Aanet/clips/") + QString::fromUtf8(name), demoClip(QStringLiteral("SWE_easy_001.mp3")));
+  QString error;
+  ASSERT_TRUE(content::buildProgram(sources.path(), target.path(), &error)) << error.toStdString();
+  auto index = basAukko::Pura_leikehakemisto(target.read(QStringLiteral("Aanet/lin_TXT.in2")));
+  ASSERT_TRUE(index);
+  // Rows in id order; each record's sentences are its range.
+  ASSERT_EQ(index->Leikkeet.Yläraja(), 3);
+  EXPECT_EQ(index->Leikkeet[1].Tunnus, 3790001);
+  EXPECT_EQ(index->Leikkeet[2].Tunnus, 3790002);
+  EXPECT_EQ(index->Leikkeet[3].Tunnus, 3800001);
+  ASSERT_EQ(index->Harjoitusvälit.Yläraja(), 380);
+  EXPECT_EQ(index->Harjoitusvälit[379], (LeikeväliTietue{1, 2}));
+  EXPECT_EQ(index->Harjoitusvälit[380], (LeikeväliTietue{3, 3}));
+}
+
 TEST_F(ClipFiles, DumpsThePackageFromEitherFileAndTheClipIndex) {
   QString error;
   ASSERT_TRUE(content::buildProgram(sources.path(), target.path(), &error)) << error.toStdString();
@@ -171,9 +193,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClipFileNames, PerExerciseFilesByTheirEnding) {
-  for (const char* name : {"SWE_a01_ohje", "SWE_a01_tekstit", "SWE_a01_AUKOT", "SWE_e01_bg"})
+  for (const char* name : {"SWE_a01_ohje", "SWE_a01_tekstit", "SWE_a01_AUKOT", "SWE_e01_bg", "lin_TXT", "lin_AU"})
     EXPECT_TRUE(content::isPerExerciseClipFile(QString::fromUtf8(name))) << name;
-  for (const char* name : {"SWE_easy", "SWE_sk", "SWE_pal1", "SWE_ohje_sanat"})
+  for (const char* name : {"SWE_easy", "SWE_sk", "SWE_pal1", "SWE_ohje_sanat", "lin_easy", "lin_sk", "lin_pal"})
     EXPECT_FALSE(content::isPerExerciseClipFile(QString::fromUtf8(name))) << name;
 }
 

@@ -1,6 +1,6 @@
 // The demo sources of Pelvio3: built into a temporary install tree, every
 // output dumped back to its source, and the data read by the engine's own
-// readers as the program will read it.
+// readers as the program will read it. Lindro's sources are dumped back too.
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -37,8 +37,8 @@ namespace {
 
 const QString demoSource = QStringLiteral(ORVI_DEMO_SOURCE);
 
-QString sourceText(const QString& relative) {
-  QFile file(QDir(demoSource).filePath(relative));
+QString sourceText(const QString& relative, const QString& folder = demoSource) {
+  QFile file(QDir(folder).filePath(relative));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << relative.toStdString();
   return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n"));
 }
@@ -52,6 +52,144 @@ QStringList storedLines(const QString& text) {
 }
 
 QJsonDocument json(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()); }
+
+// An output of a manifest read back by the tool's dump (through the engine's
+// readers) and compared with its source in `source`; `built` is the install
+// tree the sources were built into.
+void expectDumpsBack(const content::ManifestEntry& entry, const QString& source, const QString& built) {
+  const QString target = QDir(built).filePath(entry.output);
+  const std::string name = entry.output.toStdString();
+  QString error;
+  switch (entry.kind) {
+    case content::OutputKind::Folder:
+      EXPECT_TRUE(QFileInfo(target).isDir()) << name;
+      break;
+    case content::OutputKind::Pupil:
+      ADD_FAILURE() << name << ": the demo's users folder starts empty; pupils belong to the tests";
+      break;
+    case content::OutputKind::Plain: {
+      // A rich-text source is stored compiled and enciphered, and reads back.
+      if (content::isRichTextSource(entry.sources.first())) {
+        const auto compiled = content::compileRichText(QDir(source).filePath(entry.sources.first()), &error);
+        ASSERT_TRUE(compiled) << name << error.toStdString();
+        QFile a(target);
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name;
+        EXPECT_EQ(a.readAll(), *compiled) << name;
+        EXPECT_TRUE(content::dumpFile(target, content::DumpKind::RichText, &error)) << name << error.toStdString();
+        break;
+      }
+      QFile a(target), b(QDir(source).filePath(entry.sources.first()));
+      ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
+      EXPECT_EQ(a.readAll(), b.readAll()) << name;
+      break;
+    }
+    case content::OutputKind::Lines:
+      EXPECT_EQ(content::dumpFile(target, content::DumpKind::Lines, &error), sourceText(entry.sources.first(), source))
+          << name;
+      break;
+    case content::OutputKind::Course:
+    case content::OutputKind::CourseCells:
+    case content::OutputKind::BigPicture: {
+      const auto kind = entry.kind == content::OutputKind::Course        ? content::DumpKind::Course
+                        : entry.kind == content::OutputKind::CourseCells ? content::DumpKind::CourseCells
+                                                                         : content::DumpKind::BigPicture;
+      EXPECT_EQ(content::dumpFile(target, kind, &error), sourceText(entry.sources.first(), source))
+          << name << error.toStdString();
+      break;
+    }
+    case content::OutputKind::Exercise:
+    case content::OutputKind::GapFill: {
+      // The same JSON as the source (the tool writes the sources in the
+      // dump's own layout, but the check does not depend on it).
+      const auto kind =
+          entry.kind == content::OutputKind::Exercise ? content::DumpKind::Exercise : content::DumpKind::GapFill;
+      auto dumped = content::dumpFile(target, kind, &error);
+      ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+      EXPECT_FALSE(json(sourceText(entry.sources.first(), source)).isNull()) << name;
+      EXPECT_EQ(json(*dumped), json(sourceText(entry.sources.first(), source))) << name;
+      break;
+    }
+    case content::OutputKind::Alphabet:
+    case content::OutputKind::Exclusion: {
+      const auto kind =
+          entry.kind == content::OutputKind::Alphabet ? content::DumpKind::Alphabet : content::DumpKind::Exclusion;
+      auto dumped = content::dumpFile(target, kind, &error);
+      ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+      EXPECT_EQ(storedLines(*dumped), storedLines(sourceText(entry.sources.first(), source))) << name;
+      break;
+    }
+    case content::OutputKind::Dictionary: {
+      // The entries come back in the stored (Swedish) order.
+      auto dumped = content::dumpFile(target + content::foreignTableSuffix, content::DumpKind::Words, &error);
+      ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
+      QStringList got = storedLines(*dumped), expected = storedLines(sourceText(entry.sources.first(), source));
+      got.sort();
+      expected.sort();
+      EXPECT_EQ(got, expected) << name;
+      auto places = content::dumpFile(target + content::finnishIndexSuffix, content::DumpKind::WordIndex, &error);
+      ASSERT_TRUE(places) << name << ": " << error.toStdString();
+      EXPECT_EQ(storedLines(*places).size(), expected.size()) << name;
+      break;
+    }
+    case content::OutputKind::Ini: {
+      // Every "key = value" of the source reads back through the profile
+      // reader under its section.
+      QString section;
+      int keys = 0;
+      for (const QString& raw : sourceText(entry.sources.first(), source).split(QLatin1Char('\n'))) {
+        const QString line = raw.trimmed();
+        if (line.startsWith(QLatin1Char('['))) section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1);
+        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || !line.contains(QLatin1Char('='))) continue;
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        EXPECT_EQ(platform::readProfileString(target, section, line.left(eq).trimmed()), line.mid(eq + 1).trimmed())
+            << name << ": " << line.toStdString();
+        ++keys;
+      }
+      EXPECT_GT(keys, 0) << name;
+      EXPECT_TRUE(content::dumpFile(target, content::DumpKind::Ini, &error)) << name;
+      break;
+    }
+    case content::OutputKind::Clips: {
+      // One clip in the package and one segment in the index per row of
+      // the package in the list.
+      QString error2;
+      auto rows = content::parseClipList(sourceText(entry.sources.first(), source), &error2);
+      ASSERT_TRUE(rows) << name << ": " << error2.toStdString();
+      const QString package = entry.output.section(QLatin1Char('/'), -1);
+      const auto count = std::count_if(rows->begin(), rows->end(),
+                                       [&](const content::ClipRow& row) { return row.package == package; });
+      ASSERT_GT(count, 0) << name;
+      auto sounds = content::dumpFile(target + content::soundPackageSuffix, content::DumpKind::SoundPackage, &error);
+      ASSERT_TRUE(sounds) << name << ": " << error.toStdString();
+      EXPECT_TRUE(sounds->contains(QStringLiteral("\nclips = %1\n").arg(count))) << name;
+      EXPECT_FALSE(sounds->contains(QStringLiteral("does not decode"))) << name;
+      auto segments = content::dumpFile(target + content::clipIndexSuffix, content::DumpKind::ClipIndex, &error);
+      ASSERT_TRUE(segments) << name << ": " << error.toStdString();
+      EXPECT_TRUE(segments->contains(QStringLiteral("segment rows: ")) &&
+                  segments->contains(QStringLiteral(", %1 used\n  row ").arg(count)))
+          << name << segments->toStdString();
+      break;
+    }
+    case content::OutputKind::Package: {
+      std::vector<content::PackageEntry> expected;
+      for (const QString& folder : entry.sources) {
+        auto more = content::collectPackageEntries(QDir(source).filePath(folder), &error);
+        ASSERT_TRUE(more) << error.toStdString();
+        expected.insert(expected.end(), more->begin(), more->end());
+      }
+      auto read = content::readKuvapaketti(target, &error);
+      ASSERT_TRUE(read) << name << ": " << error.toStdString();
+      ASSERT_EQ(read->lines.size(), expected.size()) << name;
+      for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(read->lines[i].storedPath, expected[i].storedPath) << name;
+        EXPECT_EQ(content::readPackageEntry(target, *read, read->lines[i].slot, &error), expected[i].bytes) << name;
+      }
+      break;
+    }
+    default:
+      ADD_FAILURE() << name << ": no dump-back check for this kind";
+  }
+}
 
 class DemoContent : public ::testing::Test {
 protected:
@@ -88,132 +226,26 @@ protected:
 
 TEST_F(DemoContent, EveryOutputDumpsBackToItsSource) {
   ASSERT_FALSE(manifest.empty());
-  for (const content::ManifestEntry& entry : manifest) {
-    const QString target = out(entry.output);
-    const std::string name = entry.output.toStdString();
-    QString error;
-    switch (entry.kind) {
-      case content::OutputKind::Folder:
-        EXPECT_TRUE(QFileInfo(target).isDir()) << name;
-        break;
-      case content::OutputKind::Pupil:
-        ADD_FAILURE() << name << ": the demo's users folder starts empty; pupils belong to the tests";
-        break;
-      case content::OutputKind::Plain: {
-        // A rich-text source is stored compiled and enciphered, and reads back.
-        if (content::isRichTextSource(entry.sources.first())) {
-          const auto compiled = content::compileRichText(QDir(demoSource).filePath(entry.sources.first()), &error);
-          ASSERT_TRUE(compiled) << name << error.toStdString();
-          QFile a(target);
-          ASSERT_TRUE(a.open(QIODevice::ReadOnly)) << name;
-          EXPECT_EQ(a.readAll(), *compiled) << name;
-          EXPECT_TRUE(content::dumpFile(target, content::DumpKind::RichText, &error)) << name << error.toStdString();
-          break;
-        }
-        QFile a(target), b(QDir(demoSource).filePath(entry.sources.first()));
-        ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << name;
-        EXPECT_EQ(a.readAll(), b.readAll()) << name;
-        break;
-      }
-      case content::OutputKind::Lines:
-        EXPECT_EQ(content::dumpFile(target, content::DumpKind::Lines, &error), sourceText(entry.sources.first()))
-            << name;
-        break;
-      case content::OutputKind::Course:
-        EXPECT_EQ(content::dumpFile(target, content::DumpKind::Course, &error), sourceText(entry.sources.first()))
-            << name << error.toStdString();
-        break;
-      case content::OutputKind::Exercise:
-      case content::OutputKind::GapFill: {
-        // The same JSON as the source (the tool writes the sources in the
-        // dump's own layout, but the check does not depend on it).
-        const auto kind =
-            entry.kind == content::OutputKind::Exercise ? content::DumpKind::Exercise : content::DumpKind::GapFill;
-        auto dumped = content::dumpFile(target, kind, &error);
-        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
-        EXPECT_FALSE(json(sourceText(entry.sources.first())).isNull()) << name;
-        EXPECT_EQ(json(*dumped), json(sourceText(entry.sources.first()))) << name;
-        break;
-      }
-      case content::OutputKind::Alphabet:
-      case content::OutputKind::Exclusion: {
-        const auto kind =
-            entry.kind == content::OutputKind::Alphabet ? content::DumpKind::Alphabet : content::DumpKind::Exclusion;
-        auto dumped = content::dumpFile(target, kind, &error);
-        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
-        EXPECT_EQ(storedLines(*dumped), storedLines(sourceText(entry.sources.first()))) << name;
-        break;
-      }
-      case content::OutputKind::Dictionary: {
-        // The entries come back in the stored (Swedish) order.
-        auto dumped = content::dumpFile(target + content::foreignTableSuffix, content::DumpKind::Words, &error);
-        ASSERT_TRUE(dumped) << name << ": " << error.toStdString();
-        QStringList got = storedLines(*dumped), expected = storedLines(sourceText(entry.sources.first()));
-        got.sort();
-        expected.sort();
-        EXPECT_EQ(got, expected) << name;
-        auto places = content::dumpFile(target + content::finnishIndexSuffix, content::DumpKind::WordIndex, &error);
-        ASSERT_TRUE(places) << name << ": " << error.toStdString();
-        EXPECT_EQ(storedLines(*places).size(), expected.size()) << name;
-        break;
-      }
-      case content::OutputKind::Ini: {
-        // Every "key = value" of the source reads back through the profile
-        // reader under its section.
-        QString section;
-        int keys = 0;
-        for (const QString& raw : sourceText(entry.sources.first()).split(QLatin1Char('\n'))) {
-          const QString line = raw.trimmed();
-          if (line.startsWith(QLatin1Char('['))) section = line.mid(1, line.indexOf(QLatin1Char(']')) - 1);
-          if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || !line.contains(QLatin1Char('='))) continue;
-          const qsizetype eq = line.indexOf(QLatin1Char('='));
-          EXPECT_EQ(platform::readProfileString(target, section, line.left(eq).trimmed()), line.mid(eq + 1).trimmed())
-              << name << ": " << line.toStdString();
-          ++keys;
-        }
-        EXPECT_GT(keys, 0) << name;
-        EXPECT_TRUE(content::dumpFile(target, content::DumpKind::Ini, &error)) << name;
-        break;
-      }
-      case content::OutputKind::Clips: {
-        // One clip in the package and one segment in the index per row of
-        // the package in the list.
-        QString error2;
-        auto rows = content::parseClipList(sourceText(entry.sources.first()), &error2);
-        ASSERT_TRUE(rows) << name << ": " << error2.toStdString();
-        const QString package = entry.output.section(QLatin1Char('/'), -1);
-        const auto count = std::count_if(rows->begin(), rows->end(),
-                                         [&](const content::ClipRow& row) { return row.package == package; });
-        ASSERT_GT(count, 0) << name;
-        auto sounds = content::dumpFile(target + content::soundPackageSuffix, content::DumpKind::SoundPackage, &error);
-        ASSERT_TRUE(sounds) << name << ": " << error.toStdString();
-        EXPECT_TRUE(sounds->contains(QStringLiteral("\nclips = %1\n").arg(count))) << name;
-        EXPECT_FALSE(sounds->contains(QStringLiteral("does not decode"))) << name;
-        auto segments = content::dumpFile(target + content::clipIndexSuffix, content::DumpKind::ClipIndex, &error);
-        ASSERT_TRUE(segments) << name << ": " << error.toStdString();
-        EXPECT_TRUE(segments->contains(QStringLiteral("segment rows: ")) &&
-                    segments->contains(QStringLiteral(", %1 used\n  row ").arg(count)))
-            << name << segments->toStdString();
-        break;
-      }
-      case content::OutputKind::Package: {
-        std::vector<content::PackageEntry> expected;
-        for (const QString& source : entry.sources) {
-          auto more = content::collectPackageEntries(QDir(demoSource).filePath(source), &error);
-          ASSERT_TRUE(more) << error.toStdString();
-          expected.insert(expected.end(), more->begin(), more->end());
-        }
-        auto read = content::readKuvapaketti(target, &error);
-        ASSERT_TRUE(read) << name << ": " << error.toStdString();
-        ASSERT_EQ(read->lines.size(), expected.size()) << name;
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-          EXPECT_EQ(read->lines[i].storedPath, expected[i].storedPath) << name;
-          EXPECT_EQ(content::readPackageEntry(target, *read, read->lines[i].slot, &error), expected[i].bytes) << name;
-        }
-        break;
-      }
-    }
+  for (const content::ManifestEntry& entry : manifest) expectDumpsBack(entry, demoSource, tree.path());
+}
+
+// Lindro's demo sources, with its course table of cells and big-picture
+// placements, come back the same way.
+TEST(LindroDemoContent, EveryOutputDumpsBackToItsSource) {
+  const QString source = QStringLiteral(ORVI_LINDRO_DEMO_SOURCE);
+  testsupport::TempFolder tree;
+  QString error;
+  ASSERT_TRUE(content::buildProgram(source, tree.path(), &error)) << error.toStdString();
+  const auto manifest = content::parseManifest(sourceText(content::manifestName, source), &error);
+  ASSERT_TRUE(manifest && !manifest->empty()) << error.toStdString();
+  int cells = 0, spots = 0;
+  for (const content::ManifestEntry& entry : *manifest) {
+    expectDumpsBack(entry, source, tree.path());
+    cells += entry.kind == content::OutputKind::CourseCells;
+    spots += entry.kind == content::OutputKind::BigPicture;
   }
+  EXPECT_EQ(cells, 1);
+  EXPECT_GE(spots, 1);
 }
 
 TEST_F(DemoContent, SettingsFileHoldsEveryKeyOfTheSettingsTables) {

@@ -72,6 +72,58 @@ TEST(CourseTable, DumpOfADamagedFileSaysWhy) {
   EXPECT_FALSE(error.isEmpty());
 }
 
+const QString cellSource = QStringLiteral(
+    "# kurssi | jakso | harjoitus | Ryhmäkoodi | Teksti2 | Otsikko | Numero | Tasokoodi | Tyyppinimi | Alityyppi | "
+    "Alityyppi_aukko | Alityyppi_cloze | Alityyppi_valinta | Merkki\n"
+    "1 | 1 | 1 |  |  | Kuvat | 1 | A | Sanelu | 3 | 0 | 0 | 0 | \n"
+    "1 | 1 | 2 |  |  | Eläimet | 2 | A | Kuvasana | 5 | 0 | 0 | 0 | \n"
+    "2 | 1 | 1 |  |  | Kotona | 41 | AK | Dialogi | 1 | 0 | 0 | 0 | \n");
+
+TEST(CourseCells, BuildsTheCellsCourseFastestAndDumpsBackToTheSource) {
+  QString error;
+  auto bytes = content::compileCourseCells(cellSource, &error);
+  ASSERT_TRUE(bytes) << error.toStdString();
+  const auto entries = Kurssitaulutiedosto::Lue_lindron(*bytes);
+  EXPECT_EQ(entries[1].Otsikko, QStringLiteral("Kuvat"));
+  EXPECT_EQ(entries[2].Alityyppi, 5);
+  EXPECT_EQ(entries[61].Numero, 41);
+  EXPECT_EQ(entries[0], HarjoitusKohtaTietue{});
+  EXPECT_EQ(content::dumpCourseCells(*bytes, &error), cellSource);
+  // A ".KT" dump reads either form.
+  EXPECT_EQ(content::dumpAnyCourseTable(*bytes, &error), cellSource);
+  auto counted = content::compileCourseTable(courseSource, &error);
+  ASSERT_TRUE(counted);
+  EXPECT_EQ(content::dumpAnyCourseTable(*counted, &error), courseSource);
+  EXPECT_FALSE(content::dumpAnyCourseTable(QByteArray("\x05\x00ab", 4), &error));
+  EXPECT_TRUE(error.contains(QLatin1String("neither"))) << error.toStdString();
+}
+
+TEST(CourseCells, RefusesABadLineWithItsNumber) {
+  struct Case {
+    const char* name;
+    const char* line;  // becomes line 2
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"no such course", "7 | 1 | 1 |  |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "courses 1-6"},
+      {"no such section", "1 | 4 | 1 |  |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "sections 1-3"},
+      {"no such exercise", "1 | 1 | 21 |  |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "exercises 1-20"},
+      {"cell twice", "1 | 1 | 1 |  |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "cell is also on line 1"},
+      {"position not a number", "1 | yksi | 1 |  |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "position 2"},
+      {"no position", " |  | X | 2 | A | Sanelu | 1 | 0 | 0 | 0 | ", "11 fields; an entry has 14"},
+      {"same number twice", "1 | 1 | 2 |  |  | X | 1 | A | Sanelu | 1 | 0 | 0 | 0 | ", "also on line 1"},
+      {"unknown level", "1 | 1 | 2 |  |  | X | 2 | Q | Sanelu | 1 | 0 | 0 | 0 | ", "level code \"Q\""},
+  };
+  for (const Case& c : cases) {
+    const QString source = QStringLiteral("1 | 1 | 1 |  |  | Kuvat | 1 | A | Sanelu | 3 | 0 | 0 | 0 | \n") +
+                           QString::fromUtf8(c.line) + QLatin1Char('\n');
+    QString error;
+    EXPECT_FALSE(content::compileCourseCells(source, &error)) << c.name;
+    EXPECT_TRUE(error.startsWith(QLatin1String("line 2: "))) << c.name << ": " << error.toStdString();
+    EXPECT_TRUE(error.contains(QString::fromUtf8(c.reason))) << c.name << ": " << error.toStdString();
+  }
+}
+
 const QString exerciseSource = QStringLiteral(R"({
     "Otsikko": {
         "Aiheet": {"alkiot": [{"Teksti1": "1.1", "Teksti2": "Suku"}]},

@@ -5,6 +5,7 @@
 #include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/exercise_files.h"
+#include "tools/content/formats/lindro_files.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/picture_package.h"
 #include "tools/content/formats/pupil_dump.h"
@@ -98,6 +99,8 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("results")) return DumpKind::Results;
   if (n == QLatin1String("look")) return DumpKind::Look;
   if (n == QLatin1String("course")) return DumpKind::Course;
+  if (n == QLatin1String("coursecells")) return DumpKind::CourseCells;
+  if (n == QLatin1String("bigpicture")) return DumpKind::BigPicture;
   if (n == QLatin1String("exercise")) return DumpKind::Exercise;
   if (n == QLatin1String("gapfill")) return DumpKind::GapFill;
   if (n == QLatin1String("alphabet")) return DumpKind::Alphabet;
@@ -134,6 +137,7 @@ std::optional<DumpKind> kindForPath(const QString& path) {
     if (base == QLatin1String("target")) return DumpKind::Lines;
   }
   if (suffix == QLatin1String("kt")) return DumpKind::Course;
+  if (suffix == QLatin1String("ikd")) return DumpKind::BigPicture;
   if (suffix == QLatin1String("eat")) return DumpKind::Exercise;
   if (suffix == QLatin1String("tht")) return DumpKind::GapFill;
   if (auto vocabulary = vocabularyKindForPath(path)) return vocabulary;
@@ -190,6 +194,8 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
       return text;
     }
     case DumpKind::Course:
+    case DumpKind::CourseCells:
+    case DumpKind::BigPicture:
     case DumpKind::Exercise:
     case DumpKind::GapFill:
     case DumpKind::Alphabet:
@@ -199,7 +205,9 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
     case DumpKind::ClipIndex: {
       QString why;
       std::optional<QString> text;
-      if (kind == DumpKind::Course) text = dumpCourseTable(*bytes, &why);
+      if (kind == DumpKind::Course) text = dumpAnyCourseTable(*bytes, &why);
+      if (kind == DumpKind::CourseCells) text = dumpCourseCells(*bytes, &why);
+      if (kind == DumpKind::BigPicture) text = dumpBigPicturePlaces(*bytes, &why);
       if (kind == DumpKind::Exercise) text = dumpExerciseSet(*bytes, &why);
       if (kind == DumpKind::GapFill) text = dumpGapFill(*bytes, &why);
       if (kind == DumpKind::Alphabet) text = dumpAlphabet(*bytes, &why);

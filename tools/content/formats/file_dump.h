@@ -16,7 +16,7 @@ namespace content {
 enum class DumpKind {
   RichText,
   Plain, Lines, Ini, Package, Usr, Results, Look,
-  Course, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
+  Course, CourseCells, BigPicture, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
   SoundPackage, ClipIndex, VocabularyWords, ShiftedText, WordOrder, VocabularyPictures,
   VocabularyPupil, VocabularyResults, BookPackage, BookTexts, BookIndex
 };
@@ -25,7 +25,8 @@ enum class DumpKind {
 // the textbook's packages ".azz", ".azp" and, with an edition's ending
 // (".swe" ...), "bjv.*", "bwp.*", "bsound.*", "blogin.*", "search.*",
 // "info.*"; its text package "text.*" and target file "target.*"; ".qvd", ".pak", ".asr", ".mtk", ".ht", ".fll" line files;
-// ".usr" pupil records; ".kt" course tables, ".eat" exercise sets, ".tht"
+// ".usr" pupil records; ".kt" course tables (either form), ".ikd" big-picture
+// placements, ".eat" exercise sets, ".tht"
 // gap-fill records; ".qor" alphabet tables, "excl*.qvd" exclusion lists,
 // "*Vieras.tolp" foreign tables, "*INDEX.tolp" Finnish indexes, "index.*"
 // topic indexes (line files); ".snd" and ".ind" sound packages, ".in2" clip

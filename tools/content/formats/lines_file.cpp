@@ -3,6 +3,8 @@
 #include "platform/cipher/textcipher.h"
 #include "tools/content/formats/text_encoding.h"
 
+#include <QStringList>
+
 namespace content {
 
 std::optional<QByteArray> encodeLinesFile(const QString& text, QString* error) {
@@ -24,5 +26,17 @@ QString decodeLinesFile(const QByteArray& stored) {
 }
 
 std::optional<QByteArray> encodeIniFile(const QString& text, QString* error) { return toStoredText(text, error); }
+
+std::vector<SourceLine> sourceLines(const QString& source) {
+  std::vector<SourceLine> out;
+  const QStringList lines = source.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    QString line = lines[i];
+    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
+    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    out.push_back({i + 1, line});
+  }
+  return out;
+}
 
 }  // namespace content

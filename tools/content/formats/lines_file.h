@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace content {
 
@@ -18,5 +19,14 @@ QString decodeLinesFile(const QByteArray& stored);
 
 // Plain settings files: cp1252 with CR LF line ends, not enciphered.
 std::optional<QByteArray> encodeIniFile(const QString& text, QString* error);
+
+// The lines an author wrote in a line-based source: a CR before the line
+// break dropped, blank lines and those starting with "#" left out; each with
+// its line number (from 1) for the messages.
+struct SourceLine {
+  int number;
+  QString text;
+};
+std::vector<SourceLine> sourceLines(const QString& source);
 
 }  // namespace content

@@ -7,6 +7,8 @@
 // empty folder, no source), pupil (the output is a users folder, each source
 // one pupil's text, see pupil_source.h; it gives the pupil's record and data
 // files inside the folder), course (course table from its line source),
+// coursecells (Lindro's course table of cells from its line source),
+// bigpicture (a big picture's placement file from its line source, lindro_files.h),
 // exercise (".eat" exercise set from JSON), gapfill (".tht" gap-fill record
 // from JSON), alphabet (enciphered alphabet table), exclusion (shifted
 // exclusion list), dictionary (the output is a name prefix: the word list,
@@ -28,7 +30,7 @@
 
 namespace content {
 
-enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips, Vocabulary, ShiftedText, FinnishOrder, ForeignOrder,
+enum class OutputKind { Plain, Lines, Ini, Package, Folder, Pupil, Course, CourseCells, BigPicture, Exercise, GapFill, Alphabet, Exclusion, Dictionary, Clips, Vocabulary, ShiftedText, FinnishOrder, ForeignOrder,
                         VocabularyPictures, VocabularySounds,
                         BookPackage, BookTexts, BookIndex, BookSearch };
 

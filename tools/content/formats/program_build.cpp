@@ -4,6 +4,7 @@
 #include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/exercise_files.h"
+#include "tools/content/formats/lindro_files.h"
 #include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/local_files.h"
 #include "tools/content/formats/package_source.h"
@@ -142,6 +143,10 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
         if (!more) return std::nullopt;
         entries.insert(entries.end(), more->begin(), more->end());
       }
+      if (entry.kind == OutputKind::BookPackage && !storeSettingsTexts(entries, &why)) {
+        *error = QStringLiteral("%1: %2").arg(entry.output, why);
+        return std::nullopt;
+      }
       auto out = entry.kind == OutputKind::Package ? writeKuvapaketti(entries, &why)
                                                    : writeKirjapaketti(entries, true, &why);
       if (!out) *error = QStringLiteral("%1: %2").arg(entry.output, why);
@@ -159,6 +164,8 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       return out;
     }
     case OutputKind::Course:
+    case OutputKind::CourseCells:
+    case OutputKind::BigPicture:
     case OutputKind::Exercise:
     case OutputKind::GapFill:
     case OutputKind::Alphabet:
@@ -166,7 +173,9 @@ std::optional<QByteArray> compileEntry(const QString& sourceDir, const ManifestE
       auto text = readSourceText(first, error);
       if (!text) return std::nullopt;
       using Compile = std::optional<QByteArray> (*)(const QString&, QString*);
-      const Compile compile = entry.kind == OutputKind::Course     ? compileCourseTable
+      const Compile compile = entry.kind == OutputKind::Course        ? compileCourseTable
+                              : entry.kind == OutputKind::CourseCells ? compileCourseCells
+                              : entry.kind == OutputKind::BigPicture  ? compileBigPicturePlaces
                               : entry.kind == OutputKind::Exercise ? compileExerciseSet
                               : entry.kind == OutputKind::GapFill  ? compileGapFill
                               : entry.kind == OutputKind::Alphabet ? compileAlphabet

@@ -69,6 +69,23 @@ std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& ent
   return out;
 }
 
+bool storeSettingsTexts(std::vector<PackageEntry>& entries, QString* error) {
+  QString ignored;
+  if (!error) error = &ignored;
+  for (PackageEntry& entry : entries) {
+    if (!entry.storedPath.endsWith(QStringLiteral(".ini"), Qt::CaseInsensitive)) continue;
+    QString why;
+    std::optional<QString> text = decodeUtf8Source(entry.bytes, &why);
+    std::optional<QByteArray> stored = text ? toStoredText(*text, &why) : std::nullopt;
+    if (!stored) {
+      *error = QStringLiteral("%1: %2").arg(entry.storedPath, why);
+      return false;
+    }
+    entry.bytes = *stored;
+  }
+  return true;
+}
+
 std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error) {
   QString ignored;
   if (!error) error = &ignored;
@@ -131,9 +148,15 @@ std::optional<QByteArray> compileBookTexts(const QString& indexText, const QStri
 BookSearch bookSearchOf(const std::vector<QString>& entryTexts, const std::vector<bool>& sections) {
   BookSearch out;
   for (std::size_t e = 0; e < entryTexts.size(); ++e) {
-    // A section begins one character after its position: its line break.
-    out.starts.push_back(static_cast<std::int32_t>(out.text.size()));
-    if (e < sections.size() && sections[e]) out.text += QLatin1Char('\n');
+    // The reader takes a hit's place in its entry as the hit's position
+    // less the entry's start plus one, where a section starts one after
+    // its position and a chapter at it. So a section's position is that of
+    // its first character (its line break comes before it) and a chapter's
+    // one more, and the place is then where the hit stands in the text the
+    // pupil sees.
+    const bool pykälä = e < sections.size() && sections[e];
+    if (pykälä) out.text += QLatin1Char('\n');
+    out.starts.push_back(static_cast<std::int32_t>(out.text.size()) + (pykälä || e == 0 ? 0 : 1));
     out.text += entryTexts[e];
   }
   out.starts.push_back(static_cast<std::int32_t>(out.text.size()));

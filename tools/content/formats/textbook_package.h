@@ -31,6 +31,12 @@ namespace content {
 std::optional<QByteArray> writeKirjapaketti(const std::vector<PackageEntry>& entries, bool withDirectory,
                                             QString* error);
 
+// The settings texts of a textbook package (".ini" entries: a skin's
+// description and region, the contents page's hot spots) in the stored form
+// the textbook reads them in, cp1252 with CR LF line ends, from their UTF-8
+// sources; false (and the reason) for a text cp1252 cannot hold.
+bool storeSettingsTexts(std::vector<PackageEntry>& entries, QString* error);
+
 std::optional<QByteArray> compileBookIndex(const QString& indexText, QString* error);
 // sectionFolder: the local folder of the "<key>.rtf" sources; every index
 // entry needs one, and each must begin with "{\rtf".
@@ -39,7 +45,9 @@ std::optional<QByteArray> compileBookTexts(const QString& indexText, const QStri
 // shows it (no hidden mark-up), in index order; a section's text after a
 // line break of its own.
 std::optional<QByteArray> compileBookSearch(const QString& indexText, const QString& sectionFolder, QString* error);
-// The whole-book text and the positions of its search file.
+// The whole-book text and the positions of its search file: a section's
+// first character, a chapter's first character plus one (the first entry's
+// is 0), then the text's end.
 struct BookSearch {
   QString text;
   std::vector<std::int32_t> starts;  // one per index entry, then the text's end

@@ -29,6 +29,18 @@ protected:
   testsupport::TempFolder folder;
 };
 
+TEST(Kirjapaketin_asetustekstit, SettingsTextsAreStoredAsTheTextbookReadsThem) {
+  std::vector<PackageEntry> entries{{QStringLiteral("skin.ini"), QByteArray("[Pic_Työkalut]\nLeft = 1\n")},
+                                    {QStringLiteral("tausta.jpg"), QByteArray("\xff\xd8\n")}};
+  QString error;
+  ASSERT_TRUE(content::storeSettingsTexts(entries, &error)) << error.toStdString();
+  EXPECT_EQ(entries[0].bytes, QByteArray("[Pic_Ty\xf6kalut]\r\nLeft = 1\r\n"));
+  EXPECT_EQ(entries[1].bytes, QByteArray("\xff\xd8\n")) << "pictures untouched";
+  std::vector<PackageEntry> wrong{{QStringLiteral("region.ini"), QByteArray("x = \xe2\x82\xac\xe2\x86\x92\n")}};
+  EXPECT_FALSE(content::storeSettingsTexts(wrong, &error));
+  EXPECT_TRUE(error.contains(QStringLiteral("region.ini")));
+}
+
 TEST_F(Kirjapaketit, EntriesAndTheShiftedTableComeBackThroughTheTextbooksReaders) {
   QString error;
   auto bytes = content::writeKirjapaketti(
@@ -145,6 +157,23 @@ TEST(Tarmelo4_demo, EveryOutputIsReadBackByTheTextbooksReaders) {
   EXPECT_EQ(static_cast<int>(basTiedot::Pykälät.size()) - 1,
             Kirjapaketti::Kohtia(tree.file(QStringLiteral("tekstit/text.swe"))));
   basTiedot::Nollaa();
+}
+
+// The reader finds a hit's place in its entry from these positions (the
+// hit less the start plus one, a section starting one after its position):
+// the place must be where the hit stands in the entry's own text.
+TEST(Kirjahaun_paikat, AHitsPlaceInItsEntryIsItsPlaceInTheSectionText) {
+  const std::vector<QString> tekstit{QStringLiteral("1 Luku yksi"), QStringLiteral("1.1 Pykälä bil"),
+                                     QStringLiteral("2 Luku bil"), QStringLiteral("2.1 Toinen bil")};
+  const std::vector<bool> pykälät{false, true, false, true};
+  const content::BookSearch haku = content::bookSearchOf(tekstit, pykälät);
+  ASSERT_EQ(haku.starts.size(), tekstit.size() + 1);
+  EXPECT_EQ(haku.starts.back(), haku.text.size());
+  for (std::size_t i = 1; i < tekstit.size(); ++i) {
+    const std::int32_t p = static_cast<std::int32_t>(haku.text.indexOf(tekstit[i]) + tekstit[i].indexOf(u"bil"));
+    const std::int32_t alku = haku.starts[i] + (pykälät[i] ? 1 : 0);
+    EXPECT_EQ(p - alku + 1, tekstit[i].indexOf(u"bil")) << i;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/text/vbstrings.h"
 #include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
+#include "tools/content/formats/lines_file.h"
 #include "tools/content/formats/svg_pictures.h"
 #include "tools/content/formats/text_encoding.h"
 #include "vocabulary/startup/Aloitustaulut.h"
@@ -40,13 +41,9 @@ std::optional<T> fail(QString* error, const QString& why) {
 
 std::optional<std::vector<SanaTietue>> parseVocabulary(const QString& source, QString* error) {
   std::vector<SanaTietue> words;
-  const QStringList lines = source.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
-    if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (line.trimmed().isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+  for (const auto& [number, line] : sourceLines(source)) {
     const auto bad = [&](const QString& why) {
-      return fail<std::vector<SanaTietue>>(error, QStringLiteral("line %1: %2").arg(i + 1).arg(why));
+      return fail<std::vector<SanaTietue>>(error, QStringLiteral("line %1: %2").arg(number).arg(why));
     };
     QStringList f = line.split(QLatin1Char('|'));
     if (f.size() != 13) return bad(QStringLiteral("%1 fields, expected 13").arg(f.size()));

@@ -66,6 +66,11 @@ void FIR::Form_Load() {
 
   Pulmaikkunat::Päivitä_sanasto();
   GEN_IR::Muodosta_ristikko(h.Tyyppi);
+  // A selection without a usable word gives nothing to solve and no end.
+  if (GEN_IR::Sijoitettujen_määrä == 0) {
+    Ilmoita_puuttuva_tehtävä(QStringLiteral("Valitsemastasi sanastosta ei voida luoda tätä tehtävää."));
+    return;
+  }
   ISO::Rakenna_sanalista();
   ISO::Rakenna_ruudukko(h.Tyyppi);
 

@@ -226,4 +226,22 @@ TEST_F(Isoristikkoikkuna, ratkaistu_ristikko_käynnistää_lopetuksen_ja_poistum
   EXPECT_FALSE(f.Lopetuskello.Enabled());
 }
 
+// A selection without a word the puzzles can lay says so and ends the
+// show, instead of an empty grid with no end.
+TEST_F(Isoristikkoikkuna, ilman_käyttökelpoista_sanaa_ilmoitus) {
+  std::vector<SanaTietue> sanat{Kehystesti::Sana(u"x"_s, u"x"_s), Kehystesti::Sana(QString(30, u'a'), QString(30, u'b'))};
+  Aseta_sanasto(sanat);
+  for (std::int16_t tyyppi : {7, 8}) {
+    SCOPED_TRACE(tyyppi);
+    testsupport::boxes().expect(platform::msgbox::Ok, u"Valitsemastasi sanastosta ei voida luoda tätä tehtävää."_s);
+    GLOBAL::Aloita_harjoitustila(tyyppi);
+    FIR& f = platform::forms::Load<FIR>();
+    EXPECT_TRUE(testsupport::boxes().allAnswered());
+    EXPECT_TRUE(f.Tehtävä_puuttuu);
+    EXPECT_FALSE(f.Visible());
+    platform::forms::Unload<FIR>();
+    platform::forms::collectUnloaded();
+  }
+}
+
 }  // namespace

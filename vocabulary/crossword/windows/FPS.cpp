@@ -146,6 +146,11 @@ void FPS::Form_Load() {
 
   Pulmaikkunat::Päivitä_sanasto();
   PIILO::Muodosta_piilosanat(h.Tyyppi);
+  // A selection without a placeable word gives nothing to find and no end.
+  if (PIILO::Piilosanat[0].Sana.isEmpty()) {
+    Ilmoita_puuttuva_tehtävä(QStringLiteral("Valitsemastasi sanastosta ei voida luoda tätä tehtävää."));
+    return;
+  }
   // With fewer than two words the first word's topic gives the picture.
   const std::int16_t aihesana = !PIILO::Piilosanat[1].Sana.isEmpty() ? PIILO::Piilosanat[1].Sanaindeksi
                                                                       : PIILO::Piilosanat[0].Sanaindeksi;

@@ -191,4 +191,20 @@ TEST_F(Sanapiiloikkuna, viimeinen_löytö_päättää_ja_näppäimistö_sammuu) 
   EXPECT_EQ(platform::forms::Loaded<Ohjeformi>(), nullptr);
 }
 
+// Nothing placeable: the pupil is told so and the show ends.
+TEST_F(Sanapiiloikkuna, ilman_sijoitettavaa_sanaa_ilmoitus) {
+  std::vector<SanaTietue> sanat{Kehystesti::Sana(u"x"_s, u"x"_s), Kehystesti::Sana(QString(30, u'a'), u"pitkä"_s)};
+  Aseta_sanasto(sanat);
+  for (std::int16_t tyyppi : {5, 6}) {
+    SCOPED_TRACE(tyyppi);
+    testsupport::boxes().expect(platform::msgbox::Ok, u"Valitsemastasi sanastosta ei voida luoda tätä tehtävää."_s);
+    GLOBAL::Aloita_harjoitustila(tyyppi);
+    FPS& f = platform::forms::Load<FPS>();
+    EXPECT_TRUE(testsupport::boxes().allAnswered());
+    EXPECT_TRUE(f.Tehtävä_puuttuu);
+    platform::forms::Unload<FPS>();
+    platform::forms::collectUnloaded();
+  }
+}
+
 }  // namespace

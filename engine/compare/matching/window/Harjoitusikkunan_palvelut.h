@@ -1,17 +1,16 @@
 #pragma once
-// What the matching and dictation windows use of subsystems that come with
-// other modules: the exercise-window helpers of the toolbar side (status
-// line, hover texts, tooltips, the grammar-topic captions, the word under a
-// click), the dictionary window and the help page. Each is set by the
-// module (or program main) that offers it; while one is unset its step is
-// left out, so the windows run without them.
+// What the exercise windows of the engine (and Lindro's) use of the exercise
+// frame's helpers in modules they do not link: status line, hover texts, tooltips, the
+// grammar-topic captions, the word under a click, the dictionary window and
+// the help page. The program's wiring fills them; the window tests watch
+// them by putting their own after it.
 #include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/Palkki_ikkuna.h"
+#include "platform/runtime/servicepoint.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -19,7 +18,6 @@ namespace platform {
 class Control;
 class Form;
 class Label;
-class PictureBox;
 }  // namespace platform
 
 // The help page's inputs, as a window's help command fills them just before
@@ -60,42 +58,41 @@ inline bool Painike_käytössä(int numero) {
 
 // The status line of the window's info field: result, best result, right
 // and wrong counts, topic.
-inline std::function<void(Palkki_ikkuna& ikkuna, const QString& tulos, const QString& paras, const QString& oikein,
-                          const QString& väärin, const QString& aihe)>
-    Muodosta_tilarivi;
+inline platform::ServicePoint<void(Palkki_ikkuna& ikkuna, const QString& tulos, const QString& paras,
+                                   const QString& oikein, const QString& väärin, const QString& aihe)>
+    Muodosta_tilarivi{"Harjoitusikkunan_palvelut::Muodosta_tilarivi", platform::RequiredIn{"pelvio3", "lindro"}};
 // The hover text of a word: the word, its base form and hint, placed flag.
-inline std::function<void(Palkki_ikkuna& ikkuna, const QString& sana, const QString& perusmuoto, const QString& vihje,
-                          std::int16_t ratkaistu)>
-    Näytä_sanavihje;
+inline platform::ServicePoint<void(Palkki_ikkuna& ikkuna, const QString& sana, const QString& perusmuoto,
+                                   const QString& vihje, std::int16_t ratkaistu)>
+    Näytä_sanavihje{"Harjoitusikkunan_palvelut::Näytä_sanavihje", platform::RequiredIn{"pelvio3", "lindro"}};
 // The hover text of an item: its hint, solved flag and two state flags.
-inline std::function<void(Palkki_ikkuna& ikkuna, const QString& vihje, std::int16_t ratkaistu, std::int16_t a,
-                          std::int16_t b)>
-    Näytä_kohtavihje;
+inline platform::ServicePoint<void(Palkki_ikkuna& ikkuna, const QString& vihje, std::int16_t ratkaistu,
+                                   std::int16_t a, std::int16_t b)>
+    Näytä_kohtavihje{"Harjoitusikkunan_palvelut::Näytä_kohtavihje", platform::RequiredIn{"pelvio3", "lindro"}};
 // The tooltip of a hovered control: hint, solved flag, three state flags.
-inline std::function<void(platform::Control& ohjain, const QString& vihje, std::int16_t ratkaistu, std::int16_t a,
-                          std::int16_t b, std::int16_t c)>
-    Näytä_ohjeteksti;
+inline platform::ServicePoint<void(platform::Control& ohjain, const QString& vihje, std::int16_t ratkaistu,
+                                   std::int16_t a, std::int16_t b, std::int16_t c)>
+    Näytä_ohjeteksti{"Harjoitusikkunan_palvelut::Näytä_ohjeteksti", platform::RequiredIn{"pelvio3", "lindro"}};
 // The balloon tooltips of the window's controls.
-inline std::function<void(platform::Form& ikkuna)> Luo_työkaluvihjeet;
+inline platform::ServicePoint<void(platform::Form& ikkuna)> Luo_työkaluvihjeet{
+    "Harjoitusikkunan_palvelut::Luo_työkaluvihjeet", platform::RequiredIn{"pelvio3", "lindro"}};
 // Caption and textbook topic of grammar-topic entry j of item `kohta` of the
 // current exercise (kohta below 0: the exercise's own list).
-inline std::function<QString(std::int16_t kohta, std::int16_t j)> Muodosta_aihevalikko;
-inline std::function<QString(std::int16_t kohta, std::int16_t j)> Hae_valittu_aihe;
+inline platform::ServicePoint<QString(std::int16_t kohta, std::int16_t j)> Muodosta_aihevalikko{
+    "Harjoitusikkunan_palvelut::Muodosta_aihevalikko", platform::RequiredIn{"pelvio3", "lindro"}};
+inline platform::ServicePoint<QString(std::int16_t kohta, std::int16_t j)> Hae_valittu_aihe{
+    "Harjoitusikkunan_palvelut::Hae_valittu_aihe", platform::RequiredIn{"pelvio3", "lindro"}};
 // The word of the label's caption under the point (the label's twips).
-inline std::function<QString(std::int32_t x, std::int32_t y, platform::Label& label)> Hae_sana_sanakirjasta;
+inline platform::ServicePoint<QString(std::int32_t x, std::int32_t y, platform::Label& label)>
+    Hae_sana_sanakirjasta{
+        "Harjoitusikkunan_palvelut::Hae_sana_sanakirjasta", platform::RequiredIn{"pelvio3", "lindro"}};
 // The dictionary window, modal, for a word with the two look-up hints.
-inline std::function<void(const QString& sana, std::int16_t tila, std::int16_t lippu, const QString& vihje1,
-                          const QString& vihje2)>
-    Avaa_sanakirja;
+inline platform::ServicePoint<void(const QString& sana, std::int16_t tila, std::int16_t lippu,
+                                   const QString& vihje1, const QString& vihje2)>
+    Avaa_sanakirja{"Harjoitusikkunan_palvelut::Avaa_sanakirja", platform::RequiredIn{"pelvio3", "lindro"}};
 // The help and solution page of the current exercise type, modal.
-inline std::function<void(const Apusivun_tiedot& tiedot)> Näytä_apusivu;
-
-// The picture effects on the last decoded background picture: a vertical
-// band lightened (strength above 0) or darkened, the picture drawn back
-// stretched over a box, and Lindro's patterned panels.
-inline std::function<void(float alku, float leveys, float voimakkuus, std::int16_t pehmeät_reunat)> Sävytä_alue;
-inline std::function<void(platform::PictureBox& kohde)> Piirrä_kuva;
-inline std::function<void(platform::PictureBox& laatikko, std::int16_t numero, const QString& nimi)> Laatoita_tausta;
+inline platform::ServicePoint<void(const Apusivun_tiedot& tiedot)> Näytä_apusivu{
+    "Harjoitusikkunan_palvelut::Näytä_apusivu", platform::RequiredIn{"pelvio3", "lindro"}};
 
 inline void Nollaa() {
   Muodosta_tilarivi = nullptr;
@@ -108,9 +105,6 @@ inline void Nollaa() {
   Hae_sana_sanakirjasta = nullptr;
   Avaa_sanakirja = nullptr;
   Näytä_apusivu = nullptr;
-  Sävytä_alue = nullptr;
-  Piirrä_kuva = nullptr;
-  Laatoita_tausta = nullptr;
 }
 
 }  // namespace Harjoitusikkunan_palvelut

@@ -73,6 +73,10 @@ protected:
         kansio, QStringLiteral("Sovellus.KIZ"),
         testipaketit::Paketti({{QStringLiteral("KUULOKKEET1.JPG"), Kuva(Qt::yellow, 32, 32)}}));
     Kirjaa_palvelut();
+    // The screen help over a window that opens is Lindro's help pages'; the
+    // saving is the pupil records'. Neither is looked at here.
+    Palkin_palvelut::Näytä_näytön_ohje = [] {};
+    Pisteytyksen_palvelut::Tallenna_oppilastiedot = [] {};
     platform::vb::Randomize(7);
   }
   void TearDown() override {

@@ -5,10 +5,12 @@
 
 namespace Ikkunan_äänet {
 
-std::function<void()> Lopeta;
-std::function<void(std::int16_t)> Soita_sanat;
-std::function<void(std::int16_t)> Soita_lause;
-std::function<void(std::int16_t, std::int32_t)> Soita_ääni;
+// The real players unless a test put its own.
+constexpr platform::Optional Oletus{"the real players by default"};
+platform::ServicePoint<void()> Lopeta{"Ikkunan_äänet::Lopeta", Oletus};
+platform::ServicePoint<void(std::int16_t)> Soita_sanat{"Ikkunan_äänet::Soita_sanat", Oletus};
+platform::ServicePoint<void(std::int16_t)> Soita_lause{"Ikkunan_äänet::Soita_lause", Oletus};
+platform::ServicePoint<void(std::int16_t, std::int32_t)> Soita_ääni{"Ikkunan_äänet::Soita_ääni", Oletus};
 
 void Nollaa() {
   Lopeta = [] { mSounds::Lopeta_äänet(); };

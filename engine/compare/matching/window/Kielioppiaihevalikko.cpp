@@ -52,8 +52,8 @@ bool Kielioppiaihevalikko::Täytä(platform::Menu& taulukko, const Tietuetaulukk
     if (aiheet[i].Teksti1.isEmpty()) continue;
     platform::Menu& kohta_valikossa = i > 0 ? taulukko.Load(i) : taulukko.item(0);
     const auto j = static_cast<std::int16_t>(i);
-    kohta_valikossa.setCaption(palvelut::Muodosta_aihevalikko ? palvelut::Muodosta_aihevalikko(kohta, j) : QString());
-    kohta_valikossa.Tag = palvelut::Hae_valittu_aihe ? palvelut::Hae_valittu_aihe(kohta, j) : QString();
+    kohta_valikossa.setCaption(palvelut::Muodosta_aihevalikko(kohta, j));
+    kohta_valikossa.Tag = palvelut::Hae_valittu_aihe(kohta, j);
     kohta_valikossa.setVisible(true);
     täytetty = true;
   }

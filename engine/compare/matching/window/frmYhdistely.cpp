@@ -139,7 +139,7 @@ void frmYhdistely::Form_Load() {
 
   makeFullScreen();
   odotus.Vaihda(50, QStringLiteral("-1"));
-  if (Harjoitusikkunan_palvelut::Luo_työkaluvihjeet) Harjoitusikkunan_palvelut::Luo_työkaluvihjeet(*this);
+  Harjoitusikkunan_palvelut::Luo_työkaluvihjeet(*this);
   odotus.Vaihda(99, QStringLiteral("-1"));
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
@@ -249,7 +249,7 @@ void frmYhdistely::Päivitä_pistemittari(float arvo, float täysi) {
 }
 
 void frmYhdistely::AsetaINFO() {
-  if (mYhdistely::Kohtien_lkm < 1 || !Harjoitusikkunan_palvelut::Muodosta_tilarivi) return;
+  if (mYhdistely::Kohtien_lkm < 1) return;
   const mYhdistely::Tilarivin_arvot arvot = Peli.Tilarivi();
   Harjoitusikkunan_palvelut::Muodosta_tilarivi(*this, arvot.Tulos, arvot.Paras_tulos, arvot.Oikein, arvot.Väärin,
                                                arvot.Aihe);

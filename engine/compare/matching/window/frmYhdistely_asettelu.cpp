@@ -11,6 +11,7 @@
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
+#include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbstrings.h"
@@ -259,21 +260,20 @@ void frmYhdistely::Näytä_kontrollit() {
 
 void frmYhdistely::Lataa_tausta() {
   PicTausta.setAutoRedraw(true);
-  namespace palvelut = Harjoitusikkunan_palvelut;
   if (mTuote::On_lindro()) {
-    if (palvelut::Laatoita_tausta) palvelut::Laatoita_tausta(PicTausta, Lindron_kuvio, QString());
+    mKuvaKäsittely::Laatoita_tausta(PicTausta, Lindron_kuvio);
     return;
   }
   mKuvaPaketti::Lataa_kuva_paketista(PicTausta, mMain::Paketit.Teemapaketti, 0, QString(), 1);
   if (mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat != 1) return;
-  if (mYhdistely::Kohtien_lkm < 1 || !imgKuva.exists(1) || !palvelut::Sävytä_alue || !palvelut::Piirrä_kuva) return;
+  if (mYhdistely::Kohtien_lkm < 1 || !imgKuva.exists(1)) return;
   // Lighter under the pictures and sentences than under the words.
   const double Wf = Width();
   const double M = Marginaali;
   const double L1 = imgKuva(1).Left(), W1 = imgKuva(1).Width();
   const double raja = (W1 + L1 + Pisimmän_lauseen_leveys + 5 * M) / Wf;
-  palvelut::Sävytä_alue(0, static_cast<float>(raja), 0.7f, 0);
-  palvelut::Sävytä_alue(static_cast<float>(raja),
+  mKuvaKäsittely::Sävytä_alue(0, static_cast<float>(raja), 0.7f, 0);
+  mKuvaKäsittely::Sävytä_alue(static_cast<float>(raja),
                         static_cast<float>((Wf - 5 * M - L1 - W1 - Pisimmän_lauseen_leveys) / Wf), 0.5f, 0);
-  palvelut::Piirrä_kuva(PicTausta);
+  mKuvaKäsittely::Piirrä_kuva(PicTausta);
 }

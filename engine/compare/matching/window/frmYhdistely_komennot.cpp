@@ -69,7 +69,7 @@ void frmYhdistely::ppSanakirja(const QString& HakuSana) {
   } else {
     kohta = static_cast<std::int16_t>(Peli.Valittu_lause);
   }
-  if (palvelut::Avaa_sanakirja) palvelut::Avaa_sanakirja(sana, 2, 0, vihje1, vihje2);
+  palvelut::Avaa_sanakirja(sana, 2, 0, vihje1, vihje2);
   Peli.Pisteytä(kohta, Pistetapahtuma::Sanakirja, 100);
 }
 
@@ -110,7 +110,7 @@ void frmYhdistely::ppApunäyttö() {
   apu.Vihjeet = {kohta->Vihje, ensimmäinen.Vihje};
   apu.Vaihtoehdot = QStringList{QString()};
   apu.Vaihtoehtojen_liput = {0};
-  if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  palvelut::Näytä_apusivu(apu);
   Peli.Pisteytä(numero, Pistetapahtuma::Apu, 100);
 }
 

@@ -92,9 +92,9 @@ void frmYhdistely::lblSana_MouseMove(int Index, int Button, int, float, float) {
   if (Button == 0) {
     const Vihjetiedot v = Peli.Sanan_vihjeet(Index);
     const std::int16_t ratkaistu = palvelut::Lippu(v.Ratkaistu);
-    if (palvelut::Näytä_ohjeteksti && lblSana.exists(Index))
+    if (lblSana.exists(Index))
       palvelut::Näytä_ohjeteksti(lblSana(Index), v.Vihje, ratkaistu, palvelut::Tosi, 0, 0);
-    if (palvelut::Näytä_sanavihje) palvelut::Näytä_sanavihje(*this, v.Vastaus, v.Perusmuoto, v.Vihje, ratkaistu);
+    palvelut::Näytä_sanavihje(*this, v.Vastaus, v.Perusmuoto, v.Vihje, ratkaistu);
     return;
   }
   if (!Peli.Sana_liikkuu_painettuna(Index)) return;
@@ -124,9 +124,9 @@ void frmYhdistely::lblLause_MouseDown(int Index, int Button, int, float X, float
 void frmYhdistely::lblLause_MouseMove(int Index, int, int, float, float) {
   const Vihjetiedot v = Peli.Lauseen_vihjeet(Index);
   const std::int16_t ratkaistu = palvelut::Lippu(v.Ratkaistu);
-  if (palvelut::Näytä_ohjeteksti && lblLause.exists(Index))
+  if (lblLause.exists(Index))
     palvelut::Näytä_ohjeteksti(lblLause(Index), v.Vihje, ratkaistu, 0, 0, 0);
-  if (palvelut::Näytä_kohtavihje) palvelut::Näytä_kohtavihje(*this, v.Vihje, ratkaistu, 0, 0);
+  palvelut::Näytä_kohtavihje(*this, v.Vihje, ratkaistu, 0, 0);
 }
 
 void frmYhdistely::lblLause_DragDrop(int Index, platform::Control&, float, float) {
