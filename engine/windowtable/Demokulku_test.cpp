@@ -439,6 +439,8 @@ Askeleet Sijoittelu(frmSijoittelu& f) {
   t.oikean_väri = std::int32_t(mAsetukset::Värisarja[1]);
   const SijoitteluriviTietue& rivi = mSijoittelu::Rivit[1];
   t.kohde = &f.Paikka(rivi, 1);
+  // Every line shows its picture beside its words.
+  for (int L = 1; L < f.picPikku.Count(); ++L) EXPECT_FALSE(f.picPikku(L).Picture().isNull()) << "line " << L;
   const auto pankissa = [&] {
     std::vector<int> sanat;
     for (int j = 1; j <= rivi.Sanamäärä; ++j)
