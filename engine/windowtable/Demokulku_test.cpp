@@ -515,6 +515,18 @@ Askeleet Sanelu(frmSanelu& f) {
 // Word hit: a picture of another word, then the asked word's picture.
 Askeleet Osuma(frmOsuma& f) {
   if (f.Peli.Kohdekuvia < 2) return {};
+  // The device's pictures are all loaded: the speed knob and both faces of
+  // the mode panel, not only the device itself.
+  for (platform::PictureBox* kuva : {&f.picLaite, &f.picValinta1, &f.picValinta2, &f.picValintaMaski, &f.picNopeusPalkki})
+    EXPECT_FALSE(kuva->Picture().isNull());
+  // The speed track stands on the track the device picture draws: its
+  // middle is not the colour of the screen just above it.
+  const QImage laite = f.Paneeli.Picture();
+  const double tx = f.Paneeli.Width() / laite.width(), ty = f.Paneeli.Height() / laite.height();
+  const int x = int((f.picNopeus_pohja.Left() + f.picNopeus_pohja.Width() / 2) / tx);
+  const int y = int((f.picNopeus_pohja.Top() + f.picNopeus_pohja.Height() / 2) / ty);
+  const int yllä = int((f.picNopeus_pohja.Top() - f.picNopeus_pohja.Height()) / ty);
+  EXPECT_NE(laite.pixel(x, y), laite.pixel(x, yllä));
   Askeleet t;
   t.väärän_väri = 0x80;
   t.oikean_väri = -1;
