@@ -487,8 +487,10 @@ Askeleet Sanelu(frmSanelu& f) {
   t.väärän_väri = Sanelun_tarkistus::Väri_väärin;
   t.oikean_väri = Sanelun_tarkistus::Väri_oikein;
   f.TimerFocus.fire();
+  // The focus timer makes field 0 current.
   const int k = f.Peli.Nykyinen_kohta;
-  if (k <= 0 || std::size_t(k) >= mSanelu::Sanelurivit.size()) return {};
+  EXPECT_EQ(k, 0);
+  if (k < 0 || std::size_t(k) >= mSanelu::Sanelurivit.size()) return {};
   t.kohde = &f.Teksti(k);
   const QString oikea = mSanelu::Sanelurivit[std::size_t(k)].Teksti;
   QWidget* w = f.Teksti(k).widget();
@@ -632,9 +634,8 @@ TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
   platform::forms::collectUnloaded();
 
   EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
-  // A window that opens without its items has no step to take: the
-  // launcher does not yet give the window its exercise number.
-  if (!t.kohde) GTEST_SKIP() << h.ikkuna << " opened without its items";
+  // Every window of the menu opens with its items.
+  ASSERT_NE(t.kohde, nullptr) << h.ikkuna << " opened without its items";
   // A wrong answer: an error, no points, the wrong colour (never the right one).
   EXPECT_GE(t.väärä.virheet, 1);
   if (!t.kirjaimittain) {
