@@ -473,6 +473,46 @@ TEST_F(DemoContent, TopicIndexNamesEveryTopicThatTheExercisesScore) {
   }
 }
 
+// A grammar link's menu item hands the textbook its key followed directly
+// by its label: the label carries the "#" that names the target inside the
+// section ("4.1#Preesens"), or the textbook finds no section at all.
+TEST_F(DemoContent, EveryGrammarLinkNamesASectionAndATargetForTheTextbook) {
+  useTree();
+  mYleisetTolp::Lue_aihehakemisto(dataFolder() + QStringLiteral("index.SWE"));
+  mSounds::Alusta_harjoitustyypit();
+  mHarjoitukset::Lue_KT_tiedosto();
+  std::size_t links = 0;
+  const auto check = [&](const QString& reference, const QString& label) {
+    if (reference.isEmpty() && label.isEmpty()) return;
+    ++links;
+    const QString tag = reference.trimmed() + label;
+    SCOPED_TRACE(tag.toStdString());
+    EXPECT_GE(mYleinen::Kielioppiaiheen_numero(tag.section(u'#', 0, 0).trimmed()), 1);
+    if (!label.isEmpty()) {
+      EXPECT_TRUE(tag.contains(u'#'));
+      EXPECT_FALSE(tag.section(u'#', 1, 1).trimmed().isEmpty());
+    }
+  };
+  for (int r = 1; r <= mHarjoitukset::Harjoituskohtien_määrä; ++r) {
+    const HarjoitusKohtaTietue& entry = mHarjoitukset::Harjoituskohdat[static_cast<std::size_t>(r)];
+    SCOPED_TRACE(entry.Otsikko.toStdString());
+    if (mYleinen::Harjoitustyypin_numero(entry.Tyyppinimi) <= Harjoitustyyppi::Yhdistely) {
+      ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("%1.eat").arg(entry.Numero, 3, 10, QLatin1Char('0'))));
+      const HarjoitusTiedostoTietue& record = mHarjoitukset::Ladattu_harjoitus;
+      for (const TekstipariTietue& link : record.Otsikko.Aiheet.Alkiot) check(link.Teksti1, link.Teksti2);
+      for (std::size_t k = 1; k < record.Tehtävät.Alkiot.size(); ++k)
+        for (const TekstipariTietue& link : record.Tehtävät.Alkiot[k].Parit.Alkiot) check(link.Teksti1, link.Teksti2);
+    } else {
+      ASSERT_TRUE(mHarjoitukset::Lue_tht_tietue(entry.Numero));
+      const AukkotehtäväTietue& record = mHarjoitukset::Aukkotehtävä;
+      for (const PykälälinkkiTietue& link : record.Tiedot.Tehtäväpykälät.Alkiot) check(link.Teksti1, link.Teksti2);
+      for (std::size_t k = 1; k < record.Kohdat.Alkiot.size(); ++k)
+        for (const PykälälinkkiTietue& link : record.Kohdat.Alkiot[k].Aukkopykälät.Alkiot) check(link.Teksti1, link.Teksti2);
+    }
+  }
+  EXPECT_GE(links, 20u);
+}
+
 TEST_F(DemoContent, DictionaryLooksUpBothWays) {
   useTree();
   mSanakirja::Lataa_sanakirja([](const QString&) {});
