@@ -38,6 +38,9 @@
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QImage>
+#include <QWidget>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -366,7 +369,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Lindron_harjoitus{1, 3, "FrmAukko", Aukot}, Lindron_harjoitus{1, 14, "FrmAukko", Aukot},
                     Lindron_harjoitus{1, 5, "frmYhdistely", Yhdistely},
                     Lindron_harjoitus{1, 6, "FrmYmmärtäminen", Ymmärtäminen},
-                    Lindron_harjoitus{1, 7, "FrmAukko", Aukot}, Lindron_harjoitus{1, 9, "frmIsoristikko", Ristikko, false},
+                    Lindron_harjoitus{1, 7, "FrmAukko", Aukot}, Lindron_harjoitus{1, 9, "frmIsoristikko", Ristikko},
                     Lindron_harjoitus{1, 10, "frmSanelu", Sanelu}, Lindron_harjoitus{1, 11, "frmKuvasana", Kuvasana},
                     Lindron_harjoitus{1, 17, "FrmAukko", Aukot}, Lindron_harjoitus{2, 2, "frmDialogi", Dialogi},
                     Lindron_harjoitus{2, 5, "Frmkummankuulet", Kumpi}, Lindron_harjoitus{2, 6, "frmIsokuva", Isokuva},
@@ -374,6 +377,92 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<Lindron_harjoitus>& i) {
       return "jakso_" + std::to_string(i.param.jakso) + "_nappi_" + std::to_string(i.param.nappi);
     });
+
+// What the screen help showed: its text, the text's size and height and
+// the pane's room (its height less its top, as the fit measures it).
+struct Näytetty_ohje {
+  QString teksti;
+  double koko = 0, korkeus = 0, tila = 0;
+  int tummia = 0;  // dark pixels of the pane as drawn
+  // Notes the first screen help shown and closes every feedback window.
+  testsupport::ModalAnswerer vastaaja{[] { return platform::forms::Loaded<frmPalaute>(); },
+                                      [this](platform::Form& lomake) {
+                                        auto& ohje = dynamic_cast<platform::RichTextControl&>(
+                                            dynamic_cast<frmPalaute&>(lomake).TXohje());
+                                        if (ohje.Visible() && teksti.isEmpty()) {
+                                          const platform::RichDocument& d = ohje.document();
+                                          teksti = d.Text();
+                                          koko = d.charFormat(0, d.length()).fontSize.value_or(ohje.Font().Size);
+                                          korkeus = d.textHeight();
+                                          tila = ohje.Height() - ohje.Top();
+                                          platform::DoEvents();
+                                          const QImage kuva = ohje.widget()->grab().toImage();
+                                          for (int y = 0; y < kuva.height(); ++y)
+                                            for (int x = 0; x < kuva.width(); ++x)
+                                              tummia += qGray(kuva.pixel(x, y)) < 128;
+                                        }
+                                        platform::forms::Unload(lomake);
+                                      }};
+  void Tarkista(const QString& alku) const {
+    EXPECT_TRUE(teksti.startsWith(alku)) << teksti.toStdString();
+    EXPECT_GE(koko, 12) << korkeus << " / " << tila;
+    EXPECT_LE(korkeus, tila);
+    EXPECT_GT(tummia, 100);
+  }
+};
+
+// The screen help of the section board from the toolbar, and the one that
+// shows over an exercise at its first activation, hold their whole text at a
+// readable size that fits the pane.
+TEST_F(Lindron_demokulku, näytön_ohje_sovittuu_ruutuun) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  {
+    Näytetty_ohje ohje;
+    // The board is the active window when the pupil presses the toolbar.
+    platform::forms::setActiveForm(valikko);
+    mVxPalkkiKutsut::Näytä_näytön_ohje();
+    ohje.Tarkista(u"Jakson 20 harjoitusta"_s);
+  }
+  Näytetty_ohje ohje;
+  Kun_ikkuna_on_auki([](platform::Form& lomake) { dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa(); });
+  Vapauta(valikko->Nappi(1));
+  platform::forms::collectUnloaded();
+  ohje.Tarkista(u"Kuuntele sana"_s);
+}
+
+// The crossword opens between its caption bar at the top and its button bar
+// at the bottom, its grid and clue frames below the caption.
+TEST_F(Lindron_demokulku, ristikko_avautuu_palkkien_väliin) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  bool avautui = false;
+  Kun_ikkuna_on_auki([&avautui](platform::Form& lomake) {
+    auto* f = dynamic_cast<frmIsoristikko*>(&lomake);
+    if (f) {
+      avautui = true;
+      const int W = platform::Screen::WidthPixels(), H = platform::Screen::HeightPixels();
+      const QRect otsikko = f->picCaptionBar.widget()->geometry(), palkki = f->picPalkki.widget()->geometry();
+      EXPECT_TRUE(f->picCaptionBar.widget()->isVisible());
+      EXPECT_TRUE(f->picPalkki.widget()->isVisible());
+      EXPECT_EQ(otsikko.top(), 0);
+      EXPECT_GT(otsikko.height(), 10);
+      EXPECT_EQ(otsikko.width(), W);
+      EXPECT_GT(palkki.height(), 10);
+      EXPECT_EQ(palkki.bottom(), H - 1);
+      for (QWidget* osa : {f->pohja.widget(), f->Kuvakehyspohja(0).widget(), f->Kuvakehyspohja(1).widget()}) {
+        EXPECT_GT(osa->geometry().top(), otsikko.bottom()) << osa->objectName().toStdString();
+        EXPECT_LT(osa->geometry().top(), palkki.top());
+      }
+    }
+    dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+  });
+  Vapauta(valikko->Nappi(9));
+  platform::forms::collectUnloaded();
+  EXPECT_TRUE(avautui);
+}
 
 // The speed game opens from the board once the section's exercises are
 // done: the lit tiles pressed back in order score, a word translated wrong

@@ -54,6 +54,15 @@ QString normalizedBreaks(const QString& text) {
   return out;
 }
 
+// A paragraph mark's new look. Qt drops the paragraph's laid-out lines on
+// this change without laying it out again (the text then draws as nothing
+// while its old height still stands), so the paragraph is laid out anew.
+void setMarkLook(QTextCursor& cursor, const QTextCharFormat& look) {
+  cursor.setBlockCharFormat(look);
+  const QTextBlock block = cursor.block();
+  cursor.document()->markContentsDirty(block.position(), block.length());
+}
+
 CharFormat standardLook() {
   CharFormat look;
   look.fontName = QStringLiteral("Arial");
@@ -376,7 +385,7 @@ void RichDocument::formatText(int start, int length, const CharFormat& format) {
     QTextCharFormat markFormat = block.charFormat();
     richformat::applyTo(markFormat, format);
     c.setPosition(block.position());
-    c.setBlockCharFormat(markFormat);
+    setMarkLook(c, markFormat);
   }
   if (changed) changed();
 }
@@ -394,7 +403,8 @@ void RichDocument::formatSelection(const CharFormat& format) {
   if (length() == 0) {
     QTextCharFormat mark = doc_->begin().charFormat();
     richformat::applyTo(mark, format);
-    QTextCursor(doc_.get()).setBlockCharFormat(mark);
+    QTextCursor c(doc_.get());
+    setMarkLook(c, mark);
   }
   if (changed) changed();
 }
@@ -406,7 +416,7 @@ void RichDocument::formatAll(const CharFormat& format) {
   c.movePosition(QTextCursor::End);
   QTextCharFormat mark = doc_->lastBlock().charFormat();
   richformat::applyTo(mark, format);
-  c.setBlockCharFormat(mark);
+  setMarkLook(c, mark);
   if (changed) changed();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/testsupport/scriptedboxes.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
@@ -265,6 +266,33 @@ TEST_F(RichTextControlTest, AnArraysLoadedElementTakesLayoutAndViewButNoText) {
   EXPECT_EQ(second.EditMode(), 2);
   EXPECT_EQ(second.document().length(), 0);
   EXPECT_FALSE(second.Visible());
+}
+
+// A whole text set smaller (as a fit to a pane does, one point at a time)
+// still draws: the same dark ink as the text set at that size from the start.
+TEST_F(RichTextControlTest, TextMadeSmallerAsAWholeStillDraws) {
+  RichTextControl& tx = form->TX;
+  const auto ink = [this] {
+    QCoreApplication::processEvents();
+    const QImage shot = view()->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, y)) < 128;
+    return dark;
+  };
+  const QString text = QStringLiteral("Valitse vasemmalta kurssi. Napsauta sitten kurssin kuvassa olevaa numeroa.");
+  tx.setFontSize(20);
+  tx.document().setText(text);
+  const double height = tx.document().textHeight();
+  tx.document().formatAll({.fontSize = 16});
+  EXPECT_LT(tx.document().textHeight(), height);
+  const int shrunk = ink();
+  tx.document().clear();
+  tx.setFontSize(16);
+  tx.document().setText(text);
+  const int direct = ink();
+  EXPECT_GT(direct, 100);
+  EXPECT_NEAR(shrunk, direct, direct / 10);
 }
 
 }  // namespace

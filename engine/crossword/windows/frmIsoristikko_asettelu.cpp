@@ -10,6 +10,7 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/tuote.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
 #include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "platform/forms/twips.h"
@@ -31,6 +32,9 @@ constexpr int Rivejä_enintään = 12;
 
 void frmIsoristikko::Skaalaa_RistikkoNäyttö() {
   makeFullScreen();
+  // The bars get their places on the window's first resize, which comes
+  // only when it is shown: the frames between them need their heights now.
+  mVxPalkkiKoodi::Aseta_palkkien_paikat(*this);
   const double W = Width(), H = Height();
   const double CH = picCaptionBar.Height(), CT = picCaptionBar.Top(), BH = picPalkki.Height();
   platform::PictureBox& vasen = Kuvakehyspohja(0);
