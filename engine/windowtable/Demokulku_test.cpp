@@ -293,6 +293,18 @@ Askeleet Aukkotehtävä(FrmAukko& f) {
     EXPECT_TRUE(info.contains(u"Ratkaistu: 1 / %1"_s.arg(m.Aukkojen_määrä))) << info.toStdString();
   };
   if (m.Aukkojen_määrä < 2 || m.Järjestys.size() < 3) return {};
+  // A side panel shows a picture of the install's panel package, not one
+  // plain colour from top to bottom, and lightened.
+  if (f.fC.Visible()) {
+    const QImage paneeli = f.fC.Image(), kuva = f.fC.Picture();
+    EXPECT_FALSE(paneeli.isNull());
+    EXPECT_FALSE(kuva.isNull());
+    if (!paneeli.isNull() && !kuva.isNull()) {
+      const int x = paneeli.width() / 2, y = paneeli.height() / 2;
+      EXPECT_NE(paneeli.pixel(x, 2), paneeli.pixel(x, paneeli.height() - 3));
+      EXPECT_GT(qGray(paneeli.pixel(x, y)), qGray(kuva.pixel(x, y)));
+    }
+  }
   const std::int16_t eka = m.Järjestys[1], toka = m.Järjestys[2];
   // The first gap's model answer (a choice group's gap numbers are its own).
   const auto& kohdat = m.Tehtävä.Kohdat;
