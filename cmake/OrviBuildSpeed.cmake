@@ -32,17 +32,11 @@ endfunction()
 set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 
 # The test programs' own sources (GoogleTest's macros and templates, most of
-# their cost) compile at -O1: about 40 % faster than -O2, and the code under
-# test is still the -O2 libraries the programs link. The precompiled header
-# they share takes the same level.
-# In the sanitizer build they compile at -O0, which halves their cost there:
-# the sanitizers check the code under test, compiled at -O1.
+# their cost) compile at -O0: about half the cost of -O2, and the code under
+# test is still the optimised libraries the programs link. The precompiled
+# header they share takes the same level.
 function(orvi_test_optimisation target)
-  if(ORVI_SANITIZE)
-    target_compile_options(${target} PRIVATE -O0)
-  else()
-    target_compile_options(${target} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
-  endif()
+  target_compile_options(${target} PRIVATE -O0)
 endfunction()
 
 # ctest runs each test program as a few GoogleTest shards rather than one

@@ -1,5 +1,6 @@
 // Lindro's course index ("LX.ppd", enciphered lines of courses, sections
 // and exercise numbers) and its count-less course table.
+#include "engine/scoring/Harjoitustiedostot.h"
 #include "engine/shell/tuote.h"
 #include "fuzz/enginesupport.h"
 #include "lindro/course/Kurssihakemisto.h"
@@ -20,7 +21,7 @@ ORVI_FUZZ_TARGET(lindroindex) {
 ORVI_FUZZ_TARGET(lindrocourse) {
   mTuote::Nykyinen = Tuote::Lindro;
   try {
-    modEAAspecial::Täytä_kurssitaulukko(modEAAspecial::Harjoituskohdat_tietueista(modEAAspecial::Lue_kurssitaulu(input)));
+    modEAAspecial::Täytä_kurssitaulukko(Kurssitaulutiedosto::Lue_lindron(input));
   } catch (const platform::RecordFormatError&) {
   }
   mTuote::Nykyinen = Tuote::Pelvio3;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 
@@ -15,6 +16,20 @@ struct ButtonRow {
   QMessageBox::StandardButton button;
   int result;
 };
+
+// The pupils' systems are Finnish: the boxes' buttons say what a Finnish
+// system's own boxes say, whatever translations Qt finds.
+QString finnishText(int result) {
+  switch (result) {
+    case msgbox::Cancel: return QStringLiteral("Peruuta");
+    case msgbox::Abort: return QStringLiteral("Keskeytä");
+    case msgbox::Retry: return QStringLiteral("Yritä uudelleen");
+    case msgbox::Ignore: return QStringLiteral("Ohita");
+    case msgbox::Yes: return QStringLiteral("Kyllä");
+    case msgbox::No: return QStringLiteral("Ei");
+    default: return QStringLiteral("OK");
+  }
+}
 
 std::vector<ButtonRow> buttonsOf(int buttons) {
   using B = QMessageBox;
@@ -44,7 +59,7 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
   QMessageBox box(iconOf(request.icon()), request.title.isEmpty() ? QApplication::applicationName() : request.title,
                   request.prompt, QMessageBox::NoButton, QApplication::activeWindow());
   const auto rows = buttonsOf(request.buttons());
-  for (const ButtonRow& row : rows) box.addButton(row.button);
+  for (const ButtonRow& row : rows) box.addButton(row.button)->setText(finnishText(row.result));
   const size_t which = (request.style & msgbox::DefaultButton3) ? 2 : (request.style & msgbox::DefaultButton2) ? 1 : 0;
   box.setDefaultButton(rows[std::min(which, rows.size() - 1)].button);
   // Esc answers Cancel where there is one, else the only button.
@@ -59,11 +74,13 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
 }
 
 QString QtMessageBoxes::showInput(const InputBoxRequest& request) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(QApplication::activeWindow(),
-                                             request.title.isEmpty() ? QApplication::applicationName() : request.title,
-                                             request.prompt, QLineEdit::Normal, request.defaultText, &ok);
-  return ok ? text : QString();
+  QInputDialog dialog(QApplication::activeWindow());
+  dialog.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+  dialog.setLabelText(request.prompt);
+  dialog.setTextValue(request.defaultText);
+  dialog.setOkButtonText(finnishText(msgbox::Ok));
+  dialog.setCancelButtonText(finnishText(msgbox::Cancel));
+  return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 
 void installWindowingServices() {

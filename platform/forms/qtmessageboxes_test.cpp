@@ -13,11 +13,14 @@
 namespace platform {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct BoxRow {
   int style;
   QMessageBox::StandardButton press;  // NoButton: Enter, the default button
   QMessageBox::Icon icon;
   int result;
+  QStringList texts;
 };
 
 class QtMessageBoxesTest : public testing::TestWithParam<BoxRow> {};
@@ -25,37 +28,46 @@ class QtMessageBoxesTest : public testing::TestWithParam<BoxRow> {};
 TEST_P(QtMessageBoxesTest, ButtonsAndResultsAreTheRuntimes) {
   const BoxRow row = GetParam();
   QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+  QStringList texts;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr);
     shownIcon = box->icon();
+    for (QAbstractButton* b : box->buttons()) texts << b->text();
     if (row.press == QMessageBox::NoButton) box->defaultButton()->click();
     else box->button(row.press)->click();
   });
   QtMessageBoxes boxes;
   EXPECT_EQ(boxes.showMessage({QStringLiteral("Tallennetaanko?"), row.style, QStringLiteral("Ilmoitus")}), row.result);
   EXPECT_EQ(shownIcon, row.icon);
+  // Finnish button texts, whatever language Qt's own translations give.
+  texts.sort();
+  QStringList expected = row.texts;
+  expected.sort();
+  EXPECT_EQ(texts, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, QtMessageBoxesTest,
-    testing::Values(BoxRow{msgbox::OkOnly, QMessageBox::NoButton, QMessageBox::NoIcon, msgbox::Ok},
-                    BoxRow{msgbox::YesNo + msgbox::Question, QMessageBox::No, QMessageBox::Question, msgbox::No},
+    testing::Values(BoxRow{msgbox::OkOnly, QMessageBox::NoButton, QMessageBox::NoIcon, msgbox::Ok, {u"OK"_s}},
+                    BoxRow{msgbox::YesNo + msgbox::Question, QMessageBox::No, QMessageBox::Question, msgbox::No, {u"Kyllä"_s, u"Ei"_s}},
                     BoxRow{msgbox::YesNoCancel + msgbox::DefaultButton2, QMessageBox::NoButton, QMessageBox::NoIcon,
-                           msgbox::No},
+                           msgbox::No, {u"Kyllä"_s, u"Ei"_s, u"Peruuta"_s}},
                     BoxRow{msgbox::YesNoCancel + msgbox::DefaultButton3 + msgbox::Exclamation, QMessageBox::NoButton,
-                           QMessageBox::Warning, msgbox::Cancel},
+                           QMessageBox::Warning, msgbox::Cancel, {u"Kyllä"_s, u"Ei"_s, u"Peruuta"_s}},
                     BoxRow{msgbox::AbortRetryIgnore + msgbox::Critical, QMessageBox::Ignore, QMessageBox::Critical,
-                           msgbox::Ignore},
+                           msgbox::Ignore, {u"Keskeytä"_s, u"Yritä uudelleen"_s, u"Ohita"_s}},
                     BoxRow{msgbox::RetryCancel + msgbox::Information, QMessageBox::Retry, QMessageBox::Information,
-                           msgbox::Retry},
-                    BoxRow{msgbox::OkCancel, QMessageBox::Cancel, QMessageBox::NoIcon, msgbox::Cancel}));
+                           msgbox::Retry, {u"Yritä uudelleen"_s, u"Peruuta"_s}},
+                    BoxRow{msgbox::OkCancel, QMessageBox::Cancel, QMessageBox::NoIcon, msgbox::Cancel, {u"OK"_s, u"Peruuta"_s}}));
 
 TEST(QtInputBox, ReturnsTheTextOrEmptyWhenCancelled) {
   QtMessageBoxes boxes;
   QTimer::singleShot(0, [] {
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->okButtonText(), u"OK"_s);
+    EXPECT_EQ(dialog->cancelButtonText(), u"Peruuta"_s);
     dialog->setTextValue(QStringLiteral("Maija"));
     dialog->accept();
   });
