@@ -293,6 +293,18 @@ Askeleet Aukkotehtävä(FrmAukko& f) {
     EXPECT_TRUE(info.contains(u"Ratkaistu: 1 / %1"_s.arg(m.Aukkojen_määrä))) << info.toStdString();
   };
   if (m.Aukkojen_määrä < 2 || m.Järjestys.size() < 3) return {};
+  // A side panel shows a picture of the install's panel package, not one
+  // plain colour from top to bottom, and lightened.
+  if (f.fC.Visible()) {
+    const QImage paneeli = f.fC.Image(), kuva = f.fC.Picture();
+    EXPECT_FALSE(paneeli.isNull());
+    EXPECT_FALSE(kuva.isNull());
+    if (!paneeli.isNull() && !kuva.isNull()) {
+      const int x = paneeli.width() / 2, y = paneeli.height() / 2;
+      EXPECT_NE(paneeli.pixel(x, 2), paneeli.pixel(x, paneeli.height() - 3));
+      EXPECT_GT(qGray(paneeli.pixel(x, y)), qGray(kuva.pixel(x, y)));
+    }
+  }
   const std::int16_t eka = m.Järjestys[1], toka = m.Järjestys[2];
   // The first gap's model answer (a choice group's gap numbers are its own).
   const auto& kohdat = m.Tehtävä.Kohdat;
@@ -439,6 +451,8 @@ Askeleet Sijoittelu(frmSijoittelu& f) {
   t.oikean_väri = std::int32_t(mAsetukset::Värisarja[1]);
   const SijoitteluriviTietue& rivi = mSijoittelu::Rivit[1];
   t.kohde = &f.Paikka(rivi, 1);
+  // Every line shows its picture beside its words.
+  for (int L = 1; L < f.picPikku.Count(); ++L) EXPECT_FALSE(f.picPikku(L).Picture().isNull()) << "line " << L;
   const auto pankissa = [&] {
     std::vector<int> sanat;
     for (int j = 1; j <= rivi.Sanamäärä; ++j)
@@ -513,6 +527,18 @@ Askeleet Sanelu(frmSanelu& f) {
 // Word hit: a picture of another word, then the asked word's picture.
 Askeleet Osuma(frmOsuma& f) {
   if (f.Peli.Kohdekuvia < 2) return {};
+  // The device's pictures are all loaded: the speed knob and both faces of
+  // the mode panel, not only the device itself.
+  for (platform::PictureBox* kuva : {&f.picLaite, &f.picValinta1, &f.picValinta2, &f.picValintaMaski, &f.picNopeusPalkki})
+    EXPECT_FALSE(kuva->Picture().isNull());
+  // The speed track stands on the track the device picture draws: its
+  // middle is not the colour of the screen just above it.
+  const QImage laite = f.Paneeli.Picture();
+  const double tx = f.Paneeli.Width() / laite.width(), ty = f.Paneeli.Height() / laite.height();
+  const int x = int((f.picNopeus_pohja.Left() + f.picNopeus_pohja.Width() / 2) / tx);
+  const int y = int((f.picNopeus_pohja.Top() + f.picNopeus_pohja.Height() / 2) / ty);
+  const int yllä = int((f.picNopeus_pohja.Top() - f.picNopeus_pohja.Height()) / ty);
+  EXPECT_NE(laite.pixel(x, y), laite.pixel(x, yllä));
   Askeleet t;
   t.väärän_väri = 0x80;
   t.oikean_väri = -1;

@@ -401,7 +401,8 @@ void FrmAukko::Skaalaa_AukkoNäyttö() {
     if (mTuote::On_lindro()) {
       mKuvaKäsittely::Laatoita_tausta(fC, 64);
     } else if (!paketti.isEmpty() && mYleinen::Onko_olemassa(paketti, 1) &&
-               mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1)) {
+               !mKuvaPaketti::Lataa_kuva_paketista(fC, paketti, 1, QString(), 1)) {
+      // (The loader answers true when it could not draw into the panel.)
       mKuvaKäsittely::Sävytä_alue(0, 1.0f, 0.2f, 0);
       mKuvaKäsittely::Piirrä_kuva(fC);
     }

@@ -227,7 +227,8 @@ bool frmOsuma::Lataa_Osumakuvat() {
                         Kuva{&picValinta2, "OsumavalitsinX2.bmp", mKuvaPaketti::tila::Bittikartta},
                         Kuva{&picValintaMaski, "Osumavalitsinmaski.bmp", mKuvaPaketti::tila::Bittikartta},
                         Kuva{&picNopeusPalkki, "OsumanappiX.jpg", mKuvaPaketti::tila::Jpeg}}) {
-    if (!mKuvaPaketti::Lataa_kuva_paketista(*k.kohde, paketti, 0, Laitenimi(QString::fromLatin1(k.malli)), k.tila))
+    // The loader answers true when it could not draw into the box.
+    if (mKuvaPaketti::Lataa_kuva_paketista(*k.kohde, paketti, 0, Laitenimi(QString::fromLatin1(k.malli)), k.tila))
       return false;
     k.kohde->setPicture(k.kohde->Image());
   }
