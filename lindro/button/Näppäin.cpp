@@ -47,10 +47,7 @@ Näppäin::Näppäin(platform::Visual& säiliö)
   pallo_.MouseMove = [this](int b, int s, float x, float y) { Käsittele_hiiren_liike(pallo_, b, s, x, y); };
 }
 
-Näppäin::~Näppäin() {
-  for (platform::PictureBox* osa : {&kuva_, &pallo_})
-    if (QWidget* w = osa->widget()) w->releaseMouse();
-}
+Näppäin::~Näppäin() { Vapauta_hiiri(); }
 
 void Näppäin::Kytke_tapahtumat(platform::PictureBox& osa) {
   osa.MouseDown = [this](int b, int s, float x, float y) {
@@ -270,7 +267,16 @@ void Näppäin::Käsittele_vapautus(platform::PictureBox& osa, int& b, int& s, f
   Piirrä_kehys(true);
   if (ballVisible_) Pallo_Paint();
   oli_sisällä_ = false;
+  // The release may open a window over the button (an exercise, modal): the
+  // window system takes the capture away when that window comes up, and the
+  // pupil's clicks go to it, not to this button hidden under it.
+  Vapauta_hiiri();
   if (MouseReleased) MouseReleased(b, s, x, y);
+}
+
+void Näppäin::Vapauta_hiiri() {
+  for (platform::PictureBox* osa : {&kuva_, &pallo_})
+    if (QWidget* w = osa->widget()) w->releaseMouse();
 }
 
 // Saved properties.

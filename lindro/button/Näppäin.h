@@ -204,6 +204,8 @@ private:
   void Käsittele_painallus(int& b, int& s, float& x, float& y);
   void Käsittele_hiiren_liike(platform::PictureBox& osa, int& b, int& s, float& x, float& y);
   void Käsittele_vapautus(platform::PictureBox& osa, int& b, int& s, float& x, float& y);
+  // Gives up the mouse capture of both parts.
+  void Vapauta_hiiri();
   void Kytke_tapahtumat(platform::PictureBox& osa);
   void Alusta_tooltipit();
   // Loads a picture into the scratch box at 108 % of the box's inner size

@@ -325,6 +325,9 @@ TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
     käynnissä = mHarjoitukset::Nykyinen_harjoitus;
+    // The board's button gave up the mouse when it opened the window: the
+    // pupil's clicks reach the exercise.
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     if (avautui == QString::fromUtf8(h.ikkuna)) h.vastaa(lomake);
     // The clips queued meanwhile play, and the toolbar's listening (the
     // gap-fill's is a menu of its own).
