@@ -293,6 +293,12 @@ Askeleet Aukkotehtävä(FrmAukko& f) {
     EXPECT_TRUE(info.contains(u"Ratkaistu: 1 / %1"_s.arg(m.Aukkojen_määrä))) << info.toStdString();
   };
   if (m.Aukkojen_määrä < 2 || m.Järjestys.size() < 3) return {};
+  // The rule exercise's video button is its picture alone, without a frame.
+  if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Sääntö) {
+    EXPECT_TRUE(f.Pic_sääntö.Visible());
+    EXPECT_EQ(f.Pic_sääntö.BorderStyle(), 0);
+    EXPECT_EQ(f.Pic_TX_Temp.BorderStyle(), 0);
+  }
   // A side panel shows a picture of the install's panel package, not one
   // plain colour from top to bottom, and lightened.
   if (f.fC.Visible()) {
