@@ -38,6 +38,7 @@
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -509,6 +510,10 @@ TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
                              [&](platform::Form& lomake) {
                                auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
                                sanoja = int(f.Sanalista.size());
+                               // The game stands on its background picture.
+                               const QImage tausta = f.picTausta.Image();
+                               ASSERT_FALSE(tausta.isNull());
+                               EXPECT_NE(QColor(tausta.pixel(2, 2)), QColor(0xE0, 0xE0, 0xE0));
                                f.btnAloita_Click();
                                const char* näppäimet = "htrdv";
                                for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
