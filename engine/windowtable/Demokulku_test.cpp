@@ -11,6 +11,7 @@
 #include "engine/gapfill/run/basAukko_tilat.h"
 #include "engine/gapfill/run/basAukko_tunnukset.h"
 #include "engine/gapfill/window/FrmAukko.h"
+#include "engine/help/pages/mApu.h"
 #include "engine/help/rule/frmSääntö.h"
 #include "engine/help/windows/frmPalaute.h"
 #include "engine/placement/mSijoittelu.h"
@@ -148,11 +149,15 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   ASSERT_NE(valikko, nullptr);
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(Valikkopolku(h)));
 
-  QString avautui;
+  // The screen help of the menu and of every exercise window has a text.
+  EXPECT_FALSE(mApu::Näytön_ohjeen_teksti(mHarjoitukset::Nykyinen_tyyppi, mHarjoitukset::Nykyinen_alityyppi).isEmpty())
+      << "main menu";
+  QString avautui, näytön_ohje;
   std::int16_t harjoitus = -1, ikkunan_numero = -1;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
     harjoitus = mHarjoitukset::Nykyinen_harjoitus;
+    näytön_ohje = mApu::Näytön_ohjeen_teksti(mHarjoitukset::Nykyinen_tyyppi, mHarjoitukset::Nykyinen_alityyppi);
     if (avautui == u"frmYhdistely"_s) ikkunan_numero = mYhdistely::Harjoitusnumero;
     if (avautui == u"frmSanelu"_s) ikkunan_numero = mSanelu::Harjoitusnumero;
     if (avautui == u"frmIsoristikko"_s) ikkunan_numero = mIsoristikko::Ristikon_harjoitus;
@@ -163,6 +168,7 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   platform::forms::collectUnloaded();
 
   EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
+  EXPECT_FALSE(näytön_ohje.isEmpty()) << h.ikkuna;
   EXPECT_EQ(sääntö_näkyi, h.numero == 14) << "only the rule exercise presents its rule first";
   if (ikkunan_numero != -1) {
     EXPECT_GT(harjoitus, 0);
@@ -293,6 +299,12 @@ Askeleet Aukkotehtävä(FrmAukko& f) {
     EXPECT_TRUE(info.contains(u"Ratkaistu: 1 / %1"_s.arg(m.Aukkojen_määrä))) << info.toStdString();
   };
   if (m.Aukkojen_määrä < 2 || m.Järjestys.size() < 3) return {};
+  // The rule exercise's video button is its picture alone, without a frame.
+  if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Sääntö) {
+    EXPECT_TRUE(f.Pic_sääntö.Visible());
+    EXPECT_EQ(f.Pic_sääntö.BorderStyle(), 0);
+    EXPECT_EQ(f.Pic_TX_Temp.BorderStyle(), 0);
+  }
   // A side panel shows a picture of the install's panel package, not one
   // plain colour from top to bottom, and lightened.
   if (f.fC.Visible()) {

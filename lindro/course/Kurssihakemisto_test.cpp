@@ -55,6 +55,19 @@ TEST_F(Kurssihakemisto, CommentsBlanksAndNumberedNamesAsTheIndexReadsThem) {
   EXPECT_TRUE(mValikkoMain::Kurssit[2].Nimi.isEmpty());
 }
 
+// A hex number past 32 bits, which the runtime's Val refuses, is no number:
+// its line is a section name, and the index after it still reads.
+TEST_F(Kurssihakemisto, ANumberTooBigForTheRuntimeIsNoNumber) {
+  mValikkoMain::Lue_kurssihakemiston_rivit({QStringLiteral("1;&H123456789;0;Kurssi 1"), QStringLiteral("Jakso yksi"),
+                                            QStringLiteral("&H123456789"), QStringLiteral("2;0;&HFFFFFFFFF;Kurssi 2"),
+                                            QStringLiteral("Jakso kaksi")});
+  EXPECT_EQ(mValikkoMain::Kurssit[1].Nimi, QStringLiteral("Kurssi 1"));
+  EXPECT_EQ(mValikkoMain::Kurssit[1].Arvo1, 0);
+  EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 2);
+  EXPECT_EQ(mValikkoMain::Kurssit[2].Nimi, QStringLiteral("Kurssi 2"));
+  EXPECT_EQ(mValikkoMain::Kurssit[2].Jaksoja, 1);
+}
+
 TEST_F(Kurssihakemisto, ANinthSectionIsLeftOut) {
   Kurssit({9});
   EXPECT_EQ(mValikkoMain::Kurssit[1].Jaksoja, 8);

@@ -79,9 +79,13 @@ FrmAukko::FrmAukko()
   fC.Move(120, 360, 1095, 5295);
   TXa.setVisible(false);
   TempTX.setVisible(false);
-  Pic_TX_Temp.setVisible(false);
+  // The cover and the video button draw no frame of their own.
+  for (platform::PictureBox* p : {&Pic_TX_Temp, &Pic_sääntö}) {
+    p->setVisible(false);
+    p->setAutoRedraw(true);
+    p->setBorderStyle(0);
+  }
   Pic_TX_Temp.setBackColor(0xFFFFFF);
-  Pic_sääntö.setVisible(false);
   TX_Scrolli.setVisible(false);
   const auto malli = [](platform::Label& l, const QString& teksti, double koko) {
     l.setCaption(teksti);

@@ -290,6 +290,10 @@ TEST_F(DemoContent, MessageTableHoldsTheToolbarAndExerciseTexts) {
   for (int n = 134; n <= 139; ++n) shown.push_back(n);
   for (int n = 171; n <= 188; ++n) shown.push_back(n);
   for (int n : {208, 209, 210, 211, 213, 214, 215}) shown.push_back(n);
+  // The hit game's, the crossword's and the placement's hints.
+  for (int n : {103, 104, 105, 106, 107, 122, 123, 126, 127, 142, 143, 144, 145, 146, 147, 149, 150}) shown.push_back(n);
+  // The screen help of the menu and of every exercise window.
+  for (int n : {69, 101, 111, 121, 131, 141, 161, 162, 163, 164, 165, 166, 167, 168, 169}) shown.push_back(n);
   for (int n : shown) EXPECT_FALSE(mViestit::Hae_viesti(n).isEmpty()) << "message " << n;
   // A continued text with a line-break marker.
   EXPECT_EQ(mViestit::Hae_viesti(208), QStringLiteral("Kirjoita puuttuvat sanat aukkoihin. Siirry seuraavaan aukkoon "
