@@ -38,6 +38,7 @@
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -467,6 +468,23 @@ TEST_F(Lindron_demokulku, ristikko_avautuu_palkkien_väliin) {
   EXPECT_TRUE(avautui);
 }
 
+// A transformation shows each sentence in front of its empty gap.
+TEST_F(Lindron_demokulku, muunnos_näyttää_lauseet_aukkojen_edessä) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  QString teksti;
+  Kun_ikkuna_on_auki([&teksti](platform::Form& lomake) {
+    if (auto* f = dynamic_cast<FrmAukko*>(&lomake)) teksti = f->TXa.document().Text();
+    dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+  });
+  Vapauta(valikko->Nappi(7));
+  platform::forms::collectUnloaded();
+  for (const QString& lause : {u"Jag har läst boken."_s, u"Vi har ätit när de kom."_s, u"Hon har skrivit ett brev."_s})
+    EXPECT_TRUE(teksti.contains(lause)) << teksti.toStdString();
+}
+
 // The speed game opens from the board once the section's exercises are
 // done: the lit tiles pressed back in order score, a word translated wrong
 // ends the game, and the score enters the best list.
@@ -492,6 +510,10 @@ TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
                              [&](platform::Form& lomake) {
                                auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
                                sanoja = int(f.Sanalista.size());
+                               // The game stands on its background picture.
+                               const QImage tausta = f.picTausta.Image();
+                               ASSERT_FALSE(tausta.isNull());
+                               EXPECT_NE(QColor(tausta.pixel(2, 2)), QColor(0xE0, 0xE0, 0xE0));
                                f.btnAloita_Click();
                                const char* näppäimet = "htrdv";
                                for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
