@@ -287,7 +287,9 @@ void frmKirjautuminen::Rakenna_näkymä() {
   ImageListSkini.Add(Puun_kuva(false), QStringLiteral("skini"));
   ImageListSkini.Add(Puun_kuva(true), QStringLiteral("parent"));
 
-  // The name field first, the level buttons last.
+  // The name field first, the level buttons last; the controls whose place
+  // is not given follow them, so none comes between the name and the
+  // password.
   int järjestys = 0;
   for (platform::Control* c : std::initializer_list<platform::Control*>{&txtNimi,
                                                                         &txtSalasana,
@@ -310,6 +312,8 @@ void frmKirjautuminen::Rakenna_näkymä() {
                                                                         &btnTaso(2),
                                                                         &btnTaso(3)})
     c->setTabIndex(järjestys++);
+  for (platform::Control* c : Controls())
+    if (c->TabIndex() == 0 && c != &txtNimi) c->setTabIndex(järjestys++);
 }
 
 void frmKirjautuminen::Kytke_tapahtumat() {

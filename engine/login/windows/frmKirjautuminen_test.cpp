@@ -2,6 +2,7 @@
 // picture of the window for a reader to look at.
 #include "engine/login/windows/kirjautumistesti.h"
 
+#include "platform/forms/formtesting.h"
 #include "platform/forms/twips.h"
 
 #include <QPixmap>
@@ -69,6 +70,20 @@ TEST_F(Ikkunatesti, LoadStartsFromTheSameState) {
     EXPECT_TRUE(Varastokuva(kuva::OK, 0).isNull());
     EXPECT_EQ(mKirjautuminen::Kirjautumiskuvan_ruutu(kuva::OK, 0).Tag(), u"ok_a.jpg"_s);
   }
+}
+
+TEST_F(Ikkunatesti, TabGoesFromTheNameToThePasswordAndOn) {
+  frmKirjautuminen& w = Avaa();
+  ASSERT_TRUE(w.txtNimi.widget()->hasFocus());
+  platform::formtesting::typeKey(w.txtNimi.widget(), Qt::Key_Tab, u"\t"_s);
+  EXPECT_TRUE(w.txtSalasana.widget()->hasFocus());
+  EXPECT_TRUE(w.txtNimi.Text().isEmpty());
+  EXPECT_TRUE(w.txtSalasana.Text().isEmpty());
+  // Then OK, the first button.
+  platform::formtesting::typeKey(w.txtSalasana.widget(), Qt::Key_Tab, u"\t"_s);
+  EXPECT_TRUE(w.btnOK.widget()->hasFocus());
+  platform::forms::Unload(w);
+  platform::forms::collectUnloaded();
 }
 
 TEST_F(Ikkunatesti, LevelButtonsFollowTheBook) {
