@@ -121,6 +121,23 @@ TEST_F(Kytkentä, näytön_ohjeen_pitkä_sana_pienentää_fonttia) {
   EXPECT_LT(koko, 40);
 }
 
+TEST_F(Kytkentä, näytön_ohje_rivittyy_ruudun_levyisenä) {
+  mViestit::Viestitaulu.clear();
+  for (int i = 0; i <= 70; ++i) mViestit::Viestitaulu << QString();
+  mViestit::Viestitaulu[69] = u"Valitse valikosta harjoitus ja aloita se. Painikepalkin painikkeilla avaat "
+                              "sanakirjan, kieliopin, edistymisraportin ja asetukset."_s;
+  mHarjoitukset::Nykyinen_tyyppi = 0;
+  Sulje_näytettäessä<frmPalaute>([&](frmPalaute& ikkuna) {
+    const platform::PageLayout sivu = ikkuna.TXohje_.document().pageLayout();
+    // The lines end inside the pane, and the longest word fits a line.
+    EXPECT_LE(sivu.width, ikkuna.TXohje_.Width());
+    ikkuna.Label1.setCaption(u"edistymisraportin"_s);
+    ikkuna.Label1.setFontSize(ikkuna.TXohje_.document().charFormat(0, 1).fontSize.value_or(0));
+    EXPECT_LE(ikkuna.Label1.Width(), sivu.width - sivu.left - sivu.right);
+  });
+  Palkin_palvelut::Näytä_näytön_ohje();
+}
+
 TEST_F(Kytkentä, apusivun_kuva_sivulle) {
   kansio.write(u"TXpohjaSANELU.TX"_s,
                platform::encipherText(u"<orvitext version=\"1\"><p>&lt;OIKEA RATKAISU&gt;</p></orvitext>"_s));

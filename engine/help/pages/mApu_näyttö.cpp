@@ -99,6 +99,12 @@ void Näytä_näytön_ohje() {
   ohje.setFontSize(40);
   ohje.setWidth(std::max(0.0, ikkuna.Width() - 1200));
   ohje.setHeight(std::max(0.0, ikkuna.IM_TAUSTA_.Height() - ohje.Top()));
+  // The page is as wide as the pane, and its side margins together are the
+  // slack the longest word is given below, so the text wraps inside the pane.
+  platform::PageLayout sivu = ohje.document().pageLayout();
+  sivu.width = ohje.Width();
+  sivu.left = sivu.right = 25;
+  ohje.document().setPageLayout(sivu);
 
   const QString teksti = Näytön_ohjeen_teksti(mHarjoitukset::Nykyinen_tyyppi, mHarjoitukset::Nykyinen_alityyppi);
   // The longest word must fit the control's width on its own.
