@@ -687,7 +687,11 @@ namespace {
 // SVG), drawn at the image's size; a missing file leaves the image empty.
 void Lataa_vektorikuva(platform::Image& kuva, const QString& nimi) {
   const std::optional<QByteArray> tavut = platform::readWholeFile(mAsetukset::Kansiot.Kuvat + nimi);
-  const int l = std::max(1, platform::pixelsFromTwipsX(kuva.Width())), k = std::max(1, platform::pixelsFromTwipsY(kuva.Height()));
+  // The image's size is in its container's units (the menu surface's are
+  // pixels), not twips.
+  const int mitta = kuva.Container().childScaleMode();
+  const int l = std::max(1, static_cast<int>(std::lround(platform::toPixels(kuva.Width(), mitta, true))));
+  const int k = std::max(1, static_cast<int>(std::lround(platform::toPixels(kuva.Height(), mitta, false))));
   // Drawn over what the container shows behind the image, as a metafile
   // is drawn over the board.
   const std::optional<platform::Bitmap> tausta = Kuvakekohde(kuva).Tausta();

@@ -35,6 +35,7 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/formtesting.h"
+#include "platform/forms/twips.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
@@ -483,6 +484,19 @@ TEST_F(Lindron_demokulku, muunnos_näyttää_lauseet_aukkojen_edessä) {
   platform::forms::collectUnloaded();
   for (const QString& lause : {u"Jag har läst boken."_s, u"Vi har ätit när de kom."_s, u"Hon har skrivit ett brev."_s})
     EXPECT_TRUE(teksti.contains(lause)) << teksti.toStdString();
+}
+
+// The figure on the section picture is drawn at the size it is shown at,
+// not as a few pixels stretched into a blur.
+TEST_F(Lindron_demokulku, jakson_hahmo_piirretään_näytettävään_kokoonsa) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  platform::Image& hahmo = *valikko->imPuuEsine[4];
+  ASSERT_TRUE(hahmo.Visible());
+  const QImage kuva = hahmo.Picture();
+  const int leveys = int(std::lround(platform::toPixels(hahmo.Width(), hahmo.Container().childScaleMode(), true)));
+  ASSERT_GT(leveys, 10);
+  EXPECT_NEAR(kuva.width(), leveys, 1);
 }
 
 // The speed game opens from the board once the section's exercises are
