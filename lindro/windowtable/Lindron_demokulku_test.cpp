@@ -15,6 +15,8 @@
 #include "engine/gapfill/run/basAukko_tilat.h"
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/help/windows/frmApu.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/help/windows/frmPalaute.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
 #include "engine/shell/mSounds_alusta.h"
@@ -524,6 +526,10 @@ TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
                              [&](platform::Form& lomake) {
                                auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
                                sanoja = int(f.Sanalista.size());
+                               // The caption bar shows only its back item.
+                               const auto& otsikko = mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat;
+                               EXPECT_EQ(otsikko[1].Tila, Painiketila::Pois);
+                               EXPECT_EQ(otsikko[2].Tila, Painiketila::Pois);
                                // The game stands on its background picture.
                                const QImage tausta = f.picTausta.Image();
                                ASSERT_FALSE(tausta.isNull());

@@ -10,6 +10,7 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/forms/Kuvakohteet.h"
@@ -146,8 +147,19 @@ bool frmNopeuspeli::Aktiivinen() const {
 
 // --- Load, layout, unload ------------------------------------------------------
 
+namespace {
+
+// The caption bar's about and minimise items, hidden while the game runs.
+void Näytä_otsikon_valinnaiset(bool näkyvissä) {
+  for (int n = 1; n <= 2; ++n)
+    mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[n].Tila = näkyvissä ? Painiketila::Normaali : Painiketila::Pois;
+}
+
+}  // namespace
+
 void frmNopeuspeli::Form_Load() {
   PalkkiTila().Sanakirja_Disable();
+  Näytä_otsikon_valinnaiset(false);
   Valitse_harjoitus();
   Peli.Alusta_kierros();
   Peli.Sanamäärä = 1;
@@ -267,6 +279,7 @@ void frmNopeuspeli::Muotoile_aloitusnappi() {
 void frmNopeuspeli::Form_Unload(int&) {
   tmrViive.setEnabled(false);
   PalkkiTila().Sanakirja_Enable();
+  Näytä_otsikon_valinnaiset(true);
 }
 
 // --- Tiles and turns -----------------------------------------------------------
