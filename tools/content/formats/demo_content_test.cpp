@@ -14,11 +14,14 @@
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mSounds_paketti.h"
 #include "engine/shell/mYleinen.h"
+#include "platform/cipher/textcipher.h"
 #include "platform/files/filereads.h"
 #include "platform/files/profile.h"
 #include "platform/sound/mp3decoder.h"
 #include "platform/sound/mp3timeline.h"
+#include "platform/richtext/richdocument.h"
 #include "platform/testsupport/tempfolder.h"
+#include "platform/text/cp1252.h"
 #include "tools/content/formats/clip_files.h"
 #include "tools/content/formats/dictionary_files.h"
 #include "tools/content/formats/rich_texts.h"
@@ -298,6 +301,31 @@ TEST_F(DemoContent, MessageTableHoldsTheToolbarAndExerciseTexts) {
   // A continued text with a line-break marker.
   EXPECT_EQ(mViestit::Hae_viesti(208), QStringLiteral("Kirjoita puuttuvat sanat aukkoihin. Siirry seuraavaan aukkoon "
                                                       "Enterillä.\r\nJos et tiedä vastausta, katso vihje."));
+}
+
+TEST_F(DemoContent, ReportColumnHeadingsStandApart) {
+  const QString stored = mYleisetTolp::Lue_tekstitiedosto(dataFolder() + QStringLiteral("TxpohjaRAPORTTI.TX"));
+  ASSERT_FALSE(stored.isEmpty());
+  platform::RichDocument doc;
+  ASSERT_TRUE(doc.load(platform::decipherText(platform::toCp1252(stored)), platform::TextFormat::Rich));
+  platform::PageLayout page = doc.pageLayout();
+  page.width = 11907;
+  doc.setPageLayout(page);
+  const QString text = doc.Text();
+  const QStringList headings = {QStringLiteral("Pääaihe"), QStringLiteral("Keskiarvo"), QStringLiteral("Virheet"),
+                                QStringLiteral("Vastaukset")};
+  const int start = static_cast<int>(text.indexOf(headings.join(QLatin1Char('\t'))));
+  ASSERT_GE(start, 0);
+  // Each heading ends well before the next begins, all on one line.
+  int at = start;
+  for (int i = 0; i + 1 < headings.size(); ++i) {
+    const int end = at + static_cast<int>(headings[i].size());
+    const int next = end + 1;
+    const QRectF ends = doc.caretRect(end), begins = doc.caretRect(next);
+    EXPECT_NEAR(ends.top(), begins.top(), 1) << headings[i + 1].toStdString();
+    EXPECT_GE(begins.left() - ends.left(), 150) << headings[i].toStdString() << " / " << headings[i + 1].toStdString();
+    at = next;
+  }
 }
 
 TEST_F(DemoContent, PackageListGivesAPackageNumberPerResultGroup) {
