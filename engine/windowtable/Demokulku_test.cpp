@@ -425,6 +425,23 @@ Askeleet Aukkotehtävä(FrmAukko& f) {
     ratkaistu(eka);
     return väri(m.Kentät[std::size_t(eka)].Alku);
   });
+  // The wrong word is mended: End, Backspace over it, the right word, Enter.
+  const QString toinen = kohdat.Onko(toka) && kohdat[toka].Vastaukset.Onko(0) ? kohdat[toka].Vastaukset[0].Teksti.trimmed()
+                                                                              : QString();
+  if (!toinen.isEmpty() && m.Kentät[std::size_t(toka)].Ratkaistu != -1) {
+    napsauta(m.Kentät[std::size_t(toka)].Alku + 1);
+    const auto& k = m.Kentät[std::size_t(toka)];
+    const auto aukossa = [&] { return f.TXa.document().Text().mid(k.Alku, k.Loppu - k.Alku); };
+    ft::typeKey(f.TXa.widget(), Qt::Key_End);
+    // The filler after the word, and the marks of a checked sentence, go too.
+    for (int i = 0; i < 40 && aukossa().contains(u'q'); ++i) ft::typeKey(f.TXa.widget(), Qt::Key_Backspace, u"\b"_s);
+    const QString jäljellä = aukossa();
+    EXPECT_FALSE(jäljellä.contains(u'q')) << jäljellä.toStdString();
+    Kirjoita_näppäimin(f.TXa.widget(), toinen);
+    enter();
+    EXPECT_EQ(k.Ratkaistu, -1) << "the mended gap " << toka << ": "
+                               << f.TXa.document().Text().mid(k.Alku, k.Loppu - k.Alku).toStdString();
+  }
   return t;
 }
 
