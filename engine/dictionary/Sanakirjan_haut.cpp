@@ -8,7 +8,6 @@
 
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
-#include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
@@ -165,13 +164,9 @@ bool On_sanastossa(const QString& sana) {
 }  // namespace
 
 std::int16_t Numeroarvo(const QString& teksti) {
-  try {
-    const double arvo = vb::Val(teksti);
-    if (!(arvo > -0.5 && arvo < 32767.5)) return 0;
-    return vb::CInt(arvo);
-  } catch (const platform::RuntimeError&) {
-    return 0;
-  }
+  const double arvo = vb::ValOrZero(teksti);
+  if (!(arvo > -0.5 && arvo < 32767.5)) return 0;
+  return vb::CInt(arvo);
 }
 
 // --- Home side -------------------------------------------------------------

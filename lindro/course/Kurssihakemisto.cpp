@@ -3,7 +3,6 @@
 #include "engine/scoring/Harjoitustiedostot.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
-#include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
@@ -13,18 +12,8 @@ namespace mValikkoMain {
 
 namespace {
 
-// A number the runtime refuses (a hex value past 32 bits) counts as none, so
-// a damaged line is passed over instead of stopping the start.
-double Arvo(const QString& teksti) {
-  try {
-    return vb::Val(teksti);
-  } catch (const platform::RuntimeError&) {
-    return 0;
-  }
-}
-
 std::int16_t Luku16(const QString& teksti) {
-  return static_cast<std::int16_t>(vb::CLng(std::clamp(Arvo(teksti), -32768.0, 32767.0)));
+  return static_cast<std::int16_t>(vb::CLng(std::clamp(vb::ValOrZero(teksti), -32768.0, 32767.0)));
 }
 
 }  // namespace
@@ -35,10 +24,10 @@ void Lue_kurssihakemiston_rivit(const QStringList& rivit) {
   for (const QString& raaka : rivit) {
     const QString rivi = vb::Trim(raaka);
     if (rivi.isEmpty() || rivi.startsWith(u';')) continue;
-    if (Arvo(rivi) > 0) {
+    if (vb::ValOrZero(rivi) > 0) {
       QStringList osat;
       mYleinen::Jaa_osiin(rivi, osat, QStringLiteral(";"));
-      const int numero = vb::CLng(std::min(Arvo(osat.value(0)), 1.0e6));
+      const int numero = vb::CLng(std::min(vb::ValOrZero(osat.value(0)), 1.0e6));
       // A course outside 1..6 has no place; its sections go nowhere.
       if (numero < 1 || numero > Kurssien_määrä) {
         avoin = 0;

@@ -261,6 +261,14 @@ double CDbl(const QString& text) {
   return value;
 }
 
+double ValOrZero(const QString& text) {
+  try {
+    return Val(text);
+  } catch (const RuntimeError&) {
+    return 0;
+  }
+}
+
 double Round(double value, int digits) {
   if (digits < 0) {
     throw RuntimeError(InvalidCall, QStringLiteral("Round"));

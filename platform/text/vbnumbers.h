@@ -25,6 +25,9 @@ std::int32_t Mod(double a, double b);
 // value up to &HFFFF read as 16 bits ("&HFFFF" -> -1), up to &HFFFFFFFF as
 // 32 bits; no number gives 0. RuntimeError 6 beyond 32 bits or a Double.
 double Val(const QString& text);
+// Val for data read from outside: a number Val refuses (beyond 32 bits or a
+// Double) counts as no number, 0, instead of stopping the reader.
+double ValOrZero(const QString& text);
 // Str: a leading blank for numbers >= 0, '.' as the decimal sign, no
 // leading zero before the point (Str(0.5) = " .5"), up to 15 significant
 // digits, exponent form from 1E+15 and below 1E-04 (" 1E+15", " 1.5E-05").

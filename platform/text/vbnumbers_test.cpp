@@ -121,6 +121,9 @@ TEST(VbNumbers, ValReadsTheLeadingNumber) {
   }
   EXPECT_EQ(runtimeErrorOf([] { Val(QStringLiteral("1e400")); }), Overflow);
   EXPECT_EQ(runtimeErrorOf([] { Val(QStringLiteral("&H100000000")); }), Overflow);
+  EXPECT_DOUBLE_EQ(ValOrZero(QStringLiteral("1e400")), 0);
+  EXPECT_DOUBLE_EQ(ValOrZero(QStringLiteral("&H100000000")), 0);
+  EXPECT_DOUBLE_EQ(ValOrZero(QStringLiteral("&H1F")), 31);
 }
 
 TEST(VbNumbers, StrWritesTheRuntimesForm) {

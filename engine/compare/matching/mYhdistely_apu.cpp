@@ -3,7 +3,6 @@
 
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/scoring/mPisteytys.h"
-#include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 
 #include <cmath>
@@ -20,12 +19,7 @@ QString Poista_loppuvälimerkki(QString& sana) {
 }
 
 std::int16_t Numero_tekstistä(const QString& teksti) {
-  double arvo = 0;
-  try {
-    arvo = platform::vb::Val(teksti);
-  } catch (const platform::RuntimeError&) {
-    return 0;
-  }
+  const double arvo = platform::vb::ValOrZero(teksti);
   const double pyöristetty = std::nearbyint(arvo);
   if (pyöristetty < std::numeric_limits<std::int16_t>::min() || pyöristetty > std::numeric_limits<std::int16_t>::max())
     return 0;
