@@ -9,7 +9,7 @@ packages=(
   libmpg123-dev libasound2-dev
   libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 xvfb xauth
+  fonts-liberation2 xvfb xauth qt6-translations-l10n
   clang libclang-rt-14-dev
 )
 

@@ -3,6 +3,7 @@
 #include "platform/forms/control.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/formwidget.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/twips.h"
 #include "platform/text/cp1252.h"
@@ -115,6 +116,12 @@ Owner ownerAtGlobal(QPoint global, QPoint* local) {
     if (!window->rect().contains(inside)) continue;
     QWidget* child = window->childAt(inside);
     Owner owner = child ? ownerOf(child) : Owner{*it, nullptr};
+    // A disabled control takes no drag: its container (at last the form)
+    // gets it, as on the runtime the programs were written for.
+    while (owner.control && owner.control->widget() && !owner.control->widget()->isEnabled()) {
+      QWidget* container = owner.control->widget()->parentWidget();
+      owner = container ? ownerOf(container) : Owner{};
+    }
     if (!owner.form && !owner.control) owner = Owner{*it, nullptr};
     if (local) *local = baseWidget(owner)->mapFromGlobal(global);
     return owner;
@@ -124,6 +131,54 @@ Owner ownerAtGlobal(QPoint global, QPoint* local) {
 
 int pressedButtons = 0;
 bool afterDoubleClick = false;
+
+// Input for a window that is still coming up, or that came up a moment
+// ago, is dropped before any widget of it sees it (see Form::holdsInput):
+// the press, its double click and its release, keys and typed text.
+class InputHold : public QObject {
+public:
+  static void install() {
+    static InputHold* hold = nullptr;
+    if (hold || !qApp) return;
+    hold = new InputHold;
+    qApp->installEventFilter(hold);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::InputMethod:
+      case QEvent::Wheel: break;
+      default: return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    auto* window = dynamic_cast<FormWidget*>(widget->window());
+    if (!window) return false;
+    const bool held = window->form().holdsInput();
+    if (event->type() == QEvent::MouseButtonRelease) {
+      // The release of a held press is held too, whenever it comes.
+      const int button = static_cast<QMouseEvent*>(event)->button();
+      if (heldPresses_ & button) {
+        heldPresses_ &= ~button;
+        return true;
+      }
+      return false;
+    }
+    if (!held) return false;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+      heldPresses_ |= static_cast<QMouseEvent*>(event)->button();
+    return true;
+  }
+
+private:
+  int heldPresses_ = 0;
+};
 
 }  // namespace
 
@@ -150,7 +205,10 @@ void watch(QWidget* widget, Owner owner, QObject* filter) {
 }
 }  // namespace
 
-void EventRouting::attach(QWidget* widget, Form* form) { watch(widget, {form, nullptr}, &instance()); }
+void EventRouting::attach(QWidget* widget, Form* form) {
+  InputHold::install();
+  watch(widget, {form, nullptr}, &instance());
+}
 void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nullptr, control}, &instance()); }
 
 void EventRouting::detach(QWidget* widget) {

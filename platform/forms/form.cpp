@@ -13,10 +13,23 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QStyleHints>
 #include <algorithm>
 #include <cmath>
 
 namespace platform {
+
+namespace {
+int inputHoldSetting = -1;
+
+std::chrono::milliseconds inputHold() {
+  if (inputHoldSetting >= 0) return std::chrono::milliseconds(inputHoldSetting);
+  const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+  return std::chrono::milliseconds(std::clamp(interval, 200, 800));
+}
+}  // namespace
+
+void setNewWindowInputHold(int milliseconds) { inputHoldSetting = milliseconds; }
 
 Form::Form(const QString& name)
     : Visual(nullptr),
@@ -174,9 +187,19 @@ void Form::windowPlaced(QRect pixels) {
   raiseResizeIfChanged();
 }
 
+bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }
+
+void Form::closeFromDesktop() { forms::Unload(*this, 0); }
+
 void Form::Show(int modal) {
   if (unloading_) return;
   const bool firstShow = !shownOnce_;
+  const bool appearing = !window_->isVisible();
+  // Held from now until a moment after the window is up (below).
+  if (appearing) inputFrom_ = std::chrono::steady_clock::time_point::max();
+  const auto holdFromNow = [this, appearing] {
+    if (appearing) inputFrom_ = std::chrono::steady_clock::now() + inputHold();
+  };
   Form* owner = forms::activeForm();
   if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
   applyTabOrder();
@@ -186,14 +209,15 @@ void Form::Show(int modal) {
     shownOnce_ = true;
     lastResize_ = QSize();
     raiseResizeIfChanged();
-    if (unloading_) return;
+    if (unloading_) return holdFromNow();
   }
   window_->show();
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
   window_->activateWindow();
-  if (!window_->isVisible()) return;  // a handler hid or unloaded it again
+  if (!window_->isVisible()) return holdFromNow();  // a handler hid or unloaded it again
   raiseActivate();
+  holdFromNow();
   if (!modal || modalLoop_) return;
   // Activate hid or unloaded it: no loop would ever end.
   if (!window_->isVisible() || unloading_) {

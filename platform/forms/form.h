@@ -9,6 +9,7 @@
 #include "platform/forms/visual.h"
 
 #include <QImage>
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -124,6 +125,19 @@ public:
   virtual void Form_DragDrop(Control& Source, float X, float Y) {}
   virtual void Form_DragOver(Control& Source, float X, float Y, int State) {}
 
+  // The desktop asked to close the window (its title-bar button, Alt+F4).
+  // By default the form is unloaded as by its close box (QueryUnload gets
+  // 0); a window whose program has a way out of its own overrides this to
+  // take that way, so that a close from the desktop asks and saves as the
+  // program's own exit does.
+  virtual void closeFromDesktop();
+
+  // While a window is being shown, and for a moment after, its input is
+  // held back: clicks and keys meant for the window underneath (the second
+  // click of a double click that opened it, keys typed ahead) never reach
+  // it. True while that moment lasts.
+  bool holdsInput() const;
+
   // Used by the form registry and the event routing.
   void raiseLoad();
   void raiseActivate();
@@ -167,6 +181,7 @@ private:
   bool unloading_ = false;
   bool loadRunning_ = false;
   bool inPaint_ = false;
+  std::chrono::steady_clock::time_point inputFrom_{};
   QSize lastResize_;
   std::int32_t paintedBackColor_;
   Surface surface_;
@@ -174,5 +189,10 @@ private:
   std::vector<Control*> controls_;
   std::vector<TimerControl*> timers_;
 };
+
+// How long a newly shown window holds its input back, in milliseconds; a
+// negative value (the default) takes the desktop's double-click interval.
+// Tests that drive windows by synthetic events set 0.
+void setNewWindowInputHold(int milliseconds);
 
 }  // namespace platform

@@ -356,3 +356,28 @@ TEST(PictureRoll, AStripUncoveredByGrowingShowsThePictureAgain) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmOmaPoistuminen : public Form {
+public:
+  frmOmaPoistuminen() : Form(QStringLiteral("frmOmaPoistuminen")) { Move(0, 0, 3000, 3000); }
+  void closeFromDesktop() override { formtesting::log() << QStringLiteral("own exit"); }
+  void Form_QueryUnload(int&, int) override { formtesting::log() << QStringLiteral("QueryUnload"); }
+};
+
+// A window whose program has its own way out takes it when the desktop
+// closes the window; nothing is unloaded behind its back.
+TEST(FormClose, ADesktopCloseTakesTheWindowsOwnWayOut) {
+  formtesting::reset();
+  auto& form = forms::Load<frmOmaPoistuminen>();
+  form.Show();
+  form.widget()->close();
+  EXPECT_EQ(forms::Loaded<frmOmaPoistuminen>(), &form);
+  EXPECT_EQ(formtesting::log(), QStringList{QStringLiteral("own exit")});
+  formtesting::reset();
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/forms/formwidget.h"
 
 #include "platform/forms/form.h"
-#include "platform/forms/forms.h"
 
 #include <QCloseEvent>
 #include <QPainter>
@@ -22,9 +21,10 @@ void FormWidget::resizeEvent(QResizeEvent*) { form_.windowPlaced(geometry()); }
 void FormWidget::moveEvent(QMoveEvent*) { form_.windowPlaced(geometry()); }
 
 void FormWidget::closeEvent(QCloseEvent* event) {
-  // The window's close button unloads the form, which may refuse.
+  // The form decides: it unloads (and may refuse) or takes the program's
+  // own way out of the window.
   event->ignore();
-  if (!form_.unloading()) forms::Unload(form_, 0);
+  if (!form_.unloading()) form_.closeFromDesktop();
 }
 
 }  // namespace platform

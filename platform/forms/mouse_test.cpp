@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QEventLoop>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -40,6 +42,10 @@ public:
     };
     lblSana.setName(QStringLiteral("lblSana"));
   }
+  void Form_DragDrop(Control& Source, float, float) override {
+    log() << QStringLiteral("Form.DragDrop %1").arg(Source.Name());
+  }
+  void Form_KeyPress(int& KeyAscii) override { log() << QStringLiteral("Form.KeyPress %1").arg(KeyAscii); }
   PictureBox picPikselit, picTwipit;
   Label lblSana;
 };
@@ -90,6 +96,52 @@ TEST_F(MouseTest, ManualDragDeliversSourceAndPointToTheTarget) {
   send(source, QEvent::MouseButtonRelease, further, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(log(), (QStringList{QStringLiteral("DragOver lblSana 60 90 0"), QStringLiteral("DragOver lblSana 120 90 2"),
                                 QStringLiteral("DragDrop lblSana 120 90")}));
+}
+
+// A disabled control takes no drop (a word dropped on a found, disabled
+// picture must cost nothing): the form under it gets the drop.
+TEST_F(MouseTest, ADropOnADisabledControlGoesToTheForm) {
+  form->picTwipit.setEnabled(false);
+  form->lblSana.Drag(1);
+  QWidget* source = form->lblSana.widget();
+  const QPoint over = source->mapFromGlobal(form->picTwipit.widget()->mapToGlobal(QPoint(4, 6)));
+  send(source, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
+  send(source, QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), QStringList{QStringLiteral("Form.DragDrop lblSana")});
+}
+
+// The second click of the double click that opened a window, and keys typed
+// before it was up, never reach it; the first click after the moment does.
+TEST_F(MouseTest, ANewlyShownWindowHoldsItsInputForAMoment) {
+  form->Hide();
+  setNewWindowInputHold(150);
+  form->Show();
+  QWidget* pixels = form->picPikselit.widget();
+  send(pixels, QEvent::MouseButtonDblClick, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  formtesting::typeKey(form->widget(), Qt::Key_A, QStringLiteral("a"));
+  EXPECT_TRUE(form->holdsInput());
+  QEventLoop wait;
+  QTimer::singleShot(200, &wait, &QEventLoop::quit);
+  wait.exec();
+  EXPECT_FALSE(form->holdsInput());
+  // The held press's release is held too; then input flows again.
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), QStringList{});
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  formtesting::typeKey(form->widget(), Qt::Key_A, QStringLiteral("a"));
+  setNewWindowInputHold(0);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 0 10 20"), QStringLiteral("pix.Up 1 0 10 20"),
+                                QStringLiteral("pix.Click"), QStringLiteral("Form.KeyPress 97")}));
+}
+
+// Showing a window that is already up holds nothing.
+TEST_F(MouseTest, AWindowShownAgainWhileUpKeepsItsInput) {
+  setNewWindowInputHold(10000);
+  form->Show();
+  EXPECT_FALSE(form->holdsInput());
+  setNewWindowInputHold(0);
 }
 
 TEST_F(MouseTest, AControlsEventsDoNotReachItsContainer) {

@@ -7,9 +7,25 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
+#include <memory>
 
 namespace platform {
+
+bool loadQtFinnishTexts() {
+  // Qt's own dialogs (print, page set-up, file) speak the pupils' language.
+  static QTranslator* texts = nullptr;
+  if (texts) return true;
+  auto translator = std::make_unique<QTranslator>();
+  if (!translator->load(QLocale(QLocale::Finnish, QLocale::Finland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    return false;
+  texts = translator.release();
+  QCoreApplication::installTranslator(texts);
+  return true;
+}
 
 ProgramArguments beginProgram(const QCoreApplication& app,
                               const std::function<QString(const QStringList&)>& commandLineOf) {
@@ -17,6 +33,7 @@ ProgramArguments beginProgram(const QCoreApplication& app,
   start.arguments = app.arguments().mid(1);
   start.startReport = start.arguments.removeAll(QStringLiteral("--aloitusraportti")) > 0;
   installWindowingServices();
+  loadQtFinnishTexts();
   if (commandLineOf)
     setCommandLine(commandLineOf(start.arguments));
   else

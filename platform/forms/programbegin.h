@@ -24,6 +24,10 @@ struct ProgramArguments {
 ProgramArguments beginProgram(const QCoreApplication& app,
                               const std::function<QString(const QStringList&)>& commandLineOf = {});
 
+// Qt's Finnish texts for its own dialogs; false when the machine has none
+// (Debian's qt6-translations-l10n ships them).
+bool loadQtFinnishTexts();
+
 // Unloads every form while the application still exists, also the hidden
 // helper windows that an unload loads again.
 void unloadAllForms();

@@ -5,11 +5,13 @@
 #include "platform/forms/mousepointers.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/forms/ostimer.h"
+#include "platform/forms/programbegin.h"
 #include "platform/forms/qttextmeasurer.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <gtest/gtest-spi.h>
@@ -127,3 +129,15 @@ TEST(MousePointer, TheScreenPointerBecomesAnOverrideCursor) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+// The print, page set-up and file dialogs are Qt's: their texts come from
+// Qt's Finnish catalogue, which the setup installs.
+TEST(QtTexts, QtsOwnDialogsSpeakFinnish) {
+  ASSERT_TRUE(platform::loadQtFinnishTexts()) << "qtbase_fi.qm missing (qt6-translations-l10n)";
+  EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Tulosta"));
+  EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+}  // namespace

@@ -1,4 +1,5 @@
 // Test main for tests that drive windows (offscreen unless told otherwise).
+#include "platform/forms/form.h"
 #include "platform/testsupport/testservices.h"
 
 #include <QApplication>
@@ -9,5 +10,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   testsupport::installTestServices();
+  // Synthetic events come at once after a show; the hold has its own tests.
+  platform::setNewWindowInputHold(0);
   return RUN_ALL_TESTS();
 }
