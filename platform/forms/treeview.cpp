@@ -7,6 +7,7 @@
 
 #include <QPalette>
 #include <QPixmap>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace platform {
@@ -65,6 +66,9 @@ TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(conta
   tree_ = static_cast<QTreeWidget*>(widget());
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
+  // A fixed minimum spares the hidden header measuring the style and font
+  // again at every layout pass while a long list is being filled.
+  tree_->header()->setMinimumSectionSize(8);
   tree_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHideSelection(true);
   EventRouting::attach(tree_->viewport(), this);
@@ -109,6 +113,9 @@ Node& TreeView::Add(const QString& relative, int relationship, const QString& ke
   Node* rel = relative.isEmpty() ? nullptr : find(relative);
   if (!relative.isEmpty() && !rel) throw RuntimeError(ElementNotFound, QStringLiteral("Element not found"));
   auto* item = new QTreeWidgetItem(QStringList{text});
+  // Set before the item joins the tree: a change after it is a signal to the
+  // view for every node of a long list.
+  item->setFlags(item->flags() | Qt::ItemIsEditable);
   if (!rel) {
     tree_->addTopLevelItem(item);
   } else if (relationship == relation::Child) {
@@ -128,7 +135,6 @@ Node& TreeView::Add(const QString& relative, int relationship, const QString& ke
       default: insertAt(count); break;
     }
   }
-  item->setFlags(item->flags() | Qt::ItemIsEditable);
   nodes_.push_back(std::unique_ptr<Node>(new Node(*this, item, key)));
   Node* added = nodes_.back().get();
   if (!key.isEmpty()) byKey_.insert(key, added);

@@ -7,6 +7,14 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <iterator>
 
 namespace Etsintä {
@@ -35,9 +43,58 @@ QString Trimmaa(const QString& s) {
 
 QString Avain(std::int32_t p) { return QString::number(p); }
 
-// Each character folded as the case-blind comparison folds it, so that an
-// exact find in the result is the case-blind find in the text, at the same
-// positions; empty when a folded character would change the length.
+// A BMP character folded as the case-blind comparison folds it; a fold
+// outside the BMP (which would change the text's length) gives 0xFFFF.
+char16_t Taita_merkki(char16_t c) {
+  static const auto latin1 = [] {
+    std::array<char16_t, 256> taulu{};
+    for (char32_t m = 0; m < 256; ++m) taulu[m] = static_cast<char16_t>(QChar::toCaseFolded(m));
+    return taulu;
+  }();
+  if (c < 0x100) return latin1[c];
+  const char32_t taitettu = QChar::toCaseFolded(static_cast<char32_t>(c));
+  return QChar::requiresSurrogates(taitettu) ? char16_t(0xFFFF) : static_cast<char16_t>(taitettu);
+}
+
+// The characters whose fold is f (f in the BMP, no surrogate), found once
+// per first letter: the case-blind search looks for them in the text as it
+// is, rather than folding a whole book for every search.
+const std::vector<char16_t>& Taittuvat(char16_t f) {
+  static std::unordered_map<char16_t, std::vector<char16_t>> tunnetut;
+  auto [paikka, uusi] = tunnetut.try_emplace(f);
+  if (uusi)
+    for (char32_t c = 0; c < 0x10000; ++c)
+      if (!QChar::isSurrogate(c) && Taita_merkki(static_cast<char16_t>(c)) == f)
+        paikka->second.push_back(static_cast<char16_t>(c));
+  return paikka->second;
+}
+
+// Whether the text from i on, folded, begins with the folded word.
+bool Alkaa_taitettuna(const char16_t* t, qsizetype n, qsizetype i, const QString& taitettu) {
+  const char16_t* s = reinterpret_cast<const char16_t*>(taitettu.constData());
+  const qsizetype m = taitettu.size();
+  qsizetype k = 0;
+  while (k < m) {
+    if (i >= n) return false;
+    const char16_t c = t[i];
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(t[i + 1])) {
+      const char32_t pari = QChar::toCaseFolded(QChar::surrogateToUcs4(c, t[i + 1]));
+      if (!QChar::requiresSurrogates(pari) || k + 1 >= m || s[k] != QChar::highSurrogate(pari) ||
+          s[k + 1] != QChar::lowSurrogate(pari))
+        return false;
+      i += 2;
+      k += 2;
+      continue;
+    }
+    if (Taita_merkki(c) != s[k]) return false;
+    ++i;
+    ++k;
+  }
+  return true;
+}
+
+}  // namespace
+
 QString Taita(const QString& t) {
   QString tulos(t.size(), Qt::Uninitialized);
   char16_t* kohde = reinterpret_cast<char16_t*>(tulos.data());
@@ -45,22 +102,56 @@ QString Taita(const QString& t) {
   const qsizetype n = t.size();
   for (qsizetype i = 0; i < n; ++i) {
     const char16_t c = lähde[i];
-    if (c < 0x80) {
-      kohde[i] = c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c;
-    } else if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(lähde[i + 1])) {
+    if (QChar::isHighSurrogate(c) && i + 1 < n && QChar::isLowSurrogate(lähde[i + 1])) {
       const char32_t taitettu = QChar::toCaseFolded(QChar::surrogateToUcs4(c, lähde[i + 1]));
       if (!QChar::requiresSurrogates(taitettu)) return {};
       kohde[i] = QChar::highSurrogate(taitettu);
       kohde[i + 1] = QChar::lowSurrogate(taitettu);
       ++i;
     } else {
-      const char32_t taitettu = QChar::toCaseFolded(static_cast<char32_t>(c));
-      if (QChar::requiresSurrogates(taitettu)) return {};
-      kohde[i] = static_cast<char16_t>(taitettu);
+      kohde[i] = Taita_merkki(c);
+      if (kohde[i] == 0xFFFF && c != 0xFFFF) return {};
     }
   }
   return tulos;
 }
+
+bool Etsittävissä_taitettuna(const QString& taitettu) {
+  if (taitettu.isEmpty() || QChar::isSurrogate(taitettu.at(0).unicode())) return false;
+  return Taittuvat(taitettu.at(0).unicode()).size() <= 4;
+}
+
+std::int32_t Find_taitettuna(const QString& teksti, const QString& taitettu, std::int32_t alku) {
+  if (taitettu.isEmpty() || alku < 0 || alku >= teksti.size()) return -1;
+  const std::vector<char16_t>& alut = Taittuvat(taitettu.at(0).unicode());
+  const char16_t* t = reinterpret_cast<const char16_t*>(teksti.constData());
+  const qsizetype n = teksti.size();
+  const auto alkuko = [&](char16_t c) { return std::find(alut.begin(), alut.end(), c) != alut.end(); };
+  qsizetype i = alku;
+#ifdef __SSE2__
+  // Eight characters at a time: the lanes that hold a first letter.
+  __m128i haetut[4];
+  const std::size_t k = std::min<std::size_t>(alut.size(), 4);
+  for (std::size_t j = 0; j < 4; ++j) haetut[j] = _mm_set1_epi16(static_cast<short>(j < k ? alut[j] : alut.front()));
+  for (; k > 0 && i + 8 <= n; i += 8) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t + i));
+    const __m128i osuu = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, haetut[0]), _mm_cmpeq_epi16(x, haetut[1])),
+                                      _mm_or_si128(_mm_cmpeq_epi16(x, haetut[2]), _mm_cmpeq_epi16(x, haetut[3])));
+    // Two mask bits a lane.
+    for (unsigned kaistat = static_cast<unsigned>(_mm_movemask_epi8(osuu)); kaistat != 0;) {
+      const int bitti = std::countr_zero(kaistat);
+      kaistat &= ~(3u << bitti);
+      const qsizetype j = i + bitti / 2;
+      if (Alkaa_taitettuna(t, n, j, taitettu)) return static_cast<std::int32_t>(j);
+    }
+  }
+#endif
+  for (; i < n; ++i)
+    if (alkuko(t[i]) && Alkaa_taitettuna(t, n, i, taitettu)) return static_cast<std::int32_t>(i);
+  return -1;
+}
+
+namespace {
 
 }  // namespace
 
@@ -192,10 +283,8 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
   // Without the case option the word is looked for in the book's folded
   // copy, where the case-blind find becomes an exact one at the same
   // positions; a text that cannot be folded so is searched as it is.
+  // Folded once, only for a word whose first letter the direct find cannot take.
   QString taitettu;
-  if (!asetukset.Kirjainkoko) {
-    taitettu = Taita(teksti);
-  }
   for (const QString& annettu : sanat) {
     if (y.Otsikko) y.Otsikko(Hakuotsikko(annettu));
     if (kesken()) return false;
@@ -205,12 +294,16 @@ bool Etsi_kirjasta(const QString& teksti, const std::vector<Hakukohta>& hakemist
       liput |= Kirjainkoko_lippu;
     else
       sana = sana.toLower();
-    const QString taitettu_sana = Taita(sana);
-    const bool taitetusta = !taitettu.isEmpty() && !taitettu_sana.isEmpty();
+    const QString taitettu_sana = asetukset.Kirjainkoko ? QString() : Taita(sana);
+    const bool suoraan = Etsittävissä_taitettuna(taitettu_sana);
+    if (!asetukset.Kirjainkoko && !suoraan && taitettu.isEmpty()) taitettu = Taita(teksti);
+    const bool taitetusta = !suoraan && !taitettu.isEmpty() && !taitettu_sana.isEmpty();
     std::int32_t p = 0;
     for (;;) {
       if (keskeytetty()) return false;
-      p = taitetusta ? Find(taitettu, taitettu_sana, p + 1, liput | Kirjainkoko_lippu) : Find(teksti, sana, p + 1, liput);
+      p = suoraan      ? Find_taitettuna(teksti, taitettu_sana, p + 1)
+          : taitetusta ? Find(taitettu, taitettu_sana, p + 1, liput | Kirjainkoko_lippu)
+                       : Find(teksti, sana, p + 1, liput);
       if (kesken()) return false;
       if (p <= 0) break;
       if (asetukset.Kokonaiset_sanat && !FindKokoSana(teksti, p, sana)) {

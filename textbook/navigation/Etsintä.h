@@ -23,6 +23,16 @@ constexpr int Snippetin_pituus = 50;
 // The 0-based position of the first occurrence at or after the 0-based
 // position alku; -1 when there is none. An empty word finds nothing.
 std::int32_t Find(const QString& teksti, const QString& sana, std::int32_t alku, int liput);
+// The case-blind find without folding the text: where the folded word
+// (Taita) stands in the text folded character by character, at or after the
+// 0-based position alku, as an exact Find in Taita(teksti) would give it; -1
+// for none. For a word whose first letter few characters fold to
+// (Etsittävissä_taitettuna), which is every word of a European book.
+std::int32_t Find_taitettuna(const QString& teksti, const QString& taitettu, std::int32_t alku);
+bool Etsittävissä_taitettuna(const QString& taitettu);
+// Each character folded as the case-blind comparison folds it, at the same
+// positions; empty when a fold would change the length.
+QString Taita(const QString& teksti);
 // The whole-word test of a hit at p (as Find gave it): the characters just
 // before and just after it are boundary characters (or past the text's end).
 bool FindKokoSana(const QString& teksti, std::int32_t p, const QString& sana);

@@ -184,3 +184,44 @@ TEST_F(Kirjahaku, WithoutTheCaseOptionÄAndÖMatchInEitherCaseAndCaseOnlyWithIt)
 }
 
 }  // namespace
+
+namespace {
+
+// The case-blind find looks for the word's first letters in the text as it
+// is; it must give every position that an exact find in the folded text
+// gives, with the letters that fold across scripts (Kelvin sign, long s,
+// Angstrom sign) and pairs outside the BMP among ordinary Swedish text.
+TEST(Etsintä, TheDirectCaseBlindFindEqualsAFindInTheFoldedText) {
+  const QString merkit = QStringLiteral("kKsSåÅäÄöÖ ab.\x212A\x017F\x212B\x00DF\x1E9E\x00B5\x039C\x03BC") +
+                         QString::fromUcs4(U"\U00010400\U00010428");
+  const QStringList sanat = {QStringLiteral("ks"),  QStringLiteral("Å"),   QStringLiteral("sk"),
+                             QStringLiteral("ö a"), QStringLiteral("KSS"), QStringLiteral("µ"),
+                             QStringLiteral("ß"),   QString::fromUcs4(U"\U00010400k"),
+                             QStringLiteral("k")};
+  std::uint32_t siemen = 4711;
+  const auto arpa = [&siemen](std::uint32_t n) {
+    siemen = siemen * 1103515245u + 12345u;
+    return (siemen >> 8) % n;
+  };
+  for (int kierros = 0; kierros < 300; ++kierros) {
+    QString teksti;
+    const int pituus = 1 + static_cast<int>(arpa(60));
+    while (teksti.size() < pituus) {
+      const auto m = static_cast<qsizetype>(arpa(static_cast<std::uint32_t>(merkit.size())));
+      if (merkit.at(m).isSurrogate()) teksti += merkit.mid(m & ~qsizetype(1), 2);  // a whole pair
+      else teksti += merkit.at(m);
+    }
+    const QString taitettu_teksti = Etsintä::Taita(teksti);
+    ASSERT_FALSE(taitettu_teksti.isEmpty());
+    for (const QString& sana : sanat) {
+      const QString taitettu = Etsintä::Taita(sana);
+      ASSERT_TRUE(Etsintä::Etsittävissä_taitettuna(taitettu) || taitettu.at(0).isSurrogate()) << sana.toStdString();
+      if (!Etsintä::Etsittävissä_taitettuna(taitettu)) continue;
+      for (std::int32_t alku = 0; alku <= teksti.size(); ++alku)
+        ASSERT_EQ(Etsintä::Find_taitettuna(teksti, taitettu, alku), Etsintä::Find(taitettu_teksti, taitettu, alku, 20))
+            << teksti.toStdString() << " / " << sana.toStdString() << " from " << alku;
+    }
+  }
+}
+
+}  // namespace
