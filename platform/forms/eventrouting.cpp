@@ -333,6 +333,9 @@ bool EventRouting::inputMethod(QWidget* widget, QInputMethodEvent* event) {
 }
 
 bool EventRouting::mouse(QWidget* widget, QMouseEvent* event) {
+  // A disabled control takes no mouse input: Qt hands the event on to its
+  // container, whose routing gives it to that control or the form.
+  if (!widget->isEnabled() && !drag.source) return false;
   const Owner owner = ownerOf(widget);
   if (!owner.form && !owner.control) return false;
   const QPoint global = event->globalPosition().toPoint();

@@ -45,6 +45,10 @@ public:
   void Form_DragDrop(Control& Source, float, float) override {
     log() << QStringLiteral("Form.DragDrop %1").arg(Source.Name());
   }
+  void Form_MouseDown(int Button, int, float X, float Y) override {
+    log() << QStringLiteral("Form.Down %1 %2 %3").arg(Button).arg(X).arg(Y);
+  }
+  void Form_Click() override { log() << QStringLiteral("Form.Click"); }
   void Form_KeyPress(int& KeyAscii) override { log() << QStringLiteral("Form.KeyPress %1").arg(KeyAscii); }
   PictureBox picPikselit, picTwipit;
   Label lblSana;
@@ -108,6 +112,19 @@ TEST_F(MouseTest, ADropOnADisabledControlGoesToTheForm) {
   send(source, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
   send(source, QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::NoButton);
   EXPECT_EQ(log(), QStringList{QStringLiteral("Form.DragDrop lblSana")});
+}
+
+// A click on a disabled control is the container's: the control raises
+// nothing (a greyed button must not act), the form gets the press where it
+// was, in its own units.
+TEST_F(MouseTest, AClickOnADisabledControlGoesToTheForm) {
+  form->picPikselit.setEnabled(false);
+  QWidget* pixels = form->picPikselit.widget();
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  const QPoint onForm = pixels->mapTo(form->widget(), QPoint(10, 20));
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("Form.Down 1 %1 %2").arg(onForm.x() * TwipsPerPixelX()).arg(onForm.y() * TwipsPerPixelY()),
+                                QStringLiteral("Form.Click")}));
 }
 
 // The second click of the double click that opened a window, and keys typed
