@@ -365,6 +365,8 @@ void Päävalikko::Lataa_Kuvat() {
   }
 }
 
+void Päävalikko::closeFromDesktop() { OL_Lopeta_MouseUp(1, 0, 10, 10); }
+
 void Päävalikko::Form_MouseMove(int, int, float, float) { mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0); }
 
 void Päävalikko::Form_KeyDown(int& KeyCode, int) {

@@ -1,0 +1,138 @@
+// Sorvanta3 on a desktop, from the program's own wiring on its demo data:
+// windows closed by the desktop take their own way out.
+#include "vocabulary/wiring/Sorvanta3n_demokulku.h"
+
+#include "vocabulary/frame/Näyttöteemat.h"
+#include "vocabulary/startup/Harjoitustila.h"
+
+#include "platform/forms/form.h"
+#include "platform/testsupport/testhelpers.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Sorvanta3_työpöydällä : public Sorvanta3n_demokulku {
+protected:
+  // Any exercise window, once its modal show runs.
+  static platform::Form* Harjoitusikkuna() {
+    return dynamic_cast<platform::Form*>(dynamic_cast<Kehysikkuna*>(platform::forms::activeForm()));
+  }
+  static QString Tulostiedosto() { return MODULE1::Tulostiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi); }
+};
+
+// The main menu closed by the desktop asks the quit question; No keeps the
+// menu, Yes saves the pupil and the session's results and ends the program.
+TEST_F(Sorvanta3_työpöydällä, päävalikon_sulku_kysyy_ja_tallentaa_tulokset) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu(u"Aino"_s);
+  ASSERT_NE(valikko, nullptr);
+  ASSERT_FALSE(MODULE1::Nykyinen_oppilas.Nimi.trimmed().isEmpty());
+  {
+    testsupport::ModalAnswerer tekijä(Harjoitusikkuna, [](platform::Form& f) {
+      vastaukset::Kuvasanat(f);
+      vastaukset::Näppäin(f, Qt::Key_Escape);
+    });
+    valikko->Kuva_Click(0);
+    ASSERT_EQ(tekijä.answered(), 1);
+  }
+  EXPECT_FALSE(YLEISET::Tiedosto_olemassa(Tulostiedosto()));
+  testsupport::boxes().expect(platform::msgbox::No, u"Haluatko varmasti lopettaa?"_s);
+  valikko->widget()->close();
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(platform::forms::Loaded<Päävalikko>(), valikko);
+  EXPECT_TRUE(valikko->Visible());
+  testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
+  EXPECT_EQ(testsupport::exitCodeOf([&] { valikko->widget()->close(); }), 0);
+  ASSERT_TRUE(YLEISET::Tiedosto_olemassa(Tulostiedosto()));
+  MODULE1::Istunnon_tulokset = {};
+  MODULE1::Lue_tulokset();
+  EXPECT_EQ(MODULE1::Istunnon_tulokset.Tyypit[0].Määrä, 1) << "the last exercise is in the results file";
+}
+
+// Every exercise window closed by the desktop after a wrong and a right
+// answer leaves as its exit button does: its result is recorded.
+TEST_F(Sorvanta3_työpöydällä, harjoitusikkunan_sulku_kirjaa_tuloksen) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  std::int16_t tyyppi = 0;
+  testsupport::ModalAnswerer tekijä(Harjoitusikkuna, [&](platform::Form& f) {
+    vastaukset::Tyypin_vastaukset[std::size_t(tyyppi)](f);
+    f.widget()->close();
+    if (f.Visible()) ADD_FAILURE() << "a desktop close left " << f.Name().toStdString() << " open";
+  });
+  for (tyyppi = 1; tyyppi <= 18; ++tyyppi) {
+    SCOPED_TRACE(tyyppi);
+    const int ennen = tekijä.answered();
+    valikko->Kuva_Click(tyyppi - 1);
+    EXPECT_EQ(tekijä.answered() - ennen, 1) << "the window showed and closed";
+    EXPECT_EQ(MODULE1::Istunnon_tulokset.Tyypit[std::size_t(tyyppi - 1)].Määrä, 1) << "recorded once";
+    EXPECT_TRUE(valikko->Enabled());
+  }
+}
+
+// The login window closed by the desktop asks its own quit question.
+TEST_F(Sorvanta3_työpöydällä, kirjautumisen_sulku_kysyy_lopetusta) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
+  FA& kirjautuminen = *platform::forms::Loaded<FA>();
+  testsupport::boxes().expect(platform::msgbox::No, u"Haluatko sulkea ohjelman?"_s);
+  kirjautuminen.widget()->close();
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(platform::forms::Loaded<FA>(), &kirjautuminen);
+  EXPECT_TRUE(kirjautuminen.Visible());
+  testsupport::boxes().expect(platform::msgbox::Yes, u"Lopetus"_s);
+  EXPECT_EQ(testsupport::exitCodeOf([&] { kirjautuminen.widget()->close(); }), 0);
+}
+
+// The splash and the wait window have no way out of their own: a desktop
+// close leaves the start going on to the login, and the wait window loaded.
+TEST_F(Sorvanta3_työpöydällä, aloitus_ja_odotusikkuna_eivät_sulkeudu) {
+  auto& alku = platform::forms::Load<Startti::Ikkuna>();
+  alku.widget()->close();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; })) << "the start went on";
+  auto& odotus = platform::forms::Load<Odotusformi>();
+  odotus.Näytä_odotus();
+  odotus.widget()->close();
+  EXPECT_EQ(platform::forms::Loaded<Odotusformi>(), &odotus);
+  odotus.Piilota_odotus();
+}
+
+// The topic window closed by the desktop is cancelled, as by "Peruuta":
+// the menu builds no new selection.
+TEST_F(Sorvanta3_työpöydällä, aihevalinnan_sulku_peruu) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  ASSERT_TRUE(MODULE1::Asetukset_hyväksytty) << "the login accepted the topics";
+  const QString asetukset = MODULE1::Nykyinen_oppilas.Asetusjono;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Asetus2>(); }, [](platform::Form& f) {
+    static_cast<Asetus2&>(f).Ch_taso(0).setValue(0);
+    f.widget()->close();
+  });
+  valikko->OL_Asetukset_MouseUp(1, 0, 10, 10);
+  ASSERT_EQ(sulkija.answered(), 1);
+  EXPECT_EQ(platform::forms::Loaded<Asetus2>(), nullptr);
+  EXPECT_FALSE(MODULE1::Asetukset_hyväksytty);
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono, asetukset);
+}
+
+// The display themes closed by the desktop put back the theme of the
+// opening, as "Peruuta" does.
+TEST_F(Sorvanta3_työpöydällä, teemojen_sulku_palauttaa_teeman) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  const std::int16_t kuva = MODULE1::Taustakuvan_numero;
+  std::int16_t askeleen_jälkeen = kuva;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Näyttöteemat>(); },
+                                     [&](platform::Form& f) {
+                                       static_cast<Näyttöteemat&>(f).Askella_taustaa(-1);
+                                       askeleen_jälkeen = MODULE1::Taustakuvan_numero;
+                                       f.widget()->close();
+                                     });
+  valikko->Avaa_käyttikset.raiseClick();
+  ASSERT_EQ(sulkija.answered(), 1);
+  ASSERT_NE(askeleen_jälkeen, kuva) << "the step changed the picture";
+  EXPECT_EQ(platform::forms::Loaded<Näyttöteemat>(), nullptr);
+  EXPECT_EQ(MODULE1::Taustakuvan_numero, kuva);
+}
+
+}  // namespace
