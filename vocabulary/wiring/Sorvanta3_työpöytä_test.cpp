@@ -1,12 +1,19 @@
 // Sorvanta3 on a desktop, from the program's own wiring on its demo data:
-// windows closed by the desktop take their own way out.
+// windows closed by the desktop take their own way out, the tiles greyed
+// for a missing sound device start nothing, a word dropped where it cannot
+// answer costs nothing, the login takes typing at once, and the second click
+// of a double click that opened an exercise does not reach it.
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
+#include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Näyttöteemat.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "platform/forms/form.h"
 #include "platform/testsupport/testhelpers.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -133,6 +140,29 @@ TEST_F(Sorvanta3_työpöydällä, teemojen_sulku_palauttaa_teeman) {
   ASSERT_NE(askeleen_jälkeen, kuva) << "the step changed the picture";
   EXPECT_EQ(platform::forms::Loaded<Näyttöteemat>(), nullptr);
   EXPECT_EQ(MODULE1::Taustakuvan_numero, kuva);
+}
+
+// Without a sound output the sound exercises' tiles are grey and disabled:
+// a click on one starts nothing, while an available tile opens.
+TEST_F(Sorvanta3_työpöydällä, harmaa_ruutu_ei_avaa_harjoitusta_ilman_äänilaitetta) {
+  platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{0, 0, 0});
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  QStringList avatut;
+  testsupport::ModalAnswerer sulkija(Harjoitusikkuna, [&](platform::Form& f) {
+    avatut << f.Name();
+    vastaukset::Näppäin(f, Qt::Key_Escape);
+  });
+  for (std::int16_t tyyppi : {2, 4, 15, 16}) {
+    SCOPED_TRACE(tyyppi);
+    auto& ruutu = valikko->Kuva(tyyppi - 1);
+    EXPECT_FALSE(ruutu.Enabled());
+    platform::formtesting::click(ruutu.widget(), {5, 5});
+    EXPECT_NE(GLOBAL::Harjoitustila.Tyyppi, tyyppi) << "no exercise of the type began";
+  }
+  EXPECT_TRUE(avatut.isEmpty()) << avatut.join(u", "_s).toStdString();
+  platform::formtesting::click(valikko->Kuva(0).widget(), {5, 5});
+  EXPECT_EQ(avatut, QStringList{u"FKT"_s});
 }
 
 }  // namespace
