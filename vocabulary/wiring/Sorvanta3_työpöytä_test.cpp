@@ -166,3 +166,69 @@ TEST_F(Sorvanta3_työpöydällä, harmaa_ruutu_ei_avaa_harjoitusta_ilman_äänil
 }
 
 }  // namespace
+
+namespace {
+
+// A label of the word hunt dragged with the mouse and dropped at the middle
+// of `kohde`.
+void Raahaa(Osuma& w, int nimiö, QWidget* kohde) {
+  QWidget* lähde = w.L1(nimiö).widget();
+  const QPoint alku(4, 4);
+  QMouseEvent painallus(QEvent::MouseButtonPress, alku, lähde->mapToGlobal(alku), Qt::LeftButton, Qt::LeftButton,
+                        Qt::NoModifier);
+  QApplication::sendEvent(lähde, &painallus);
+  const QPoint yllä = kohde->mapToGlobal(kohde->rect().center());
+  const QPoint paikka = lähde->mapFromGlobal(yllä);
+  QMouseEvent liike(QEvent::MouseMove, paikka, yllä, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(lähde, &liike);
+  QMouseEvent vapautus(QEvent::MouseButtonRelease, paikka, yllä, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(lähde, &vapautus);
+}
+
+// A box wholly inside the strip whose word stands on a label, and that label.
+std::pair<int, int> Näkyvä_pari(Osuma& w) {
+  const QRect kaista = w.Osuma_Pohja.widget()->rect();
+  for (int i = 0; i < w.Kuvamäärä; ++i) {
+    if (!w.P2(i).Enabled() || !kaista.contains(w.P2(i).widget()->geometry())) continue;
+    for (int n = 0; n < w.Kuvamäärä - 2; ++n)
+      if (w.L1(n).Visible() && w.L1(n).Tag() == w.P2(i).Tag()) return {i, n};
+  }
+  return {-1, -1};
+}
+
+// In the word hunt a word dropped on a picture already found, or on the help
+// button while help is not offered, costs nothing and opens nothing.
+TEST_F(Sorvanta3_työpöydällä, osumassa_pudotus_löydetylle_kuvalle_tai_harmaalle_avulle_ei_maksa) {
+  Muuta_asetus(u"Apunäyttö = 1"_s, u"Apunäyttö = 0"_s);
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  int kortteja = 0;
+  testsupport::ModalAnswerer apu([] { return platform::forms::Loaded<FHelp>(); }, [&](platform::Form& f) {
+    ++kortteja;
+    static_cast<FHelp&>(f).X.raiseClick();
+  });
+  bool tehty = false;
+  testsupport::ModalAnswerer tekijä(Harjoitusikkuna, [&](platform::Form& f) {
+    auto& w = static_cast<Osuma&>(f);
+    const auto [ruutu, nimiö] = Näkyvä_pari(w);
+    ASSERT_GE(ruutu, 0);
+    Raahaa(w, nimiö, w.P2(ruutu).widget());
+    ASSERT_EQ(w.Ratkaistuja, 1) << "the word found its picture";
+    ASSERT_FALSE(w.P2(ruutu).Enabled());
+    ASSERT_FALSE(w.OL_Apua.Enabled());
+    const float pisteet = GLOBAL::Harjoitustila.Pisteet;
+    const int toinen = w.Valittu_sana;
+    Raahaa(w, toinen, w.P2(ruutu).widget());
+    EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, pisteet) << "a drop on the found picture";
+    Raahaa(w, toinen, w.OL_Apua.widget());
+    EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, pisteet) << "a drop on the grey help button";
+    EXPECT_EQ(w.Ratkaistuja, 1);
+    tehty = true;
+    w.OL_Poistu_MouseUp(1, 0, 1, 1);
+  });
+  valikko->Kuva_Click(2);
+  EXPECT_TRUE(tehty);
+  EXPECT_EQ(kortteja, 0);
+}
+
+}  // namespace
