@@ -231,4 +231,16 @@ TEST_F(Sorvanta3_työpöydällä, osumassa_pudotus_löydetylle_kuvalle_tai_harma
   EXPECT_EQ(kortteja, 0);
 }
 
+// The login takes typing at once: its name box has the focus when it shows.
+TEST_F(Sorvanta3_työpöydällä, kirjautuminen_ottaa_kirjoituksen_heti) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); }));
+  FA& kirjautuminen = *platform::forms::Loaded<FA>();
+  QWidget* kohdistus = QApplication::focusWidget();
+  ASSERT_NE(kohdistus, nullptr);
+  EXPECT_EQ(kohdistus, kirjautuminen.Nimi.widget());
+  for (QChar c : u"aino"_s) platform::formtesting::typeKey(kohdistus, Qt::Key_unknown, QString(c));
+  EXPECT_EQ(kirjautuminen.Nimi.Text(), u"Aino");
+}
+
 }  // namespace
