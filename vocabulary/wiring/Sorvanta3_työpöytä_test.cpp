@@ -243,4 +243,34 @@ TEST_F(Sorvanta3_työpöydällä, kirjautuminen_ottaa_kirjoituksen_heti) {
   EXPECT_EQ(kirjautuminen.Nimi.Text(), u"Aino");
 }
 
+// The second click of a double click on a tile lands in the exercise that
+// the first click opened, while that window still holds its input: it
+// answers nothing. With no hold the same click answers (a wrong one).
+TEST_F(Sorvanta3_työpöydällä, kaksoisnapsautuksen_toinen_napsautus_ei_vastaa) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  for (const int pidätys : {0, 60000}) {
+    SCOPED_TRACE(pidätys);
+    platform::setNewWindowInputHold(pidätys);
+    QWidget* ruutu = valikko->Kuva(0).widget();
+    const QPoint kohta = ruutu->mapToGlobal(ruutu->rect().center());
+    float pisteet = 1;
+    testsupport::whenModalOpen([] { return platform::forms::Loaded<FKT>(); }, [&](platform::Form& f) {
+      QWidget* alla = f.widget()->childAt(f.widget()->mapFromGlobal(kohta));
+      ASSERT_NE(alla, nullptr);
+      const QPoint paikka = alla->mapFromGlobal(kohta);
+      for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(t, paikka, kohta, Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(alla, &e);
+      }
+      pisteet = GLOBAL::Harjoitustila.Pisteet;
+      static_cast<FKT&>(f).OL_Poistu_MouseUp(1, 0, 1, 1);
+    });
+    platform::formtesting::click(ruutu, ruutu->rect().center());
+    platform::setNewWindowInputHold(0);
+    EXPECT_EQ(pisteet == 0, pidätys != 0) << "score after the second click: " << pisteet;
+  }
+}
+
 }  // namespace
