@@ -43,6 +43,8 @@ public:
   void Form_Load() override;
   void Form_Activate() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A close from the desktop cancels, as "<= Edellinen" does.
+  void closeFromDesktop() override { Btn_Takaisin_Click(); }
 
 private:
   void AP_Chk_Click(int Index);

@@ -73,6 +73,9 @@ public:
 
   // The key-down of the window (key preview on) goes to the function keys.
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A close from the desktop leaves as the window's exit button does: the
+  // pupil saved, the exercise stopped and its score recorded.
+  void closeFromDesktop() override { OL_Poistu_MouseUp(1, 0, 1, 1); }
   // A window whose words cannot make the exercise ends its modal show as
   // soon as it begins.
   void Form_Activate() override;

@@ -42,6 +42,9 @@ public:
 
   void Form_Load() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A close from the desktop cancels, as "&Peruuta" does: the theme of the
+  // opening comes back.
+  void closeFromDesktop() override { Btn_Peruuta_Click(); }
 
   bool Teema_käytetty = false;
 

@@ -14,6 +14,9 @@ public:
   platform::PictureBox Odota;
 
   void Form_Load() override;
+  // The strip goes away by itself when the loading is done; a close from
+  // the desktop changes nothing.
+  void closeFromDesktop() override {}
 
   // The fast start's strip: Odota at 30 % of the screen width and 5 % of
   // its height in the window's corner, the window sized to hold it and

@@ -98,7 +98,11 @@ Päävalikko::Päävalikko()
   for (int i = 0; i < 18; ++i) {
     auto& k = Kuva.Add(i);
     k.setStretch(true);
-    k.Click = [this, i] { Kuva_Click(i); };
+    // A tile disabled, greyed or with the whole menu while an exercise
+    // starts, starts nothing: its clicks still arrive.
+    k.Click = [this, i] {
+      if (Kuva(i).widget()->isEnabled()) Kuva_Click(i);
+    };
     k.MouseMove = [this, i](int, int, float X, float Y) {
       VELMARO::Aseta_vihjeteksti(Kuva(i), X, Y, static_cast<std::int16_t>(41 + i), -1);
       mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0);
@@ -364,6 +368,8 @@ void Päävalikko::Lataa_Kuvat() {
     if (GLOBAL::Äänitila == 0 && (t == 2 || t == 4 || t == 15 || t == 16)) MODULE1::Harmaanna_kuva(Kuva(i), QString());
   }
 }
+
+void Päävalikko::closeFromDesktop() { OL_Lopeta_MouseUp(1, 0, 10, 10); }
 
 void Päävalikko::Form_MouseMove(int, int, float, float) { mSanelu::Piirrä_kehys({&Viiva, &OL_Panel}, OL_Tausta, 0); }
 

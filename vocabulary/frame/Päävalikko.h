@@ -71,6 +71,9 @@ public:
 
   void Form_Load() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A close from the desktop is the quit button's: the question, then the
+  // pupil's and the results' saving.
+  void closeFromDesktop() override;
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
   // The dictionary (modal), opened in the mode given (0: without a word);

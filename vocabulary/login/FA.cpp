@@ -229,6 +229,9 @@ void FA::Form_Activate() {
   Im0.setVisible(true);
   Oppilaslaatikko.setVisible(true);
   setVisible(true);
+  // The name is typed first: without this the login box itself, a picture
+  // box first in the tab order, would take the keys.
+  Nimi.SetFocus();
   aktivoitu_ = true;
 }
 

@@ -76,6 +76,8 @@ public:
   void Form_Load() override;
   void Form_Activate() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  // A close from the desktop is "Lopeta": the quit question.
+  void closeFromDesktop() override { Lopeta_Click(); }
 
 private:
   void Kytke_kentät();

@@ -29,6 +29,9 @@ public:
   void Form_Load() override;
   // Enter does nothing while the splash shows.
   void Form_KeyPress(int& KeyAscii) override;
+  // The splash has no way out: the start goes on, and the window that
+  // takes over unloads it.
+  void closeFromDesktop() override {}
 
   // The login window, or the fast start and the main menu.
   void Luovuta();
