@@ -33,7 +33,9 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/programend.h"
+#include "platform/text/random.h"
 
+#include <QDir>
 #include <QFile>
 #include <QWidget>
 #include <QPdfWriter>
@@ -76,7 +78,7 @@ protected:
   }
 
   // The start form's steps and the login of a new pupil, as she would type.
-  FrmMain& Kirjaudu() {
+  FrmMain& Kirjaudu(const QString& nimi = QStringLiteral("aino")) {
     Tarmelo4_kulku::Käynnistä(QString());
     fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
     EXPECT_NE(alku, nullptr);
@@ -86,7 +88,7 @@ protected:
     tarmelo::frmKirjautuminen* k = platform::forms::Loaded<tarmelo::frmKirjautuminen>();
     EXPECT_NE(k, nullptr);
     if (!k) throw std::runtime_error("no login form");
-    Kirjoita(k->txtNimi, QStringLiteral("aino"));
+    Kirjoita(k->txtNimi, nimi);
     Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
     Napsauta(k->btnUusi);
     Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
@@ -290,6 +292,42 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   }
   EXPECT_GE(osumia, 3);
   EXPECT_EQ(viestit, QStringList{});
+}
+
+// Two starts one after the other, each from the same generator state as a
+// new process has, each making a new pupil at the login: two data files,
+// and the second pupil does not get the first one's notes.
+TEST_F(Tarmelo4_demokulku, TwoNewPupilsOfTwoStartsGetTwoDataFiles) {
+  const QString kansio = asennus.path() + QStringLiteral("/Users/Ruotsi");
+  QStringList tiedostot;
+  for (const QString& nimi : {QStringLiteral("aino"), QStringLiteral("ville")}) {
+    platform::vb::Randomize(1);
+    Kirjaudu(nimi);
+    EXPECT_EQ(viestit, QStringList{}) << qPrintable(nimi);
+    // A mark of the pupil's own in her data: the next pupil must not see it.
+    EXPECT_EQ(Module2::LukijaTiedot.Varattu2, 0) << qPrintable(nimi);
+    tiedostot << Module2::Käyttäjätiedosto;
+    Module2::LukijaTiedot.Varattu2 = 4321;
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    TearDown();
+    SetUp();
+  }
+  EXPECT_NE(tiedostot.at(0), tiedostot.at(1));
+  EXPECT_EQ(QDir(kansio).entryList(QDir::Files).size(), 2);
+}
+
+// The random skin choice draws from the exercises' generator: each start
+// seeds it anew, so two starts do not draw alike.
+TEST_F(Tarmelo4_demokulku, EachStartSeedsTheGeneratorAnew) {
+  std::vector<float> vedot;
+  for (int käynnistys = 0; käynnistys < 2; ++käynnistys) {
+    platform::vb::Randomize(1);
+    Tarmelo4_kulku::Käynnistä(QString());
+    vedot.push_back(platform::vb::Rnd());
+    TearDown();
+    SetUp();
+  }
+  EXPECT_NE(vedot.at(0), vedot.at(1));
 }
 
 }  // namespace
