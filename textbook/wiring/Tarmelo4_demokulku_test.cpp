@@ -19,6 +19,7 @@
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
 #include "textbook/skin/frmApu.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
 #include "textbook/startup/basMessage.h"
@@ -35,11 +36,14 @@
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -328,6 +332,48 @@ TEST_F(Tarmelo4_demokulku, EachStartSeedsTheGeneratorAnew) {
     SetUp();
   }
   EXPECT_NE(vedot.at(0), vedot.at(1));
+}
+
+// A note deleted through the menu of its button or of its box, opened by a
+// right press on it: the note goes from the page and from the pupil's data,
+// and the reader goes on.
+TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
+  FrmMain& f = Kirjaudu();
+  f.TimerStart.fire();
+  f.Show();
+  f.ImageNappi.Click(0);
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  struct Tapaus {
+    const char* mistä;
+    std::function<QWidget*(int)> kohde;
+  };
+  const Tapaus tapaukset[] = {
+      {"button", [&f](int n) { return f.btnMuistilappu(n).widget(); }},
+      {"box", [&f](int n) { return f.TXMuistilappu(n).widget(); }},
+  };
+  for (const Tapaus& t : tapaukset) {
+    f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+    f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
+    ASSERT_TRUE(f.TXMuistilappu.exists(1)) << t.mistä;
+    f.TXMuistilappu.LostFocus(1);
+    ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät[p].Muistilaput.Onko(1)) << t.mistä;
+    QWidget* kohde = t.kohde(1);
+    ASSERT_TRUE(kohde && kohde->isVisible()) << t.mistä;
+    valinnat << QStringLiteral("Poista");
+    viestit.clear();
+    platform::formtesting::click(kohde, kohde->rect().center(), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viestit, QStringList{basRES::Hae_teksti(101) + QStringLiteral(": ") + basRES::Hae_teksti(104)})
+        << t.mistä;
+    EXPECT_FALSE(f.TXMuistilappu.exists(1)) << t.mistä;
+    EXPECT_FALSE(f.btnMuistilappu.exists(1)) << t.mistä;
+    EXPECT_FALSE(Module2::LukijaTiedot.Merkinnät[p].Muistilaput.Onko(1)) << t.mistä;
+    EXPECT_TRUE(valinnat.isEmpty()) << t.mistä;
+  }
+  EXPECT_EQ(avatut.count(QStringLiteral("Muistilappu")), 2) << avatut.join(u',').toStdString();
+  EXPECT_TRUE(f.Visible());
 }
 
 }  // namespace
