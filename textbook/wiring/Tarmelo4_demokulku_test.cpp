@@ -36,7 +36,9 @@
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QFile>
 #include <QWidget>
@@ -54,6 +56,7 @@ protected:
   void SetUp() override {
     Demotesti::SetUp();
     basMessage::Nollaa();
+    Lukijan_tila::Nollaa();
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
     Tarmelo4_kytkentä::Kytke();
     // Every skinned box the pupil would meet is recorded instead of shown.
@@ -374,6 +377,38 @@ TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
   }
   EXPECT_EQ(avatut.count(QStringLiteral("Muistilappu")), 2) << avatut.join(u',').toStdString();
   EXPECT_TRUE(f.Visible());
+}
+
+// A note dragged from the palette's note page onto the text takes the
+// keyboard: what the pupil types next goes into it, in place of its default
+// text.
+TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
+  FrmMain& f = Kirjaudu();
+  f.TimerStart.fire();
+  f.Show();
+  f.ImageNappi.Click(0);
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  QWidget* malli = f.Pic_Muistilappu(2).widget();
+  ASSERT_TRUE(malli && malli->isVisible());
+  QWidget* teksti = f.Nykyinen_TX().widget();
+  const QPoint alku = malli->rect().center();
+  const QPoint pudotus = teksti->mapToGlobal(teksti->rect().center());
+  const auto lähetä = [](QWidget* w, QEvent::Type laji, QPoint globaali, Qt::MouseButtons napit) {
+    const QPointF paikka(w->mapFromGlobal(globaali));
+    QMouseEvent e(laji, paikka, QPointF(globaali), Qt::LeftButton, napit, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  lähetä(malli, QEvent::MouseButtonPress, malli->mapToGlobal(alku), Qt::LeftButton);
+  lähetä(malli, QEvent::MouseMove, malli->mapToGlobal(alku + QPoint(5, 5)), Qt::LeftButton);
+  lähetä(malli, QEvent::MouseMove, pudotus, Qt::LeftButton);
+  lähetä(malli, QEvent::MouseButtonRelease, pudotus, Qt::NoButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  for (const QChar c : QStringLiteral("hej")) platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
+  EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"hej");
 }
 
 }  // namespace
