@@ -107,6 +107,15 @@ protected:
     return *f;
   }
 
+  // The login, the reader up and its first section open.
+  FrmMain& Kirjaudu_ensimmäiseen_pykälään() {
+    FrmMain& f = Kirjaudu();
+    f.TimerStart.fire();
+    f.Show();
+    f.ImageNappi.Click(0);
+    return f;
+  }
+
   // The colour the pupil sees at the middle of a control (its container's
   // picture there).
   static QRgb Väri_keskellä(const platform::PictureBox& säiliö, const platform::Control& c) {
@@ -341,10 +350,7 @@ TEST_F(Tarmelo4_demokulku, EachStartSeedsTheGeneratorAnew) {
 // right press on it: the note goes from the page and from the pupil's data,
 // and the reader goes on.
 TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
-  FrmMain& f = Kirjaudu();
-  f.TimerStart.fire();
-  f.Show();
-  f.ImageNappi.Click(0);
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
   const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
   Napsauta(f.Pic_Nappi1);
   f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
@@ -383,10 +389,7 @@ TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
 // keyboard: what the pupil types next goes into it, in place of its default
 // text.
 TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
-  FrmMain& f = Kirjaudu();
-  f.TimerStart.fire();
-  f.Show();
-  f.ImageNappi.Click(0);
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
   Napsauta(f.Pic_Nappi1);
   f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
   QWidget* malli = f.Pic_Muistilappu(2).widget();
@@ -409,6 +412,26 @@ TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
   ASSERT_NE(fokus, nullptr);
   for (const QChar c : QStringLiteral("hej")) platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
   EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"hej");
+}
+
+// The navigation window closed from the desktop and shown again by the
+// reader's centre button comes back whole: its tabs and its trees.
+TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  ASSERT_TRUE(n->Visible());
+  const int solmuja = n->TV_sisällys.Count();
+  ASSERT_GT(solmuja, 0);
+  n->widget()->close();
+  EXPECT_FALSE(n->Visible());
+  Napsauta(f.Pic_NaviB_Keski);
+  ASSERT_EQ(platform::forms::Loaded<frmNavigointi>(), n);
+  EXPECT_TRUE(n->Visible());
+  EXPECT_EQ(n->TV_sisällys.Count(), solmuja);
+  EXPECT_TRUE(n->Pic_Tab_Nappi1.Visible());
+  EXPECT_EQ(viestit, QStringList{});
 }
 
 }  // namespace
