@@ -50,10 +50,14 @@ inline QString Oppilastiedosto;
 inline std::array<std::int16_t, 4> Valitut_tasot{};
 
 // A random name of `kirjaimet` capital letters, a dot and `tarkenne` letters
-// ("USR" when tarkenne <= 0) that no file in the users folder has yet.
-// Draws again while the name is taken: without limit when yritykset <= 0,
-// else at most yritykset more times, and then gives "".
-QString Arvo_tiedostonimi(std::int16_t kirjaimet, std::int16_t tarkenne, std::int16_t yritykset);
+// ("USR" when tarkenne <= 0), whose file is created, empty, in `kansio` (an
+// existing folder, with its trailing separator): the name is the caller's,
+// no other draw in this or another program can get it. An empty file is a
+// name given out, not yet written. Draws again while the name is taken:
+// without limit when yritykset <= 0, else at most yritykset more times, and
+// then gives "". Also "" when the file cannot be created.
+QString Arvo_tiedostonimi(const QString& kansio, std::int16_t kirjaimet, std::int16_t tarkenne,
+                          std::int16_t yritykset);
 
 // --- Name code, name scramble and password form -------------------------
 // The same tables and constants in every program that shares the users

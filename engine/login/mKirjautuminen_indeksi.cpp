@@ -22,10 +22,13 @@ std::optional<int> Kirjarivi() {
   return static_cast<int>(luku);
 }
 
+// The name is taken in the entry's own folder, which is made for it.
 void Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
   if (!pari.Tiedosto.isEmpty()) return;
   pari.Kansio = Merkinnän_kansio(sarake, kirja);
-  pari.Tiedosto = Arvo_tiedostonimi(Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
+  const QString kansio = mAsetukset::Kansiot.Users + pari.Kansio;
+  if (!Luo_kansiopolku(kansio)) return;
+  pari.Tiedosto = Arvo_tiedostonimi(kansio, Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Random names for the pupil's files and for the write test.
 #include "engine/login/mKirjautuminen.h"
 
-#include "engine/shell/mAsetukset.h"
 #include "platform/files/paths.h"
-#include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
+
+#include <QFile>
+#include <QRandomGenerator>
 
 namespace mKirjautuminen {
 
@@ -12,10 +13,14 @@ namespace {
 
 const QString Aakkoset = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
 
-// k = Rnd * 26 rounded half to even, kept within 1..26: the end letters come
-// up half as often as the others, as in the files already out there.
+// k = r * 26 rounded half to even, kept within 1..26: A comes up one and a
+// half times and Z half as often as the others, as in the files already out
+// there. The
+// draw is the system's own: the exercises' generator repeats its sequence in
+// every run that is not seeded, and a clock seed repeats within one tick.
 QChar Arvo_kirjain() {
-  int k = platform::vb::CInt(platform::vb::Rnd() * 26.0);
+  const double r = QRandomGenerator::system()->generateDouble();
+  int k = platform::vb::CInt(r * 26.0);
   if (k < 1) k = 1;
   if (k > 26) k = 26;
   return Aakkoset.at(k - 1);
@@ -27,18 +32,28 @@ QString Arvo_kirjaimet(int määrä) {
   return tulos;
 }
 
+enum class Varaus { Tehty, Varattu, Virhe };
+
+// Created only when no file of the name is there: another program that drew
+// the same name at the same moment gets Varattu, never our file.
+Varaus Varaa(const QString& polku) {
+  QFile tiedosto(platform::resolvePath(polku));
+  if (tiedosto.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return Varaus::Tehty;
+  return platform::fileExists(polku) || platform::folderExists(polku) ? Varaus::Varattu : Varaus::Virhe;
+}
+
 }  // namespace
 
-// The generator is seeded from the clock once when the program starts; seeding
-// it again for every name would repeat names drawn within one clock tick.
-QString Arvo_tiedostonimi(std::int16_t kirjaimet, std::int16_t tarkenne, std::int16_t yritykset) {
+QString Arvo_tiedostonimi(const QString& kansio, std::int16_t kirjaimet, std::int16_t tarkenne, std::int16_t yritykset) {
   int uusintoja = 0;
   for (;;) {
-    // Name letters first, then the extension's: two statements fix the order.
     QString nimi = Arvo_kirjaimet(kirjaimet) + QLatin1Char('.');
     nimi += tarkenne <= 0 ? QStringLiteral("USR") : Arvo_kirjaimet(tarkenne);
-    // Always the users folder itself, also for names meant for its sub-folders.
-    if (!platform::fileExists(mAsetukset::Kansiot.Users + nimi)) return nimi;
+    switch (Varaa(kansio + nimi)) {
+      case Varaus::Tehty: return nimi;
+      case Varaus::Virhe: return {};
+      case Varaus::Varattu: break;
+    }
     if (yritykset > 0) {
       if (uusintoja >= yritykset) return {};
       ++uusintoja;

@@ -135,7 +135,12 @@ protected:
         .split(QStringLiteral("\r\r\n"), Qt::SkipEmptyParts);
   }
   // Blocks the results folder: a regular file where it should be.
-  void Estä_tuloskansio() const { kansio.write(QStringLiteral("Users/Ruotsi3"), "not a folder"); }
+  // A file where the results folder should be (the folder made at the
+  // entry's creation goes first).
+  void Estä_tuloskansio() const {
+    QDir(kansio.file(QStringLiteral("Users/Ruotsi3"))).removeRecursively();
+    kansio.write(QStringLiteral("Users/Ruotsi3"), "not a folder");
+  }
 
   testsupport::TempFolder kansio;
   std::int32_t tikit = 0;

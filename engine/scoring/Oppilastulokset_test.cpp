@@ -233,8 +233,7 @@ TEST_P(Vaurioitunut_tulostiedosto, IsRebuiltOnceAndKeptBeside) {
 INSTANTIATE_TEST_SUITE_P(
     Vauriot, Vaurioitunut_tulostiedosto,
     testing::Values(Vaurio{"no name and no date", [] { return Oppilastulostiedosto::Kirjoita(OppilastuloksetTietue{}); }},
-                    Vaurio{"cut short", [] { return Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()).left(30); }},
-                    Vaurio{"empty", [] { return QByteArray(); }}),
+                    Vaurio{"cut short", [] { return Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()).left(30); }}),
     [](const testing::TestParamInfo<Vaurio>& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Tulosten_lataus, RebuildThatCannotBeSavedIsNotRepeated) {
@@ -263,6 +262,19 @@ TEST_F(Tulosten_lataus, PupilWithoutAResultsFileGetsOne) {
   mYleisetTolp::Korjaa_oppilastiedosto();
   EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Oletus"));
   EXPECT_EQ(tallennettu_käyttäjä, QStringLiteral("Oletus"));
+}
+
+// An empty file is the name given to the pupil's results when her entry was
+// made: the results start there, with no word of damage.
+TEST_F(Tulosten_lataus, EmptyFileIsANameGivenOutAndGetsTheResults) {
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), QByteArray());
+  Pisteytyksen_palvelut::Anna_tulostiedosto = [] { ADD_FAILURE() << "the entry is there already"; };
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  EXPECT_EQ(tallennuksia, 1);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Anna"));
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Harjoitustulokset.size(), 13u);
+  EXPECT_FALSE(kansio.exists(QStringLiteral("Users/AB/TULOS.DAT.vioittunut")));
+  EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/AB/TULOS.DAT"))).Nimi, QStringLiteral("Anna"));
 }
 
 TEST_F(Tulosten_lataus, WithTheRegisterOffTheDefaultPupilGetsEmptyResults) {

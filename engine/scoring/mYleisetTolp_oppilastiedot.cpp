@@ -90,16 +90,18 @@ void Korjaa_oppilastiedosto() {
       return;
     }
     const QString polku = Pisteytyksen_palvelut::Tulostiedoston_polku();
-    if (polku.isEmpty()) {
+    // An empty file is a name given out for results not written yet.
+    const bool nimi_annettu = !polku.isEmpty() && platform::readWholeFile(polku).value_or("x").isEmpty();
+    if (polku.isEmpty() || nimi_annettu) {
       // No results for this book yet: the pupil gets a file for them.
-      Pisteytyksen_palvelut::Anna_tulostiedosto();
+      if (!nimi_annettu) Pisteytyksen_palvelut::Anna_tulostiedosto();
       auto [nimi, salasana] = Kirjautumistunnukset();
       if (nimi.isEmpty() && salasana.isEmpty()) {
         nimi = Oletusoppilas;
         salasana = Oletussalasana_tyhjin_tunnuksin;
       }
       Alusta_oppilastiedot(nimi, salasana);
-      Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
+      if (!nimi_annettu) Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
       return;
     }
     if (std::optional<OppilastuloksetTietue> tulokset = Lue_tulokset(polku)) {

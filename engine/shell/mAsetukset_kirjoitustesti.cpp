@@ -9,23 +9,19 @@
 
 namespace mAsetukset {
 
-// The test file is created only when no file of its name exists, so a file
-// that happens to carry the drawn name is never emptied; such a name is
-// simply drawn again.
+// The drawn name's file is created new in the folder, so a file that
+// happens to carry the name is never emptied; such a name is drawn again.
 bool Testaa_kirjoitusoikeus(const QString& kansio) {
   const QByteArray sisältö = QByteArrayLiteral("NORVALE\r\n");
-  for (;;) {
-    const QString polku = kansio + mKirjautuminen::Arvo_tiedostonimi(8, 3, 0);
-    QFile tiedosto(platform::resolvePath(polku));
-    if (!tiedosto.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-      if (platform::fileExists(polku)) continue;
-      return false;
-    }
-    const bool kirjoitettu = tiedosto.write(sisältö) == sisältö.size() && tiedosto.flush();
-    tiedosto.close();
-    const bool poistettu = platform::removeFile(polku);
-    return kirjoitettu && tiedosto.error() == QFileDevice::NoError && poistettu;
-  }
+  const QString nimi = mKirjautuminen::Arvo_tiedostonimi(kansio, 8, 3, 0);
+  if (nimi.isEmpty()) return false;
+  const QString polku = kansio + nimi;
+  QFile tiedosto(platform::resolvePath(polku));
+  const bool kirjoitettu = tiedosto.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) &&
+                           tiedosto.write(sisältö) == sisältö.size() && tiedosto.flush();
+  tiedosto.close();
+  const bool poistettu = platform::removeFile(polku);
+  return kirjoitettu && tiedosto.error() == QFileDevice::NoError && poistettu;
 }
 
 }  // namespace mAsetukset

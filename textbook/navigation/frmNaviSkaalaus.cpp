@@ -68,7 +68,11 @@ void frmNaviSkaalaus::Form_MouseMove(int Button, int, float, float) {
 }
 
 void frmNaviSkaalaus::Form_MouseUp(int Button, int, float, float) {
-  if (Button != 1 || !Vapautuksen_ohjaus) return;
+  if (Button == 1) closeFromDesktop();
+}
+
+void frmNaviSkaalaus::closeFromDesktop() {
+  if (!Vapautuksen_ohjaus) return;
   // The release unloads this window: the handler goes with a copy.
   const std::function<void()> ohjaus = Vapautuksen_ohjaus;
   ohjaus();

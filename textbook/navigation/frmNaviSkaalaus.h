@@ -36,6 +36,8 @@ class frmNaviSkaalaus : public platform::Form {
   std::function<void()> Vapautuksen_ohjaus;
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
   void Form_MouseUp(int Button, int Shift, float X, float Y) override;
+  // As the release: the navigation window takes the outline's size.
+  void closeFromDesktop() override;
 
  private:
   bool sovitetaan_ = false;

@@ -383,6 +383,10 @@ void frmNavigointi::Pic_Tab_Menu_MouseUp(int Button, float X, float Y) {
 void frmNavigointi::Pic_Tab_Exit_MouseUp(int Button, float X, float Y) {
   if (Button != 1) return;
   if (!Aseta_napin_tila(Pic_Tab_Exit, 2, X, Y)) return;
+  Sulje();
+}
+
+void frmNavigointi::Sulje() {
   Hide();
   basMessage::NavigointiNäkyvissä = false;
   Lukijan_toimet::Päivitä_lukija();

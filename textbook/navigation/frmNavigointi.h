@@ -146,6 +146,10 @@ class frmNavigointi : public platform::Form {
   void Kytke_raahaus(platform::Control& kahva, bool otsikko);
   void Pic_Tab_Menu_MouseUp(int Button, float X, float Y);
   void Pic_Tab_Exit_MouseUp(int Button, float X, float Y);
+  // The close button's way: the window is hidden, never unloaded, so it
+  // comes back whole.
+  void Sulje();
+  void closeFromDesktop() override { Sulje(); }
   // The skin's press/normal look and the hit test of a button.
   bool Aseta_napin_tila(platform::Label& nappi, int tila, float X, float Y);
   // A button drawn in a state without the hit test.

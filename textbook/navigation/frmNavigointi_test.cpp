@@ -91,6 +91,16 @@ TEST_F(Navigointi_ikkuna, TheExitButtonHidesTheWindowAndClearsTheFlag) {
   EXPECT_FALSE(basMessage::NavigointiNäkyvissä);
 }
 
+// A close from the desktop is the exit button's: hidden, not unloaded.
+TEST_F(Navigointi_ikkuna, ADesktopCloseHidesTheWindowAsTheExitButtonDoes) {
+  basMessage::NavigointiNäkyvissä = true;
+  frmNavigointi* ennen = n;
+  n->widget()->close();
+  EXPECT_EQ(platform::forms::Loaded<frmNavigointi>(), ennen);
+  EXPECT_FALSE(n->Visible());
+  EXPECT_FALSE(basMessage::NavigointiNäkyvissä);
+}
+
 TEST_F(Navigointi_ikkuna, ABackgroundPressWithAnotherButtonDoesNotMoveTheWindow) {
   const double vasen = n->Left();
   n->Pic_TabLoota.MouseDown(2, 0, 300, 300);
@@ -335,6 +345,24 @@ TEST_F(Navigoinnin_kutsut, TheGripHidesTheReaderAndTheReleasePlacesTheWindowFrom
   EXPECT_TRUE(n->Visible());
   EXPECT_EQ(n->TV_etsi.Font().Size, 12) << "tree fonts at most 12 points";
   EXPECT_EQ(n->TV_historia.Font().Size, 12);
+}
+
+// The grip's outline closed from the desktop ends the size change as the
+// release does: the window comes back at the outline's size.
+TEST_F(Navigoinnin_kutsut, TheGripOutlineClosedFromTheDesktopEndsTheSizeChange) {
+  Kokomuutos::Kursori = [] { return QPoint(2000, 0); };
+  n->Move(0, 0, 6000, 3000);
+  platform::DoEvents();
+  n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 1100, 100);
+  frmNaviSkaalaus* kehys = platform::forms::Loaded<frmNaviSkaalaus>();
+  ASSERT_NE(kehys, nullptr);
+  kehys->widget()->close();
+  Kokomuutos::Kursori = nullptr;
+  EXPECT_FALSE(Navigointi::NaviSkaalausKäynnissä);
+  EXPECT_EQ(platform::forms::Loaded<frmNaviSkaalaus>(), nullptr);
+  EXPECT_NEAR(n->Width(), 7000, 20);
+  EXPECT_TRUE(n->Visible());
 }
 
 }  // namespace

@@ -118,6 +118,8 @@ public:
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
   void Form_Resize() override;
+  // A close from the desktop takes the exit button's way.
+  void closeFromDesktop() override;
 
   // Start-up and shutdown.
   void Alku_asetukset(QString& olemus, QString& paketti);
@@ -303,6 +305,9 @@ public:
   void Pic_NaviB_Oikea_MouseUp(int Button, int Shift, float X, float Y);
   void Pic_NaviB_Keski_MouseUp(int Button, int Shift, float X, float Y);
   void Pic_Poistu_MouseUp(int Button, int Shift, float X, float Y);
+  // The exit: started by the workbook, the reader only hides; otherwise it
+  // asks, records the notes and unloads (which saves and ends).
+  void Poistu();
   void Pic_Info_MouseUp(int Button, int Shift, float X, float Y);
 
   // SkinModule1.Aseta_napin_tila: the button drawn in a state; true when

@@ -25,6 +25,8 @@
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
 
+#include <QTimer>
+
 #include <cmath>
 
 namespace tarmelo {
@@ -64,6 +66,12 @@ QString Lapun_otsikko(const QString& teksti) {
   if (p > 50) return teksti.left(50) + QStringLiteral("...");
   if (p >= 1) return teksti.left(p);
   return teksti.size() > 50 ? teksti.left(50) + QStringLiteral("...") : teksti;
+}
+
+// The note menu may delete the note whose button or box was pressed for it:
+// it opens once that press has been handled, when nothing uses the control.
+void Näytä_lapun_valikko_painalluksen_jälkeen(platform::Form& lukija, bool näkyvissä) {
+  QTimer::singleShot(0, lukija.widget(), [näkyvissä] { Lukija::Navigointi.Näytä_muistilappuvalikko(näkyvissä); });
 }
 
 void Aseta_lapun_asu(platform::RichTextControl& laatikko, std::int16_t laji, double zoomi) {
@@ -393,7 +401,7 @@ void FrmMain::btnMuistilappu_MouseDown(int Index, int Button, int, float X, floa
     Lukijan_tila::Tartuntakohta_x = Pyöristä(X);
     Lukijan_tila::Tartuntakohta_y = Pyöristä(Y);
   } else if (Button == 2) {
-    Lukija::Navigointi.Näytä_muistilappuvalikko(TXMuistilappu.exists(Index) && TXMuistilappu(Index).Visible());
+    Näytä_lapun_valikko_painalluksen_jälkeen(*this, TXMuistilappu.exists(Index) && TXMuistilappu(Index).Visible());
   }
 }
 
@@ -492,7 +500,7 @@ void FrmMain::Pic_Muistilappu_MouseUp(int Index, int Button, int, float X, float
 
 void FrmMain::TXMuistilappu_MouseDown(int Index, int Button, int, float, float) {
   Lukijan_tila::Valittu_muistilappu = static_cast<std::int16_t>(Index);
-  if (Button == 2) Lukija::Navigointi.Näytä_muistilappuvalikko(true);
+  if (Button == 2) Näytä_lapun_valikko_painalluksen_jälkeen(*this, true);
 }
 
 void FrmMain::TXMuistilappu_MouseMove(int Index, int, int, float, float) {

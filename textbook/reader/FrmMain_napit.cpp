@@ -215,6 +215,12 @@ void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
 
 void FrmMain::Pic_Poistu_MouseUp(int, int, float X, float Y) {
   if (!Aseta_napin_tila(Pic_Poistu.Name(), 2, std::lround(X), std::lround(Y))) return;
+  Poistu();
+}
+
+void FrmMain::closeFromDesktop() { Poistu(); }
+
+void FrmMain::Poistu() {
   if (basMessage::Automaattikäynnistys && !fKäynnistys_tila::NimetönKäynnistys) {
     setVisible(false);
     Lukijan_tila::Navigointi_oli_näkyvissä = Lukija::Navigointi.Näkyvissä();

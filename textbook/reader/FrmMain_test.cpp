@@ -7,6 +7,7 @@
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Regionimitat.h"
 #include "textbook/reader/Vieritys.h"
+#include "textbook/reader/frmSkaalaus.h"
 
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/services/Module1_asetukset.h"
@@ -181,6 +182,49 @@ TEST_F(Lukija, TyökirjanKäynnistämänäPoistuminenVainPiilottaa) {
   Napsauta(f.Pic_Poistu);
   EXPECT_FALSE(f.Visible());
   EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+}
+
+// A close from the desktop (title-bar X, Alt+F4) takes the exit button's way.
+TEST_F(Lukija, TyöpöydänSulkeminenKysyyLopetusta) {
+  basMessage::Automaattikäynnistys = false;
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  testsupport::boxes().expect(platform::msgbox::No, QStringLiteral("Haluatko varmasti lopettaa"));
+  f.widget()->close();
+  EXPECT_EQ(platform::forms::Loaded<FrmMain>(), &f);
+  EXPECT_TRUE(f.Visible());
+  testsupport::boxes().expect(platform::msgbox::Yes, QStringLiteral("Haluatko varmasti lopettaa"));
+  EXPECT_THROW(f.widget()->close(), platform::ProgramEnded);
+  EXPECT_EQ(testsupport::boxes().shown().back().request.title, QStringLiteral("Lopetus"));
+}
+
+TEST_F(Lukija, TyökirjanKäynnistämänäTyöpöydänSulkeminenVainPiilottaa) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.widget()->close();
+  EXPECT_FALSE(f.Visible());
+  EXPECT_EQ(platform::forms::Loaded<FrmMain>(), &f);
+}
+
+// The outline of a size change and the screen picture behind it, closed
+// from the desktop, end the change as the release does: the reader comes back.
+TEST_F(Lukija, KokomuutoksenApuikkunanSulkeminenPalauttaaLukijan) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  for (const char* suljettava : {"frmSkaalaus", "Form1"}) {
+    FrmMain& f = Avaa();
+    f.setWindowState(0);
+    f.Pic_KokoNuoli_MouseDown(1, 0, 10, 10);
+    ASSERT_FALSE(f.Visible()) << suljettava;
+    platform::Form* ikkuna = platform::forms::find(QString::fromLatin1(suljettava));
+    ASSERT_NE(ikkuna, nullptr) << suljettava;
+    ikkuna->widget()->close();
+    EXPECT_TRUE(f.Visible()) << suljettava;
+    EXPECT_EQ(platform::forms::Loaded<tarmelo::frmSkaalaus>(), nullptr) << suljettava;
+    EXPECT_EQ(platform::forms::Loaded<tarmelo::Form1>(), nullptr) << suljettava;
+    EXPECT_FALSE(Lukijan_tila::Koon_muutos_kesken) << suljettava;
+    lukijatesti::Sulje_lukija();
+    platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
+  }
 }
 
 TEST_F(Lukija, PuuttuvaSisällysluetteloLopettaaOhjelman) {

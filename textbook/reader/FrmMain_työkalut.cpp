@@ -257,10 +257,9 @@ void FrmMain::Piirrä_työkalunapit() {
   const int kumi = SkinModule1::KuminIndeksi;
   if (Pic_Tussin_Väri.exists(kumi)) Koosta_nappi(Pic_Tussin_Väri(kumi), &Pic_Työkalut);
   btnMuistilappu.forEach([](int, platform::PictureBox& nappi) { Koosta_nappi(nappi, nullptr); });
-  platform::RichTextControl& tx = Nykyinen_TX();
-  const bool näkyvä = tx.Visible();
-  tx.setVisible(false);
-  tx.setVisible(näkyvä);
+  // The pane is repainted with its markers in place. Hiding and showing it
+  // for that would take the keyboard from a note being written in it.
+  Nykyinen_TX().Refresh();
 }
 
 void FrmMain::Näytä_työkalut() {

@@ -88,7 +88,11 @@ void frmSkaalaus::Form_MouseMove(int Button, int, float, float) {
 }
 
 void frmSkaalaus::Form_MouseUp(int Button, int, float, float) {
-  if (Button != 1 || !Form_MouseUp_ohjaus) return;
+  if (Button == 1) closeFromDesktop();
+}
+
+void frmSkaalaus::closeFromDesktop() {
+  if (!Form_MouseUp_ohjaus) return;
   // The release unloads this window: the handler goes with a copy.
   const std::function<void()> ohjaus = Form_MouseUp_ohjaus;
   ohjaus();
@@ -99,6 +103,12 @@ Form1::Form1() : Form(QStringLiteral("Form1")), Kuva(*this) {
   setShowInTaskbar(false);
   setBorderStyle(0);
   Kuva.setStretch(false);
+}
+
+// The reader's and the navigation window's outlines both show this picture.
+void Form1::closeFromDesktop() {
+  for (const char* ääriviiva : {"frmSkaalaus", "frmNaviSkaalaus"})
+    if (platform::Form* kehys = platform::forms::find(QString::fromLatin1(ääriviiva))) return kehys->closeFromDesktop();
 }
 
 void Form1::Form_Load() {

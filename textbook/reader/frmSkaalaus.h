@@ -46,6 +46,9 @@ public:
   std::function<void()> Form_MouseUp_ohjaus;
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
   void Form_MouseUp(int Button, int Shift, float X, float Y) override;
+  // As the release: the size change ends where the outline is, and the
+  // window comes back.
+  void closeFromDesktop() override;
 
 private:
   bool sovitetaan_ = false;
@@ -56,6 +59,8 @@ public:
   Form1();
   platform::Image Kuva;
   void Form_Load() override;
+  // The picture goes when the outline's size change ends: a close ends it.
+  void closeFromDesktop() override;
 };
 
 }  // namespace tarmelo

@@ -39,8 +39,8 @@ QString Anna_käyttäjätiedosto() {
   return pari.Kansio + pari.Tiedosto;
 }
 
-QString Arvo_tiedostonimi(std::int16_t n, std::int16_t m, std::int16_t t) {
-  return mKirjautuminen::Arvo_tiedostonimi(n, m, t);
+QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m, std::int16_t t) {
+  return mKirjautuminen::Arvo_tiedostonimi(kansio, n, m, t);
 }
 
 bool Luo_kansio(const QString& polku) { return mKirjautuminen::Luo_kansiopolku(polku); }

@@ -36,9 +36,11 @@ int Käyttäjän_paikka(const QString& kieli);
 // then file name); "" when Kieli names no edition or the slot is not one
 // plain name in one folder directly under the users folder.
 QString Anna_käyttäjätiedosto();
-// A name of n capital letters, "." and m letters ("USR" when m <= 0) that
-// no file in the users folder has; "" when t > 0 and t + 1 names were taken.
-QString Arvo_tiedostonimi(std::int16_t n, std::int16_t m, std::int16_t t);
+// A name of n capital letters, "." and m letters ("USR" when m <= 0) whose
+// file is created empty in the existing folder `kansio` (trailing separator),
+// so no other draw gets it; "" when t > 0 and t + 1 names were taken, or the
+// file cannot be created.
+QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m, std::int16_t t);
 
 // Writes LukijaTiedot to its file (replacing the whole file atomically)
 // after packing the navigation state into it; asks whether to retry a failed
@@ -46,8 +48,8 @@ QString Arvo_tiedostonimi(std::int16_t n, std::int16_t m, std::int16_t t);
 // in memory stays plain and whole either way.
 bool Tallenna_käyttäjätiedot();
 // Reads the current user's file into LukijaTiedot. False (and LukijaTiedot
-// unchanged) when the file is missing or cannot be read, the latter with a
-// message.
+// unchanged) when the file is missing, empty (its name given out, nothing
+// written yet) or cannot be read, the last with a message.
 bool Lue_käyttäjätiedot();
 // Creates every missing level of a folder path.
 bool Luo_kansio(const QString& polku);

@@ -167,10 +167,14 @@ TEST_F(Käyttäjätiedot, AFolderThatCannotBeMadeIsReportedOnce) {
   EXPECT_FALSE(Module2::Tallenna_käyttäjätiedot());
 }
 
-TEST_F(Käyttäjätiedot, AMissingFileReadsNothingAndSaysNothing) {
-  Module2::LukijaTiedot.Olemus = QStringLiteral("ennallaan");
-  EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
-  EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan"));
+// An empty file is the name the login gave out: nothing written there yet.
+TEST_F(Käyttäjätiedot, AMissingOrEmptyFileReadsNothingAndSaysNothing) {
+  for (const bool tyhjä : {false, true}) {
+    if (tyhjä) kansio.write(QStringLiteral("users/Ruotsi/ABCDE.FGH"), QByteArray());
+    Module2::LukijaTiedot.Olemus = QStringLiteral("ennallaan");
+    EXPECT_FALSE(Module2::Lue_käyttäjätiedot()) << tyhjä;
+    EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan")) << tyhjä;
+  }
 }
 
 TEST_F(Käyttäjätiedot, ADamagedFileIsReportedAndLeavesTheRecordInMemory) {

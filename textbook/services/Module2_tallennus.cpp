@@ -73,6 +73,7 @@ bool Lue_käyttäjätiedot() {
   if (!basYleiset::Onko_olemassa(polku, 1)) return false;
   QString syy;
   if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku)) {
+    if (tavut->isEmpty()) return false;
     try {
       LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
       Pura_käyttäjätiedot(luettu);

@@ -163,6 +163,29 @@ TEST_F(Kirjautuminen, EscKysyyLopetusta) {
   EXPECT_THROW(k.Form_KeyPress(näppäin), platform::ProgramEnded);
 }
 
+// A close from the desktop takes the quit button's way: the question, and
+// the end only on "kyllä".
+TEST_F(Kirjautuminen, TyöpöydänSulkeminenKysyyLopetusta) {
+  frmKirjautuminen& k = Lataa();
+  testsupport::boxes().expect(platform::msgbox::No, basRES::Hae_teksti(817));
+  k.widget()->close();
+  EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), &k);
+  EXPECT_TRUE(k.Visible());
+  testsupport::boxes().expect(platform::msgbox::Yes, basRES::Hae_teksti(817));
+  EXPECT_THROW(k.widget()->close(), platform::ProgramEnded);
+}
+
+// The start form has no way out of its own: a close leaves the start to go
+// on to the login.
+TEST_F(Aloitus, TyöpöydänSulkeminenEiKatkaiseAloitusta) {
+  fKäynnistys& lomake = platform::forms::Load<fKäynnistys>();
+  lomake.widget()->close();
+  ASSERT_EQ(platform::forms::Loaded<fKäynnistys>(), &lomake);
+  for (int i = 0; i < 6; ++i) lomake.Timer1_Timer();
+  lomake.TimerQUIT_Timer();
+  EXPECT_NE(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+}
+
 TEST_F(Kirjautuminen, OlemuspaneelistaValittuOlemusKulkeeLukijalle) {
   frmKirjautuminen& k = Lataa();
   ASSERT_EQ(k.TV_Skinit.Count(), 2);  // the group "Ruotsi" and its skin "Perus"

@@ -23,7 +23,11 @@ void Täytä() {
   if (paikka < 0) return;
   Tiedostopari& pari = mKirjautuminen::Käyttäjä.Kirjatiedostot[static_cast<std::size_t>(paikka)];
   if (pari.Kansio.isEmpty()) pari.Kansio = Kansio();
-  if (pari.Tiedosto.isEmpty()) pari.Tiedosto = Module2::Arvo_tiedostonimi(25, 3, 10);
+  // The folder may come from a record file: only one plain folder name.
+  if (!pari.Tiedosto.isEmpty() || !mKirjautuminen::Merkintä_kelpaa(Tiedostopari{{}, pari.Kansio})) return;
+  // The name is taken in the folder the data file will live in.
+  const QString kansio = Module1::Käyttäjäpolku + pari.Kansio;
+  if (Module2::Luo_kansio(kansio)) pari.Tiedosto = Module2::Arvo_tiedostonimi(kansio, 25, 3, 10);
 }
 
 }  // namespace Painoksen_pari

@@ -31,6 +31,9 @@ public:
   static inline QString Komentorivi;
 
   void Form_Load() override;
+  // The start has no way out of its own: it goes on to the login, where the
+  // pupil can quit (unloaded, it would leave the program without a window).
+  void closeFromDesktop() override {}
   void Timer1_Timer();
   void TimerQUIT_Timer();
   void Onko_käynnistetty_CDltä();

@@ -33,6 +33,8 @@ public:
   void Form_Load() override;
   void Form_Paint() override;
   void Form_Activate() override;
+  // As its cancel button: no answer.
+  void closeFromDesktop() override { Vastaa(QString()); }
 
   static inline Dialogin_osat::Raahaus Raahaus;
 

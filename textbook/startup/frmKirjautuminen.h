@@ -94,6 +94,9 @@ public:
   void btnMuuta_MouseUp(int Button, int Shift, float X, float Y);
   void btnPeruuta_MouseUp(int Button, int Shift, float X, float Y);
   void btnLopeta_MouseUp(int Button, int Shift, float X, float Y);
+  // The quit button's way: the quit question, and the end on "kyllä".
+  void Lopeta();
+  void closeFromDesktop() override { Lopeta(); }
 
   // The skin panel: the tree from the skin list, the skin to use (a random
   // one when allowed), the preview of the selected skin.

@@ -314,6 +314,10 @@ void frmKirjautuminen::btnLopeta_MouseUp(int Button, int, float X, float Y) {
   if (Button != platform::mousebit::Left) return;
   Module2::Vaihda_kirjautumisen_nappikuva(btnLopeta, 2);
   if (!Osuu(btnLopeta, X, Y)) return;
+  Lopeta();
+}
+
+void frmKirjautuminen::Lopeta() {
   if (basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(816), basRES::Hae_teksti(817), 1, 2) == 1)
     platform::endProgram(0);
 }

@@ -113,6 +113,12 @@ void frmMessageBOX::Aseta_kuvat() {
   Refresh();
 }
 
+void frmMessageBOX::closeFromDesktop() {
+  for (platform::PictureBox* nappi : {&PicNappi3, &PicNappi2, &PicNappi1})
+    if (nappi->Visible() && !nappi->Tag().isEmpty()) return Vastaa(*nappi);
+  platform::Form::closeFromDesktop();
+}
+
 void frmMessageBOX::Vastaa(platform::PictureBox& nappi) {
   basOrviMB_IB::DialoginVastaus = nappi.Tag();
   platform::forms::Unload(*this);

@@ -40,6 +40,8 @@ public:
   void Form_Load() override;
   void Form_Paint() override;
   void Form_Activate() override;
+  // As the box's last button: "peruuta", "ei", or "ok" when that is all.
+  void closeFromDesktop() override;
 
   // Lives for the run (the form object does not).
   static inline Dialogin_osat::Raahaus Raahaus;

@@ -75,6 +75,30 @@ TEST_F(Olemusviesti, PainikkeidenVastauksetTyypeittäin) {
   }
 }
 
+// A close from the desktop answers as the box's last button: the cautious
+// answer, or "ok" when that is the only one; the input box as its cancel.
+TEST_F(Olemusviesti, TyöpöydänSulkeminenVastaaViimeisenPainikkeenTavoin) {
+  struct Rivi {
+    int tyyppi;
+    std::int16_t tulos;
+  };
+  for (const Rivi r : {Rivi{4, 1}, Rivi{1, 3}, Rivi{2, 2}, Rivi{3, 3}, Rivi{7, 0}}) {
+    basOrviMB_IB::DialoginVastaus = QStringLiteral("kyllä");
+    Kun_näkyy<frmMessageBOX>([](frmMessageBOX& box) { box.widget()->close(); });
+    EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Kysymys"), QStringLiteral("?"), 2, r.tyyppi), r.tulos)
+        << r.tyyppi;
+    EXPECT_EQ(platform::forms::Loaded<frmMessageBOX>(), nullptr) << r.tyyppi;
+  }
+  Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
+    box.txtVastaus.setText(QStringLiteral("Omat verbit"));
+    box.widget()->close();
+  });
+  EXPECT_EQ(basOrviMB_IB::Näytä_syöttöikkuna(QStringLiteral("Nimeä otsikko"), QStringLiteral("?"),
+                                             QStringLiteral("Verbit"), 1, 1),
+            u"");
+  EXPECT_EQ(platform::forms::Loaded<frmInputBOX>(), nullptr);
+}
+
 TEST_F(Olemusviesti, SyöttöikkunaPalauttaaKentänTaiTyhjän) {
   Kun_näkyy<frmInputBOX>([](frmInputBOX& box) {
     EXPECT_EQ(box.txtVastaus.SelText(), u"Verbit");

@@ -19,6 +19,7 @@
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
 #include "textbook/skin/frmApu.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
 #include "textbook/startup/basMessage.h"
@@ -33,11 +34,18 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/programend.h"
+#include "platform/text/random.h"
 
+#include <QApplication>
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QDir>
 #include <QFile>
 #include <QWidget>
 #include <QPdfWriter>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -48,6 +56,7 @@ protected:
   void SetUp() override {
     Demotesti::SetUp();
     basMessage::Nollaa();
+    Lukijan_tila::Nollaa();
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
     Tarmelo4_kytkentä::Kytke();
     // Every skinned box the pupil would meet is recorded instead of shown.
@@ -76,7 +85,7 @@ protected:
   }
 
   // The start form's steps and the login of a new pupil, as she would type.
-  FrmMain& Kirjaudu() {
+  FrmMain& Kirjaudu(const QString& nimi = QStringLiteral("aino")) {
     Tarmelo4_kulku::Käynnistä(QString());
     fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
     EXPECT_NE(alku, nullptr);
@@ -86,7 +95,7 @@ protected:
     tarmelo::frmKirjautuminen* k = platform::forms::Loaded<tarmelo::frmKirjautuminen>();
     EXPECT_NE(k, nullptr);
     if (!k) throw std::runtime_error("no login form");
-    Kirjoita(k->txtNimi, QStringLiteral("aino"));
+    Kirjoita(k->txtNimi, nimi);
     Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
     Napsauta(k->btnUusi);
     Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
@@ -96,6 +105,15 @@ protected:
     EXPECT_NE(f, nullptr);
     if (!f) throw std::runtime_error("no reader window");
     return *f;
+  }
+
+  // The login, the reader up and its first section open.
+  FrmMain& Kirjaudu_ensimmäiseen_pykälään() {
+    FrmMain& f = Kirjaudu();
+    f.TimerStart.fire();
+    f.Show();
+    f.ImageNappi.Click(0);
+    return f;
   }
 
   // The colour the pupil sees at the middle of a control (its container's
@@ -289,6 +307,130 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
     EXPECT_EQ(f.Nykyinen_TX().document().selText().toLower(), u"bil") << qPrintable(solmu.Key());
   }
   EXPECT_GE(osumia, 3);
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// Two starts one after the other, each from the same generator state as a
+// new process has, each making a new pupil at the login: two data files,
+// and the second pupil does not get the first one's notes.
+TEST_F(Tarmelo4_demokulku, TwoNewPupilsOfTwoStartsGetTwoDataFiles) {
+  const QString kansio = asennus.path() + QStringLiteral("/Users/Ruotsi");
+  QStringList tiedostot;
+  for (const QString& nimi : {QStringLiteral("aino"), QStringLiteral("ville")}) {
+    platform::vb::Randomize(1);
+    Kirjaudu(nimi);
+    EXPECT_EQ(viestit, QStringList{}) << qPrintable(nimi);
+    // A mark of the pupil's own in her data: the next pupil must not see it.
+    EXPECT_EQ(Module2::LukijaTiedot.Varattu2, 0) << qPrintable(nimi);
+    tiedostot << Module2::Käyttäjätiedosto;
+    Module2::LukijaTiedot.Varattu2 = 4321;
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    TearDown();
+    SetUp();
+  }
+  EXPECT_NE(tiedostot.at(0), tiedostot.at(1));
+  EXPECT_EQ(QDir(kansio).entryList(QDir::Files).size(), 2);
+}
+
+// The random skin choice draws from the exercises' generator: each start
+// seeds it anew, so two starts do not draw alike.
+TEST_F(Tarmelo4_demokulku, EachStartSeedsTheGeneratorAnew) {
+  std::vector<float> vedot;
+  for (int käynnistys = 0; käynnistys < 2; ++käynnistys) {
+    platform::vb::Randomize(1);
+    Tarmelo4_kulku::Käynnistä(QString());
+    vedot.push_back(platform::vb::Rnd());
+    TearDown();
+    SetUp();
+  }
+  EXPECT_NE(vedot.at(0), vedot.at(1));
+}
+
+// A note deleted through the menu of its button or of its box, opened by a
+// right press on it: the note goes from the page and from the pupil's data,
+// and the reader goes on.
+TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  struct Tapaus {
+    const char* mistä;
+    std::function<QWidget*(int)> kohde;
+  };
+  const Tapaus tapaukset[] = {
+      {"button", [&f](int n) { return f.btnMuistilappu(n).widget(); }},
+      {"box", [&f](int n) { return f.TXMuistilappu(n).widget(); }},
+  };
+  for (const Tapaus& t : tapaukset) {
+    f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+    f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
+    ASSERT_TRUE(f.TXMuistilappu.exists(1)) << t.mistä;
+    f.TXMuistilappu.LostFocus(1);
+    ASSERT_TRUE(Module2::LukijaTiedot.Merkinnät[p].Muistilaput.Onko(1)) << t.mistä;
+    QWidget* kohde = t.kohde(1);
+    ASSERT_TRUE(kohde && kohde->isVisible()) << t.mistä;
+    valinnat << QStringLiteral("Poista");
+    viestit.clear();
+    platform::formtesting::click(kohde, kohde->rect().center(), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(viestit, QStringList{basRES::Hae_teksti(101) + QStringLiteral(": ") + basRES::Hae_teksti(104)})
+        << t.mistä;
+    EXPECT_FALSE(f.TXMuistilappu.exists(1)) << t.mistä;
+    EXPECT_FALSE(f.btnMuistilappu.exists(1)) << t.mistä;
+    EXPECT_FALSE(Module2::LukijaTiedot.Merkinnät[p].Muistilaput.Onko(1)) << t.mistä;
+    EXPECT_TRUE(valinnat.isEmpty()) << t.mistä;
+  }
+  EXPECT_EQ(avatut.count(QStringLiteral("Muistilappu")), 2) << avatut.join(u',').toStdString();
+  EXPECT_TRUE(f.Visible());
+}
+
+// A note dragged from the palette's note page onto the text takes the
+// keyboard: what the pupil types next goes into it, in place of its default
+// text.
+TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  QWidget* malli = f.Pic_Muistilappu(2).widget();
+  ASSERT_TRUE(malli && malli->isVisible());
+  QWidget* teksti = f.Nykyinen_TX().widget();
+  const QPoint alku = malli->rect().center();
+  const QPoint pudotus = teksti->mapToGlobal(teksti->rect().center());
+  const auto lähetä = [](QWidget* w, QEvent::Type laji, QPoint globaali, Qt::MouseButtons napit) {
+    const QPointF paikka(w->mapFromGlobal(globaali));
+    QMouseEvent e(laji, paikka, QPointF(globaali), Qt::LeftButton, napit, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
+  };
+  lähetä(malli, QEvent::MouseButtonPress, malli->mapToGlobal(alku), Qt::LeftButton);
+  lähetä(malli, QEvent::MouseMove, malli->mapToGlobal(alku + QPoint(5, 5)), Qt::LeftButton);
+  lähetä(malli, QEvent::MouseMove, pudotus, Qt::LeftButton);
+  lähetä(malli, QEvent::MouseButtonRelease, pudotus, Qt::NoButton);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  QWidget* fokus = QApplication::focusWidget();
+  ASSERT_NE(fokus, nullptr);
+  for (const QChar c : QStringLiteral("hej")) platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
+  EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"hej");
+}
+
+// The navigation window closed from the desktop and shown again by the
+// reader's centre button comes back whole: its tabs and its trees.
+TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  ASSERT_TRUE(n->Visible());
+  const int solmuja = n->TV_sisällys.Count();
+  ASSERT_GT(solmuja, 0);
+  n->widget()->close();
+  EXPECT_FALSE(n->Visible());
+  Napsauta(f.Pic_NaviB_Keski);
+  ASSERT_EQ(platform::forms::Loaded<frmNavigointi>(), n);
+  EXPECT_TRUE(n->Visible());
+  EXPECT_EQ(n->TV_sisällys.Count(), solmuja);
+  EXPECT_TRUE(n->Pic_Tab_Nappi1.Visible());
   EXPECT_EQ(viestit, QStringList{});
 }
 
