@@ -165,6 +165,7 @@ public:
         lockPath_(std::move(lockPath)),
         channel_(QFile::encodeName(instanceChannelPath(QFile::decodeName(lockPath_), inode_))),
         program_(std::move(program)),
+        bounds_(bounds),
         started_(Clock::now()) {}
 
   ~Holder() { stop(); }
@@ -231,7 +232,9 @@ public:
     changed_.notify_all();
   }
 
-  bool endDue() const { return endDue_; }
+  // Once: a test's end returns (by its exception), and a late call from the
+  // event loop must not end again.
+  bool takeEnd() { return endDue_.exchange(false); }
   const InstanceProgram& program() const { return program_; }
 
 private:
@@ -263,12 +266,12 @@ private:
     // Another user learns nothing.
     if (!isPeerSameUser(c)) return false;
     char question[wp::HeaderSize];
-    if (!readExactly(c, question, wp::HeaderSize, Clock::now() + milliseconds(std::min(1000, bounds.answerMs))))
+    if (!readExactly(c, question, wp::HeaderSize, Clock::now() + milliseconds(std::min(1000, bounds_.answerMs))))
       return false;
     const auto header = wp::readHeader(QByteArray(question, wp::HeaderSize));
     if (!header || header->code != InstanceQuestion || header->length != 0) return false;
     bool serving = true;
-    if (Clock::now() - started_ >= milliseconds(bounds.startGraceMs)) {
+    if (Clock::now() - started_ >= milliseconds(bounds_.startGraceMs)) {
       const std::optional<bool> judged = judgeOnMainThread();
       // A main thread that does not answer is a hung copy: nothing is said.
       if (!judged) return false;
@@ -286,7 +289,7 @@ private:
     }
     QMetaObject::invokeMethod(app, [] { serveInstanceQuestion(); }, Qt::QueuedConnection);
     // Shorter than the newcomer's wait, so that the answer reaches it.
-    const auto deadline = Clock::now() + milliseconds(std::max(1, bounds.answerMs * 3 / 4));
+    const auto deadline = Clock::now() + milliseconds(std::max(1, bounds_.answerMs * 3 / 4));
     std::unique_lock lock(mutex_);
     changed_.wait_until(lock, deadline, [this] { return stage_ == Stage::Judged || stopping_; });
     const bool judged = stage_ == Stage::Judged;
@@ -318,6 +321,8 @@ private:
   QByteArray lockPath_;
   QByteArray channel_;
   InstanceProgram program_;
+  // The thread's own copy: tests change the bounds while a claim holds.
+  InstanceBounds bounds_;
   Clock::time_point started_;
   int listen_ = -1;
   int wake_[2] = {-1, -1};
@@ -411,7 +416,7 @@ void serveInstanceQuestion() {
   Holder* h = holder().get();
   if (!h) return;
   h->serveQuestion();
-  if (!h->endDue()) return;
+  if (!h->takeEnd()) return;
   const std::function<void()> end = h->program().end;
   if (end) end();
   endProgram(0);
