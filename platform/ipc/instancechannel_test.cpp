@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <memory>
+#include <vector>
 
 using ipctesting::StandInHolder;
 using platform::InstanceClaim;
