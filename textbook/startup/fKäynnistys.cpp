@@ -32,6 +32,17 @@ namespace {
 
 const QString Rv = QStringLiteral("\r\n");
 
+// Started by the workbook with its start items, the reader serves hidden
+// while the workbook steers it; a copy the pupil cannot reach ends as the
+// reader's quit ends it, saving the reader's data.
+bool Tarmelo4_jo_käynnissä(const QString& ohjelma) {
+  return mMain::Edellinen_ilmentymä(
+      ohjelma, {[] { return basMessage::Etäohjattu && basMessage::Viestit_kytketty(); }, [] {
+                  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
+                  platform::endProgram(0);
+                }});
+}
+
 void Näytä_numerot_ja_kohteet() {
   Module2::LukijaTiedot.Näytä_numerointi = -1;
   Module2::LukijaTiedot.Näytä_kohteet = -1;
@@ -67,7 +78,7 @@ fKäynnistys::fKäynnistys()
 void fKäynnistys::Form_Load() {
   Module2::OhitaKuvavirheet = false;
   const QString ohjelma = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-  const auto jo_käynnissä = Jo_käynnissä ? Jo_käynnissä.function() : mMain::Edellinen_ilmentymä;
+  const auto jo_käynnissä = Jo_käynnissä ? Jo_käynnissä.function() : Tarmelo4_jo_käynnissä;
   if (jo_käynnissä(ohjelma.isEmpty() ? QStringLiteral("tarmelo4") : ohjelma)) platform::endProgram(0);
 
   lbVersio.setCaption(QStringLiteral("v1.00 NET"));

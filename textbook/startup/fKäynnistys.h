@@ -23,8 +23,9 @@ public:
 
   std::int16_t Vaihe = 0;
 
-  // Whether this program file already runs (a lock held for the process);
-  // tests that run side by side replace it.
+  // Whether another copy of this program file serves the user (the shell's
+  // instance claim, held for the process); tests that run side by side
+  // replace it.
   static inline platform::ServicePoint<bool(const QString& ohjelma)> Jo_käynnissä{
       "fKäynnistys::Jo_käynnissä", platform::Optional{"the shell's instance lock stands in"}};
   // The command-line text the start reads (the program sets it).

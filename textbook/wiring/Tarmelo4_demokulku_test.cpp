@@ -1,7 +1,8 @@
 // Tarmelo4 as a pupil runs it on the demo install, from the program's own
 // wiring: the start and the login, the contents page, a section, its
 // section link, its target link and the end-mark menu, a highlight, a
-// sticky note, a whole-book search and printing to PDF.
+// sticky note, a whole-book search and printing to PDF; and what a hidden
+// reader answers a second start.
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
@@ -33,6 +34,8 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/twips.h"
+#include "platform/ipc/instancechannel.h"
+#include "platform/ipc/testing/instancestandins.h"
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 
@@ -40,6 +43,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QWidget>
 #include <QPdfWriter>
@@ -431,6 +435,60 @@ TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole
   EXPECT_TRUE(n->Visible());
   EXPECT_EQ(n->TV_sisällys.Count(), solmuja);
   EXPECT_TRUE(n->Pic_Tab_Nappi1.Visible());
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// The reader as the holder of its claim, asked by a second start of the
+// same program file once it is past its start.
+class Tarmelo4_ilmentymä : public Tarmelo4_demokulku {
+protected:
+  void SetUp() override {
+    Tarmelo4_demokulku::SetUp();
+    platform::setInstanceBounds({300, 2000, 0});
+  }
+  void TearDown() override {
+    platform::setInstanceBounds({});
+    Tarmelo4_demokulku::TearDown();
+  }
+  // The start as the workbook makes it: start items, no start form, the
+  // reader window hidden.
+  static FrmMain* Työkirjan_käynnistämä() {
+    Tarmelo4_kulku::Käynnistä(QStringLiteral(" käyttäjä=aino|salasana=kissa|dialogi=False|visible=False"));
+    fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
+    if (!alku || !alku->TimerQUIT.Enabled()) return nullptr;
+    alku->TimerQUIT_Timer();
+    return platform::forms::Loaded<FrmMain>();
+  }
+  static ipctesting::Questioned Toinen_käynnistys_kysyy() {
+    return ipctesting::askThisProcess(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  }
+};
+
+TEST_F(Tarmelo4_ilmentymä, HiddenReaderTheWorkbookSteersServes) {
+  FrmMain* f = Työkirjan_käynnistämä();
+  ASSERT_NE(f, nullptr);
+  EXPECT_FALSE(f->Visible());
+  EXPECT_TRUE(basMessage::Viestit_kytketty());
+  const ipctesting::Questioned k = Toinen_käynnistys_kysyy();
+  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::Serving);
+  EXPECT_FALSE(k.exitCode);
+  EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+TEST_F(Tarmelo4_ilmentymä, HiddenReaderNobodySteersEndsSavingItsData) {
+  ASSERT_NE(Työkirjan_käynnistämä(), nullptr);
+  ASSERT_FALSE(Module2::Anna_käyttäjätiedosto().isEmpty());
+  const QString tiedosto = platform::resolvePath(Module1::Käyttäjäpolku + Module2::Anna_käyttäjätiedosto());
+  ASSERT_FALSE(tiedosto.isEmpty());
+  QFile::remove(tiedosto);
+  // "unhook": the workbook lets the reader go; hidden, nobody reaches it.
+  basMessage::Irrota_viestit();
+  const ipctesting::Questioned k = Toinen_käynnistys_kysyy();
+  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::NotServing);
+  EXPECT_EQ(k.exitCode, 0);
+  // The reader's own end ran: its data were saved.
+  EXPECT_TRUE(QFile::exists(tiedosto));
   EXPECT_EQ(viestit, QStringList{});
 }
 

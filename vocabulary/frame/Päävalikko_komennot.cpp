@@ -16,6 +16,7 @@
 #include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/Oppilas.h"
 #include "vocabulary/startup/Sanasto.h"
+#include "vocabulary/startup/Startti.h"
 #include "vocabulary/startup/VELMARO.h"
 
 #include "platform/files/paths.h"
@@ -38,14 +39,7 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
                        QStringLiteral("Ohjelman sulkeminen")) != platform::msgbox::Yes)
     return;
   VELMARO::Vapauta_resurssit();
-  if (!MODULE1::Nykyinen_oppilas.Nimi.trimmed().isEmpty()) {
-    MODULE1::Aseta_asetusmerkki(46, GLOBAL::Äänitila);
-    MODULE1::Aseta_asetusmerkki(47, GLOBAL::Vieraslause_näkyy);
-    MODULE1::Aseta_asetusmerkki(48, GLOBAL::Kotilause_näkyy);
-    MODULE1::Tallenna_oppilas();
-    if (GLOBAL::Harjoitustila.Tuloksia != 0 && GLOBAL::Perusasetukset.PisteidenTallennus != 0)
-      MODULE1::Tallenna_tulokset();
-  }
+  Startti::Tallenna_oppilas_lopuksi();
   platform::DoEvents();
   if (GLOBAL::Perusasetukset.Raportti == -1) {
     if (RAPORTTIbas::Tulostin || !QPrinterInfo::availablePrinters().isEmpty()) {

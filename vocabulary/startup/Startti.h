@@ -14,10 +14,16 @@ namespace Startti {
 void Aseta_tuotevakiot();
 void Aseta_ohjelman_nimi();
 
-// Ends the program at once, silently, when another instance of the same
-// edition (the same title in any letter case) is running. The instance
-// keeps its claim until the process ends.
+// Ends the program at once, silently, when another copy of the same
+// edition (the same title in any letter case) serves the user. This copy
+// keeps its claim until the process ends; when a later start finds it
+// showing nothing, it ends through Lopeta_tallentaen.
 void Tarkista_kaksoiskäynnistys();
+// What every end keeps of a logged-in pupil: the settings marks of sound
+// and sentences, the pupil and (when scores are kept) the results.
+void Tallenna_oppilas_lopuksi();
+// The end without a question: resources freed, the pupil saved.
+[[noreturn]] void Lopeta_tallentaen();
 // The name of the edition's instance lock, from its lower-cased title.
 QString Painoksen_tunnus();
 

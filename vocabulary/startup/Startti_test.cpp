@@ -1,17 +1,24 @@
 #include "vocabulary/startup/Startti.h"
 
+#include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/Sorvantatesti.h"
 
-#include "platform/ipc/runtimefolder.h"
+#include "platform/ipc/instancechannel.h"
+#include "platform/ipc/testing/instancestandins.h"
+#include "platform/ipc/testing/privateruntime.h"
 
 #include <QDir>
-#include <QLockFile>
+#include <memory>
 
 namespace {
 
 using namespace Qt::StringLiterals;
 
-class Startti_testi : public Sorvantatesti {};
+class Startti_testi : public Sorvantatesti {
+protected:
+  // The instance claims of these tests meet nothing outside.
+  ipctesting::PrivateRuntime ajonaikainen;
+};
 
 TEST_F(Startti_testi, tuotevakiot_ja_otsikko) {
   EXPECT_EQ(GLOBAL::Kielikoodit[0], u"FIN"_s);
@@ -39,19 +46,33 @@ TEST_F(Startti_testi, palauteanimaation_ruudut) {
 }
 
 TEST_F(Startti_testi, toinen_saman_painoksen_käynnistys_päättyy_hiljaa) {
-  // An edition of its own, so that a program started beside the tests is
-  // not in the way.
-  GLOBAL::Ohjelman_nimi = u"Orvi-sorvanta, testi 9"_s;
   const QString tunnus = Startti::Painoksen_tunnus();
-  QLockFile toinen(QDir(platform::privateRuntimeFolder()).filePath(tunnus + u".lock"_s));
-  ASSERT_TRUE(toinen.tryLock(0));
+  auto toinen = std::make_unique<ipctesting::StandInHolder>(tunnus, ipctesting::StandInHolder::Manner::Serving);
+  ASSERT_TRUE(toinen->ready());
   EXPECT_EQ(testsupport::exitCodeOf(Startti::Tarkista_kaksoiskäynnistys), 0);
   EXPECT_TRUE(testsupport::boxes().shown().empty());
-  toinen.unlock();
+  toinen.reset();
   // Once the other has ended, this one starts and holds the claim.
   Startti::Tarkista_kaksoiskäynnistys();
-  QLockFile kolmas(QDir(platform::privateRuntimeFolder()).filePath(tunnus + u".lock"_s));
-  EXPECT_FALSE(kolmas.tryLock(0));
+  EXPECT_TRUE(platform::holdsInstance());
+}
+
+// A copy that shows nothing, asked by a later start, ends as the main
+// menu's exit ends it: the pupil and the results saved.
+TEST_F(Startti_testi, näkymätön_ilmentymä_lopettaa_tallentaen) {
+  platform::setInstanceBounds({300, 2000, 0});
+  QDir().mkpath(kansio.file(u"Oppilaat"_s));
+  GLOBAL::Perusasetukset.PisteidenTallennus = -1;
+  GLOBAL::Harjoitustila.Tuloksia = 1;
+  MODULE1::Nykyinen_oppilas.Nimi = MODULE1::Kiinteä(u"Maija"_s, 50);
+  Startti::Tarkista_kaksoiskäynnistys();
+  const ipctesting::Questioned k = ipctesting::askThisProcess(Startti::Painoksen_tunnus());
+  platform::setInstanceBounds({});
+  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::NotServing);
+  EXPECT_EQ(k.exitCode, 0);
+  const QString runko = MODULE1::Muodosta_tiedostonimi(u"Maija"_s);
+  EXPECT_TRUE(kansio.exists(u"Oppilaat/"_s + runko + u".qor"_s));
+  EXPECT_TRUE(kansio.exists(u"Oppilaat/"_s + runko + u".rap"_s));
 }
 
 TEST_F(Startti_testi, painos_tunnetaan_otsikosta_kirjainkoosta_riippumatta) {

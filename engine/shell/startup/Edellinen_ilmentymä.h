@@ -1,16 +1,27 @@
 #pragma once
-// Whether the program already runs for this user: a lock file in the
-// user's private runtime folder, held for the rest of the process. A lock
-// left by a process that has ended is taken over.
+// Whether the program already runs for this user and serves them: the
+// platform's instance lock and channel (platform/ipc/instancechannel.h),
+// held for the rest of the process. A copy that serves (shows a window, is
+// still starting, or whatever the program adds) sends a second start away;
+// one that has died, shows no window or does not answer is taken over, and
+// if it lives it ends through the program's own end, saving what it holds.
 #include <QString>
+#include <functional>
 
 namespace mMain {
 
-// True when another process of the program holds the lock. The first call
-// that finds it free takes it. A runtime folder that cannot be used gives
-// False: a program that cannot tell starts.
-bool Edellinen_ilmentymä(const QString& ohjelma);
-// Gives the lock back (tests).
+struct Ilmentymä {
+  // Whether this copy serves the user besides a shown window.
+  std::function<bool()> Palvelee_piilossa;
+  // The program's own end when a newcomer takes over; empty: Lopeta_ohjelma.
+  std::function<void()> Lopeta;
+};
+
+// True when another copy of the program serves the user: the caller ends.
+// The first call that finds none takes the claim. A runtime folder that
+// cannot be used gives False: a program that cannot tell starts.
+bool Edellinen_ilmentymä(const QString& ohjelma, Ilmentymä ilmentymä = {});
+// Gives the claim back (tests).
 void Vapauta_ilmentymän_lukko();
 
 }  // namespace mMain

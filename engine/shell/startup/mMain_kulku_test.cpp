@@ -4,13 +4,14 @@
 #include "engine/shell/startup/frmKäynnistys.h"
 #include "engine/shell/startup/kulkutesti.h"
 #include "engine/shell/windows/frmNappikuvat.h"
-#include "platform/ipc/runtimefolder.h"
+#include "platform/ipc/instancechannel.h"
+#include "platform/ipc/testing/instancestandins.h"
 #include "platform/runtime/programend.h"
 #include "platform/runtime/textmeasurer.h"
 #include "platform/forms/vbfont.h"
 #include "platform/testsupport/scriptedboxes.h"
 
-#include <QLockFile>
+#include <memory>
 
 namespace {
 
@@ -95,8 +96,8 @@ TEST_F(Kulku, AloitusikkunaNäyttääVaiheetJaAloituskuvan) {
 }
 
 TEST_F(Kulku, ToinenIlmentymäLoppuuLukematta) {
-  QLockFile toinen(QDir(platform::privateRuntimeFolder()).filePath(u"Pelvio3.lock"_s));
-  ASSERT_TRUE(toinen.tryLock(0));
+  auto toinen = std::make_unique<ipctesting::StandInHolder>(u"Pelvio3"_s, ipctesting::StandInHolder::Manner::Serving);
+  ASSERT_TRUE(toinen->ready());
   // Nothing is read: a missing settings file would show its box.
   QFile::remove(asennus.file(u"OrviXq.ini"_s));
   try {
@@ -108,12 +109,11 @@ TEST_F(Kulku, ToinenIlmentymäLoppuuLukematta) {
   EXPECT_TRUE(kirjattu.isEmpty());
   EXPECT_TRUE(mAsetukset::Tuotevakiot.Inipolku.isEmpty());
   EXPECT_TRUE(platform::forms::all().empty());
-  toinen.unlock();
-  // Once the first has ended, the program starts.
+  toinen.reset();
+  // Once the first has ended, the program starts and holds the claim.
   mMain::Nollaa_kulku();
   EXPECT_FALSE(mMain::Edellinen_ilmentymä(u"Pelvio3"_s));
-  QLockFile kolmas(QDir(platform::privateRuntimeFolder()).filePath(u"Pelvio3.lock"_s));
-  EXPECT_FALSE(kolmas.tryLock(0));
+  EXPECT_TRUE(platform::holdsInstance());
 }
 
 TEST_F(Kulku, HiljainenAloitusOhittaaKirjautumisenJaRekisterin) {

@@ -1,0 +1,72 @@
+#pragma once
+// One running copy of a program per user, without ever locking the user out.
+//
+// The running copy holds a lock file in the private runtime folder (a kernel
+// lock, gone with its process) and answers a newcomer's one question on a
+// local channel beside it: does it serve the user? A newcomer told so ends;
+// one that finds the holder gone, not serving, without a channel or not
+// answering within the bound takes the lock over and starts. A holder that
+// answered that it does not serve, or finds its lock taken over, ends
+// through the program's own end, so that a pupil's data in it is saved.
+//
+// Newcomers take turns (a second lock file, the gate), so that of copies
+// started at once exactly one runs: the first takes the lock and opens its
+// channel before the next asks, and a copy still starting serves.
+#include <QString>
+#include <cstdint>
+#include <functional>
+
+namespace platform {
+
+// The question's kind in the window protocol's frames; the answers are its
+// Done (serving) and NotDone (not serving), all without payload.
+constexpr char InstanceQuestion = 'Q';
+
+enum class InstanceClaim {
+  Running,        // this process is the program's copy now
+  AnotherServes,  // a working copy answered: end without a word
+};
+
+struct InstanceProgram {
+  // Whether this copy serves the user, asked on the main thread once the
+  // start grace has passed. Empty: hasVisibleWindow.
+  std::function<bool()> serving;
+  // The program's own end, run on the main thread after this copy answered
+  // that it does not serve, or found its lock taken over. Must not return;
+  // empty: endProgram(0).
+  std::function<void()> end;
+};
+
+// Claims the program `name` for this process. Later calls answer Running
+// while the claim holds. A private folder that cannot be used gives Running:
+// a program that cannot tell starts.
+InstanceClaim claimInstance(const QString& name, InstanceProgram program = {});
+// Gives the claim back and closes the channel (tests; the process end does
+// the same).
+void releaseInstance();
+bool holdsInstance();
+
+// The main thread's part: answers a newcomer's waiting question with the
+// program's predicate, and runs the program's end when it is due. Runs by
+// itself from the event loop; tests that run none call it.
+void serveInstanceQuestion();
+
+// The default predicate: a top-level window other than a tooltip is shown.
+bool hasVisibleWindow();
+
+struct InstanceBounds {
+  int answerMs = 5000;       // a newcomer waits this long for an answer
+  int releaseMs = 5000;      // and this long for a holder that is ending
+  int startGraceMs = 10000;  // a copy younger than this serves, window or not
+};
+// Tests shorten them; the defaults otherwise.
+void setInstanceBounds(const InstanceBounds& bounds);
+InstanceBounds instanceBounds();
+
+// The lock file of a program (empty without a private folder), and the
+// channel of the holder of a lock file, named by the file's inode, so that
+// a holder that was taken over never meets its successor's channel.
+QString instanceLockPath(const QString& name);
+QString instanceChannelPath(const QString& lockPath, std::uint64_t lockInode);
+
+}  // namespace platform

@@ -1,0 +1,195 @@
+#include "platform/ipc/instancechannel.h"
+#include "platform/ipc/testing/instancestandins.h"
+#include "platform/ipc/testing/privateruntime.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+using ipctesting::StandInHolder;
+using platform::InstanceClaim;
+
+namespace {
+
+const QString Name = QStringLiteral("Ohjelma");
+
+// One start of the stand-in program (testinstance/main.cpp) with its own log.
+class Start {
+public:
+  Start(const testsupport::TempFolder& logs, const QStringList& options, const QString& name = Name) {
+    static int count = 0;
+    log_ = logs.file(QStringLiteral("start-%1.log").arg(++count));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("ORVI_TEST_INSTANCE_LOG"), log_);
+    process_.setProcessEnvironment(environment);
+    process_.start(QStringLiteral(ORVI_TEST_INSTANCE), QStringList{name} + options);
+    process_.waitForStarted(10000);
+  }
+  ~Start() {
+    if (process_.state() != QProcess::NotRunning) {
+      ::kill(static_cast<pid_t>(process_.processId()), SIGCONT);
+      process_.kill();
+      process_.waitForFinished(10000);
+    }
+  }
+
+  // What the start logged, once it has logged `lines` lines (bounded wait).
+  QStringList logged(int lines = 1) const {
+    QStringList got;
+    for (QDeadlineTimer bound(20000); !bound.hasExpired(); QThread::msleep(10)) {
+      QFile f(log_);
+      got = f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                        : QStringList();
+      if (got.size() >= lines) break;
+    }
+    return got;
+  }
+  // The exit code once it has ended; -1 when it runs on past the bound.
+  int exitCode() {
+    if (!process_.waitForFinished(20000)) return -1;
+    return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -2;
+  }
+  bool running() const { return process_.state() == QProcess::Running; }
+  pid_t pid() const { return static_cast<pid_t>(process_.processId()); }
+
+private:
+  QString log_;
+  QProcess process_;
+};
+
+class InstanceChannelTest : public testing::Test {
+protected:
+  ipctesting::PrivateRuntime runtime;
+  testsupport::TempFolder logs;
+  void SetUp() override { platform::setInstanceBounds({500, 2000, 10000}); }
+  void TearDown() override {
+    platform::releaseInstance();
+    platform::setInstanceBounds({});
+  }
+  // The stand-in program as a holder already past its start.
+  std::unique_ptr<Start> runningCopy(const QStringList& options) {
+    auto start = std::make_unique<Start>(logs, QStringList{QStringLiteral("--grace=0")} + options);
+    EXPECT_EQ(start->logged(), QStringList{QStringLiteral("running")});
+    return start;
+  }
+};
+
+}  // namespace
+
+TEST_F(InstanceChannelTest, FirstCopyRunsAndLaterStartsEndWhileItStarts) {
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+  EXPECT_TRUE(platform::holdsInstance());
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);  // the claim holds
+  // This copy is still starting: it serves without a window, and without its
+  // main thread (which runs no event loop here).
+  Start later(logs, {QStringLiteral("--answer=5000")});
+  EXPECT_EQ(later.exitCode(), 3);
+  EXPECT_EQ(later.logged(), QStringList{QStringLiteral("another")});
+  // Once this copy has ended, the next start runs.
+  platform::releaseInstance();
+  Start next(logs, {});
+  EXPECT_EQ(next.logged(), QStringList{QStringLiteral("running")});
+}
+
+TEST_F(InstanceChannelTest, WorkingCopySendsTheNewcomerAway) {
+  const auto copy = runningCopy({});
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::AnotherServes);
+  EXPECT_FALSE(platform::holdsInstance());
+  EXPECT_TRUE(copy->running());
+  // Another program's name is free.
+  EXPECT_EQ(platform::claimInstance(QStringLiteral("Toinen")), InstanceClaim::Running);
+}
+
+TEST_F(InstanceChannelTest, CopyWithoutWindowIsTakenOverAndEndsThroughItsOwnEnd) {
+  const auto copy = runningCopy({QStringLiteral("--serving=no")});
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+  EXPECT_EQ(copy->exitCode(), 5);
+  EXPECT_EQ(copy->logged(2), (QStringList{QStringLiteral("running"), QStringLiteral("end")}));
+  // The lock is this process's now: a later start is sent away.
+  Start later(logs, {QStringLiteral("--answer=5000")});
+  EXPECT_EQ(later.exitCode(), 3);
+}
+
+TEST_F(InstanceChannelTest, HolderThatGivesNoAnswerIsTakenOver) {
+  using M = StandInHolder::Manner;
+  struct Case {
+    const char* what;
+    M manner;
+  };
+  for (const Case& c : {Case{"takes the question, says nothing", M::Silent},
+                        Case{"takes no connection", M::NeverAccepts}, Case{"answers garbage", M::Garbage},
+                        Case{"announces a huge answer", M::LongAnswer}, Case{"closes at once", M::Closes},
+                        Case{"has no channel", M::NoChannel}}) {
+    SCOPED_TRACE(c.what);
+    StandInHolder holder(Name, c.manner);
+    ASSERT_TRUE(holder.ready());
+    EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+    EXPECT_TRUE(platform::holdsInstance());
+    platform::releaseInstance();
+  }
+  // The stand-in itself answers as a working copy does.
+  StandInHolder serving(Name, M::Serving);
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::AnotherServes);
+}
+
+TEST_F(InstanceChannelTest, StoppedCopyIsTakenOverAndEndsWhenItGoesOn) {
+  const auto copy = runningCopy({});
+  ASSERT_EQ(::kill(copy->pid(), SIGSTOP), 0);
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+  // Let go again, it finds another lock at its name and ends as the program
+  // ends.
+  ASSERT_EQ(::kill(copy->pid(), SIGCONT), 0);
+  EXPECT_EQ(copy->exitCode(), 5);
+  EXPECT_EQ(copy->logged(2).value(1), QStringLiteral("end"));
+  // The new holder is not disturbed by the old one's end.
+  Start later(logs, {QStringLiteral("--answer=5000")});
+  EXPECT_EQ(later.exitCode(), 3);
+}
+
+TEST_F(InstanceChannelTest, CopyWhoseMainThreadHangsIsTakenOver) {
+  const auto copy = runningCopy({QStringLiteral("--hang")});
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+  EXPECT_TRUE(copy->running());
+}
+
+TEST_F(InstanceChannelTest, LockOfAnEndedCopyIsTaken) {
+  {
+    const auto copy = runningCopy({});
+    ::kill(copy->pid(), SIGKILL);
+    EXPECT_EQ(copy->exitCode(), -2);
+  }
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::Running);
+}
+
+TEST_F(InstanceChannelTest, OfCopiesStartedAtOnceExactlyOneRuns) {
+  // Without windows: the first serves only because it is starting.
+  std::vector<std::unique_ptr<Start>> starts;
+  for (int i = 0; i < 4; ++i)
+    starts.push_back(std::make_unique<Start>(logs, QStringList{QStringLiteral("--serving=no"),
+                                                               QStringLiteral("--answer=5000")}));
+  int running = 0, another = 0;
+  for (const auto& s : starts) {
+    const QString line = s->logged().value(0);
+    running += line == u"running";
+    another += line == u"another";
+  }
+  EXPECT_EQ(running, 1);
+  EXPECT_EQ(another, 3);
+}
+
+TEST_F(InstanceChannelTest, NameOfAnyKindStaysInThePrivateFolder) {
+  for (const QString& name : {QStringLiteral("../ulos"), QStringLiteral("tarmelo 4 (ruotsi).exe"), QString(200, u'x'),
+                              QString()}) {
+    SCOPED_TRACE(name.toStdString());
+    const QString lock = platform::instanceLockPath(name);
+    EXPECT_EQ(QFileInfo(lock).path(), platform::instanceLockPath(Name).section(u'/', 0, -2));
+    EXPECT_LT(QFileInfo(lock).fileName().size(), 50);
+  }
+  EXPECT_NE(platform::instanceLockPath(QStringLiteral("a b")), platform::instanceLockPath(QStringLiteral("a c")));
+}

@@ -1,0 +1,56 @@
+// Test stand-in for a program that claims its instance: claims the name
+// given as the first argument and appends to the file ORVI_TEST_INSTANCE_LOG
+// one line of what happened:
+//   running          it is the program's copy now (then it serves questions)
+//   another          a working copy answered (exit code 3)
+//   end              it was told, or found, that it must end (exit code 5)
+// Options: --serving=no (it shows no window), --grace=MS, --answer=MS,
+// --release=MS (the bounds), --hang (its main thread stops answering once
+// it runs). A minute without an end quits it (exit code 0).
+#include "platform/ipc/instancechannel.h"
+#include "platform/runtime/programend.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <thread>
+
+namespace {
+
+void logLine(const QString& line) {
+  QFile f(qEnvironmentVariable("ORVI_TEST_INSTANCE_LOG"));
+  if (f.open(QIODevice::Append)) f.write(line.toUtf8() + '\n');
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  const QStringList arguments = app.arguments().mid(1);
+  if (arguments.isEmpty()) return 2;
+  bool serving = true;
+  bool hang = false;
+  platform::InstanceBounds bounds = platform::instanceBounds();
+  for (const QString& a : arguments.mid(1)) {
+    const QString value = a.section(u'=', 1);
+    if (a == u"--serving=no") serving = false;
+    else if (a == u"--hang") hang = true;
+    else if (a.startsWith(u"--grace=")) bounds.startGraceMs = value.toInt();
+    else if (a.startsWith(u"--answer=")) bounds.answerMs = value.toInt();
+    else if (a.startsWith(u"--release=")) bounds.releaseMs = value.toInt();
+  }
+  platform::setInstanceBounds(bounds);
+  const auto claim = platform::claimInstance(arguments[0], {[serving] { return serving; }, [] {
+                                                              logLine(QStringLiteral("end"));
+                                                              platform::endProgram(5);
+                                                            }});
+  if (claim == platform::InstanceClaim::AnotherServes) {
+    logLine(QStringLiteral("another"));
+    return 3;
+  }
+  logLine(QStringLiteral("running"));
+  if (hang) std::this_thread::sleep_for(std::chrono::minutes(1));
+  QTimer::singleShot(60000, &app, &QCoreApplication::quit);
+  return app.exec();
+}
