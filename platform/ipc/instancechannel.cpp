@@ -412,6 +412,17 @@ void releaseInstance() { holder().reset(); }
 
 bool holdsInstance() { return static_cast<bool>(holder()); }
 
+bool instanceHeldElsewhere(const QString& name) {
+  const QString lock = instanceLockPath(name);
+  if (lock.isEmpty()) return false;
+  const int fd = ::open(QFile::encodeName(lock).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  // A kernel lock is per open file: this fresh one meets any holder's.
+  const bool held = !tryLock(fd) && errno == EWOULDBLOCK;
+  ::close(fd);
+  return held;
+}
+
 void serveInstanceQuestion() {
   Holder* h = holder().get();
   if (!h) return;

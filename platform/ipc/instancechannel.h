@@ -51,6 +51,10 @@ bool holdsInstance();
 // itself from the event loop; tests that run none call it.
 void serveInstanceQuestion();
 
+// Whether some other process holds the program `name`'s claim now (a
+// program that another one drives asks it of its driver).
+bool instanceHeldElsewhere(const QString& name);
+
 // The default predicate: a top-level window other than a tooltip is shown.
 bool hasVisibleWindow();
 

@@ -97,6 +97,18 @@ TEST_F(InstanceChannelTest, FirstCopyRunsAndLaterStartsEndWhileItStarts) {
   EXPECT_EQ(next.logged(), QStringList{QStringLiteral("running")});
 }
 
+// A driven program asks whether its driver still runs: a live holder's
+// claim is seen, a dead one's lock file alone is not.
+TEST_F(InstanceChannelTest, AClaimHeldByAnotherProcessIsSeenWhileItLives) {
+  EXPECT_FALSE(platform::instanceHeldElsewhere(QStringLiteral("ajuri")));
+  {
+    const ipctesting::StandInHolder ajuri(QStringLiteral("ajuri"), ipctesting::StandInHolder::Manner::Serving);
+    ASSERT_TRUE(ajuri.ready());
+    EXPECT_TRUE(platform::instanceHeldElsewhere(QStringLiteral("ajuri")));
+  }
+  EXPECT_FALSE(platform::instanceHeldElsewhere(QStringLiteral("ajuri")));
+}
+
 TEST_F(InstanceChannelTest, WorkingCopySendsTheNewcomerAway) {
   const auto copy = runningCopy({});
   EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::AnotherServes);

@@ -16,6 +16,7 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/shell/basExtraIni.h"
 #include "engine/shell/startup/Edellinen_ilmentymä.h"
+#include "platform/ipc/instancechannel.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
@@ -31,13 +32,19 @@
 namespace {
 
 const QString Rv = QStringLiteral("\r\n");
+// The claim the workbook holds while it runs (its own start's name).
+const QString Työkirjan_ilmentymä = QStringLiteral("Pelvio3");
 
 // Started by the workbook with its start items, the reader serves hidden
-// while the workbook steers it; a copy the pupil cannot reach ends as the
-// reader's quit ends it, saving the reader's data.
+// while the workbook steers it and still runs (a workbook that was killed
+// leaves a reader nobody can reach); a copy the pupil cannot reach ends as
+// the reader's quit ends it, saving the reader's data.
 bool Tarmelo4_jo_käynnissä(const QString& ohjelma) {
   return mMain::Edellinen_ilmentymä(
-      ohjelma, {[] { return basMessage::Etäohjattu && basMessage::Viestit_kytketty(); }, [] {
+      ohjelma, {[] {
+                  return basMessage::Etäohjattu && basMessage::Viestit_kytketty() &&
+                         platform::instanceHeldElsewhere(Työkirjan_ilmentymä);
+                }, [] {
                   if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
                   platform::endProgram(0);
                 }});

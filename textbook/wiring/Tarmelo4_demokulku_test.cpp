@@ -465,6 +465,7 @@ protected:
 };
 
 TEST_F(Tarmelo4_ilmentymä, HiddenReaderTheWorkbookSteersServes) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
   FrmMain* f = Työkirjan_käynnistämä();
   ASSERT_NE(f, nullptr);
   EXPECT_FALSE(f->Visible());
@@ -474,6 +475,17 @@ TEST_F(Tarmelo4_ilmentymä, HiddenReaderTheWorkbookSteersServes) {
   EXPECT_FALSE(k.exitCode);
   EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
   EXPECT_EQ(viestit, QStringList{});
+}
+
+// The workbook was killed: its hidden reader is out of everybody's reach, and
+// a start of the reader takes over from it.
+TEST_F(Tarmelo4_ilmentymä, HiddenReaderOfAWorkbookThatIsGoneServesNobody) {
+  ASSERT_NE(Työkirjan_käynnistämä(), nullptr);
+  EXPECT_TRUE(basMessage::Viestit_kytketty());
+  EXPECT_FALSE(platform::instanceHeldElsewhere(QStringLiteral("Pelvio3")));
+  const ipctesting::Questioned k = Toinen_käynnistys_kysyy();
+  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::NotServing);
+  EXPECT_EQ(k.exitCode, 0);
 }
 
 TEST_F(Tarmelo4_ilmentymä, HiddenReaderNobodySteersEndsSavingItsData) {
