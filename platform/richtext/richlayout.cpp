@@ -1,6 +1,7 @@
 // The laid-out rich document: page layout, the measures callers ask for,
 // the page header, drawing and printing. Layout units are twips.
 #include "platform/drawing/colorvalue.h"
+#include "platform/forms/printing.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richproperties.h"
 
@@ -194,6 +195,24 @@ void RichDocument::drawPage(QPainter& painter, int page) const {
   painter.translate(0, -top);
   draw(painter, QRectF(0, top, page_.width, height), {}, -1);
   painter.restore();
+}
+
+bool RichDocument::print(PrintRun& run, int first, int last, int copies) const {
+  QPainter* painter = run.painter();
+  if (!painter) return false;
+  first = std::clamp(first, 1, pageCount());
+  last = std::clamp(last, first, pageCount());
+  const QPaintDevice& device = *painter->device();
+  for (int copy = 0; copy < std::max(1, copies); ++copy) {
+    for (int page = first; page <= last; ++page) {
+      run.sheet();
+      painter->save();
+      painter->scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
+      drawPage(*painter, page);
+      painter->restore();
+    }
+  }
+  return true;
 }
 
 bool RichDocument::print(QPagedPaintDevice& device, int first, int last, int copies) const {
