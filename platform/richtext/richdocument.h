@@ -23,7 +23,6 @@
 #include <vector>
 
 class QPainter;
-class QPagedPaintDevice;
 class QTextCursor;
 class QTextDocument;
 class QTextImageFormat;
@@ -222,9 +221,6 @@ public:
   // Pages first..last, `copies` times over, each on a sheet of its own in
   // the run's open job; false when the run has no job open.
   bool print(PrintRun& run, int first, int last, int copies = 1) const;
-  // Pages first..last, `copies` times over, one job; false when the device
-  // cannot be drawn on.
-  bool print(QPagedPaintDevice& device, int first, int last, int copies = 1) const;
 
   std::function<void()> textChanged;
   std::function<void()> selectionChanged;

@@ -6,7 +6,6 @@
 #include "platform/richtext/richproperties.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -213,23 +212,6 @@ bool RichDocument::print(PrintRun& run, int first, int last, int copies) const {
     }
   }
   return true;
-}
-
-bool RichDocument::print(QPagedPaintDevice& device, int first, int last, int copies) const {
-  first = std::clamp(first, 1, pageCount());
-  last = std::clamp(last, first, pageCount());
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
-  bool firstSheet = true;
-  for (int copy = 0; copy < std::max(1, copies); ++copy) {
-    for (int page = first; page <= last; ++page) {
-      if (!firstSheet) device.newPage();
-      firstSheet = false;
-      drawPage(painter, page);
-    }
-  }
-  return painter.end();
 }
 
 }  // namespace platform
