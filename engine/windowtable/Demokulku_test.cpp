@@ -17,6 +17,7 @@
 #include "engine/placement/mSijoittelu.h"
 #include "engine/placement/window/frmSijoittelu.h"
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/windows/frmRaportti.h"
 #include "engine/wordhit/window/frmOsuma.h"
 #include "engine/menu/Valikkokulkutesti.h"
 #include "engine/menu/frmPäävalikko.h"
@@ -31,9 +32,12 @@
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 
 #include "platform/files/filereads.h"
+#include "platform/forms/commondialog.h"
 #include "platform/forms/twips.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -717,5 +721,59 @@ TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoaskeleet, testing::ValuesIn(Demovalikko), Harjoituksen_nimi);
+
+// The print buttons of a gap-fill exercise and of the progress report on a
+// machine without a printer: the dialog starts on a PDF file, the box says
+// where the print went, and a cancelled dialog prints and says nothing.
+TEST_F(Demokulku, tulosteet_ilman_kirjoitinta_tallentuvat_pdf_tiedostoiksi) {
+  mMain::Main();
+  Kirjaudu();
+  frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  auto& laatikot = testsupport::boxes();
+  // Cancel, then print; the pages of the file the box named (-1 for none).
+  const auto peru_ja_tulosta = [&laatikot](const std::function<void()>& paina) {
+    platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+    const std::size_t ennen = laatikot.shown().size();
+    paina();
+    EXPECT_EQ(laatikot.shown().size(), ennen) << "a cancel says nothing";
+    platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+      EXPECT_EQ(d.DialogTitle, u"Tulosta"_s);
+      return true;
+    });
+    laatikot.expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
+    paina();
+    platform::CommonDialog::setPrinterDialog(nullptr);
+    return testsupport::pdfPages(testsupport::printedFile(laatikot.lastPrompt()));
+  };
+
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(1)));
+  int harjoituksen_sivuja = -1;
+  Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+    auto& ikkuna = dynamic_cast<Palkki_ikkuna&>(lomake);
+    harjoituksen_sivuja = peru_ja_tulosta([&ikkuna] { mVxPalkkiKoodi::Suorita_painike(u"palkki"_s, 9, ikkuna); });
+    ikkuna.ppPalaa();
+  });
+  int enter = 13;
+  valikko->Form_KeyDown(enter, 0);
+  platform::forms::collectUnloaded();
+  EXPECT_GE(harjoituksen_sivuja, 1);
+
+  int raportin_sivuja = -1;
+  testsupport::whenModalOpen([] { return static_cast<platform::Form*>(platform::forms::Loaded<frmRaportti>()); },
+                             [&](platform::Form& lomake) {
+                               auto& raportti = static_cast<frmRaportti&>(lomake);
+                               raportin_sivuja = peru_ja_tulosta([&raportti] {
+                                 raportti.Im_Tulosta.MouseDown(1, 0, 2, 2);
+                                 raportti.Im_Tulosta.MouseUp(1, 0, 2, 2);
+                               });
+                               raportti.im_poistu.MouseDown(1, 0, 2, 2);
+                               raportti.im_poistu.MouseUp(1, 0, 2, 2);
+                             });
+  mVxPalkkiKutsut::Näytä_raportti();
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<frmRaportti>(), nullptr);
+  EXPECT_GE(raportin_sivuja, 1);
+}
 
 }  // namespace

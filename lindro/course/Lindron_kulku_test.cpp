@@ -2,8 +2,13 @@
 // menu, into a section, an exercise started from its button and back.
 #include "lindro/course/Lindrokulkutesti.h"
 
+#include "lindro/course/frmRaportti.h"
+
 #include "platform/cipher/textcipher.h"
+#include "platform/forms/commondialog.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/modalwindows.h"
+#include "platform/testsupport/testprinters.h"
 
 namespace {
 
@@ -178,6 +183,58 @@ TEST_F(Lindron_kulku, SectionBeyondTheCourseTableShowsNoExercises) {
   for (int e = 1; e <= 20; ++e) {
     valikko->Nappi(e).Kuva().MouseMove(0, 0, 10, 10);
     EXPECT_FALSE(mVxPalkkiKoodi::Painiketaulu.Infoteksti.contains(QStringLiteral("Väärä kurssi"))) << e;
+  }
+}
+
+// The diploma (the report button) and the program contents (the settings
+// button) print from the course menu. A cancelled dialog, whose cancel
+// raises its error, leaves the window open and the program running; then
+// without a printer the print goes to a PDF file that a box names.
+TEST_F(Lindron_kulku, DiplomaAndContentsPrintToAPdfAndACancelKeepsThemOpen) {
+  struct Tapaus {
+    const char* nimi;
+    void (*avaa)();
+    platform::Form* (*ikkuna)();
+    platform::PictureBox& (*tulosta)(platform::Form&);
+  };
+  const Tapaus tapaukset[] = {
+      {"diplomi", mVxPalkkiKutsut::Näytä_raportti,
+       [] { return static_cast<platform::Form*>(platform::forms::Loaded<Lindro::frmRaportti>()); },
+       [](platform::Form& f) -> platform::PictureBox& { return static_cast<Lindro::frmRaportti&>(f).Im_Tulosta; }},
+      {"ohjelmainfo", mVxPalkkiKutsut::Avaa_asetukset,
+       [] { return static_cast<platform::Form*>(platform::forms::Loaded<frmOhjelmaInfo>()); },
+       [](platform::Form& f) -> platform::PictureBox& { return static_cast<frmOhjelmaInfo&>(f).Im_Tulosta; }},
+  };
+  mMain::Main();
+  Kirjaudu();
+  ASSERT_NE(platform::forms::Loaded<Lindro::frmPäävalikko>(), nullptr);
+  ASSERT_EQ(mAsetukset::IniAsetukset.Tulostus, 1) << "the demo allows printing";
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    bool auki_perumisen_jälkeen = false;
+    int sivuja = -1;
+    testsupport::whenModalOpen(t.ikkuna, [&](platform::Form& f) {
+      platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+        EXPECT_TRUE(d.CancelError);
+        return false;
+      });
+      platform::PictureBox& tulosta = t.tulosta(f);
+      tulosta.MouseDown(1, 0, 1, 1);
+      EXPECT_NO_THROW(tulosta.MouseUp(1, 0, 1, 1));
+      auki_perumisen_jälkeen = t.ikkuna() == &f && f.isModalRunning();
+      platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+      testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
+      tulosta.MouseDown(1, 0, 1, 1);
+      tulosta.MouseUp(1, 0, 1, 1);
+      sivuja = testsupport::pdfPages(testsupport::printedFile(testsupport::boxes().lastPrompt()));
+      platform::CommonDialog::setPrinterDialog(nullptr);
+      platform::forms::Unload(f);
+    });
+    t.avaa();
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(auki_perumisen_jälkeen);
+    EXPECT_GE(sivuja, 1);
+    EXPECT_EQ(t.ikkuna(), nullptr);
   }
 }
 

@@ -4,7 +4,7 @@
 #include "platform/forms/commondialog.h"
 #include "platform/forms/forms.h"
 
-std::optional<Tulostusvalinta> Kysy_tulostus(int sivuja) {
+platform::CommonDialog& Tulostusdialogi(int sivuja) {
   platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
   cmd.DialogTitle = QStringLiteral("Tulosta");
   cmd.Flags = 0x100106;
@@ -13,6 +13,5 @@ std::optional<Tulostusvalinta> Kysy_tulostus(int sivuja) {
   cmd.FromPage = 1;
   cmd.ToPage = sivuja;
   cmd.CancelError = true;
-  if (!cmd.ShowPrinter()) return std::nullopt;
-  return Tulostusvalinta{cmd.FromPage, cmd.ToPage, std::max(1, cmd.Copies)};
+  return cmd;
 }

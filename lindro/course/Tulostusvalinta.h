@@ -1,11 +1,10 @@
 #pragma once
 // The print dialog of the hidden helper window as Lindro's windows open it:
 // title "Tulosta", page numbers selectable, no selection choice, no
-// print-to-file box; cancelling prints nothing.
-#include <optional>
+// print-to-file box, Cancel raising its error (a print run takes it as the
+// end of the print).
+namespace platform {
+class CommonDialog;
+}
 
-struct Tulostusvalinta {
-  int Ensimmäinen = 1, Viimeinen = 1, Kopiot = 1;
-};
-
-std::optional<Tulostusvalinta> Kysy_tulostus(int sivuja);
+platform::CommonDialog& Tulostusdialogi(int sivuja);

@@ -13,11 +13,11 @@
 #include "platform/files/paths.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/printing.h"
 #include "platform/forms/twips.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/vbnumbers.h"
 
-#include <QPrinter>
 #include <cmath>
 
 namespace vb = platform::vb;
@@ -174,14 +174,21 @@ void frmOhjelmaInfo::Form_Load() {
 
 void frmOhjelmaInfo::Tulosta() {
   Ohita_virhe([this] {
-    const std::optional<Tulostusvalinta> valinta = Kysy_tulostus(TxInfo.document().pageCount());
-    if (!valinta) return;
+    platform::CommonDialog& cmd = Tulostusdialogi(TxInfo.document().pageCount());
+    platform::PrintRun tuloste(cmd);
+    if (!tuloste.choose()) return;
     platform::PageLayout sivu = TxInfo.document().pageLayout();
     const platform::PageLayout entinen = sivu;
     sivu.left = sivu.top = sivu.right = sivu.bottom = 864;
     TxInfo.document().setPageLayout(sivu);
-    std::unique_ptr<QPagedPaintDevice> laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
-    if (laite) TxInfo.document().print(*laite, valinta->Ensimmäinen, valinta->Viimeinen, valinta->Kopiot);
+    // Every page is a job of its own.
+    for (int kopio = 0; kopio < std::max(1, cmd.Copies); ++kopio)
+      for (int s = cmd.FromPage; s <= cmd.ToPage; ++s) {
+        if (!tuloste.beginJob()) continue;
+        TxInfo.document().print(tuloste, s, s);
+        tuloste.endJob();
+      }
     TxInfo.document().setPageLayout(entinen);
+    tuloste.finish();
   });
 }

@@ -8,10 +8,8 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/richtext/richtextcontrol.h"
 
-#include <QPagedPaintDevice>
 #include <QString>
 #include <functional>
-#include <memory>
 
 namespace Ohjelmainfo {
 using Korvaus = std::function<void(const QString& mikä, const QString& millä)>;
@@ -34,7 +32,6 @@ public:
   platform::PictureBox Im_Tulosta;
   void Form_Load() override;
   bool TulostusPainike() const;
-  inline static std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
 
 private:
   void täytä_ohjelmainfo();

@@ -11,8 +11,8 @@
 #include "lindro/course/Tulostusvalinta.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/printing.h"
 #include "platform/forms/twips.h"
-#include "platform/runtime/messagebox.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QPainter>
@@ -152,19 +152,16 @@ void frmRaportti::Piirrä_tekstirivit(const QStringList& rivit) {
 }
 
 void frmRaportti::Tulosta_kuva() {
-  if (!Kysy_tulostus(1)) return;
-  std::unique_ptr<QPagedPaintDevice> laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
-  if (!laite) return;
-  laite->setPageOrientation(QPageLayout::Portrait);
-  QPainter maalari;
-  if (!maalari.begin(laite.get())) {
-    platform::MsgBox(QStringLiteral("Tulostinta ei voi käyttää."), platform::msgbox::OkOnly,
-                     QStringLiteral("Printer Error!"));
-    return;
+  platform::PrintRun tuloste(Tulostusdialogi(1));
+  if (!tuloste.choose()) return;
+  QPrinter& tulostin = *tuloste.printer();
+  tulostin.setPageOrientation(QPageLayout::Portrait);
+  if (QPainter* maalari = tuloste.beginJob()) {
+    tuloste.sheet();
+    maalari->drawImage(QRect(0, 0, tulostin.width(), tulostin.height()), picTausta.Image());
+    tuloste.endJob();
   }
-  const QImage kuva = picTausta.Image();
-  maalari.drawImage(QRect(0, 0, laite->width(), laite->height()), kuva);
-  maalari.end();
+  tuloste.finish();
 }
 
 }  // namespace Lindro

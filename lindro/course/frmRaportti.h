@@ -7,12 +7,9 @@
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 
-#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 namespace Lindro {
 
@@ -35,8 +32,6 @@ public:
   platform::PictureBox Im_Tulosta;
   void Form_Load() override;
   bool TulostusPainike() const;
-  // The page device the print goes to (tests give a PDF writer).
-  inline static std::function<std::unique_ptr<QPagedPaintDevice>()> Tulostin;
 
 private:
   void Piirrä_painikkeet(std::int16_t poistu, std::int16_t tulosta);

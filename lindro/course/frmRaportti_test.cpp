@@ -7,9 +7,10 @@
 #include "lindro/course/Kurssihakemisto.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/formtesting.h"
-#include "platform/testsupport/tempfolder.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
 
-#include <QPdfWriter>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,7 +35,6 @@ struct Diplomi : ::testing::Test {
     mValikkoMain::Nollaa_kurssit();
     mYleisetTolp::Oppilastulokset = {};
     platform::CommonDialog::setPrinterDialog(nullptr);
-    Lindro::frmRaportti::Tulostin = nullptr;
     platform::formtesting::reset();
   }
 };
@@ -62,21 +62,31 @@ TEST_F(Diplomi, CountAverageAndGradeOfTheCourse) {
                                   QStringLiteral("arvosanan"), QStringLiteral("Kiitettävä")}));
 }
 
+// The print button: a cancel (the dialog raises its cancel error) leaves
+// the diploma as it was; without a printer the page goes to a PDF file that
+// a box names.
 TEST_F(Diplomi, WindowDrawsAndPrintsItsSurface) {
-  testsupport::TempFolder kansio;
   mAsetukset::IniAsetukset.Tulostus = 1;
   mYleisetTolp::Oppilastulokset.Nimi = QStringLiteral("Maija Meikäläinen");
   Lindro::frmRaportti& ikkuna = platform::forms::Load<Lindro::frmRaportti>();
   EXPECT_TRUE(ikkuna.TulostusPainike());
   EXPECT_GT(ikkuna.picTausta.Height(), 0);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+    EXPECT_TRUE(d.CancelError);
+    return false;
+  });
+  ikkuna.Im_Tulosta.MouseDown(1, 0, 10, 10);
+  EXPECT_NO_THROW(ikkuna.Im_Tulosta.MouseUp(1, 0, 10, 10));
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  EXPECT_EQ(platform::forms::Loaded<Lindro::frmRaportti>(), &ikkuna);
+
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
-  const QString pdf = kansio.file(QStringLiteral("diplomi.pdf"));
-  Lindro::frmRaportti::Tulostin = [pdf] { return std::make_unique<QPdfWriter>(pdf); };
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
   ikkuna.Im_Tulosta.MouseDown(1, 0, 10, 10);
   ikkuna.Im_Tulosta.MouseUp(1, 0, 10, 10);
-  Lindro::frmRaportti::Tulostin = nullptr;
-  EXPECT_TRUE(kansio.exists(QStringLiteral("diplomi.pdf")));
-  EXPECT_GT(kansio.read(QStringLiteral("diplomi.pdf")).size(), 1000);
+  const QString pdf = testsupport::printedFile(testsupport::boxes().lastPrompt());
+  EXPECT_EQ(testsupport::pdfPages(pdf), 1);
+  EXPECT_GT(QFileInfo(pdf).size(), 1000) << "the picture on the page";
   ikkuna.IM_poistu.MouseDown(1, 0, 10, 10);
   ikkuna.IM_poistu.MouseUp(1, 0, 10, 10);
   platform::forms::collectUnloaded();

@@ -2,7 +2,9 @@
 // The common dialog control: no window of its own; ShowPrinter opens the
 // system print dialog with the control's page range and copies and reads
 // the choice back. With CancelError on, Cancel raises run-time error 32755
-// as the control did. Tests answer the dialog through setPrinterDialog.
+// as the control did. Where the machine has no printer the dialog starts on
+// a PDF file and offers the file whatever the flags (printing.h). Tests
+// answer the dialog through setPrinterDialog.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,8 +27,9 @@ public:
   int ToPage = 0;
   int Copies = 1;
   bool CancelError = false;
-  // The printer the pupil chose in the system dialog (a printer or a PDF
-  // file), set up with the range and copies; empty after a scripted dialog.
+  // The printer the pupil chose in the dialog (a printer or a PDF file),
+  // set up with the range and copies; a scripted dialog gets the starting
+  // one and may put another in its place. Empty after a cancel.
   std::shared_ptr<QPrinter> Printer;
 
   // True when the pupil chose to print; the page range and copies then hold

@@ -23,12 +23,13 @@
 #include <vector>
 
 class QPainter;
-class QPagedPaintDevice;
 class QTextCursor;
 class QTextDocument;
 class QTextImageFormat;
 
 namespace platform {
+
+class PrintRun;
 
 // The formats of load and save; the numbers are the ones the calls pass.
 enum class TextFormat { Plain = 1, Rich = 5 };
@@ -217,9 +218,9 @@ public:
   void draw(QPainter& painter, const QRectF& area, const Highlight& selection, int caret) const;
   // One page (from 1) with its top left at the painter's origin.
   void drawPage(QPainter& painter, int page) const;
-  // Pages first..last, `copies` times over, one job; false when the device
-  // cannot be drawn on.
-  bool print(QPagedPaintDevice& device, int first, int last, int copies = 1) const;
+  // Pages first..last, `copies` times over, each on a sheet of its own in
+  // the run's open job; false when the run has no job open.
+  bool print(PrintRun& run, int first, int last, int copies = 1) const;
 
   std::function<void()> textChanged;
   std::function<void()> selectionChanged;

@@ -1,11 +1,11 @@
 // The laid-out rich document: page layout, the measures callers ask for,
 // the page header, drawing and printing. Layout units are twips.
 #include "platform/drawing/colorvalue.h"
+#include "platform/forms/printing.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/richtext/richproperties.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -196,21 +196,22 @@ void RichDocument::drawPage(QPainter& painter, int page) const {
   painter.restore();
 }
 
-bool RichDocument::print(QPagedPaintDevice& device, int first, int last, int copies) const {
+bool RichDocument::print(PrintRun& run, int first, int last, int copies) const {
+  QPainter* painter = run.painter();
+  if (!painter) return false;
   first = std::clamp(first, 1, pageCount());
   last = std::clamp(last, first, pageCount());
-  QPainter painter;
-  if (!painter.begin(&device)) return false;
-  painter.scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
-  bool firstSheet = true;
+  const QPaintDevice& device = *painter->device();
   for (int copy = 0; copy < std::max(1, copies); ++copy) {
     for (int page = first; page <= last; ++page) {
-      if (!firstSheet) device.newPage();
-      firstSheet = false;
-      drawPage(painter, page);
+      run.sheet();
+      painter->save();
+      painter->scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
+      drawPage(*painter, page);
+      painter->restore();
     }
   }
-  return painter.end();
+  return true;
 }
 
 }  // namespace platform

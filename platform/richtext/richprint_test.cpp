@@ -1,23 +1,17 @@
-// Printing: a page range in several copies goes to the device in one job,
+// Printing: a page range in several copies goes into a print run's job,
 // page by page, with the page header on every page.
+#include "platform/forms/printing.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
+#include "platform/testsupport/testprinters.h"
 
-#include <QFile>
 #include <QPainter>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace platform {
 namespace {
-
-int pdfPages(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const QString pdf = QString::fromLatin1(file.readAll());
-  return static_cast<int>(pdf.count(QRegularExpression(QStringLiteral("/Type\\s*/Page[^s]"))));
-}
 
 // Five pages, each starting with its number.
 void fivePages(RichDocument& doc) {
@@ -28,33 +22,39 @@ void fivePages(RichDocument& doc) {
   doc.setText(text);
 }
 
-QPrinter& pdfPrinter(QPrinter& printer, const QString& path) {
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setFullPage(true);
-  printer.setPageSize(QPageSize(QSizeF(11906 / 1440.0 * 25.4, 8000 / 1440.0 * 25.4), QPageSize::Millimeter));
+std::shared_ptr<QPrinter> pdfPrinter(const QString& path) {
+  auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  printer->setOutputFileName(path);
+  printer->setFullPage(true);
+  printer->setPageSize(QPageSize(QSizeF(11906 / 1440.0 * 25.4, 8000 / 1440.0 * 25.4), QPageSize::Millimeter));
   return printer;
+}
+
+// One job of the pages into a PDF file.
+int printedPages(const RichDocument& doc, int first, int last, int copies) {
+  testsupport::TempFolder folder;
+  const QString path = folder.file(QStringLiteral("raportti.pdf"));
+  PrintRun run(pdfPrinter(path));
+  if (!run.beginJob()) return -1;
+  EXPECT_TRUE(doc.print(run, first, last, copies));
+  run.endJob();
+  testsupport::boxes().expect(msgbox::Ok, QStringLiteral("raportti.pdf"));
+  run.finish();
+  return testsupport::pdfPages(path);
 }
 
 TEST(RichPrint, PagesTwoToThreeInTwoCopiesPrintTwoThreeTwoThree) {
   RichDocument doc;
   fivePages(doc);
   ASSERT_EQ(doc.pageCount(), 5);
-  testsupport::TempFolder folder;
-  QPrinter printer(QPrinter::HighResolution);
-  pdfPrinter(printer, folder.file(QStringLiteral("raportti.pdf")));
-  ASSERT_TRUE(doc.print(printer, 2, 3, 2));
-  EXPECT_EQ(pdfPages(folder.file(QStringLiteral("raportti.pdf"))), 4);
+  EXPECT_EQ(printedPages(doc, 2, 3, 2), 4);
 }
 
 TEST(RichPrint, ARangeBeyondTheTextIsCutToItsPages) {
   RichDocument doc;
   fivePages(doc);
-  testsupport::TempFolder folder;
-  QPrinter printer(QPrinter::HighResolution);
-  pdfPrinter(printer, folder.file(QStringLiteral("kaikki.pdf")));
-  ASSERT_TRUE(doc.print(printer, 4, 99));
-  EXPECT_EQ(pdfPages(folder.file(QStringLiteral("kaikki.pdf"))), 2);
+  EXPECT_EQ(printedPages(doc, 4, 99, 1), 2);
 }
 
 // Dark pixels of a picture of one page within a band of rows.

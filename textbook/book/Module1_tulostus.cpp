@@ -1,6 +1,7 @@
 #include "textbook/book/Module1_tulostus.h"
 
 #include "platform/forms/commondialog.h"
+#include "platform/forms/printing.h"
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/runtime/runtimeerror.h"
 #include "textbook/book/Lukijaikkuna.h"
@@ -14,20 +15,11 @@
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
 
-#include <QPageLayout>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <algorithm>
 
 namespace Module1 {
 
 namespace {
-
-std::unique_ptr<QPagedPaintDevice> Järjestelmän_tulostin() {
-  if (QPrinterInfo::defaultPrinter().isNull()) return nullptr;
-  return std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter());
-}
 
 void Lisää(platform::RichDocument& teksti, const QString& osa, double koko, bool lihava, bool alleviivattu,
            std::int32_t väri) {
@@ -43,29 +35,6 @@ void Lisää(platform::RichDocument& teksti, const QString& osa, double koko, bo
   teksti.formatText(alku, pituus, muoto);
   teksti.formatParagraphs(alku, pituus - 1, {.alignment = platform::Alignment::Left});
 }
-
-// Pages of a document onto the job's sheets; each sheet after the first is
-// a new page.
-class Tulostustyö {
-public:
-  explicit Tulostustyö(QPagedPaintDevice& laite) : laite_(laite) {
-    if (!piirtäjä_.begin(&laite_)) throw platform::RuntimeError(482, QStringLiteral("Tulostimeen ei saatu yhteyttä."));
-    piirtäjä_.scale(laite_.logicalDpiX() / 1440.0, laite_.logicalDpiY() / 1440.0);
-  }
-  void Sivut(const platform::RichDocument& teksti, int ensimmäinen, int viimeinen) {
-    for (int sivu = ensimmäinen; sivu <= viimeinen; ++sivu) {
-      if (!ensimmäinen_arkki_) laite_.newPage();
-      ensimmäinen_arkki_ = false;
-      teksti.drawPage(piirtäjä_, sivu);
-    }
-  }
-  void Lopeta() { piirtäjä_.end(); }
-
-private:
-  QPagedPaintDevice& laite_;
-  QPainter piirtäjä_;
-  bool ensimmäinen_arkki_ = true;
-};
 
 void Palauta_lukija() {
   Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
@@ -100,6 +69,12 @@ void Tulosta_pykälä() {
   platform::RichTextControl* lukuteksti = L.Teksti(0);
   if (!tuloste || !lukuteksti) return;
   const std::int16_t välilehti = Nykyinen_välilehti;
+  // After a cancel or a failure the tab's scroll bar is laid out again.
+  const auto palauta_keskeytetty = [&] {
+    Nykyinen_välilehti = välilehti;
+    L.Asettele_vierityspalkki(0);
+    Palauta_lukija();
+  };
   try {
     L.Tallenna_vieritys();
     L.Salli_ikkunat(false);
@@ -122,42 +97,36 @@ void Tulosta_pykälä() {
     dialogi.Min = dialogi.FromPage = 1;
     dialogi.Max = dialogi.ToPage = sivuja;
     dialogi.CancelError = true;
-    dialogi.ShowPrinter();
-    const int ensimmäinen = std::clamp(dialogi.FromPage, 1, sivuja);
-    const int viimeinen = std::clamp(dialogi.ToPage, ensimmäinen, sivuja);
-    std::unique_ptr<QPagedPaintDevice> oma_laite;
-    QPagedPaintDevice* laite = dialogi.Printer.get();
-    if (!laite) {
-      oma_laite = Tulostin ? Tulostin() : Järjestelmän_tulostin();
-      laite = oma_laite.get();
-    }
-    if (!laite) {
-      Palauta_lukija();
+    platform::PrintRun työ(dialogi);
+    if (!työ.choose()) {
+      palauta_keskeytetty();
       return;
     }
+    const int ensimmäinen = std::clamp(dialogi.FromPage, 1, sivuja);
+    const int viimeinen = std::clamp(dialogi.ToPage, ensimmäinen, sivuja);
     // Each copy is followed by the note list: the copies are the job's own.
-    if (dialogi.Printer) dialogi.Printer->setCopyCount(1);
-    Tulostustyö työ(*laite);
-    const bool lappuja = L.Muistilappuja_sivulla();
-    platform::RichDocument lista;
-    if (lappuja) {
-      lista.setPageLayout(tuloste->document().pageLayout());
-      Tee_muistilappulista(välilehti, lista);
+    if (työ.beginJob()) {
+      const bool lappuja = L.Muistilappuja_sivulla();
+      platform::RichDocument lista;
+      if (lappuja) {
+        lista.setPageLayout(tuloste->document().pageLayout());
+        Tee_muistilappulista(välilehti, lista);
+      }
+      for (int kopio = 0; kopio < std::max(1, dialogi.Copies); ++kopio) {
+        tuloste->document().print(työ, ensimmäinen, viimeinen);
+        if (lappuja) lista.print(työ, 1, lista.pageCount());
+      }
+      työ.endJob();
     }
-    for (int kopio = 0; kopio < std::max(1, dialogi.Copies); ++kopio) {
-      työ.Sivut(tuloste->document(), ensimmäinen, viimeinen);
-      if (lappuja) työ.Sivut(lista, 1, lista.pageCount());
-    }
-    työ.Lopeta();
     Nykyinen_välilehti = välilehti;
     Palauta_lukija();
+    // The word on the print comes over the reader as it was.
+    työ.finish();
   } catch (const platform::RuntimeError& virhe) {
     if (virhe.number() != platform::CommonDialog::CancelErrorNumber)
       basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502),
                                  basRES::Hae_teksti(507) + QStringLiteral("\r\n\r\n") + virhe.description(), 1, 4);
-    Nykyinen_välilehti = välilehti;
-    L.Asettele_vierityspalkki(0);
-    Palauta_lukija();
+    palauta_keskeytetty();
   }
 }
 

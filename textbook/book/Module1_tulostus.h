@@ -4,22 +4,13 @@
 // colourings, the chosen pages and copies sent to the printer in one job,
 // each copy followed by the list of the section's sticky notes when it has
 // any.
-#include "platform/runtime/servicepoint.h"
-
-#include <QPagedPaintDevice>
 #include <cstdint>
-#include <memory>
 
 namespace platform {
 class RichDocument;
 }
 
 namespace Module1 {
-
-// The printer the job goes to when the print dialog named none; nullptr
-// when there is none (the run then ends without a message).
-inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
-    "Module1::Tulostin", platform::Optional{"the printer chosen in the print dialog, or the default one, stands in"}};
 
 void Tulosta_pykälä();
 // The list of the sticky notes of the section a tab shows: the heading

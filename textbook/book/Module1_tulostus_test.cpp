@@ -1,27 +1,15 @@
 #include "textbook/book/Module1_tulostus.h"
 
 #include "platform/forms/commondialog.h"
+#include "platform/testsupport/testprinters.h"
 #include "textbook/book/Kirjatesti.h"
 
-#include <QPdfWriter>
+#include <QPrinter>
 
 namespace {
 
 using kirjatesti::Rtf;
 using testsupport::boxes;
-
-// A printer that counts its sheets.
-class Laskeva_tulostin : public QPdfWriter {
-public:
-  Laskeva_tulostin(const QString& tiedosto, int* arkkeja) : QPdfWriter(tiedosto), arkkeja_(arkkeja) { *arkkeja_ = 1; }
-  bool newPage() override {
-    ++*arkkeja_;
-    return QPdfWriter::newPage();
-  }
-
-private:
-  int* arkkeja_;
-};
 
 class Tulostus : public kirjatesti::Testi {
 protected:
@@ -33,15 +21,10 @@ protected:
     Module1::Välilehti_avattu = {1, 1, 1};
     Module1::Nykyinen_välilehti = 1;
     Avaa(QStringLiteral("2.1"), 1);
-    Module1::Tulostin = ([this]() -> std::unique_ptr<QPagedPaintDevice> {
-      if (!tulostin) return nullptr;
-      return std::make_unique<Laskeva_tulostin>(kansio.path() + QStringLiteral("/tuloste.pdf"), &arkkeja);
-    });
     Lukijaikkuna::Palvelut.Salli_ikkunat = [this](bool s) { sallittu = s; };
     Lukijaikkuna::Palvelut.Muistilappuja_sivulla = [this] { return lappuja; };
   }
   void TearDown() override {
-    Module1::Tulostin = nullptr;
     platform::CommonDialog::setPrinterDialog({});
     kirjatesti::Testi::TearDown();
   }
@@ -64,19 +47,22 @@ protected:
     Mitoita_säilyttäen(laput, laput.Yläraja() + 1);
     laput[laput.Yläraja()] = {.Laji = laji, .Otsikko = {}, .Teksti = teksti};
   }
-  bool tulostin = true;
+  // Prints, and the sheets of the PDF file the box names.
+  static int Tulosta() {
+    boxes().expect(platform::msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
+    Module1::Tulosta_pykälä();
+    return testsupport::pdfPages(testsupport::printedFile(boxes().lastPrompt()));
+  }
   bool lappuja = false;
   bool sallittu = false;
-  int arkkeja = 0;
 };
 
 TEST_F(Tulostus, ChosenPagesAndCopiesWithTheNoteListInOneJob) {
   Lappu(0, QStringLiteral("muista"));
   lappuja = true;
   Valitse(2, 3, 2);
-  Module1::Tulosta_pykälä();
+  EXPECT_EQ(Tulosta(), 6);  // 2, 3, the list, 2, 3, the list
   EXPECT_EQ(lukija->TXtuloste(0).document().pageCount(), 5);
-  EXPECT_EQ(arkkeja, 6);  // 2, 3, the list, 2, 3, the list
   EXPECT_TRUE(sallittu);
   EXPECT_EQ(Module1::Nykyinen_välilehti, 1);
   EXPECT_FALSE(lukija->TXtuloste(0).Visible());
@@ -84,21 +70,30 @@ TEST_F(Tulostus, ChosenPagesAndCopiesWithTheNoteListInOneJob) {
 
 TEST_F(Tulostus, WithoutNotesOnlyThePages) {
   Valitse(1, 5, 1);
-  Module1::Tulosta_pykälä();
-  EXPECT_EQ(arkkeja, 5);
+  EXPECT_EQ(Tulosta(), 5);
 }
 
-TEST_F(Tulostus, CancelOrNoPrinterPrintsNothingQuietly) {
-  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+TEST_F(Tulostus, CancelPrintsNothingQuietly) {
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+    EXPECT_TRUE(d.CancelError);
+    return false;
+  });
   Module1::Tulosta_pykälä();
-  EXPECT_EQ(arkkeja, 0);
+  EXPECT_TRUE(boxes().shown().empty());
   EXPECT_TRUE(sallittu);
   EXPECT_EQ(Module1::Välilehdet[1].Avain, QStringLiteral("2.1"));
-  tulostin = false;
-  Valitse(1, 1, 1);
+  EXPECT_FALSE(lukija->TXtuloste(0).Visible());
+}
+
+TEST_F(Tulostus, APrintThatFailsIsSaidSoAndTheReaderIsBack) {
+  platform::CommonDialog::setPrinterDialog([this](platform::CommonDialog& d) {
+    d.Printer->setOutputFileName(kansio.path() + QStringLiteral("/ei/tuloste.pdf"));
+    return true;
+  });
+  boxes().expect(platform::msgbox::Ok, QStringLiteral("Tulostus ei onnistunut."));
   Module1::Tulosta_pykälä();
-  EXPECT_EQ(arkkeja, 0);
   EXPECT_TRUE(sallittu);
+  EXPECT_FALSE(lukija->TXtuloste(0).Visible());
 }
 
 TEST_F(Tulostus, TheNoteListNumbersItsNotesInStoredOrder) {

@@ -38,6 +38,8 @@
 #include "platform/ipc/testing/instancestandins.h"
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -46,7 +48,6 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QWidget>
-#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -286,16 +287,20 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
   EXPECT_GT(n->TV_etsi.Count(), 0);
   EXPECT_EQ(viestit, QStringList{});
 
-  // The section printed to PDF, with its note list.
-  const QString pdf = asennus.file(QStringLiteral("tuloste.pdf"));
-  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
-  Module1::Tulostin = [pdf]() -> std::unique_ptr<QPagedPaintDevice> { return std::make_unique<QPdfWriter>(pdf); };
+  // Without a printer the section goes to a PDF file with its note list,
+  // and a box says where; a cancelled dialog says nothing.
+  const std::size_t laatikoita = testsupport::boxes().shown().size();
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
   Napsauta(f.Pic_Nappi2);
+  EXPECT_EQ(testsupport::boxes().shown().size(), laatikoita);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
+  Napsauta(f.Pic_Nappi2);
+  const QString pdf = testsupport::printedFile(testsupport::boxes().lastPrompt());
   QFile tulos(pdf);
-  ASSERT_TRUE(tulos.open(QIODevice::ReadOnly));
-  const QByteArray sisältö = tulos.readAll();
-  EXPECT_TRUE(sisältö.startsWith("%PDF"));
-  EXPECT_GE(sisältö.count("/Type /Page") - sisältö.count("/Type /Pages"), 2) << "the section and the note list";
+  ASSERT_TRUE(tulos.open(QIODevice::ReadOnly)) << pdf.toStdString();
+  EXPECT_TRUE(tulos.read(5).startsWith("%PDF"));
+  EXPECT_GE(testsupport::pdfPages(pdf), 2) << "the section and the note list";
   EXPECT_EQ(viestit, QStringList{});
 
   // Each hit opens its section with the word selected where it stands.

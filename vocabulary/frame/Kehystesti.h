@@ -43,7 +43,6 @@ protected:
   }
   static void Nollaa_koukut() {
     Päävalikko::Näytä_sanakirja = nullptr;
-    RAPORTTIbas::Tulostin = nullptr;
     platform::closeHelpFile();
   }
   // n words for the exercise windows: word i is "ord" and letters, with

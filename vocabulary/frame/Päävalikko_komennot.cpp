@@ -22,8 +22,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/helpviewer.h"
-
-#include <QPrinterInfo>
+#include "platform/forms/printing.h"
 
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/mousepointer.h"
@@ -41,13 +40,15 @@ void Päävalikko::OL_Lopeta_MouseUp(int Button, int, float X, float Y) {
   VELMARO::Vapauta_resurssit();
   Startti::Tallenna_oppilas_lopuksi();
   platform::DoEvents();
-  if (GLOBAL::Perusasetukset.Raportti == -1) {
-    if (RAPORTTIbas::Tulostin || !QPrinterInfo::availablePrinters().isEmpty()) {
-      if (RAPORTTIbas::Aloita_tuloste(&Apukuva, true, 210, 300)) {
-        RAPORTTIbas::Aseta_oppilaan_nimi();
-        RAPORTTIbas::Tulosta_raportti();
-      }
+  // The report at quit goes to the default printer, and only where there is one.
+  if (GLOBAL::Perusasetukset.Raportti == -1 && platform::printerService().hasPrinter()) {
+    platform::PrintRun tuloste(platform::printerService().defaultPrinter());
+    if (RAPORTTIbas::Aloita_tuloste(&Apukuva, true, 210, 300, &tuloste)) {
+      RAPORTTIbas::Aseta_oppilaan_nimi();
+      RAPORTTIbas::Tulosta_raportti();
     }
+    RAPORTTIbas::Lopeta_tuloste();
+    tuloste.finish();
   }
   platform::endProgram(0);
 }

@@ -12,9 +12,8 @@
 #include "platform/runtime/mousepointer.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
+#include "platform/testsupport/testprinters.h"
 
-#include <QFileInfo>
-#include <QPrinter>
 
 using namespace Qt::StringLiterals;
 
@@ -28,19 +27,9 @@ protected:
     Sanat(10, 6);
   }
   Päävalikko& Avaa() { return platform::forms::Load<Päävalikko>(); }
-  // The report printed at quit goes to a PDF file; counts the prints.
-  int Tulosta_pdf_tiedostoon() {
-    const QString pdf = kansio.file(u"raportti.pdf"_s);
-    RAPORTTIbas::Tulostin = [this, pdf] {
-      ++tulosteita;
-      auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-      p->setOutputFormat(QPrinter::PdfFormat);
-      p->setOutputFileName(pdf);
-      return p;
-    };
-    return tulosteita;
-  }
-  int tulosteita = 0;
+  // A printer is installed: the report printed at quit reaches it (a PDF
+  // file of the test's printers) and the box names that file.
+  static void Tulostin_asennettu() { testsupport::printers().installed = true; }
   static std::vector<int> Harmaat(Päävalikko& v) {
     std::vector<int> tyypit;
     for (int i = 0; i < 18; ++i)
@@ -175,14 +164,24 @@ TEST_F(Päävalikkotesti, lopetus_tallentaa_oppilaan_ja_tulokset) {
   GLOBAL::Harjoitustila.Tuloksia = -1;
   GLOBAL::Äänitila = 3;
   GLOBAL::Kotilause_näkyy = 0;
-  Tulosta_pdf_tiedostoon();
+  Tulostin_asennettu();
   testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
   EXPECT_EQ(testsupport::exitCodeOf([&] { v.OL_Lopeta_MouseUp(1, 0, 10, 10); }), 0);
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi));
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.mid(45, 3), u"310");
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Tulostiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi)));
   // Printing at quit only when the settings ask for it.
-  EXPECT_EQ(tulosteita, 0);
+  EXPECT_EQ(testsupport::printers().printersMade(), 0);
+}
+
+TEST_F(Päävalikkotesti, ilman_kirjoitinta_lopetus_ei_tulosta) {
+  GLOBAL::Perusasetukset.Raportti = -1;
+  auto& v = Avaa();
+  GLOBAL::Harjoitustila.Tuloksia = -1;
+  testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
+  EXPECT_EQ(testsupport::exitCodeOf([&] { v.OL_Lopeta_MouseUp(1, 0, 10, 10); }), 0);
+  EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+  EXPECT_TRUE(QDir(testsupport::printers().fileFolder()).entryList(QDir::Files).isEmpty());
 }
 
 TEST_F(Päävalikkotesti, nimetön_oppilas_ei_tallenna_mutta_raportti_tulostuu) {
@@ -190,11 +189,12 @@ TEST_F(Päävalikkotesti, nimetön_oppilas_ei_tallenna_mutta_raportti_tulostuu) 
   GLOBAL::Perusasetukset.Raportti = -1;
   auto& v = Avaa();
   GLOBAL::Harjoitustila.Tuloksia = -1;
-  Tulosta_pdf_tiedostoon();
+  Tulostin_asennettu();
   testsupport::boxes().expect(platform::msgbox::Yes, u"Ohjelman sulkeminen"_s);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
   EXPECT_EQ(testsupport::exitCodeOf([&] { v.OL_Lopeta_MouseUp(1, 0, 10, 10); }), 0);
-  EXPECT_EQ(tulosteita, 1);
-  EXPECT_TRUE(QFileInfo(kansio.file(u"raportti.pdf"_s)).size() > 0);
+  EXPECT_EQ(testsupport::printers().printersMade(), 1);
+  EXPECT_GE(testsupport::pdfPages(testsupport::printedFile(testsupport::boxes().lastPrompt())), 1);
   EXPECT_TRUE(QDir(kansio.file(u"Oppilaat"_s)).entryList(QDir::Files).isEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "vocabulary/startup/Oppilas.h"
 
 #include "platform/forms/picturebox.h"
+#include "platform/forms/printing.h"
 
 #include <QDate>
 #include <QFontMetricsF>
@@ -23,9 +24,10 @@ constexpr double Vasen = 20, Ylä = 20, Oikea = 20, Ala = 30, Sisennys = 7;
 struct Tuloste {
   bool tulostin = false;
   platform::PictureBox* esikatselu = nullptr;
-  std::unique_ptr<QPagedPaintDevice> laite;
+  platform::PrintRun* työ = nullptr;  // the printer's job
   QImage sivu;
-  QPainter piirtäjä;
+  QPainter esikatselija;
+  QPainter* piirtäjä = nullptr;  // the job's painter, or the preview's
   double paperi_l = 210, paperi_k = 300;
   double px_mm = 1;         // device pixels per millimetre
   double aukko_x = 0, aukko_y = 0;  // printer: the unprintable border
@@ -48,7 +50,7 @@ void Sovella_fontti() {
   QFont f = t.fontti;
   f.setPixelSize(std::max(1, static_cast<int>(std::lround(t.pisteet / 72.0 * 25.4 * t.px_mm))));
   t.fontti = f;
-  if (t.auki) t.piirtäjä.setFont(f);
+  if (t.auki) t.piirtäjä->setFont(f);
 }
 
 // Millimetres from the margins' corner to the device, the printer's
@@ -60,10 +62,14 @@ QPointF Laitteelle(double x, double y) {
 
 }  // namespace
 
-bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double paperin_leveys, double paperin_korkeus) {
+bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double paperin_leveys, double paperin_korkeus,
+                   platform::PrintRun* työ) {
   auto& t = T();
-  if (t.auki) t.piirtäjä.end();
+  // An output left open: a job is its run's, only the preview is ended here.
+  if (t.auki && !t.työ) t.esikatselija.end();
   t.auki = false;
+  t.työ = nullptr;
+  t.piirtäjä = nullptr;
   t.tulostin = tulostimelle;
   t.paperi_l = paperin_leveys;
   t.paperi_k = paperin_korkeus;
@@ -71,15 +77,17 @@ bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double 
   t.x = t.y = 0;
   Piirretyt_tekstit.clear();
   if (tulostimelle) {
-    t.laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
-    if (!t.laite) return false;
-    t.px_mm = t.laite->logicalDpiX() / 25.4;
-    const QRectF tulostusalue = t.laite->pageLayout().paintRect(QPageLayout::Millimeter);
+    if (!työ || !työ->beginJob()) return false;
+    työ->sheet();
+    t.työ = työ;
+    t.piirtäjä = työ->painter();
+    const QPrinter& laite = *työ->printer();
+    t.px_mm = laite.logicalDpiX() / 25.4;
+    const QRectF tulostusalue = laite.pageLayout().paintRect(QPageLayout::Millimeter);
     t.aukko_x = (paperin_leveys - tulostusalue.width()) / 2;
     t.aukko_y = (paperin_korkeus - tulostusalue.height()) / 2;
     t.leveys = tulostusalue.width();
     t.korkeus = tulostusalue.height();
-    if (!t.piirtäjä.begin(t.laite.get())) return false;
   } else {
     if (!esikatselu) return false;
     t.esikatselu = esikatselu;
@@ -96,10 +104,11 @@ bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double 
     t.px_mm = t.sivu.width() / paperin_leveys;
     t.leveys = paperin_leveys;
     t.korkeus = paperin_korkeus;
-    if (!t.piirtäjä.begin(&t.sivu)) return false;
+    if (!t.esikatselija.begin(&t.sivu)) return false;
+    t.piirtäjä = &t.esikatselija;
   }
   t.auki = true;
-  t.piirtäjä.setPen(Qt::black);
+  t.piirtäjä->setPen(Qt::black);
   Sovella_fontti();
   return true;
 }
@@ -107,10 +116,15 @@ bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double 
 void Lopeta_tuloste() {
   auto& t = T();
   if (!t.auki) return;
-  t.piirtäjä.end();
   t.auki = false;
-  if (!t.tulostin && t.esikatselu) t.esikatselu->setPicture(t.sivu);
-  t.laite.reset();
+  t.piirtäjä = nullptr;
+  if (t.työ) {
+    t.työ->endJob();
+    t.työ = nullptr;
+    return;
+  }
+  t.esikatselija.end();
+  if (t.esikatselu) t.esikatselu->setPicture(t.sivu);
 }
 
 void Aseta_sivun_reunukset() {
@@ -148,7 +162,7 @@ void Tulosta_teksti(const QString& teksti, bool jää_riville) {
   auto& t = T();
   if (t.auki && !teksti.isEmpty()) {
     const QPointF kohta = Laitteelle(t.x, t.y);
-    t.piirtäjä.drawText(QPointF(kohta.x(), kohta.y() + QFontMetricsF(t.fontti).ascent()), teksti);
+    t.piirtäjä->drawText(QPointF(kohta.x(), kohta.y() + QFontMetricsF(t.fontti).ascent()), teksti);
   }
   if (Kirjaa_tekstit && !teksti.isEmpty()) Piirretyt_tekstit << teksti;
   if (jää_riville) {
@@ -180,14 +194,14 @@ void Siirry_sarakkeeseen(int sarake, bool sisennyksestä) {
 void Piirrä_laatikko(double x, double y, double leveys, double korkeus) {
   auto& t = T();
   if (!t.auki) return;
-  t.piirtäjä.setBrush(Qt::NoBrush);
-  t.piirtäjä.drawRect(QRectF(Laitteelle(x, y), Laitteelle(x + leveys, y + korkeus)));
+  t.piirtäjä->setBrush(Qt::NoBrush);
+  t.piirtäjä->drawRect(QRectF(Laitteelle(x, y), Laitteelle(x + leveys, y + korkeus)));
 }
 
 void Uusi_sivu() {
   auto& t = T();
   if (t.tulostin) {
-    if (t.laite) t.laite->newPage();
+    if (t.työ) t.työ->sheet();
     ++t.sivu_nro;
   } else {
     t.sivu.fill(Qt::white);

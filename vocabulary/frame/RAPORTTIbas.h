@@ -4,27 +4,23 @@
 // with their wrong words, and the results by exercise type. One output
 // layer draws it on the printer or on a picture box as its preview, in
 // millimetres from the corner of the page margins on a 7 mm column grid.
-#include <QPagedPaintDevice>
 #include <QString>
-#include "platform/runtime/servicepoint.h"
+#include <QStringList>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 namespace platform {
 class PictureBox;
+class PrintRun;
 }
 
 namespace RAPORTTIbas {
 
-// The printer a print goes to.
-inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
-    "RAPORTTIbas::Tulostin", platform::Optional{"the system's default printer unless a test prints to a file"}};
-
 // The preview page being drawn, from 1.
 inline std::int16_t Sivulaskuri = 1;
 
-bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double paperin_leveys, double paperin_korkeus);
+// On the printer the output is a job of the run, which must outlive it.
+bool Aloita_tuloste(platform::PictureBox* esikatselu, bool tulostimelle, double paperin_leveys, double paperin_korkeus,
+                    platform::PrintRun* työ = nullptr);
 void Lopeta_tuloste();
 void Aseta_sivun_reunukset();
 void Aseta_vaakakohta(double x);

@@ -5,6 +5,8 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/printing.h"
+#include "platform/testsupport/scriptedboxes.h"
 
 #include <QFile>
 #include <QPrinter>
@@ -30,7 +32,6 @@ protected:
   }
   void TearDown() override {
     RAPORTTIbas::Kirjaa_tekstit = false;
-    RAPORTTIbas::Tulostin = nullptr;
     Kehystesti::TearDown();
   }
   // Topic a with attempts and `virheitä` wrong words.
@@ -103,15 +104,16 @@ TEST_F(Raportti, tulostus_pdf_tiedostoon) {
   MODULE1::Istunnon_tulokset.Tyypit[4] = {u"Sanapiilo"_s, 80, 3};
   MODULE1::Istunnon_tulokset.Tyypit[5] = {u"Kuvapiilo"_s, 0, 0};
   const QString pdf = kansio.file(u"raportti.pdf"_s);
-  RAPORTTIbas::Tulostin = [pdf] {
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(pdf);
-    return p;
-  };
-  ASSERT_TRUE(RAPORTTIbas::Aloita_tuloste(nullptr, true, 210, 300));
+  auto tulostin = std::make_shared<QPrinter>(QPrinter::HighResolution);
+  tulostin->setOutputFormat(QPrinter::PdfFormat);
+  tulostin->setOutputFileName(pdf);
+  platform::PrintRun tuloste(tulostin);
+  EXPECT_FALSE(RAPORTTIbas::Aloita_tuloste(nullptr, true, 210, 300)) << "the printer's output is a print run's job";
+  ASSERT_TRUE(RAPORTTIbas::Aloita_tuloste(nullptr, true, 210, 300, &tuloste));
   RAPORTTIbas::Aseta_oppilaan_nimi();
   RAPORTTIbas::Tulosta_raportti();
+  testsupport::boxes().expect(platform::msgbox::Ok, u"raportti.pdf"_s);
+  tuloste.finish();
   EXPECT_TRUE(RAPORTTIbas::Piirretyt_tekstit.contains(u"80/3"_s));
   EXPECT_TRUE(RAPORTTIbas::Piirretyt_tekstit.contains(u"Kuvapiilo"_s));
   EXPECT_FALSE(RAPORTTIbas::Piirretyt_tekstit.contains(u"0/0"_s));

@@ -9,9 +9,9 @@
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "platform/forms/forms.h"
+#include "platform/forms/printing.h"
 #include "platform/runtime/messagebox.h"
 
-#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -285,16 +285,14 @@ void Raportin_tulostus::Form_KeyDown(int& KeyCode, int) {
 }
 
 void Raportin_tulostus::Btn_Tulosta_Click() {
-  if (!RAPORTTIbas::Tulostin && QPrinterInfo::availablePrinters().isEmpty()) {
-    platform::MsgBox(QStringLiteral("Kirjoitinta ei ole asennettu. Asenna kirjoitin Ohjauspaneelista"),
-                     platform::msgbox::Critical, QStringLiteral("Raportti"));
-    return;
-  }
+  // Without a printer the dialog offers a PDF file.
   Tulostimen_valinta.Flags = platform::CommonDialog::NoPageNumbers | platform::CommonDialog::NoSelection |
                              platform::CommonDialog::HidePrintToFile;
-  if (!Tulostimen_valinta.ShowPrinter()) return;
+  platform::PrintRun tuloste(Tulostimen_valinta);
+  if (!tuloste.choose()) return;
+  // Each copy is a job of its own.
   for (int kopio = 0; kopio < std::max(1, Tulostimen_valinta.Copies); ++kopio) {
-    if (!RAPORTTIbas::Aloita_tuloste(&Picture1, true, 210, 300)) return;
+    if (!RAPORTTIbas::Aloita_tuloste(&Picture1, true, 210, 300, &tuloste)) break;
     const TulosTietue näkyvä = MODULE1::Istunnon_tulokset;
     if (!Tulostus_valinta(0).Value()) {
       MODULE1::Istunnon_tulokset = {};
@@ -304,6 +302,8 @@ void Raportin_tulostus::Btn_Tulosta_Click() {
     RAPORTTIbas::Tulosta_raportti();
     MODULE1::Istunnon_tulokset = näkyvä;
   }
+  RAPORTTIbas::Lopeta_tuloste();
+  tuloste.finish();
 }
 
 void Raportin_tulostus::Btn_Peruuta_Click() { platform::forms::Unload(*this); }

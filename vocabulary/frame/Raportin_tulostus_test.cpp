@@ -4,6 +4,12 @@
 #include "vocabulary/frame/RAPORTTIbas.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
+#include "platform/forms/commondialog.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
+
+#include <QPrinter>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -14,6 +20,10 @@ protected:
     Kehystesti::SetUp();
     MODULE1::Istunnon_tulokset = {};
     GLOBAL::Harjoitustila.Istunnon_tehtävät = 5;
+  }
+  void TearDown() override {
+    platform::CommonDialog::setPrinterDialog(nullptr);
+    Kehystesti::TearDown();
   }
   static void Aiheita(int määrä) {
     for (int a = 1; a <= määrä; ++a) {
@@ -119,6 +129,28 @@ TEST_F(Raporttiikkuna, esc_sulkee) {
   w.Form_KeyDown(esc, 0);
   platform::forms::collectUnloaded();
   EXPECT_EQ(platform::forms::Loaded<Raportin_tulostus>(), nullptr);
+}
+
+// Without a printer the dialog starts on a PDF file: each copy is a job of
+// its own in that one file, and the box says where it went. Cancel prints
+// nothing and says nothing.
+TEST_F(Raporttiikkuna, tulostus_ilman_kirjoitinta_pdf_tiedostoon) {
+  Aiheita(35);
+  auto& w = Avaa();
+  ASSERT_GE(w.Sivuja, 2);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+    EXPECT_EQ(d.Printer->outputFormat(), QPrinter::PdfFormat);
+    d.Copies = 2;
+    return true;
+  });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
+  w.Btn_Tulosta.raiseClick();
+  const QString pdf = testsupport::printedFile(testsupport::boxes().lastPrompt());
+  EXPECT_EQ(testsupport::pdfPages(pdf), 2 * w.Sivuja) << pdf.toStdString();
+
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+  w.Btn_Tulosta.raiseClick();
+  EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
 }
 
 }  // namespace

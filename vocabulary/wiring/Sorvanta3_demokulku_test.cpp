@@ -5,6 +5,9 @@
 // answered wrong and right, closed, and its result in the report.
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
+#include "platform/forms/commondialog.h"
+#include "platform/testsupport/testprinters.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -208,17 +211,35 @@ TEST_F(Sorvanta3n_demokulku, jokainen_tyyppi_väärin_ja_oikein_ja_raportti_näy
   RAPORTTIbas::Kirjaa_tekstit = true;
   RAPORTTIbas::Piirretyt_tekstit.clear();
   QStringList tulokset;
+  // Printed without a printer: a cancel says nothing, then a PDF file of
+  // the report's pages that a box names.
+  int tulostetut_sivut = -1, raportin_sivut = 0;
+  const auto tulosta = [&](Raportin_tulostus& r) {
+    auto& laatikot = testsupport::boxes();
+    const std::size_t ennen = laatikot.shown().size();
+    platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
+    r.Btn_Tulosta.raiseClick();
+    EXPECT_EQ(laatikot.shown().size(), ennen);
+    platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+    laatikot.expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
+    r.Btn_Tulosta.raiseClick();
+    platform::CommonDialog::setPrinterDialog(nullptr);
+    tulostetut_sivut = testsupport::pdfPages(testsupport::printedFile(laatikot.lastPrompt()));
+    raportin_sivut = r.Sivuja;
+  };
   testsupport::ModalAnswerer raportti([] { return platform::forms::Loaded<Raportin_tulostus>(); },
                                       [&](platform::Form& f) {
                                         auto& r = static_cast<Raportin_tulostus&>(f);
                                         r.Selain_Click(3);
                                         for (const QString& t : RAPORTTIbas::Piirretyt_tekstit)
                                           if (t.endsWith(u"/1"_s)) tulokset << t;
+                                        tulosta(r);
                                         r.Btn_Peruuta_Click();
                                       });
   valikko->OL_raportti_MouseUp(1, 0, 10, 10);
   RAPORTTIbas::Kirjaa_tekstit = false;
   ASSERT_EQ(raportti.answered(), 1);
+  EXPECT_EQ(tulostetut_sivut, raportin_sivut);
   QStringList odotetut;
   for (const auto& t : MODULE1::Istunnon_tulokset.Tyypit)
     if (t.Määrä) odotetut << u"%1/%2"_s.arg(t.Keskiarvo).arg(t.Määrä);

@@ -15,23 +15,19 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
-#include "platform/runtime/servicepoint.h"
 
 #include <QImage>
 #include <functional>
 #include <memory>
 
-class QPagedPaintDevice;
+namespace platform {
+class PrintRun;
+}
 
 class FrmAukko : public Palkkilomake, public Aukkoikkuna {
 public:
   FrmAukko();
   ~FrmAukko() override;
-
-  // Where printing goes: a new device for each print job (the system
-  // printer by default; tests give PDF files).
-  static inline platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
-      "FrmAukko::Tulostin", platform::Optional{"tests; unset: the system printer"}};
 
   // Controls.
   platform::PictureBox fA;
@@ -133,7 +129,7 @@ private:
   bool Lataa_paketin_kuva(int objekti, std::int16_t numero, QString nimi, const QString& paketti);
   void Sulje(bool lopeta);
   void Peilaa(platform::ControlArray<platform::Label>& laput, const std::vector<Lappu>& malli);
-  void Tulosta_luettelo();
+  void Tulosta_luettelo(platform::PrintRun& tuloste);
   void Vierityspalkki_muuttui();
 
   std::unique_ptr<Aukkomalli> malli_;

@@ -17,9 +17,10 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
 #include "platform/text/cp1252.h"
 
-#include <QPdfWriter>
+#include <QPrinter>
 #include <cmath>
 #include <QFileInfo>
 #include <map>
@@ -31,8 +32,6 @@ using namespace aukkotesti;
 
 class Aukkoikkuna_testi : public Pisteytystesti {
 protected:
-  int tulosteita = 0;
-
   void SetUp() override {
     Pisteytystesti::SetUp();
     platform::formtesting::reset();
@@ -42,9 +41,6 @@ protected:
     mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = mKäyttäjäasetukset::Oletusasetukset();
     mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Aukkojen_numerointi = 0;
     mAsetukset::Kansiot.Kuvat = kansio.programPath() + u"Kuvat\\"_s;
-    FrmAukko::Tulostin = [this]() -> std::unique_ptr<QPagedPaintDevice> {
-      return std::make_unique<QPdfWriter>(kansio.path() + u"/tuloste%1.pdf"_s.arg(++tulosteita));
-    };
     // The frame's balloon tooltips; a test that watches them replaces this.
     Aukon_palvelut::Luo_työkaluvihjeet = [](platform::Form&) {};
   }
@@ -52,7 +48,6 @@ protected:
     platform::formtesting::reset();
     platform::setPopupMenuChooser(nullptr);
     platform::CommonDialog::setPrinterDialog(nullptr);
-    FrmAukko::Tulostin = nullptr;
     Aukon_palvelut::Nollaa();
     mSounds::Nollaa();
     Pisteytystesti::TearDown();
@@ -201,19 +196,46 @@ TEST_F(Aukkoikkuna_testi, TheRightButtonsMenuChargesTheSolutionClip) {
   EXPECT_EQ(mPisteytys::Pistepaikat[1].Kuuntelukerrat, 1);
 }
 
+// Without a printer the print is one PDF file, the text's pages and then
+// the hints, whether the pages go as one job or each as its own; the box
+// says where it went. Cancel prints nothing and says nothing; a file that
+// cannot be written is said so.
 TEST_F(Aukkoikkuna_testi, PrintingWritesTheTextAndTheHints) {
   Kohta eka{u"bor"_s};
   eka.vihje = u"bo"_s;
-  Kirjoita_tehtävä(12, Tehtävä({eka}), Tallennettu(u"Jag [bor] här."_s));
+  // Two pages: the text's page mark before its second line.
+  Kirjoita_tehtävä(12, Tehtävä({eka}),
+                   Tallennettu(u"Jag [bor] här.\nSida två."_s).replace(u"</p><p>"_s, u"<pagebreak/></p><p>"_s));
   FrmAukko& f = Avaa(6, 1);
-  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
-  f.ppTulosta();
-  EXPECT_EQ(tulosteita, 2);
-  EXPECT_GT(QFileInfo(kansio.path() + u"/tuloste1.pdf"_s).size(), 0);
-  EXPECT_GT(QFileInfo(kansio.path() + u"/tuloste2.pdf"_s).size(), 0);
+  ASSERT_EQ(f.TXa.document().pageCount(), 2);
+  platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+    EXPECT_EQ(d.DialogTitle, u"Tulosta"_s);
+    EXPECT_TRUE(d.CancelError);
+    return true;
+  });
+  for (std::int16_t tila : {0, 2}) {
+    SCOPED_TRACE(tila);
+    mAsetukset::IniAsetukset.Tulostusmoodi = tila;
+    testsupport::boxes().expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
+    f.ppTulosta();
+    const QString pdf = testsupport::printedFile(testsupport::boxes().lastPrompt());
+    EXPECT_EQ(testsupport::pdfPages(pdf), 3) << pdf.toStdString();
+  }
+  EXPECT_EQ(f.TXa.document().pageLayout().bottom, 576) << "the screen's margins back";
+
+  const int laatikoita = int(testsupport::boxes().shown().size());
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
   f.ppTulosta();
-  EXPECT_EQ(tulosteita, 2);
+  EXPECT_EQ(int(testsupport::boxes().shown().size()), laatikoita);
+
+  const QString ei_kansiota = kansio.path() + u"/ei/tuloste.pdf"_s;
+  platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog& d) {
+    d.Printer->setOutputFileName(ei_kansiota);
+    return true;
+  });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tulostus ei onnistunut."_s);
+  f.ppTulosta();
+  EXPECT_EQ(int(testsupport::boxes().shown().size()), laatikoita + 1);
 }
 
 // The window fills the screen: the caption bar on top, the button bar at the

@@ -5,20 +5,10 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/windows/frmNappikuvat.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/printing.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QPrinter>
-
-namespace {
-
-std::unique_ptr<QPagedPaintDevice> Uusi_tulostin() {
-  if (FrmAukko::Tulostin) return FrmAukko::Tulostin();
-  auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  tulostin->setDocName(QStringLiteral("Verkelo Pelvio"));
-  return tulostin;
-}
-
-}  // namespace
 
 void FrmAukko::ppTulosta() {
   platform::RichDocument& doc = TXa.document();
@@ -31,8 +21,10 @@ void FrmAukko::ppTulosta() {
   cmd.Max = sivuja;
   cmd.FromPage = 1;
   cmd.ToPage = sivuja;
-  cmd.CancelError = false;
-  if (!cmd.ShowPrinter()) return;
+  cmd.CancelError = true;
+  platform::PrintRun tuloste(cmd);
+  if (!tuloste.choose()) return;
+  tuloste.printer()->setDocName(QStringLiteral("Verkelo Pelvio"));
   const int alku = std::max(1, cmd.FromPage), loppu = std::min(sivuja, cmd.ToPage);
   const int kopiot = std::max(1, cmd.Copies);
   const platform::PageLayout näyttö = doc.pageLayout();
@@ -40,25 +32,28 @@ void FrmAukko::ppTulosta() {
   paperi.bottom = 1440;
   paperi.left = näyttö.left - näyttö.right;
   doc.setPageLayout(paperi);
+  auto työ = [&](int ensimmäinen, int viimeinen, int kertaa) {
+    if (!tuloste.beginJob()) return;
+    doc.print(tuloste, ensimmäinen, viimeinen, kertaa);
+    tuloste.endJob();
+  };
   switch (mAsetukset::IniAsetukset.Tulostusmoodi) {
     case 0:
     case 1:
-    case 4:
-      if (auto laite = Uusi_tulostin()) doc.print(*laite, alku, loppu, kopiot);
-      break;
+    case 4: työ(alku, loppu, kopiot); break;
     case 2:
     case 3:
       for (int k = 0; k < kopiot; ++k)
-        for (int s = alku; s <= loppu; ++s)
-          if (auto laite = Uusi_tulostin()) doc.print(*laite, s, s, 1);
+        for (int s = alku; s <= loppu; ++s) työ(s, s, 1);
       break;
     default: break;
   }
   doc.setPageLayout(näyttö);
-  Tulosta_luettelo();
+  Tulosta_luettelo(tuloste);
+  tuloste.finish();
 }
 
-void FrmAukko::Tulosta_luettelo() {
+void FrmAukko::Tulosta_luettelo(platform::PrintRun& tuloste) {
   Aukkomalli& m = *malli_;
   platform::RichDocument luettelo;
   QStringList rivit;
@@ -97,5 +92,7 @@ void FrmAukko::Tulosta_luettelo() {
   platform::ParagraphFormat sarkaimet;
   sarkaimet.tabs = std::vector<platform::TabStop>{{400, platform::TabStop::Kind::Left}};
   luettelo.formatParagraphs(0, luettelo.length(), sarkaimet);
-  if (auto laite = Uusi_tulostin()) luettelo.print(*laite, 1, luettelo.pageCount(), 1);
+  if (!tuloste.beginJob()) return;
+  luettelo.print(tuloste, 1, luettelo.pageCount(), 1);
+  tuloste.endJob();
 }

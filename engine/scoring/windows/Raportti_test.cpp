@@ -7,23 +7,17 @@
 #include "engine/toolbar/bars/Palkkitesti.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
+#include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testprinters.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QFile>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-int Pdf_sivuja(const QString& polku) {
-  QFile tiedosto(polku);
-  if (!tiedosto.open(QIODevice::ReadOnly)) return -1;
-  const QString pdf = QString::fromLatin1(tiedosto.readAll());
-  return static_cast<int>(pdf.count(QRegularExpression(u"/Type\\s*/Page[^s]"_s)));
-}
 
 // The template's rows, one paragraph each, with the tags the program fills.
 QString Pohja() {
@@ -86,7 +80,6 @@ protected:
     mYleisetTolp::Nollaa();
     mYleisetTolp::Oppilastulokset = {};
     mValikkoMain::Nollaa();
-    frmRaportti::Tulostin = nullptr;
     platform::CommonDialog::setPrinterDialog(nullptr);
   }
   static void Aihe(int i, int vastauksia, int virheitä) {
@@ -237,13 +230,7 @@ TEST_F(Raportti, tulostus_pdf_ksi) {
   for (int sivu = 1; sivu <= 4; ++sivu) teksti += u"Sivu %1\f\n"_s.arg(sivu);
   d.setText(teksti.chopped(2));
   ASSERT_EQ(d.pageCount(), 4);
-  const QString pdf = kansio.file(u"raportti.pdf"_s);
-  frmRaportti::Tulostin = [pdf] {
-    auto tulostin = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    tulostin->setOutputFormat(QPrinter::PdfFormat);
-    tulostin->setOutputFileName(pdf);
-    return tulostin;
-  };
+  // Without a printer: a PDF file in the documents, pages 2, 3, 2, 3.
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& c) {
     EXPECT_EQ(c.DialogTitle, u"Tulosta"_s);
     EXPECT_EQ(c.Max, 4);
@@ -252,16 +239,41 @@ TEST_F(Raportti, tulostus_pdf_ksi) {
     c.Copies = 2;
     return true;
   });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tuloste tallennettiin tiedostoon"_s);
   ikkuna.Im_Tulosta.MouseDown(1, 0, 2, 2);
   ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
-  EXPECT_EQ(Pdf_sivuja(pdf), 4);
+  EXPECT_EQ(testsupport::pdfPages(testsupport::printedFile(testsupport::boxes().lastPrompt())), 4);
 
-  // Cancel prints nothing; a release outside the button neither.
+  // With a printer the report goes to the one chosen in the dialog.
+  testsupport::printers().installed = true;
+  const QString pdf = kansio.file(u"valittu.pdf"_s);
+  platform::CommonDialog::setPrinterDialog([pdf](platform::CommonDialog& c) {
+    c.Copies = 1;
+    c.Printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    c.Printer->setOutputFormat(QPrinter::PdfFormat);
+    c.Printer->setOutputFileName(pdf);
+    return true;
+  });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"valittu.pdf"_s);
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
+  EXPECT_EQ(testsupport::pdfPages(pdf), 4);
+  EXPECT_EQ(testsupport::printers().printersMade(), 1) << "the default printer only started the dialog";
+
+  // Cancel prints nothing and says nothing; a release outside the button neither.
   QFile::remove(pdf);
+  const std::size_t laatikoita = testsupport::boxes().shown().size();
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return false; });
   ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
   ikkuna.Im_Tulosta.MouseUp(1, 0, -5, 2);
   EXPECT_FALSE(QFile::exists(pdf));
+  EXPECT_EQ(testsupport::boxes().shown().size(), laatikoita);
+  // A printer that cannot be used is said so.
+  platform::CommonDialog::setPrinterDialog([this](platform::CommonDialog& c) {
+    c.Printer->setOutputFileName(kansio.file(u"ei"_s) + u"/kansiota/raportti.pdf"_s);
+    return true;
+  });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"Tulostus ei onnistunut."_s);
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 2, 2);
   // Without the setting the button does nothing.
   mAsetukset::IniAsetukset.Tulostus = 0;
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) {

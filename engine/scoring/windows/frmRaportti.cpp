@@ -6,11 +6,11 @@
 #include "engine/shell/windows/frmNappikuvat.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/printing.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 
-#include <QPrinter>
 #include <cmath>
 
 namespace {
@@ -149,9 +149,13 @@ void frmRaportti::Tulosta() {
     cmd.FromPage = 1;
     cmd.ToPage = sivuja;
     cmd.CancelError = true;
-    if (!cmd.ShowPrinter()) return;
+    platform::PrintRun tuloste(cmd);
+    if (!tuloste.choose()) return;
     const int ensimmäinen = cmd.FromPage, viimeinen = cmd.ToPage, kopiot = std::max(1, cmd.Copies);
-    std::unique_ptr<QPagedPaintDevice> laite = Tulostin ? Tulostin() : std::make_unique<QPrinter>();
-    if (laite) TXraportti.document().print(*laite, ensimmäinen, viimeinen, kopiot);
+    if (tuloste.beginJob()) {
+      TXraportti.document().print(tuloste, ensimmäinen, viimeinen, kopiot);
+      tuloste.endJob();
+    }
+    tuloste.finish();
   });
 }

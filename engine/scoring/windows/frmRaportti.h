@@ -9,11 +9,6 @@
 #include "platform/forms/scrollbar.h"
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
-#include "platform/runtime/servicepoint.h"
-
-#include <QPagedPaintDevice>
-#include <functional>
-#include <memory>
 
 class frmRaportti : public platform::Form {
 public:
@@ -31,11 +26,6 @@ public:
 
   void Form_Load() override;
   void Form_Resize() override;
-
-  // The device the report is printed on (the system printer); tests print
-  // to a file.
-  inline static platform::ServicePoint<std::unique_ptr<QPagedPaintDevice>()> Tulostin{
-      "frmRaportti::Tulostin", platform::Optional{"tests; unset: the system printer"}};
 
 private:
   void Piirrä_kehys(std::int16_t poistu, std::int16_t tulosta);
