@@ -60,10 +60,10 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
     if (!sanelu) return;
     ikkuna_näkyi = sanelu->Visible();
     sanelu->TimerFocus.fire();
-    nielu.clear();
+    äänet.nielu.clear();
     sanelu->ppKuuntelu();
-    kello.advance(5000);
-    soitetut = nielu.started();
+    äänet.kello.advance(5000);
+    soitetut = äänet.nielu.started();
     sanelu->ppPalaa();
   });
   int enter = 13;

@@ -4,12 +4,11 @@
 // that go from the login into the menu and the exercises, and the pupil's
 // mouse and keys as the window system delivers them.
 #include "engine/help/rule/frmSääntö.h"
-#include "engine/login/windows/frmKirjautuminen.h"
+#include "engine/login/windows/uusioppilastesti.h"
 #include "engine/menu/Valikkokulkutesti.h"
-#include "engine/shell/mSounds_alusta.h"
+#include "engine/windowtable/Demoajon_apu.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "platform/forms/formtesting.h"
-#include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
 #include <QCoreApplication>
@@ -18,13 +17,7 @@
 
 namespace demosyöte {
 
-inline void Kirjoita_näppäimin(QWidget* w, const QString& teksti) {
-  for (const QChar c : teksti) {
-    const char16_t u = c.toLower().unicode();
-    const int näppäin = u >= u'a' && u <= u'z' ? Qt::Key_A + (u - u'a') : Qt::Key_unknown;
-    platform::formtesting::typeKey(w, näppäin, QString(c));
-  }
-}
+using uusioppilastesti::Kirjoita_näppäimin;
 
 inline void Hiiri(platform::Control& c, QEvent::Type tyyppi, QPoint kohta, Qt::MouseButton painike,
                   Qt::MouseButtons painikkeet) {
@@ -57,11 +50,11 @@ protected:
   void SetUp() override {
     Valikkokulkutesti::SetUp();
     sääntö_näkyi = false;
-    mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
+    äänet.Kytke();
   }
   void TearDown() override {
     platform::forms::unloadAll();
-    mSounds::Aseta_äänipalvelut({});
+    äänet.Irrota();
     Valikkokulkutesti::TearDown();
   }
 
@@ -81,27 +74,9 @@ protected:
   }
   static inline bool sääntö_näkyi = false;
 
-  // "Uusi" with a name and a password twice, then OK: the new pupil's
-  // record and results are on disk and the menu opens.
   static void Kirjaudu_uutena(const QString& nimi, const QString& salasana) {
-    frmKirjautuminen* k = platform::forms::Loaded<frmKirjautuminen>();
-    ASSERT_NE(k, nullptr);
-    demosyöte::Kirjoita_näppäimin(k->txtNimi.widget(), nimi);
-    demosyöte::Kirjoita_näppäimin(k->txtSalasana.widget(), salasana);
-    platform::formtesting::click(k->btnUusi.widget(), {2, 2});
-    demosyöte::Kirjoita_näppäimin(k->txtSalasana.widget(), salasana);
-    platform::formtesting::click(k->btnOK.widget(), {2, 2});
-    ASSERT_EQ(k->lblOtsikko.Caption(), QStringLiteral("Uusi käyttäjätunnus luotu."));
-    platform::formtesting::click(k->btnOK.widget(), {2, 2});
-    platform::forms::collectUnloaded();
+    uusioppilastesti::Kirjaudu_uutena(nimi, salasana);
   }
 
-  class Ei_mikrofonia : public platform::sound::AudioInputs {
-  public:
-    std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
-  };
-  platform::sound::ManualSoundClock kello;
-  platform::sound::RecordingOutput nielu{kello};
-  Ei_mikrofonia mikrofonit;
-  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
+  Demoäänet äänet;
 };

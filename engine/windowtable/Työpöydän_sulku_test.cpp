@@ -30,11 +30,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Työpöydän_sulku = Demokulku;
+using Työpöydän_sulkutesti = Demokulku;
 
 // The splash has no way out of its own: a close while it loads takes it
 // away early, and the start goes on to the login.
-TEST_F(Työpöydän_sulku, aloituskuva_jatkaa_latausta) {
+TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
   bool suljettiin = false;
   testsupport::whenModalOpen(
       [&]() -> platform::Form* {
@@ -57,7 +57,7 @@ TEST_F(Työpöydän_sulku, aloituskuva_jatkaa_latausta) {
   EXPECT_NE(platform::forms::Loaded<frmPäävalikko>(), nullptr);
 }
 
-TEST_F(Työpöydän_sulku, kirjautuminen_kysyy_ennen_lopetusta) {
+TEST_F(Työpöydän_sulkutesti, kirjautuminen_kysyy_ennen_lopetusta) {
   mMain::Main();
   frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
   ASSERT_NE(kirjautuminen, nullptr);
@@ -72,7 +72,7 @@ TEST_F(Työpöydän_sulku, kirjautuminen_kysyy_ennen_lopetusta) {
   EXPECT_EQ(testsupport::exitCodeOf([&] { kirjautuminen->widget()->close(); }), 0);
 }
 
-TEST_F(Työpöydän_sulku, päävalikko_lopettaa_ohjelman_ja_tallentaa_oppilaan) {
+TEST_F(Työpöydän_sulkutesti, päävalikko_lopettaa_ohjelman_ja_tallentaa_oppilaan) {
   mMain::Main();
   Kirjaudu_uutena(u"aino"_s, u"kissa"_s);
   frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
@@ -118,18 +118,10 @@ TEST_P(Työpöydän_sulku_apuikkunassa, palaa_valikkoon_kuten_oma_sulku) {
   Kirjaudu();
   frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
   ASSERT_NE(valikko, nullptr);
-  bool auki = false, sulkeutui = false;
-  testsupport::whenModalOpen(a.ikkuna, [&](platform::Form& ikkuna) {
-    auki = true;
-    ikkuna.widget()->close();
-    sulkeutui = !ikkuna.Visible();
-    // A window that stayed open would hold the test.
-    if (!sulkeutui) platform::forms::Unload(ikkuna);
-  });
-  mVxPalkkiKoodi::Suorita_painike(a.palkki, a.painike, *valikko);
-  platform::forms::collectUnloaded();
-  ASSERT_TRUE(auki);
-  EXPECT_TRUE(sulkeutui);
+  const Työpöydän_sulku sulku =
+      Sulje_työpöydältä(a.ikkuna, [&] { mVxPalkkiKoodi::Suorita_painike(a.palkki, a.painike, *valikko); });
+  ASSERT_TRUE(sulku.auki);
+  EXPECT_TRUE(sulku.sulkeutui);
   platform::Form* ikkuna = a.ikkuna();
   EXPECT_EQ(ikkuna != nullptr, a.jää_ladatuksi);
   if (ikkuna) EXPECT_FALSE(ikkuna->Visible());
@@ -144,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Pelvio3, Työpöydän_sulku_apuikkunassa, testing::Valu
 // In the rule exercise the rule presentation hides as its own close button
 // hides it, the help page goes as its exit button takes it away, and the
 // exercise goes back to the menu, which takes the presentation away.
-TEST_F(Työpöydän_sulku, säännön_esitys_apusivu_ja_harjoitus) {
+TEST_F(Työpöydän_sulkutesti, säännön_esitys_apusivu_ja_harjoitus) {
   mMain::Main();
   Kirjaudu();
   frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
@@ -191,7 +183,7 @@ TEST_F(Työpöydän_sulku, säännön_esitys_apusivu_ja_harjoitus) {
 }
 
 // The wait dialog has no way out of its own: it stays until its work is done.
-TEST_F(Työpöydän_sulku, odotusikkuna_jää_paikalleen) {
+TEST_F(Työpöydän_sulkutesti, odotusikkuna_jää_paikalleen) {
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
   ASSERT_TRUE(odotus.Avaa(u"Avataan harjoitus..."_s, u"Odota hetki..."_s, -1, -1, u"-1"_s));
   fOdotusProgress* ikkuna = platform::forms::Loaded<fOdotusProgress>();
