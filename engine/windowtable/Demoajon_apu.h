@@ -1,16 +1,19 @@
 #pragma once
 // What the demo runs of both programs share: the sound devices of a run
-// without a sound card, a close from the desktop of a modal window and
-// typing into a gap-fill window as soon as it is up.
+// without a sound card, a close from the desktop of a modal window, typing
+// into a gap-fill window as soon as it is up and a double click.
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/shell/mSounds_alusta.h"
 #include "engine/toolbar/bars/Palkki_ikkuna.h"
+#include "platform/forms/form.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -90,3 +93,35 @@ inline void Odota_heti_ratkaistuksi(const Heti_kirjoitettu& k) {
   EXPECT_TRUE(k.tekstiin);
   EXPECT_TRUE(k.ratkaistu) << k.vastaus.toStdString();
 }
+
+// A mouse event of the left button to `w` at its point `kohta`.
+inline void Lähetä_hiiri(QWidget* w, QEvent::Type tyyppi, QPoint kohta) {
+  const bool painettu = tyyppi == QEvent::MouseButtonPress || tyyppi == QEvent::MouseButtonDblClick;
+  QMouseEvent tapahtuma(tyyppi, QPointF(kohta), QPointF(w->mapToGlobal(kohta)),
+                        tyyppi == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                        painettu ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(w, &tapahtuma);
+}
+// A click on `w` at its point `kohta`, the mouse moved there first.
+inline void Napsauta(QWidget* w, QPoint kohta) {
+  Lähetä_hiiri(w, QEvent::MouseMove, kohta);
+  Lähetä_hiiri(w, QEvent::MouseButtonPress, kohta);
+  Lähetä_hiiri(w, QEvent::MouseButtonRelease, kohta);
+}
+// The second click of a double click, on what of `ikkuna` lies at the
+// screen's point `näytöllä`: the press, the double click and the release.
+inline void Napsauta_toisen_kerran(QWidget* ikkuna, QPoint näytöllä) {
+  QWidget* alla = ikkuna->childAt(ikkuna->mapFromGlobal(näytöllä));
+  if (!alla) alla = ikkuna;
+  const QPoint paikka = alla->mapFromGlobal(näytöllä);
+  Lähetä_hiiri(alla, QEvent::MouseButtonPress, paikka);
+  Lähetä_hiiri(alla, QEvent::MouseButtonDblClick, paikka);
+  Lähetä_hiiri(alla, QEvent::MouseButtonRelease, paikka);
+}
+// While it lives, every new window holds its input for `ms` milliseconds.
+struct Uuden_ikkunan_pito {
+  explicit Uuden_ikkunan_pito(int ms) { platform::setNewWindowInputHold(ms); }
+  ~Uuden_ikkunan_pito() { platform::setNewWindowInputHold(0); }
+  Uuden_ikkunan_pito(const Uuden_ikkunan_pito&) = delete;
+  Uuden_ikkunan_pito& operator=(const Uuden_ikkunan_pito&) = delete;
+};

@@ -124,7 +124,9 @@ TEST_P(Työpöydän_sulku_apuikkunassa, palaa_valikkoon_kuten_oma_sulku) {
   EXPECT_TRUE(sulku.sulkeutui);
   platform::Form* ikkuna = a.ikkuna();
   EXPECT_EQ(ikkuna != nullptr, a.jää_ladatuksi);
-  if (ikkuna) EXPECT_FALSE(ikkuna->Visible());
+  if (ikkuna) {
+    EXPECT_FALSE(ikkuna->Visible());
+  }
   // The menu is the active window again, its program still running.
   EXPECT_EQ(platform::forms::Loaded<frmPäävalikko>(), valikko);
   EXPECT_EQ(mVxPalkkiKutsut::Aktiivinen_harjoitusformi(), valikko);
