@@ -19,7 +19,7 @@
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/scoring/windows/frmRaportti.h"
 #include "engine/wordhit/window/frmOsuma.h"
-#include "engine/menu/Valikkokulkutesti.h"
+#include "engine/windowtable/Demokulkutesti.h"
 #include "engine/menu/frmPäävalikko.h"
 #include "engine/menu/mValikkoMain.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
@@ -48,46 +48,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Ei_mikrofonia : public platform::sound::AudioInputs {
-public:
-  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
-};
-
-class Demokulku : public Valikkokulkutesti {
-protected:
-  void SetUp() override {
-    Valikkokulkutesti::SetUp();
-    sääntö_näkyi = false;
-    mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
-  }
-  void TearDown() override {
-    platform::forms::unloadAll();
-    mSounds::Aseta_äänipalvelut({});
-    Valikkokulkutesti::TearDown();
-  }
-
-  // The exercise windows are modal: `toimi` runs inside the window's own
-  // event loop, once the window's load is over and its modal show runs. A
-  // rule exercise first presents its rule in a window of its own, which
-  // the pupil closes.
-  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
-    testsupport::whenModalOpen([] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); },
-                               std::move(toimi), 200, 0, [] {
-                                 frmSääntö* sääntö = platform::forms::Loaded<frmSääntö>();
-                                 if (sääntö && sääntö->isModalRunning()) {
-                                   sääntö_näkyi = true;
-                                   mSääntö::Sulje_sääntö();
-                                 }
-                               });
-  }
-  static inline bool sääntö_näkyi = false;
-
-  platform::sound::ManualSoundClock kello;
-  platform::sound::RecordingOutput nielu{kello};
-  Ei_mikrofonia mikrofonit;
-  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
-};
-
 TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
   mMain::Main();
   Kirjaudu();
@@ -104,10 +64,10 @@ TEST_F(Demokulku, lausesanelu_soittaa_lauseensa_ja_palaa_valikkoon) {
     if (!sanelu) return;
     ikkuna_näkyi = sanelu->Visible();
     sanelu->TimerFocus.fire();
-    nielu.clear();
+    äänet.nielu.clear();
     sanelu->ppKuuntelu();
-    kello.advance(5000);
-    soitetut = nielu.started();
+    äänet.kello.advance(5000);
+    soitetut = äänet.nielu.started();
     sanelu->ppPalaa();
   });
   int enter = 13;
@@ -210,36 +170,7 @@ QRect Paikka_ikkunassa(platform::Control& c) {
   return QRect(w->mapTo(w->window(), QPoint(0, 0)), w->size());
 }
 
-void Kirjoita_näppäimin(QWidget* w, const QString& teksti) {
-  for (const QChar c : teksti) {
-    const char16_t u = c.toLower().unicode();
-    const int näppäin = u >= u'a' && u <= u'z' ? Qt::Key_A + (u - u'a') : Qt::Key_unknown;
-    ft::typeKey(w, näppäin, QString(c));
-  }
-}
-
-void Hiiri(platform::Control& c, QEvent::Type tyyppi, QPoint kohta, Qt::MouseButton painike, Qt::MouseButtons painikkeet) {
-  QWidget* w = c.widget();
-  QMouseEvent tapahtuma(tyyppi, QPointF(kohta), QPointF(w->mapToGlobal(kohta)), painike, painikkeet, Qt::NoModifier);
-  QCoreApplication::sendEvent(w, &tapahtuma);
-}
-void Napsauta(platform::Control& c) {
-  Hiiri(c, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-  Hiiri(c, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
-}
-void Kaksoisnapsauta(platform::Control& c) {
-  Napsauta(c);
-  Hiiri(c, QEvent::MouseButtonDblClick, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-  Hiiri(c, QEvent::MouseButtonRelease, {2, 2}, Qt::LeftButton, Qt::NoButton);
-}
-// Dragged with the mouse from the source onto a point of the target.
-void Vedä(platform::Control& lähde, platform::Control& kohde, QPoint kohta = {3, 3}) {
-  Hiiri(lähde, QEvent::MouseButtonPress, {2, 2}, Qt::LeftButton, Qt::LeftButton);
-  Hiiri(lähde, QEvent::MouseMove, {4, 3}, Qt::NoButton, Qt::LeftButton);
-  const QPoint yllä = lähde.widget()->mapFromGlobal(kohde.widget()->mapToGlobal(kohta));
-  Hiiri(lähde, QEvent::MouseMove, yllä, Qt::NoButton, Qt::LeftButton);
-  Hiiri(lähde, QEvent::MouseButtonRelease, yllä, Qt::LeftButton, Qt::NoButton);
-}
+using namespace demosyöte;
 
 // The errors charged so far, over every score slot.
 int Virheitä() {
@@ -628,23 +559,24 @@ Askeleet Ristikko(frmIsoristikko& f) {
 
 class Demoaskeleet : public Demokulku, public testing::WithParamInterface<Demoharjoitus> {
 protected:
-  // "Uusi" with a name and a password twice, then OK: the new pupil's
-  // record and results are on disk and the menu opens.
-  static void Kirjaudu_uutena(const QString& nimi, const QString& salasana) {
-    frmKirjautuminen* k = platform::forms::Loaded<frmKirjautuminen>();
-    ASSERT_NE(k, nullptr);
-    demoaskel::Kirjoita_näppäimin(k->txtNimi.widget(), nimi);
-    demoaskel::Kirjoita_näppäimin(k->txtSalasana.widget(), salasana);
-    platform::formtesting::click(k->btnUusi.widget(), {2, 2});
-    demoaskel::Kirjoita_näppäimin(k->txtSalasana.widget(), salasana);
-    platform::formtesting::click(k->btnOK.widget(), {2, 2});
-    ASSERT_EQ(k->lblOtsikko.Caption(), u"Uusi käyttäjätunnus luotu."_s);
-    platform::formtesting::click(k->btnOK.widget(), {2, 2});
-    platform::forms::collectUnloaded();
-  }
+  // How the pupil leaves the exercise: its back button.
+  virtual void Poistu(platform::Form& lomake) { dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa(); }
+  void Väärä_ja_oikea_vastaus_ja_tulos_tallentuu();
 };
 
-TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
+// A close from the desktop (the title bar's X, Alt+F4) leaves an exercise
+// as its back button does: the run ends and is stored.
+class Demoaskeleet_työpöydältä : public Demoaskeleet {
+protected:
+  void Poistu(platform::Form& lomake) override { lomake.widget()->close(); }
+};
+
+TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) { Väärä_ja_oikea_vastaus_ja_tulos_tallentuu(); }
+TEST_P(Demoaskeleet_työpöydältä, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
+  Väärä_ja_oikea_vastaus_ja_tulos_tallentuu();
+}
+
+void Demoaskeleet::Väärä_ja_oikea_vastaus_ja_tulos_tallentuu() {
   using namespace demoaskel;
   const Demoharjoitus h = GetParam();
   mMain::Main();
@@ -686,7 +618,7 @@ TEST_P(Demoaskeleet, väärä_ja_oikea_vastaus_ja_tulos_tallentuu) {
       EXPECT_GT(r.width(), 0);
       EXPECT_LE(r.right(), koko.width());
     }
-    palkit.ppPalaa();
+    Poistu(lomake);
   });
   int enter = 13;
   valikko->Form_KeyDown(enter, 0);
@@ -775,5 +707,11 @@ TEST_F(Demokulku, tulosteet_ilman_kirjoitinta_tallentuvat_pdf_tiedostoiksi) {
   EXPECT_EQ(platform::forms::Loaded<frmRaportti>(), nullptr);
   EXPECT_GE(raportin_sivuja, 1);
 }
+
+// One exercise of each window.
+const Demoharjoitus Ikkunoiden_harjoitukset[] = {{1, "FrmAukko"},      {5, "frmYhdistely"}, {6, "frmSijoittelu"},
+                                                 {7, "frmSanelu"},     {8, "frmOsuma"},     {9, "frmIsoristikko"}};
+INSTANTIATE_TEST_SUITE_P(Pelvio3, Demoaskeleet_työpöydältä, testing::ValuesIn(Ikkunoiden_harjoitukset),
+                         Harjoituksen_nimi);
 
 }  // namespace

@@ -5,6 +5,7 @@
 // right answer are given, its help page opens with text, and the back
 // button stores the result, which the board then shows on the button.
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
+#include "lindro/windowtable/Lindron_demokulkutesti.h"
 
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "engine/compare/matching/window/frmYhdistely.h"
@@ -54,11 +55,6 @@ struct Hiiri : harjoitusikkunatesti::Harjoitusikkunatesti {
   using Harjoitusikkunatesti::Kaksoisnapsauta;
   using Harjoitusikkunatesti::Napsauta;
   using Harjoitusikkunatesti::Vedä;
-};
-
-class Ei_mikrofonia : public platform::sound::AudioInputs {
-public:
-  std::unique_ptr<platform::sound::AudioInput> openDefault() override { return nullptr; }
 };
 
 void Enter(platform::Control& ohjain) { platform::formtesting::typeKey(ohjain.widget(), Qt::Key_Return, u"\r"_s); }
@@ -262,53 +258,26 @@ struct Lindron_harjoitus {
   bool apusivu = true;  // the toolbar's help opens a page
 };
 
-class Lindron_demokulku : public Lindrokulkutesti {
+class Lindron_harjoitukset : public Lindron_demokulku, public testing::WithParamInterface<Lindron_harjoitus> {
 protected:
-  void SetUp() override {
-    Lindrokulkutesti::SetUp();
-    // The program's wiring, with the recording output for the sound devices.
-    mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
-  }
-  void TearDown() override {
-    platform::forms::unloadAll();
-    platform::forms::collectUnloaded();
-    mSounds::Aseta_äänipalvelut({});
-    Lindrokulkutesti::TearDown();
-  }
-  // `toimi` runs inside the exercise window's modal loop, once its load is
-  // over; the screen help that shows over it at its first activation is
-  // closed first, as the pupil closes it.
-  static void Kun_ikkuna_on_auki(std::function<void(platform::Form&)> toimi) {
-    testsupport::whenModalOpen(
-        [] { return dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi()); }, std::move(toimi),
-        500, 10, [] {
-          if (frmPalaute* ohje = platform::forms::Loaded<frmPalaute>(); ohje && ohje->isModalRunning())
-            platform::forms::Unload(*ohje);
-        });
-  }
-  // From the start through the login of a new pupil onto the board of
-  // section `jakso` of course 1.
-  static Lindro::frmPäävalikko* Avaa_jakso(int jakso) {
-    mMain::Main();
-    Kirjaudu();
-    Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
-    EXPECT_NE(valikko, nullptr);
-    if (!valikko) return nullptr;
-    Vapauta(valikko->Nappi(4 + jakso));
-    EXPECT_EQ(mValikkoMain::Valikkotila, 2);
-    EXPECT_EQ(valikko->Valittu_jakso(), jakso);
-    return valikko;
-  }
-
-  platform::sound::ManualSoundClock kello;
-  platform::sound::RecordingOutput nielu{kello};
-  Ei_mikrofonia mikrofonit;
-  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
+  // How the pupil leaves the exercise: its back button.
+  virtual void Poistu(platform::Form& lomake) { dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa(); }
+  void Vastaukset_tallentuvat_ja_näkyvät_jaksossa();
 };
 
-class Lindron_harjoitukset : public Lindron_demokulku, public testing::WithParamInterface<Lindron_harjoitus> {};
+// A close from the desktop (the title bar's X, Alt+F4) leaves an exercise
+// as its back button does: the run ends and is stored.
+class Lindron_harjoitukset_työpöydältä : public Lindron_harjoitukset {
+protected:
+  void Poistu(platform::Form& lomake) override { lomake.widget()->close(); }
+};
 
-TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
+TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) { Vastaukset_tallentuvat_ja_näkyvät_jaksossa(); }
+TEST_P(Lindron_harjoitukset_työpöydältä, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
+  Vastaukset_tallentuvat_ja_näkyvät_jaksossa();
+}
+
+void Lindron_harjoitukset::Vastaukset_tallentuvat_ja_näkyvät_jaksossa() {
   const Lindron_harjoitus h = GetParam();
   Lindro::frmPäävalikko* valikko = Avaa_jakso(h.jakso);
   ASSERT_NE(valikko, nullptr);
@@ -335,12 +304,12 @@ TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
     if (avautui == QString::fromUtf8(h.ikkuna)) h.vastaa(lomake);
     // The clips queued meanwhile play, and the toolbar's listening (the
     // gap-fill's is a menu of its own).
-    kello.advance(2000);
+    äänet.kello.advance(2000);
     if (!dynamic_cast<FrmAukko*>(&lomake)) dynamic_cast<Palkki_ikkuna&>(lomake).ppKuuntelu();
-    kello.advance(2000);
+    äänet.kello.advance(2000);
     dynamic_cast<Palkki_ikkuna&>(lomake).ppApunäyttö();
     platform::DoEvents();
-    dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+    Poistu(lomake);
   });
   Vapauta(valikko->Nappi(h.nappi));
   platform::forms::collectUnloaded();
@@ -351,7 +320,7 @@ TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
   EXPECT_EQ(mValikkoMain::Valikkotila, 2);
   // Its clips come from the demo's clip files.
   bool leike = false;
-  for (const auto& soitettu : nielu.started()) leike |= soitettu.source.contains(u"Aanet"_s, Qt::CaseInsensitive);
+  for (const auto& soitettu : äänet.nielu.started()) leike |= soitettu.source.contains(u"Aanet"_s, Qt::CaseInsensitive);
   EXPECT_TRUE(leike);
   // Help with text, not markup.
   if (h.apusivu) {
@@ -370,20 +339,25 @@ TEST_P(Lindron_harjoitukset, vastaukset_tallentuvat_ja_näkyvät_jaksossa) {
   EXPECT_GT(valikko->Nappi(h.nappi).ProgressBarValue(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lindro, Lindron_harjoitukset,
-    testing::Values(Lindron_harjoitus{1, 1, "frmSanelu", Sanelu}, Lindron_harjoitus{1, 2, "FrmAukko", Aukot},
-                    Lindron_harjoitus{1, 3, "FrmAukko", Aukot}, Lindron_harjoitus{1, 14, "FrmAukko", Aukot},
-                    Lindron_harjoitus{1, 5, "frmYhdistely", Yhdistely},
-                    Lindron_harjoitus{1, 6, "FrmYmmärtäminen", Ymmärtäminen},
-                    Lindron_harjoitus{1, 7, "FrmAukko", Aukot}, Lindron_harjoitus{1, 9, "frmIsoristikko", Ristikko},
-                    Lindron_harjoitus{1, 10, "frmSanelu", Sanelu}, Lindron_harjoitus{1, 11, "frmKuvasana", Kuvasana},
-                    Lindron_harjoitus{1, 17, "FrmAukko", Aukot}, Lindron_harjoitus{2, 2, "frmDialogi", Dialogi},
-                    Lindron_harjoitus{2, 5, "Frmkummankuulet", Kumpi}, Lindron_harjoitus{2, 6, "frmIsokuva", Isokuva},
-                    Lindron_harjoitus{2, 11, "frmPiilosana", Piilosana}),
-    [](const testing::TestParamInfo<Lindron_harjoitus>& i) {
-      return "jakso_" + std::to_string(i.param.jakso) + "_nappi_" + std::to_string(i.param.nappi);
-    });
+const Lindron_harjoitus Lindron_demoharjoitukset[] = {
+    {1, 1, "frmSanelu", Sanelu},           {1, 2, "FrmAukko", Aukot},       {1, 3, "FrmAukko", Aukot},
+    {1, 14, "FrmAukko", Aukot},            {1, 5, "frmYhdistely", Yhdistely}, {1, 6, "FrmYmmärtäminen", Ymmärtäminen},
+    {1, 7, "FrmAukko", Aukot},             {1, 9, "frmIsoristikko", Ristikko}, {1, 10, "frmSanelu", Sanelu},
+    {1, 11, "frmKuvasana", Kuvasana},      {1, 17, "FrmAukko", Aukot},      {2, 2, "frmDialogi", Dialogi},
+    {2, 5, "Frmkummankuulet", Kumpi},      {2, 6, "frmIsokuva", Isokuva},   {2, 11, "frmPiilosana", Piilosana}};
+// One exercise of each window.
+const Lindron_harjoitus Lindron_ikkunoiden_harjoitukset[] = {
+    {1, 1, "frmSanelu", Sanelu},       {1, 2, "FrmAukko", Aukot},          {1, 5, "frmYhdistely", Yhdistely},
+    {1, 6, "FrmYmmärtäminen", Ymmärtäminen}, {1, 9, "frmIsoristikko", Ristikko}, {1, 11, "frmKuvasana", Kuvasana},
+    {2, 2, "frmDialogi", Dialogi},     {2, 5, "Frmkummankuulet", Kumpi},   {2, 6, "frmIsokuva", Isokuva},
+    {2, 11, "frmPiilosana", Piilosana}};
+std::string Harjoituksen_nimi(const testing::TestParamInfo<Lindron_harjoitus>& i) {
+  return "jakso_" + std::to_string(i.param.jakso) + "_nappi_" + std::to_string(i.param.nappi);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_harjoitukset, testing::ValuesIn(Lindron_demoharjoitukset), Harjoituksen_nimi);
+INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_harjoitukset_työpöydältä, testing::ValuesIn(Lindron_ikkunoiden_harjoitukset),
+                         Harjoituksen_nimi);
 
 // What the screen help showed: its text, the text's size and height and
 // the pane's room (its height less its top, as the fit measures it).
@@ -507,18 +481,8 @@ TEST_F(Lindron_demokulku, jakson_hahmo_piirretään_näytettävään_kokoonsa) {
 TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
   Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
   ASSERT_NE(valikko, nullptr);
-  auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
-  for (int e = 1; e <= 20; ++e) {
-    const std::size_t n = std::size_t(Kurssivalikko::Harjoitusnumero(1, 1, e));
-    if (tulokset.size() <= n) tulokset.resize(n + 1);
-    tulokset[n] = 80;
-  }
-  const std::int16_t jakso = mValikkoMain::Jakson_numero(1);
+  const std::int16_t jakso = Tee_jakso(*valikko, 1, 3);
   ASSERT_GE(jakso, 1);
-  mYleisetTolp::Pelikerrat[std::size_t(jakso)] = 3;
-  valikko->ppPalaa();
-  Vapauta(valikko->Nappi(5));
-  ASSERT_TRUE(valikko->Esine_auki(2));
   ASSERT_TRUE(valikko->nBox[2]->Visible());
 
   int pisteet = -1, sanoja = 0;
@@ -534,14 +498,7 @@ TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
                                const QImage tausta = f.picTausta.Image();
                                ASSERT_FALSE(tausta.isNull());
                                EXPECT_NE(QColor(tausta.pixel(2, 2)), QColor(0xE0, 0xE0, 0xE0));
-                               f.btnAloita_Click();
-                               const char* näppäimet = "htrdv";
-                               for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
-                               for (int i = 0; i < 3; ++i) {
-                                 const int pallukka = f.Peli.Syttyneet[std::size_t(i)];
-                                 f.Paina_pallukkaa(näppäimet[pallukka]);
-                                 f.Vapauta_pallukka(näppäimet[pallukka] - 32);
-                               }
+                               Pelaa_kierros(f);
                                pisteet = f.Peli.Pistesumma;
                                // A press ahead of the lit tiles: a word to translate.
                                f.PicNappi_MouseDown(0);

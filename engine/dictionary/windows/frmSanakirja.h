@@ -46,6 +46,9 @@ public:
   void Form_Activate() override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
   void Form_KeyPress(int& KeyAscii) override;
+  // A close from the desktop is the exit button: the sounds stop, the
+  // window goes.
+  void closeFromDesktop() override;
 
   // The searches as the boxes, the keys and the buttons run them; a search
   // that finds nothing takes the box's last character away and searches
@@ -83,6 +86,7 @@ public:
 private:
   void Kytke_tapahtumat();
   void Kytke_painikkeet();
+  void Sulje();
   void Työkaluvihje_inforiville(const QString& teksti);
   void Aseta_inforivin_paikka();
   // The bottom bar with its buttons: exit and sound pressed (1) or not (0),

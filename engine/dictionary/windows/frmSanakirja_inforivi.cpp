@@ -66,13 +66,18 @@ void frmSanakirja::Näytä_sanatiedot(const mSanakirja::Inforivi& r) {
   SKinfo.setHold(false);
 }
 
+void frmSanakirja::Sulje() {
+  mSounds::Lopeta_äänet();
+  platform::forms::Unload(*this);
+}
+
+void frmSanakirja::closeFromDesktop() { Sulje(); }
+
 void frmSanakirja::Kytke_painikkeet() {
   im_poistu.MouseDown = [this](int, int, float, float) { Piirrä_painikkeet(1); };
   im_poistu.MouseUp = [this](int, int, float x, float y) {
     Piirrä_painikkeet(0);
-    if (!Sisällä(im_poistu, x, y)) return;
-    mSounds::Lopeta_äänet();
-    platform::forms::Unload(*this);
+    if (Sisällä(im_poistu, x, y)) Sulje();
   };
   IM_PALAA.MouseDown = [this](int, int, float, float) {
     if (Paluu_käytössä) Piirrä_painikkeet(0, 0, 1);

@@ -275,9 +275,20 @@ void FrmAukko::Ensimmäinen_aktivointi() {
   m.Koodimuutos_käynnissä = true;
   doc.setSelStart(0);
   m.Koodimuutos_käynnissä = false;
+  // The keyboard is in the text from the start, and in the typing modes its
+  // caret in the active gap: the pupil types into the first gap at once,
+  // without a click into it (or losing the first letter to the move).
+  const bool kirjoitetaan = m.Tila == Aukkotila::Aukko1 || m.Tila == Aukkotila::Aukko2 || m.Tila == Aukkotila::Cloze1 ||
+                            m.Tila == Aukkotila::Cloze3 || m.Tila == Aukkotila::Muunnos;
+  if (kirjoitetaan && m.Aktiivinen_aukko > 0 && std::size_t(m.Aktiivinen_aukko) < m.Kentät.size())
+    doc.setSelStart(m.Kentät[std::size_t(m.Aktiivinen_aukko)].Alku + 1);
+  Anna_fokus();
   Laput_muuttuivat();
   if (mTuote::On_lindro()) {
     Palkin_palvelut::Näytä_näytön_ohje();
+    // The screen help locked the window while it showed: the keyboard goes
+    // back to the text.
+    Anna_fokus();
     m.Valinta_muuttui();
   } else if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Sääntö) {
     Pic_sääntö.Click();

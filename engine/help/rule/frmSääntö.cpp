@@ -178,10 +178,7 @@ void frmSääntö::Kytke_tapahtumat() {
   Lbl_Sulje.MouseUp = [this](int Button, int, float x, float y) {
     if (Button != 1) return;
     VideoNappi(Pic_VideoLaite(2), Lbl_Sulje, 0);
-    if (!Sisällä(Lbl_Sulje, x, y)) return;
-    Lbl_Play.setTag(QStringLiteral("1"));
-    Lbl_Play_MouseUp(1, 0, 0, 0);
-    Hide();
+    if (Sisällä(Lbl_Sulje, x, y)) Sulje_esitys();
   };
 
   // Dragging the face moves the window, kept on the screen.
@@ -311,6 +308,14 @@ void frmSääntö::Form_Activate() {
   Pic_VideoLaite(2).Refresh();
   Refresh();
 }
+
+void frmSääntö::Sulje_esitys() {
+  Lbl_Play.setTag(QStringLiteral("1"));
+  Lbl_Play_MouseUp(1, 0, 0, 0);
+  Hide();
+}
+
+void frmSääntö::closeFromDesktop() { Sulje_esitys(); }
 
 void frmSääntö::Form_Unload(int&) {
   Timer_VanhaSoitto.setEnabled(false);

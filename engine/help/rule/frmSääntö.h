@@ -58,6 +58,9 @@ public:
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(int& Cancel) override;
+  // A close from the desktop is the face's close button: playback stops
+  // and the window hides.
+  void closeFromDesktop() override;
 
   void Skaalaa_Sääntönäyttö();
   void HaeVideolaitekuvat();
@@ -88,6 +91,7 @@ public:
   bool Ei_näytettävää = false;
 
 private:
+  void Sulje_esitys();
   void Aseta_ohjaimet();
   void Kytke_tapahtumat();
   bool Paikanna(QString& nimi);

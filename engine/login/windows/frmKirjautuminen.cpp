@@ -468,6 +468,8 @@ void frmKirjautuminen::Form_KeyPress(int& KeyAscii) {
     btnLopeta_MouseUp(1, 0, 0, 0);
 }
 
+void frmKirjautuminen::closeFromDesktop() { btnLopeta_MouseUp(1, 0, 0, 0); }
+
 void frmKirjautuminen::Aseta_tagit() {
   btnOK.setTag(QStringLiteral("ok"));
   btnOKP(0).setTag(QStringLiteral("ok"));

@@ -130,6 +130,8 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   void Form_Activate() override;
   void Form_Unload(int& Cancel) override;
   void Form_KeyPress(int& KeyAscii) override;
+  // A close from the desktop is Lopeta: the question, then the exit.
+  void closeFromDesktop() override;
 
  private:
   void Rakenna_näkymä();

@@ -41,6 +41,8 @@ public:
   void Form_Activate() override;
   void Form_Resize() override;
   void Form_KeyPress(int& KeyAscii) override;
+  // A close from the desktop is the close button: the box hides.
+  void closeFromDesktop() override { Sulje(0, 0); }
 
 private:
   void Piirrä_painikkeet();

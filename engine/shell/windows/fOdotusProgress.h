@@ -33,6 +33,8 @@ public:
   void Form_Load() override;
   void Form_Resize() override;
   void Form_Unload(int& Cancel) override;
+  // The dialog has no way out: it goes when the work it waits for is done.
+  void closeFromDesktop() override {}
 
 private:
   platform::Bitmap kehykset_;

@@ -27,3 +27,5 @@ Palkkilomake::Palkkilomake(const QString& nimi) : Form(nimi), picPalkki(*this), 
   Valmistele(picPalkki, mVxPalkkiKoodi::Palkin_nimi, *this);
   Valmistele(picCaptionBar, mVxPalkkiKoodi::Otsikkopalkin_nimi, *this);
 }
+
+void Palkkilomake::closeFromDesktop() { mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Otsikkopalkki, 3, *this); }

@@ -16,6 +16,10 @@ public:
   platform::PictureBox& Painikepalkki() override { return picPalkki; }
   platform::PictureBox& Otsikkopalkki() override { return picCaptionBar; }
 
+  // A close from the desktop is the caption bar's close button: back out of
+  // a running exercise, else the program's exit.
+  void closeFromDesktop() override;
+
   platform::PictureBox picPalkki;
   platform::PictureBox picCaptionBar;
 };
