@@ -24,7 +24,11 @@ ORVI_FUZZ_TARGET(pupil) {
   fuzzsupport::engineFolders();
   const QString path = mKirjautuminen::Käyttäjätiedoston_polku(QStringLiteral("Oppilas"));
   fuzzsupport::writeFile(path.mid(fuzzsupport::folder().size()), input);
-  inBothProducts([] { mKirjautuminen::Lue_käyttäjä(QStringLiteral("Oppilas")); });
+  inBothProducts([] {
+    // The login's check of the stored form, whatever the file holds there.
+    if (mKirjautuminen::Lue_käyttäjä(QStringLiteral("Oppilas")))
+      mKirjautuminen::Tunnukset_täsmäävät(QStringLiteral("Oppilas"), QStringLiteral("KISSA"), mKirjautuminen::Käyttäjä);
+  });
 }
 
 ORVI_FUZZ_TARGET(results) {

@@ -1,6 +1,7 @@
 // Sorvanta3's files: the settings file, the vocabulary, the topic table (a
 // shifted text file), the pupil and results files and the picture packages,
 // each through the start-up's own loader.
+#include "engine/login/mKirjautuminen.h"
 #include "fuzz/fuzzsupport.h"
 #include "platform/runtime/programend.h"
 #include "vocabulary/startup/Aihepiirit.h"
@@ -63,6 +64,7 @@ ORVI_FUZZ_TARGET(vocpupil) {
   fuzzsupport::writeFile(pupil.mid(fuzzsupport::folder().size()), part[0]);
   endsAllowed([&] {
     MODULE1::Lue_oppilas(pupil);
+    mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, QStringLiteral("KISSA"));
     const QString results = MODULE1::Tulostiedoston_polku(MODULE1::Nykyinen_oppilas.Nimi);
     if (results.startsWith(fuzzsupport::folder())) {
       fuzzsupport::writeFile(results.mid(fuzzsupport::folder().size()), part[1]);

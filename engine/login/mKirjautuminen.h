@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 
 struct Tiedostopari {
   QString Tiedosto;  // file name; empty: the entry has no file yet
@@ -59,7 +61,7 @@ inline std::array<std::int16_t, 4> Valitut_tasot{};
 QString Arvo_tiedostonimi(const QString& kansio, std::int16_t kirjaimet, std::int16_t tarkenne,
                           std::int16_t yritykset);
 
-// --- Name code, name scramble and password form -------------------------
+// --- Name code and name scramble ----------------------------------------
 // The same tables and constants in every program that shares the users
 // folder; changing one makes every existing pupil unreachable.
 
@@ -76,14 +78,54 @@ QString Sala_salasana(const QString& teksti);
 // The scramble's character shift alone, on the upper-cased text (which the
 // caller's variable receives).
 QString Salaa_Teksti(QString& teksti);
-// The one-way form of a password stored in the record: 20 printable
-// characters, letter case and surrounding blanks ignored.
+
+// --- The password's one-way form ------------------------------------------
+// Stored in the pupil record, the results file and Sorvanta3's pupil file:
+// "$", a salt of the record's own and a truncated Argon2id hash, 20
+// printable ASCII characters. Records of the older form (20 base-64
+// characters of a salted SHA-256) are still accepted and get the current
+// form at their next login. Letter case and surrounding blanks of a
+// password never count.
+
+// The work factor of the hash (libsodium's crypto_pwhash, Argon2id):
+// passes over the memory, and the memory in bytes. A format constant:
+// forms made with other values do not verify.
+inline constexpr unsigned long long Salasanan_kierrokset = 2;
+inline constexpr std::size_t Salasanan_muisti = std::size_t{19} << 20;
+
+// A new form of the password, with a salt drawn from the system's random
+// source: the same password twice gives two different forms. Throws
+// platform::RuntimeError 7 when the hash cannot be computed (no memory).
 QString Salasanan_muoto(const QString& salasana);
-// True for a text of that form. Typed passwords have at most 15 characters,
-// so a password is never taken for a form.
+// The form with the given 6 bytes of salt: for built records that must come
+// out the same on every build. Throws platform::RuntimeError 5 for another
+// size, 7 as above.
+QString Salasanan_muoto_suolalla(const QString& salasana, const QByteArray& suola);
+// True for a well-formed stored form of either kind. Typed passwords have
+// at most 15 characters (Sorvanta3's 20, without "$" at the start of a
+// well-formed hash), so a typed password is not taken for a form.
 bool On_salasanan_muoto(const QString& teksti);
-// The login check: the typed name and password against the record.
+// True for the older form only: the record is due to be rewritten.
+bool On_vanha_salasanan_muoto(const QString& teksti);
+// The one check of a typed password against a stored form. False for a
+// damaged form (wrong length, characters or base 64). Remembers the last
+// check (the form and a keyed digest of the typed text, never the text), so
+// a repeated check of the same typing costs nothing.
+bool Salasana_täsmää(const QString& muoto, const QString& salasana);
+// The current form of the password when `muoto` is the older form and the
+// password is its; otherwise nothing.
+std::optional<QString> Uudistettu_salasanan_muoto(const QString& muoto, const QString& salasana);
+// After a successful login: a saved record whose password still has the
+// older form takes the current one (true); the caller writes the record.
+bool Uudista_salasanan_muoto(KäyttäjäTietue& tietue, const QString& salasana);
+// The login check: the typed name and password against the record; a
+// record set up but never saved holds both plain.
 bool Tunnukset_täsmäävät(const QString& nimi, const QString& salasana, const KäyttäjäTietue& tietue);
+// Forgets the remembered check (tests).
+void Unohda_salasanan_tarkistus();
+// How many Argon2id hashes this run has computed (tests: typing hashes once
+// per change of the text).
+std::int64_t Salasanan_tiivistyksiä();
 
 // --- The record and its file --------------------------------------------
 
@@ -112,6 +154,11 @@ bool Lue_käyttäjä(const QString& nimi, const QString& salasana = {});
 // the pairs and, the first time, scrambling the name and replacing the
 // password by its one-way form. On failure Käyttäjä is unchanged.
 bool Tallenna_käyttäjä(const QString& nimi);
+// After a successful login of the named pupil: when Käyttäjä is that
+// pupil's saved record and its password still has the older form, the
+// record is written with the current form of the password and Käyttäjä
+// takes the new form (nothing else of it changes). True when written.
+bool Uudista_käyttäjän_salasana(const QString& nimi, const QString& salasana);
 // A new pupil: name and password plain, every entry empty, both flags False.
 bool Alusta_käyttäjä(const QString& nimi, const QString& salasana);
 

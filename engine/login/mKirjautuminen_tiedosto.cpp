@@ -77,6 +77,17 @@ bool Tallenna_käyttäjä(const QString& nimi) {
   return true;
 }
 
+bool Uudista_käyttäjän_salasana(const QString& nimi, const QString& salasana) {
+  // Cheap tests first: a record in the current form costs no hash here.
+  if (Käyttäjä.Tunnukset_sotkettu == 0 || !On_vanha_salasanan_muoto(Käyttäjä.Salasana)) return false;
+  if (!Tunnukset_täsmäävät(nimi, salasana, Käyttäjä)) return false;
+  KäyttäjäTietue uusi = Käyttäjä;
+  if (!Uudista_salasanan_muoto(uusi, salasana) || !Kirjoita(nimi, uusi)) return false;
+  // Only the password changes in memory: the pairs stay as the caller has them.
+  Käyttäjä.Salasana = uusi.Salasana;
+  return true;
+}
+
 Muutoksen_tulos Muuta_käyttäjätiedot(const QString& vanha_nimi, const QString& nimi, const QString& salasana) {
   QString vanha_polku, uusi_polku;
   try {
@@ -114,6 +125,7 @@ void Nollaa() {
   Valitut_olemukset = {};
   Valittu_luokka = 1;
   Rekisteri_alussa.reset();
+  Unohda_salasanan_tarkistus();
 }
 
 }  // namespace mKirjautuminen

@@ -53,7 +53,8 @@ TEST_F(Käyttäjätiedosto, NewPupilsFirstSave) {
   EXPECT_EQ(levyllä.Tiedostoparit_salattu, -1);
   EXPECT_EQ(levyllä.Tunnukset_sotkettu, -1);
   EXPECT_EQ(levyllä.Käyttäjänimi, Sala_salasana(QStringLiteral("Maija Liisa")));
-  EXPECT_EQ(levyllä.Salasana, Salasanan_muoto(QStringLiteral("kissa")));
+  EXPECT_TRUE(Salasana_täsmää(levyllä.Salasana, QStringLiteral("kissa")));
+  EXPECT_FALSE(On_vanha_salasanan_muoto(levyllä.Salasana));
   EXPECT_FALSE(Tavut(QStringLiteral("Maija Liisa")).contains("KISSA"));
   EXPECT_FALSE(Tavut(QStringLiteral("Maija Liisa")).contains("kissa"));
   EXPECT_EQ(Käyttäjä, levyllä);

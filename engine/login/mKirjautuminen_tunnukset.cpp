@@ -1,4 +1,4 @@
-// Name code, name scramble and the one-way password form. These tables and
+// Name code and name scramble. These tables and
 // constants are part of the pupil-record format: every program that shares
 // the users folder uses exactly these values.
 #include "engine/login/mKirjautuminen.h"
@@ -7,8 +7,6 @@
 #include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
 
-#include <QCryptographicHash>
-#include <QRegularExpression>
 
 namespace mKirjautuminen {
 
@@ -28,10 +26,6 @@ constexpr int Tunnusjakso = 7;  // shift of the name code at i: i mod 7
 constexpr int Sotkujakso = 5;   // shift of the scramble at i: i mod 5
 constexpr int Tunnuksen_pituus = 50;
 constexpr int Sotkun_pituus = 20;
-
-// Salt of the password form. A format constant shared by all programs, not
-// a secret: it only keeps the stored forms from matching a plain hash table.
-const QByteArray Salasanan_suola = QByteArrayLiteral("Orvi/oppilasrekisteri/salasana/1");
 
 // Step 4 of the scramble: each character's code raised by its position
 // modulo the period; a code beyond 255 is dropped.
@@ -73,26 +67,6 @@ QString Sala_salasana(const QString& teksti) {
 QString Salaa_Teksti(QString& teksti) {
   teksti = platform::vb::UCase(teksti);
   return Siirrä_merkit(teksti);
-}
-
-QString Salasanan_muoto(const QString& salasana) {
-  QCryptographicHash tiiviste(QCryptographicHash::Sha256);
-  tiiviste.addData(Salasanan_suola);
-  tiiviste.addData(platform::toCp1252(platform::vb::Trim(platform::vb::UCase(salasana))));
-  // 15 bytes are 20 base-64 characters without padding.
-  return QString::fromLatin1(tiiviste.result().left(15).toBase64());
-}
-
-bool On_salasanan_muoto(const QString& teksti) {
-  static const QRegularExpression muoto(QStringLiteral("^[A-Za-z0-9+/]{20}$"));
-  return muoto.match(teksti).hasMatch();
-}
-
-bool Tunnukset_täsmäävät(const QString& nimi, const QString& salasana, const KäyttäjäTietue& tietue) {
-  if (tietue.Tunnukset_sotkettu == 0)  // set up but never saved: both still plain
-    return Sala_salasana(nimi) == Sala_salasana(tietue.Käyttäjänimi) &&
-           Salasanan_muoto(salasana) == Salasanan_muoto(tietue.Salasana);
-  return Sala_salasana(nimi) == tietue.Käyttäjänimi && Salasanan_muoto(salasana) == tietue.Salasana;
 }
 
 }  // namespace mKirjautuminen

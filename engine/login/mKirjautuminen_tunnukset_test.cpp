@@ -131,42 +131,4 @@ TEST(Salaa_Teksti, ShiftsAndUpperCasesTheCallersText) {
   EXPECT_EQ(Salaa_Teksti(ylä), QString(1, platform::cp1252ToChar(160)));
 }
 
-TEST(Salasanan_muoto, TwentyPrintableCharactersThatCannotBeReversed) {
-  const QString muoto = Salasanan_muoto(QStringLiteral("kissa"));
-  EXPECT_EQ(muoto.size(), 20);
-  EXPECT_TRUE(On_salasanan_muoto(muoto));
-  EXPECT_FALSE(muoto.contains(QStringLiteral("KISSA")));
-  // Pinned: every program that shares the users folder must give this.
-  EXPECT_EQ(muoto, Salasanan_muoto(QStringLiteral("KISSA")));
-  EXPECT_EQ(muoto, Salasanan_muoto(QStringLiteral(" Kissa ")));
-  EXPECT_NE(muoto, Salasanan_muoto(QStringLiteral("kissat")));
-  EXPECT_NE(Salasanan_muoto(QString()), Salasanan_muoto(QStringLiteral(" x")));
-}
-
-TEST(Salasanan_muoto, IsStableAcrossBuilds) {
-  EXPECT_EQ(Salasanan_muoto(QStringLiteral("kissa")), QStringLiteral("CiFk5zP6B8EJt/ghehdm"));
-}
-
-TEST(On_salasanan_muoto, TypedPasswordsAreNeverForms) {
-  EXPECT_FALSE(On_salasanan_muoto(QStringLiteral("ABCDEFGHIJKLMNO")));  // 15, the field's most
-  EXPECT_FALSE(On_salasanan_muoto(QString()));
-  EXPECT_FALSE(On_salasanan_muoto(QStringLiteral("ABCDEFGHIJKLMNOPQRS!")));
-}
-
-TEST(Tunnukset_täsmäävät, ComparesTheStoredForms) {
-  KäyttäjäTietue t;
-  t.Käyttäjänimi = Sala_salasana(QStringLiteral("Anna"));
-  t.Salasana = Salasanan_muoto(QStringLiteral("kissa"));
-  t.Tunnukset_sotkettu = -1;
-  EXPECT_TRUE(Tunnukset_täsmäävät(QStringLiteral("anna"), QStringLiteral("KISSA"), t));
-  EXPECT_FALSE(Tunnukset_täsmäävät(QStringLiteral("Anna"), QStringLiteral("koira"), t));
-  EXPECT_FALSE(Tunnukset_täsmäävät(QStringLiteral("Anni"), QStringLiteral("kissa"), t));
-  // A record set up but never saved holds both plain.
-  KäyttäjäTietue uusi;
-  uusi.Käyttäjänimi = QStringLiteral("Anna");
-  uusi.Salasana = QStringLiteral("kissa");
-  EXPECT_TRUE(Tunnukset_täsmäävät(QStringLiteral("ANNA"), QStringLiteral("Kissa"), uusi));
-  EXPECT_FALSE(Tunnukset_täsmäävät(QStringLiteral("ANNA"), QStringLiteral("Koira"), uusi));
-}
-
 }  // namespace

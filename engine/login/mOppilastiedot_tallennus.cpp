@@ -95,8 +95,12 @@ std::int16_t Kirjoita_oppilastiedot() {
 
     Virhetarkennin = 30;
     tulokset.Asetukset = mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset;
-    // The password goes to disk in its one-way form only.
-    if (!mKirjautuminen::On_salasanan_muoto(tulokset.Salasana))
+    // The password goes to disk in its one-way form only: the saved
+    // record's own, so that both files hold the same form.
+    const KäyttäjäTietue& käyttäjä = mKirjautuminen::Käyttäjä;
+    if (käyttäjä.Tunnukset_sotkettu != 0 && mKirjautuminen::On_salasanan_muoto(käyttäjä.Salasana))
+      tulokset.Salasana = käyttäjä.Salasana;
+    else if (!mKirjautuminen::On_salasanan_muoto(tulokset.Salasana))
       tulokset.Salasana = mKirjautuminen::Salasanan_muoto(tulokset.Salasana);
     Varmista_kansio(tulospari);
     Kirjoita_tiedosto(tulospari, Oppilastulostiedosto::Kirjoita(tulokset), 31, 32);

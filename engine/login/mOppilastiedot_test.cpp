@@ -180,14 +180,30 @@ TEST_F(Oppilastiedot, SaveWritesBothFilesAndTheyReadBackIdentical) {
   EXPECT_EQ(mYleisetTolp::Oppilastulokset.Istuntoja, 1);
 }
 
-TEST_F(Oppilastiedot, PasswordReachesTheDiskOnlyInItsOneWayForm) {
+// The results file holds the saved record's form: one form per pupil.
+TEST_F(Oppilastiedot, PasswordReachesTheDiskOnlyInTheRecordsOneWayForm) {
   Tallenna_oppilastiedot();
   const QByteArray tavut = Lue(Tulostiedoston_polku());
   EXPECT_FALSE(tavut.contains("kissa"));
   EXPECT_FALSE(tavut.contains("KISSA"));
-  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Salasana, mKirjautuminen::Salasanan_muoto(QStringLiteral("kissa")));
-  Tallenna_oppilastiedot();  // the form is not hashed again
-  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Salasana, mKirjautuminen::Salasanan_muoto(QStringLiteral("kissa")));
+  const QString muoto = mYleisetTolp::Oppilastulokset.Salasana;
+  EXPECT_EQ(muoto, mKirjautuminen::Käyttäjä.Salasana);
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, QStringLiteral("kissa")));
+  EXPECT_EQ(Oppilastulostiedosto::Lue(tavut).Salasana, muoto);
+  Tallenna_oppilastiedot();  // the form is not made again
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Salasana, muoto);
+}
+
+// Before the record's first save (or without a record) the results make a
+// form of their own from the plain password.
+TEST_F(Oppilastiedot, WithoutASavedRecordTheResultsMakeTheirOwnForm) {
+  mKirjautuminen::Käyttäjä.Tunnukset_sotkettu = 0;
+  mKirjautuminen::Käyttäjä.Salasana = QStringLiteral("kissa");
+  Tallenna_oppilastiedot();
+  const QString muoto = mYleisetTolp::Oppilastulokset.Salasana;
+  EXPECT_TRUE(mKirjautuminen::On_salasanan_muoto(muoto));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, QStringLiteral("KISSA")));
+  EXPECT_FALSE(Lue(Tulostiedoston_polku()).contains("kissa"));
 }
 
 TEST_F(Oppilastiedot, RegisterOffWritesNothing) {
@@ -243,8 +259,7 @@ TEST_F(Oppilastiedot, EntryWithoutFileNameFailsThreeTimesAndIsLogged) {
     if (nimi.endsWith(QStringLiteral(".usr"))) continue;  // the record holds the form by design
     const QByteArray sisältö = kansio.read(QStringLiteral("Users/") + nimi);
     EXPECT_FALSE(sisältö.contains("kissa")) << nimi.toStdString();
-    EXPECT_FALSE(sisältö.contains(mKirjautuminen::Salasanan_muoto(QStringLiteral("kissa")).toLatin1()))
-        << nimi.toStdString();
+    EXPECT_FALSE(sisältö.contains(mKirjautuminen::Käyttäjä.Salasana.toLatin1())) << nimi.toStdString();
   }
 }
 

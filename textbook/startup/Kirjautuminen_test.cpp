@@ -6,6 +6,7 @@
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
 
+#include "engine/login/Vanhan_muodon_oppilas.h"
 #include "engine/shell/basExtraIni.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
@@ -87,6 +88,28 @@ TEST_F(Aloitus, TyökirjanKäynnistysValmisteleeKäyttäjänJaAvaaLukijan) {
   EXPECT_EQ(lukijoita, 1);
 }
 
+// A user saved in the older form of the password, started by the workbook:
+// the right password gets the current form into the record, a wrong one
+// changes nothing.
+TEST_F(Aloitus, TyökirjanKäynnistysKirjoittaaVanhanSalasananUudessaMuodossa) {
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Olli"), QStringLiteral("kissa")));
+  ASSERT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Olli")));
+  vanha_muoto::Kirjoita_tietueeseen(QStringLiteral("Olli"));
+
+  fKäynnistys::Komentorivi = QStringLiteral(" käyttäjä=Olli|salasana=koira|dialogi=False|visible=True");
+  platform::forms::Load<fKäynnistys>();
+  EXPECT_TRUE(basMessage::Käynnistysasetukset.Käyttäjä.isEmpty());
+  EXPECT_EQ(vanha_muoto::Tietueen_muoto(QStringLiteral("Olli")), vanha_muoto::Kissa);
+  platform::formtesting::reset();
+
+  fKäynnistys::Komentorivi = QStringLiteral(" käyttäjä=Olli|salasana=KISSA|dialogi=False|visible=True");
+  platform::forms::Load<fKäynnistys>();
+  EXPECT_EQ(basMessage::Käynnistysasetukset.Käyttäjä, u"Olli");
+  const QString muoto = vanha_muoto::Tietueen_muoto(QStringLiteral("Olli"));
+  EXPECT_FALSE(mKirjautuminen::On_vanha_salasanan_muoto(muoto));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, QStringLiteral("kissa")));
+}
+
 class Kirjautuminen : public Aloitus {
 protected:
   frmKirjautuminen& Lataa() {
@@ -142,6 +165,38 @@ TEST_F(Kirjautuminen, VääräSalasanaEiPäästä) {
   Napsauta(k.btnOK);
   EXPECT_EQ(lukijoita, 1);
   EXPECT_TRUE(Module1::TallennusSallittu);
+}
+
+// The older form of the password still lets the user in, and the login
+// writes the record in the current form; the user gets in again with it.
+TEST_F(Kirjautuminen, VanhanMuodonSalasanaPäästääJaKirjoitetaanUudessaMuodossa) {
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Olli"), QStringLiteral("kissa")));
+  ASSERT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Olli")));
+  vanha_muoto::Kirjoita_tietueeseen(QStringLiteral("Olli"));
+  {
+    frmKirjautuminen& k = Lataa();
+    Kirjoita(k.txtNimi, QStringLiteral("olli"));
+    Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+    EXPECT_FALSE(k.SalasanaVäärin);
+    EXPECT_EQ(vanha_muoto::Tietueen_muoto(QStringLiteral("Olli")), vanha_muoto::Kissa);
+    Napsauta(k.btnOK);
+  }
+  EXPECT_EQ(lukijoita, 1);
+  const QString muoto = vanha_muoto::Tietueen_muoto(QStringLiteral("Olli"));
+  EXPECT_FALSE(mKirjautuminen::On_vanha_salasanan_muoto(muoto));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, QStringLiteral("kissa")));
+  // The reader's slot was kept plain in memory: its data file lies in the
+  // edition's folder.
+  EXPECT_TRUE(Module2::Käyttäjätiedosto.startsWith(QStringLiteral("Ruotsi\\")));
+
+  platform::formtesting::reset();
+  frmKirjautuminen& k = Lataa();
+  Kirjoita(k.txtNimi, QStringLiteral("olli"));
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  EXPECT_FALSE(k.SalasanaVäärin);
+  Napsauta(k.btnOK);
+  EXPECT_EQ(lukijoita, 2);
+  EXPECT_EQ(vanha_muoto::Tietueen_muoto(QStringLiteral("Olli")), muoto);
 }
 
 TEST_F(Kirjautuminen, TyhjälläNimelläLukijaAukeaaIlmanTallennusta) {

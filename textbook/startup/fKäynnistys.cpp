@@ -163,6 +163,8 @@ void fKäynnistys::Valmistele_nimetty_käyttäjä() {
       basMessage::Käynnistysasetukset.Salasana.clear();
       return;
     }
+    // The save below writes the older form of the password in the current one.
+    mKirjautuminen::Uudista_salasanan_muoto(mKirjautuminen::Käyttäjä, a.Salasana);
   } else if (!mKirjautuminen::Alusta_käyttäjä(a.Käyttäjä, a.Salasana)) {
     return;
   }

@@ -168,6 +168,10 @@ void frmKirjautuminen::Kirjaudu() {
     Aseta_painoksen_pari();
     Module2::Lue_käyttäjätiedot();
   }
+  // A record that still holds the older form of the password is written in
+  // the current form.
+  if (!txtNimi.Text().isEmpty() && Module1::TallennusSallittu)
+    mKirjautuminen::Uudista_käyttäjän_salasana(txtNimi.Text(), txtSalasana.Text());
   if (Valittu_skini.isEmpty()) Valittu_skini = Module2::LukijaTiedot.Olemus;
   if (Valittu_skini.isEmpty()) Arvo_tai_oletus();
   if (Valittu_skini.isEmpty()) {

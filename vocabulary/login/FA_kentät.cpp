@@ -8,6 +8,7 @@
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Oppilas.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "platform/runtime/messagebox.h"
 
@@ -107,7 +108,7 @@ void FA::Salasana_Change() {
     const auto& o = MODULE1::Nykyinen_oppilas;
     const bool oikea = MODULE1::Kiinteä(o.Nimi, MODULE1::Nimen_pituus) ==
                            MODULE1::Kiinteä(Nimi.Text(), MODULE1::Nimen_pituus) &&
-                       !Nimi.Text().isEmpty() && o.Salasana == MODULE1::Salaa_salasana(teksti);
+                       !Nimi.Text().isEmpty() && mKirjautuminen::Salasana_täsmää(o.Salasana, teksti);
     if (oikea) {
       Muuta.setEnabled(true);
       Oppilas_OK.setEnabled(true);

@@ -4,6 +4,8 @@
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Kehystesti.h"
 
+#include "engine/login/Vanhan_muodon_oppilas.h"
+#include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
@@ -42,11 +44,15 @@ protected:
     fa.Show();
     return fa;
   }
-  // A pupil on disk with the scrambled password and the levels.
+  // A pupil on disk with the password's one-way form and the levels.
   void Luo_oppilas(const QString& nimi, const QString& salasana, const QString& tasot = u"111"_s) {
+    Tallenna_muodolla(nimi, MODULE1::Salaa_salasana(salasana), tasot);
+  }
+  // The same with a stored form as it is (an older one, a damaged one).
+  void Tallenna_muodolla(const QString& nimi, const QString& muoto, const QString& tasot = u"111"_s) {
     OppilasTietue o = MODULE1::Oletusoppilas();
     o.Nimi = MODULE1::Kiinteä(nimi, 50);
-    o.Salasana = MODULE1::Salaa_salasana(salasana);
+    o.Salasana = muoto;
     o.Asetusjono = MODULE1::Oletusasetusjono(tasot);
     const OppilasTietue talteen = MODULE1::Nykyinen_oppilas;
     MODULE1::Nykyinen_oppilas = o;
@@ -124,8 +130,58 @@ TEST_F(Kirjautuminen, uusi_oppilas_salasana_kahdesti) {
   EXPECT_EQ(fa.Oppilaslaatikko_teksti.Caption(), u"Oppilastiedot");
   ASSERT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s)));
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s));
-  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Salasana, MODULE1::Salaa_salasana(u"OMENA"_s));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"OMENA"_s));
   EXPECT_FALSE(Päävalikossa());
+}
+
+// A pupil file of the older form: the password lets the pupil in, and the
+// login writes the file in the current form, the rest of it as it was.
+TEST_F(Kirjautuminen, vanhan_muodon_salasana_päästää_ja_tallentuu_uudessa_muodossa) {
+  Tallenna_muodolla(u"Anna Alanko"_s, vanha_muoto::Kissa, u"010"_s);
+  const QString polku = MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s);
+  const OppilasTietue ennen = MODULE1::Lue_oppilastietue(platform::readWholeFile(polku).value_or(QByteArray()));
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Anna Alanko"_s);
+  fa.Nimi.LostFocus();
+  fa.Salasana.setText(u"kissa"_s);
+  ASSERT_TRUE(fa.Oppilas_OK.Enabled());
+  fa.Oppilas_OK_Click();
+  EXPECT_TRUE(Päävalikossa());
+  MODULE1::Lue_oppilas(polku);
+  const OppilasTietue jälkeen = MODULE1::Nykyinen_oppilas;
+  EXPECT_FALSE(mKirjautuminen::On_vanha_salasanan_muoto(jälkeen.Salasana));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(jälkeen.Salasana, u"KISSA"_s));
+  OppilasTietue muu = jälkeen;
+  muu.Salasana = ennen.Salasana;
+  EXPECT_EQ(muu, ennen);
+}
+
+TEST_F(Kirjautuminen, väärä_salasana_ei_muuta_vanhaa_muotoa) {
+  Tallenna_muodolla(u"Anna Alanko"_s, vanha_muoto::Kissa);
+  auto& fa = Avaa();
+  fa.Nimi.setText(u"Anna Alanko"_s);
+  fa.Nimi.LostFocus();
+  fa.Salasana.setText(u"koira"_s);
+  EXPECT_FALSE(fa.Oppilas_OK.Enabled());
+  MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s));
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas.Salasana, vanha_muoto::Kissa);
+}
+
+// A damaged password field lets nobody in, whatever is typed.
+TEST_F(Kirjautuminen, vioittunut_salasanakenttä_ei_päästä_ketään) {
+  for (const QString& muoto : {QString(20, u' '), u"$$$$$$$$$$$$$$$$$$$$"_s, u"CiFk5zP6B8EJt/ghehd!"_s,
+                               u"$AQIDBAX/EV94E8yCYPZ"_s}) {
+    Tallenna_muodolla(u"Anna Alanko"_s, muoto);
+    auto& fa = Avaa();
+    fa.Nimi.setText(u"Anna Alanko"_s);
+    fa.Nimi.LostFocus();
+    for (const QString& kirjoitettu : {u"kissa"_s, muoto, QString()}) {
+      fa.Salasana.setText(kirjoitettu);
+      EXPECT_FALSE(fa.Oppilas_OK.Enabled()) << muoto.toStdString();
+    }
+    platform::forms::Unload(fa);
+    platform::forms::collectUnloaded();
+  }
 }
 
 TEST_F(Kirjautuminen, eri_salasanat_varoittavat) {
@@ -164,7 +220,8 @@ TEST_F(Kirjautuminen, nimen_muutos_siirtää_tulokset) {
 
 // The new record is written before the old one goes: a write that fails
 // (here a folder stands where the new file would) keeps the pupil as they
-// were, and says so.
+// were, name and password, in memory too (the next save writes the record),
+// and says so.
 TEST_F(Kirjautuminen, epäonnistunut_nimen_muutos_säilyttää_vanhan_oppilaan) {
   Luo_oppilas(u"Anna Alanko"_s, u"KISSA"_s);
   QDir().mkpath(platform::resolvePath(MODULE1::Oppilastiedoston_polku(u"Anna Lehto"_s)));
@@ -174,12 +231,16 @@ TEST_F(Kirjautuminen, epäonnistunut_nimen_muutos_säilyttää_vanhan_oppilaan) 
   fa.Salasana.setText(u"KISSA"_s);
   fa.Muuta_Click();
   fa.Nimi.setText(u"Anna Lehto"_s);
-  fa.Salasana.setText(u"KISSA"_s);
+  fa.Salasana.setText(u"KOIRA"_s);
+  fa.Oppilas_OK_Click();  // the repeat of the password
+  fa.Salasana.setText(u"KOIRA"_s);
   testsupport::boxes().expect(platform::msgbox::Ok, u"Oppilastietoja ei voitu tallentaa"_s);
   fa.Oppilas_OK_Click();
   EXPECT_TRUE(testsupport::boxes().allAnswered());
   EXPECT_EQ(fa.Kirjautumistila, 2);
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Nimi.trimmed(), u"Anna Alanko");
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"KISSA"_s));
+  EXPECT_FALSE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"KOIRA"_s));
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s)));
 }
 

@@ -13,12 +13,14 @@
 #include "vocabulary/startup/Sanasto.h"
 #include "vocabulary/startup/VELMARO.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/runtime/programend.h"
+#include "platform/runtime/runtimeerror.h"
 
 #include <QFile>
 
@@ -33,6 +35,11 @@ void Varoitus(const QString& teksti) {
 void Nimi_on_jo() {
   VELMARO::Äänimerkki();
   Varoitus(QStringLiteral("Salasana on jo olemassa") + Rv + Rv + QStringLiteral("Anna nimi ja salasana ja yritä uudelleen."));
+}
+
+void Ei_tallennettu() {
+  Varoitus(QStringLiteral("Oppilastietoja ei voitu tallentaa, joten muutoksia ei tehty.") + Rv + Rv +
+           QStringLiteral("Tarkista, että oppilastietojen kansioon voi kirjoittaa, ja yritä uudelleen."));
 }
 
 }  // namespace
@@ -80,7 +87,6 @@ void FA::Oppilas_OK_Click() {
       }
       Salasana_muuttunut = false;
       Tiedot_muuttuneet = true;
-      MODULE1::Nykyinen_oppilas.Salasana = MODULE1::Salaa_salasana(Salasana.Text());
     }
   }
   auto& o = MODULE1::Nykyinen_oppilas;
@@ -99,15 +105,19 @@ void FA::Oppilas_OK_Click() {
         Nimi.SetFocus();
         return;
       }
-      o.Nimi = uusi;
-      o.Salasana = MODULE1::Salaa_salasana(Salasana.Text());
       // The record under the new name is written first; only then does the
       // old one go, and the results move with the pupil. A failed write
-      // keeps everything as it was.
-      if (!MODULE1::Kirjoita_oppilas()) {
+      // (or a form that could not be computed) keeps everything as it was.
+      bool kirjoitettu = false;
+      try {
+        o.Salasana = MODULE1::Salaa_salasana(Salasana.Text());
+        o.Nimi = uusi;
+        kirjoitettu = MODULE1::Kirjoita_oppilas();
+      } catch (const platform::RuntimeError&) {
+      }
+      if (!kirjoitettu) {
         o = vanha;
-        Varoitus(QStringLiteral("Oppilastietoja ei voitu tallentaa, joten muutoksia ei tehty.") + Rv + Rv +
-                 QStringLiteral("Tarkista, että oppilastietojen kansioon voi kirjoittaa, ja yritä uudelleen."));
+        Ei_tallennettu();
         return;
       }
       if (nimi_muuttuu) {
@@ -134,7 +144,16 @@ void FA::Oppilas_OK_Click() {
     o.Nimi = MODULE1::Kiinteä(Nimi.Text(), MODULE1::Nimen_pituus);
     o.Salasana = Salasana.Text();
     o.Asetusjono = MODULE1::Kiinteä(Tasot() + o.Asetusjono.mid(3), MODULE1::Asetusjonon_pituus);
-    if (!Luo_uusi_oppilas()) {
+    bool luotu = false;
+    try {
+      luotu = Luo_uusi_oppilas();
+    } catch (const platform::RuntimeError&) {
+      // No form for the password: no pupil, and the typed text stays nowhere.
+      o = MODULE1::Oletusoppilas();
+      Ei_tallennettu();
+      return;
+    }
+    if (!luotu) {
       Nimi_on_jo();
       Nimi.SetFocus();
       return;
@@ -176,6 +195,12 @@ void FA::Kirjaudu() {
     o.Sanatilajono = QString(MODULE1::Sanatilajonon_pituus, u' ');
     o.Asetusjono = MODULE1::Oletusasetusjono(tasot);
   } else {
+    // A pupil file that still holds the older form of the password is
+    // written in the current form, as it was read otherwise.
+    if (const std::optional<QString> uusi = mKirjautuminen::Uudistettu_salasanan_muoto(o.Salasana, Salasana.Text())) {
+      o.Salasana = *uusi;
+      MODULE1::Kirjoita_oppilas();
+    }
     o.Asetusjono = MODULE1::Kiinteä(tasot + o.Asetusjono.mid(3), MODULE1::Asetusjonon_pituus);
   }
   Aihevalinta::Avaa(true);

@@ -72,8 +72,10 @@ OppilasTietue Oletusoppilas();
 // platform::RuntimeError 5 for a name the mapping cannot take (over 50
 // characters).
 QString Muodosta_tiedostonimi(const QString& nimi);
-// The 20-character one-way form of a password (letter case and surrounding
-// blanks ignored), as the login compares it.
+// A new 20-character one-way form of a password (letter case and
+// surrounding blanks ignored, a salt of its own each time); the login checks
+// a typed password with mKirjautuminen::Salasana_täsmää. Throws
+// platform::RuntimeError 7 when the form cannot be computed.
 QString Salaa_salasana(const QString& salasana);
 // Pupil folder + Muodosta_tiedostonimi(nimi) + ".qor" / ".rap".
 QString Oppilastiedoston_polku(const QString& nimi);

@@ -2,6 +2,7 @@
 
 #include "vocabulary/startup/Sorvantatesti.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "platform/files/records.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ protected:
   static OppilasTietue Maija() {
     OppilasTietue o = MODULE1::Oletusoppilas();
     o.Nimi = MODULE1::Kiinteä(u"Maija Meikäläinen"_s, 50);
-    o.Salasana = MODULE1::Salaa_salasana(u"KISSA"_s);
+    static const QString salasana = MODULE1::Salaa_salasana(u"KISSA"_s);
+    o.Salasana = salasana;
     o.Sanatilajono[4] = QChar(38);
     return o;
   }
@@ -65,12 +67,18 @@ TEST_F(Oppilas, tiedostonimi_kirjainkoosta_ja_välilyönneistä_riippumatta) {
   EXPECT_THROW(MODULE1::Muodosta_tiedostonimi(QString(51, u'A')), platform::RuntimeError);
 }
 
+// A form of its own every time; it fills the fixed field exactly and comes
+// back from the file as it was.
 TEST_F(Oppilas, salasanasta_tallennetaan_vain_yksisuuntainen_muoto) {
   const QString muoto = MODULE1::Salaa_salasana(u"kissa"_s);
-  EXPECT_EQ(muoto.size(), 20);
-  EXPECT_EQ(MODULE1::Salaa_salasana(u" KISSA "_s), muoto);
-  EXPECT_NE(MODULE1::Salaa_salasana(u"KISSAT"_s), muoto);
+  EXPECT_EQ(muoto.size(), MODULE1::Salasanan_pituus);
+  EXPECT_NE(MODULE1::Salaa_salasana(u"kissa"_s), muoto);
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, u" KISSA "_s));
+  EXPECT_FALSE(mKirjautuminen::Salasana_täsmää(muoto, u"KISSAT"_s));
   EXPECT_FALSE(muoto.contains(u"KISSA"_s, Qt::CaseInsensitive));
+  OppilasTietue o = Maija();
+  o.Salasana = muoto;
+  EXPECT_EQ(MODULE1::Lue_oppilastietue(MODULE1::Oppilastietueen_tavut(o)).Salasana, muoto);
 }
 
 TEST_F(Oppilas, tietue_tavuina_ja_takaisin) {

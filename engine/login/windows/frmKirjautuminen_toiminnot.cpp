@@ -152,12 +152,15 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
 }
 
 // A new pupil's record, data-file entry and empty data; false when the
-// record could not be set up or written.
+// record could not be set up or written. The record goes first, so that the
+// results file takes the record's form of the password and a record that
+// could not be written leaves no results behind.
 bool frmKirjautuminen::Luo_käyttäjä(const QString& nimi, const QString& salasana) {
   if (!mKirjautuminen::Alusta_käyttäjä(nimi, salasana)) return false;
   mKirjautuminen::Muodosta_käyttäjäindeksi();
+  if (!mKirjautuminen::Tallenna_käyttäjä(nimi)) return false;
   mYleisetTolp::Alusta_oppilastiedot(nimi, salasana);
-  return mKirjautuminen::Tallenna_käyttäjä(nimi);
+  return true;
 }
 
 void frmKirjautuminen::Palauta_luonti() {
@@ -213,13 +216,19 @@ void frmKirjautuminen::Tallenna_muutos() {
 
 void frmKirjautuminen::Kirjaudu() {
   mOppilastiedot::Istunto_laskematta = -1;
+  const bool uudistettu = Uudista_salasana();
+  bool tallennettu = false;
   if (platform::vb::LCase(mYleisetTolp::Oppilaan_nimi) != QStringLiteral("oletus")) {
     const bool ei_tietoja = mYleisetTolp::Oppilaan_nimi.isEmpty() && mYleisetTolp::Oppilaan_salasana.isEmpty();
-    if ((ei_tietoja && mAsetukset::IniAsetukset.Oletustietojentallennus == 0) || !Olemukset_muutettu)
+    if ((ei_tietoja && mAsetukset::IniAsetukset.Oletustietojentallennus == 0) || !Olemukset_muutettu) {
       mKirjautuminen::Aseta_käyttäjän_olemus();
-    else
+    } else {
       mOppilastiedot::Tallenna_oppilastiedot();
+      tallennettu = true;
+    }
   }
+  // The results file takes the record's new form now, not at the next save.
+  if (uudistettu && !tallennettu) mOppilastiedot::Tallenna_oppilastiedot();
   LineReunaviiva.forEach([](int, platform::LineControl& v) { v.setVisible(false); });
   PictureTiedot.setVisible(false);
   lblOdota.Move((Width() - lblOdota.Width()) / 2, (Height() - lblOdota.Height()) / 2);
@@ -231,6 +240,17 @@ void frmKirjautuminen::Kirjaudu() {
   Refresh();
   Olemukset_muutettu = false;
   Päävalikkoon();
+}
+
+// The record of the pupil logging in, when it still holds the older form of
+// the password, is written in the current form; the default pupil logs in
+// with the name field empty.
+bool frmKirjautuminen::Uudista_salasana() {
+  if (mAsetukset::IniAsetukset.Rekisteri != 1) return false;
+  const QString nimi = txtNimi.Text();
+  if (!nimi.isEmpty()) return mKirjautuminen::Uudista_käyttäjän_salasana(nimi, txtSalasana.Text());
+  const std::optional<QString> oletussalasana = mKirjautuminen::Oletussalasana();
+  return oletussalasana && mKirjautuminen::Uudista_käyttäjän_salasana(mKirjautuminen::Oletusoppilas, *oletussalasana);
 }
 
 // --- New, Change, Cancel, Exit ------------------------------------------------

@@ -85,12 +85,13 @@ class Kirjautumistesti : public ::testing::Test {
     }
   }
 
-  // A pupil on disk: record, data-file entries and empty data.
+  // A pupil on disk, as the window makes one: record, data-file entries and
+  // empty data.
   void Luo_oppilas(const QString& nimi, const QString& salasana) {
     ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(nimi, salasana));
     mKirjautuminen::Muodosta_käyttäjäindeksi();
-    mYleisetTolp::Alusta_oppilastiedot(nimi, salasana);
     ASSERT_TRUE(mKirjautuminen::Tallenna_käyttäjä(nimi));
+    mYleisetTolp::Alusta_oppilastiedot(nimi, salasana);
     mKirjautuminen::Käyttäjä = {};
     mKirjautuminen::Oppilastiedosto.clear();
     mYleisetTolp::Oppilastulokset = {};

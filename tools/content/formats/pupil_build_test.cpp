@@ -136,7 +136,10 @@ TEST_F(BuiltPupil, DataFilesReadBackAsANewPupilsFiles) {
   ASSERT_EQ(results.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
   const OppilastuloksetTietue& t = results.Tulokset;
   EXPECT_EQ(t.Nimi, nimi);
-  EXPECT_EQ(t.Salasana, mKirjautuminen::Salasanan_muoto(salasana));
+  // The record's own form of the password, in the current form.
+  EXPECT_EQ(t.Salasana, mKirjautuminen::Käyttäjä.Salasana);
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(t.Salasana, salasana));
+  EXPECT_FALSE(mKirjautuminen::On_vanha_salasanan_muoto(t.Salasana));
   EXPECT_EQ(t.Luontipäivä, QStringLiteral("01.09.2026"));
   EXPECT_EQ(t.Tallennuspäivä, QString());
   EXPECT_EQ(t.Istuntoja, 0);
@@ -171,7 +174,8 @@ TEST_F(BuiltPupil, TheProgramsSaveOverIt) {
   ASSERT_EQ(saved.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
   EXPECT_EQ(saved.Tulokset.Istuntoja, 1);
   EXPECT_EQ(saved.Tulokset.Tallennuspäivä, QStringLiteral("16.12.2026"));
-  EXPECT_EQ(saved.Tulokset.Salasana, mKirjautuminen::Salasanan_muoto(salasana));
+  EXPECT_EQ(saved.Tulokset.Salasana, mKirjautuminen::Käyttäjä.Salasana);
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(saved.Tulokset.Salasana, salasana));
   // The save wrote the pupil's own files, no new ones.
   EXPECT_EQ(builtFiles().size(), 6);
 }
@@ -217,7 +221,8 @@ TEST_F(BuiltPupil, DumpsListTheFieldsAndNeverThePassword) {
                                      "Olemus_varalla = 0\nValikkotausta = \n"));
 
   // Neither the password nor its one-way form, in any case, in any dump or file.
-  const QString form = mKirjautuminen::Salasanan_muoto(salasana);
+  const QString form = mKirjautuminen::Käyttäjä.Salasana;
+  ASSERT_TRUE(mKirjautuminen::Salasana_täsmää(form, salasana));
   for (const QString& text : {usr, results, lookDump}) {
     EXPECT_FALSE(text.contains(salasana, Qt::CaseInsensitive));
     EXPECT_FALSE(text.contains(form));

@@ -25,7 +25,10 @@ QString shown(const QString& text) {
   return out;
 }
 
+// The kind of the stored form only: neither a password nor its form is shown.
 QString passwordField(const QString& stored) {
+  if (mKirjautuminen::On_vanha_salasanan_muoto(stored))
+    return QStringLiteral("(older one-way form: the next login rewrites it)");
   return mKirjautuminen::On_salasanan_muoto(stored) ? QStringLiteral("(one-way form)") : QStringLiteral("(not shown)");
 }
 

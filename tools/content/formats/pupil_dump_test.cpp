@@ -76,6 +76,35 @@ TEST(PupilDump, APasswordNotInItsOneWayFormIsNotShown) {
     EXPECT_FALSE(text->contains(QStringLiteral("kissa"), Qt::CaseInsensitive));
 }
 
+// Which kind of form a saved record holds, never the form itself.
+TEST(PupilDump, TellsTheKindOfTheStoredForm) {
+  KäyttäjäTietue k;
+  k.Käyttäjänimi = mKirjautuminen::Sala_salasana(QStringLiteral("Anna"));
+  k.Tunnukset_sotkettu = -1;
+  struct Case {
+    QString stored;
+    const char* line;
+  };
+  const Case cases[] = {
+      {mKirjautuminen::Salasanan_muoto(QStringLiteral("kissa")), "Salasana = (one-way form)\n"},
+      {QStringLiteral("CiFk5zP6B8EJt/ghehdm"), "Salasana = (older one-way form: the next login rewrites it)\n"},
+      {QStringLiteral("$$$$$$$$$$$$$$$$$$$$"), "Salasana = (not shown)\n"},
+  };
+  for (const Case& c : cases) {
+    k.Salasana = c.stored;
+    auto record = content::dumpPupilRecord(mKirjautuminen::Käyttäjätietueen_tavut(k), nullptr);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->contains(QString::fromUtf8(c.line))) << c.line;
+    EXPECT_FALSE(record->contains(c.stored)) << c.line;
+    OppilastuloksetTietue t;
+    t.Salasana = c.stored;
+    auto results = content::dumpResultsFile(Oppilastulostiedosto::Kirjoita(t), nullptr);
+    ASSERT_TRUE(results);
+    EXPECT_TRUE(results->contains(QString::fromUtf8(c.line))) << c.line;
+    EXPECT_FALSE(results->contains(c.stored)) << c.line;
+  }
+}
+
 TEST(PupilDump, MarksEntriesThatLeaveTheUsersFolderAndControlCharacters) {
   KäyttäjäTietue k;
   k.Käyttäjänimi = QStringLiteral("A\tB");

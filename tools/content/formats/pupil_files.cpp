@@ -28,6 +28,14 @@ QString dataFileName(const QString& code, const QString& folder) {
   return name;
 }
 
+// A built pupil comes out the same on every build, so its password's salt
+// is taken from its name code; the programs draw a random one for the
+// records they make.
+QByteArray builtSalt(const QString& code) {
+  return QCryptographicHash::hash(platform::toCp1252(QStringLiteral("salt|") + code), QCryptographicHash::Sha256)
+      .left(6);
+}
+
 void makeEntry(Tiedostopari& pair, const QString& code, int column, int book) {
   if (!pair.Tiedosto.isEmpty()) return;
   pair.Kansio = mKirjautuminen::Merkinnän_kansio(column, QString::number(book));
@@ -42,10 +50,10 @@ QString localPath(const Tiedostopari& pair) {
 
 // The new pupil's results as the first save writes them: the settings block
 // of the defaults with the look's two shared fields.
-OppilastuloksetTietue newResults(const PupilSource& pupil) {
+OppilastuloksetTietue newResults(const PupilSource& pupil, const QString& passwordForm) {
   OppilastuloksetTietue t;
   t.Nimi = pupil.nimi;
-  t.Salasana = mKirjautuminen::Salasanan_muoto(pupil.salasana);
+  t.Salasana = passwordForm;
   t.Luontipäivä = pupil.luotu;
   const auto size = static_cast<std::size_t>(pupil.harjoituksia) + 1;
   t.Aiheen_tapahtumat.assign(size, 0);
@@ -67,7 +75,9 @@ std::optional<std::vector<PupilFile>> writePupilFiles(const PupilSource& pupil, 
     const QString code = mKirjautuminen::Laske_Tunnusluku(pupil.nimi);
     KäyttäjäTietue record;
     std::vector<PupilFile> files;
-    const QByteArray results = Oppilastulostiedosto::Kirjoita(newResults(pupil));
+    // One form in the record and in every results file, as the programs keep it.
+    const QString form = mKirjautuminen::Salasanan_muoto_suolalla(pupil.salasana, builtSalt(code));
+    const QByteArray results = Oppilastulostiedosto::Kirjoita(newResults(pupil, form));
     const QByteArray look = Olemustiedosto::Kirjoita(pupil.olemus);
     for (const PupilBook& b : pupil.books) {
       Tiedostopari& lookEntry = record.Vihkotiedosto(b.column, 0);
@@ -80,8 +90,9 @@ std::optional<std::vector<PupilFile>> writePupilFiles(const PupilSource& pupil, 
       files.push_back({localPath(bookEntry), results});
     }
     // As the login's first save stores it.
-    record.Käyttäjänimi = pupil.nimi;
-    record.Salasana = pupil.salasana;
+    record.Käyttäjänimi = mKirjautuminen::Sala_salasana(pupil.nimi);
+    record.Salasana = form;
+    record.Tunnukset_sotkettu = -1;
     files.insert(files.begin(), {code + QStringLiteral(".usr"),
                                  mKirjautuminen::Käyttäjätietueen_tavut(mKirjautuminen::Tallennettava_tietue(record))});
     return files;
