@@ -22,7 +22,7 @@ std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* 
   std::vector<ClipRow> rows;
   QHash<QString, int> lineOf;  // package + number -> the line naming it
   for (const auto& [number, line] : sourceLines(text)) {
-    const auto fail = [&](const QString& why) {
+    const auto fail = [&, number = number](const QString& why) {
       *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return std::nullopt;
     };

@@ -22,7 +22,7 @@ std::optional<QByteArray> compileBigPicturePlaces(const QString& source, QString
   if (!error) error = &ignored;
   std::vector<KuvakohtaTietue> spots;
   for (const auto& [number, line] : sourceLines(source)) {
-    const auto fail = [&](const QString& why) {
+    const auto fail = [&, number = number](const QString& why) {
       *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return std::nullopt;
     };
