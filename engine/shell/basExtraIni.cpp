@@ -73,6 +73,19 @@ bool Jaa_kansiotasoihin(const QString& polku, QString& juuri, QStringList& tasot
   return true;
 }
 
+// A file made, written and removed in the folder.
+bool Voi_kirjoittaa(const QString& kansio) {
+  const QString paikallinen = platform::resolvePath(kansio);
+  if (paikallinen.isEmpty() || !QFileInfo(paikallinen).isDir()) return false;
+  QTemporaryFile koe(paikallinen + QStringLiteral("/orvi-XXXXXX.tmp"));
+  koe.setAutoRemove(false);
+  if (!koe.open()) return false;
+  const QByteArray sisältö = QByteArrayLiteral("NORVALE\r\n");
+  const bool kirjoitettu = koe.write(sisältö) == sisältö.size() && koe.flush();
+  koe.close();
+  return koe.remove() && kirjoitettu;
+}
+
 }  // namespace
 
 QString LueMinut_teksti() {
@@ -183,18 +196,6 @@ QString Käyttäjän_tietovarasto() {
   // The pupils' records are nobody else's to read.
   QFile::setPermissions(platform::resolvePath(kansio), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
   return kansio;
-}
-
-bool Voi_kirjoittaa(const QString& kansio) {
-  const QString paikallinen = platform::resolvePath(kansio);
-  if (paikallinen.isEmpty() || !QFileInfo(paikallinen).isDir()) return false;
-  QTemporaryFile koe(paikallinen + QStringLiteral("/orvi-XXXXXX.tmp"));
-  koe.setAutoRemove(false);
-  if (!koe.open()) return false;
-  const QByteArray sisältö = QByteArrayLiteral("NORVALE\r\n");
-  const bool kirjoitettu = koe.write(sisältö) == sisältö.size() && koe.flush();
-  koe.close();
-  return koe.remove() && kirjoitettu;
 }
 
 bool Asennettu_vain_luettavaksi(const QString& oppilaskansio, const QString& ohjelmakansio) {

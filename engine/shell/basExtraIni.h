@@ -39,14 +39,12 @@ bool Kirjoita_LueMinut(const QString& kansio);
 // "orvi\" in it, made for this user alone when missing; empty when the
 // system names none or it cannot be made.
 QString Käyttäjän_tietovarasto();
-// True when a file can be made, written and removed in the folder. Unlike
-// the register's write test it draws nothing from the program's random
-// numbers, so asking it changes nothing else in the run.
-bool Voi_kirjoittaa(const QString& kansio);
 // True when the pupils' folder as the settings give it cannot be written
 // and neither can the program's own folder: the program is installed for
 // reading only, and the pupils' files go into the user's own data store.
-// A folder the installation left writable for pupils is kept.
+// A folder the installation left writable for pupils is kept. Unlike the
+// register's write test, asking draws nothing from the program's random
+// numbers, so it changes nothing else in the run.
 bool Asennettu_vain_luettavaksi(const QString& oppilaskansio, const QString& ohjelmakansio);
 
 // Program-wide state back to the values before start-up (tests).

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
-#include <functional>
 #include <optional>
 
 namespace {
