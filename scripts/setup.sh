@@ -10,6 +10,7 @@ packages=(
   libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth qt6-translations-l10n
+  desktop-file-utils
   clang libclang-rt-14-dev
 )
 

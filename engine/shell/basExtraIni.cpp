@@ -15,8 +15,12 @@
 #include "platform/text/vbstrings.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryFile>
 
 namespace basExtraIni {
 
@@ -69,6 +73,19 @@ bool Jaa_kansiotasoihin(const QString& polku, QString& juuri, QStringList& tasot
   return true;
 }
 
+// A file made, written and removed in the folder.
+bool Voi_kirjoittaa(const QString& kansio) {
+  const QString paikallinen = platform::resolvePath(kansio);
+  if (paikallinen.isEmpty() || !QFileInfo(paikallinen).isDir()) return false;
+  QTemporaryFile koe(paikallinen + QStringLiteral("/orvi-XXXXXX.tmp"));
+  koe.setAutoRemove(false);
+  if (!koe.open()) return false;
+  const QByteArray sisältö = QByteArrayLiteral("NORVALE\r\n");
+  const bool kirjoitettu = koe.write(sisältö) == sisältö.size() && koe.flush();
+  koe.close();
+  return koe.remove() && kirjoitettu;
+}
+
 }  // namespace
 
 QString LueMinut_teksti() {
@@ -89,16 +106,28 @@ QString LueMinut_teksti() {
 
 namespace {
 
+// The store "DataStore" names; without one, the user's own data store for a
+// program installed for reading only; else nothing.
+QString Valitse_tietovarasto(const QString& tiedosto, bool tiedosto_on) {
+  if (tiedosto_on) {
+    const QString nimetty =
+        platform::vb::LCase(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")));
+    if (nimetty != Tuntematon) return Lisää_loppukenoviiva(nimetty);
+  }
+  if (!Asennettu_vain_luettavaksi(mAsetukset::Kansiot.Users, platform::programFolder())) return {};
+  return Käyttäjän_tietovarasto();
+}
+
 void Lue_kaikki() {
   const QString tiedosto = Lisää_loppukenoviiva(platform::programFolder()) + QStringLiteral("Extra.ini");
   QString tutkittava = tiedosto;
-  if (!mYleinen::Onko_olemassa(tutkittava, 1)) return;
+  const bool tiedosto_on = mYleinen::Onko_olemassa(tutkittava, 1);
+  if (tiedosto_on)
+    OhitaKirjautuminen =
+        On_päällä(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad"))) ? -1 : 0;
 
-  OhitaKirjautuminen = On_päällä(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad"))) ? -1 : 0;
-
-  QString tietovarasto = platform::vb::LCase(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")));
-  if (tietovarasto == Tuntematon) return;
-  tietovarasto = Lisää_loppukenoviiva(tietovarasto);
+  const QString tietovarasto = Valitse_tietovarasto(tiedosto, tiedosto_on);
+  if (tietovarasto.isEmpty()) return;
 
   if (!Kirjoita_LueMinut(tietovarasto)) {
     Luo_kansio(tietovarasto);
@@ -156,6 +185,21 @@ bool Luo_kansio(const QString& polku) {
     if (!QDir().mkdir(platform::resolvePath(nykyinen)) || !platform::folderExists(nykyinen)) return false;
   }
   return true;
+}
+
+QString Käyttäjän_tietovarasto() {
+  const QString juuri = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (juuri.isEmpty()) return {};
+  const QString kansio = Lisää_loppukenoviiva(QDir::cleanPath(juuri)) + QStringLiteral("orvi\\");
+  if (platform::folderExists(kansio)) return kansio;
+  if (!Luo_kansio(kansio)) return {};
+  // The pupils' records are nobody else's to read.
+  QFile::setPermissions(platform::resolvePath(kansio), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  return kansio;
+}
+
+bool Asennettu_vain_luettavaksi(const QString& oppilaskansio, const QString& ohjelmakansio) {
+  return !Voi_kirjoittaa(oppilaskansio) && !Voi_kirjoittaa(ohjelmakansio);
 }
 
 bool Kirjoita_LueMinut(const QString& kansio) {

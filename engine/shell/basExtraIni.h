@@ -1,6 +1,8 @@
 #pragma once
 // The optional "Extra.ini" beside the program: silent start, and a data store
 // that takes over the pupil-register folder and is marked with "LueMinut.txt".
+// A program installed for reading only takes the user's own data folder as
+// its data store when the file names none.
 #include <QString>
 #include <cstdint>
 
@@ -31,6 +33,19 @@ bool Luo_kansio(const QString& polku);
 // Writes "LueMinut.txt" into the folder (ending with "\"), replacing any old
 // one; false when the folder is missing or cannot be written.
 bool Kirjoita_LueMinut(const QString& kansio);
+
+// The data store of a program installed where its user cannot write: the
+// user's own data folder (XDG_DATA_HOME, by default ~/.local/share) and
+// "orvi\" in it, made for this user alone when missing; empty when the
+// system names none or it cannot be made.
+QString Käyttäjän_tietovarasto();
+// True when the pupils' folder as the settings give it cannot be written
+// and neither can the program's own folder: the program is installed for
+// reading only, and the pupils' files go into the user's own data store.
+// A folder the installation left writable for pupils is kept. Unlike the
+// register's write test, asking draws nothing from the program's random
+// numbers, so it changes nothing else in the run.
+bool Asennettu_vain_luettavaksi(const QString& oppilaskansio, const QString& ohjelmakansio);
 
 // Program-wide state back to the values before start-up (tests).
 void Nollaa();

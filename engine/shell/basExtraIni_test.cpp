@@ -5,11 +5,13 @@
 #include "engine/shell/mMain.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/paths.h"
+#include "platform/testsupport/crashsafety.h"
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <optional>
@@ -210,6 +212,82 @@ TEST_F(ExtraIniTest, LuoKansio) {
   EXPECT_TRUE(QFileInfo(varasto.path() + QStringLiteral("/paikallinen/polku")).isDir());
   EXPECT_FALSE(QFileInfo::exists(varasto.path() + QStringLiteral("/olemassa")));
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("suhteellinen")));
+}
+
+// --- the data store of a program installed for reading only ----------------
+
+constexpr auto Kaikille = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                          QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr auto Luettavaksi = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                             QFile::ReadOther | QFile::ExeOther;
+
+// Where the register goes: the program folder writable or not, the register
+// folder inside it left writable for pupils or not, and "Extra.ini" with or
+// without a data store of its own. A folder nobody may write is tried in a
+// child that cannot write it (as root: one that has become another user).
+TEST_F(ExtraIniTest, TietovarastonValinta) {
+  enum Paikka { Ennallaan, Käyttäjän_oma, Nimetty, Muu };
+  struct Tapaus {
+    const char* nimi;
+    bool vain_luettava;
+    bool rekisteri_kirjoitettava;
+    std::optional<const char*> extra;  // "Options" of "Extra.ini"; none: no file
+    Paikka odotus;
+  };
+  const Tapaus tapaukset[] = {
+      {"kirjoitettava ohjelma", false, true, "SilentLoad=ei\r\n", Ennallaan},
+      {"kirjoitettava ohjelma, rekisteri ei", false, false, "SilentLoad=ei\r\n", Ennallaan},
+      {"asennettu", true, false, "SilentLoad=ei\r\n;DataStore=D:\\Orvi\\\r\n", Käyttäjän_oma},
+      {"asennettu ilman Extra.ini:tä", true, false, std::nullopt, Käyttäjän_oma},
+      {"asennettu, rekisteri oppilaille auki", true, true, "SilentLoad=ei\r\n", Ennallaan},
+      {"asennettu, oma tietovarasto", true, false, "DataStore=*\r\n", Nimetty},
+      {"kirjoitettava ohjelma, oma tietovarasto", false, true, "DataStore=*\r\n", Nimetty},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    testsupport::TempFolder ohjelma_kansio;
+    testsupport::TempFolder nimetty;
+    testsupport::UserDataHome koti;
+    platform::setProgramFolder(ohjelma_kansio.path());
+    QFile::setPermissions(nimetty.path(), Kaikille);
+    QDir().mkpath(ohjelma_kansio.file(QStringLiteral("Users")));
+    QFile::setPermissions(ohjelma_kansio.file(QStringLiteral("Users")), t.rekisteri_kirjoitettava ? Kaikille : Luettavaksi);
+    if (t.extra)
+      ohjelma_kansio.write(QStringLiteral("Extra.ini"),
+                           platform::toCp1252(QStringLiteral("[Options]\r\n") +
+                                              QString::fromUtf8(*t.extra).replace(QLatin1Char('*'), nimetty.programPath())));
+    const QString users = ohjelma_kansio.programPath() + QStringLiteral("Users\\");
+    const QString oma = koti.programPath() + QStringLiteral("orvi\\Verkelo\\");
+    const QString nimetty_rekisteri = platform::vb::LCase(nimetty.programPath()) + QStringLiteral("Verkelo\\");
+    const auto lue = [&] {
+      basExtraIni::Nollaa();
+      mAsetukset::Kansiot.Users = users;
+      basExtraIni::Lue_ExtraIni();
+      const QString& tulos = mAsetukset::Kansiot.Users;
+      return int(tulos == users ? Ennallaan : tulos == oma ? Käyttäjän_oma : tulos == nimetty_rekisteri ? Nimetty : Muu);
+    };
+    int paikka = Muu;
+    if (t.vain_luettava) {
+      const testsupport::ChildSave koe =
+          testsupport::saveInChild(lue, testsupport::SaveFault::ReadOnlyFolder, ohjelma_kansio.path());
+      ASSERT_TRUE(koe.finished) << koe.setupFault.toStdString();
+      EXPECT_TRUE(koe.boxes.isEmpty());
+      paikka = koe.result;
+    } else {
+      paikka = lue();
+    }
+    QFile::setPermissions(ohjelma_kansio.file(QStringLiteral("Users")), Kaikille);
+    EXPECT_EQ(paikka, t.odotus);
+    EXPECT_TRUE(QDir(ohjelma_kansio.file(QStringLiteral("Users"))).isEmpty()) << "nothing beside the program";
+    const QString oma_varasto = koti.path() + QStringLiteral("/orvi");
+    EXPECT_EQ(QFileInfo::exists(oma_varasto), t.odotus == Käyttäjän_oma);
+    if (t.odotus == Käyttäjän_oma) {
+      EXPECT_EQ(koti.read(QStringLiteral("orvi/LueMinut.txt")), LueMinut_tavut);
+      EXPECT_EQ(koti.read(QStringLiteral("orvi/Verkelo/LueMinut.txt")), LueMinut_tavut);
+      EXPECT_EQ(QFile::permissions(oma_varasto) & Kaikille, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)
+          << "the pupils' records are the user's alone";
+    }
+  }
 }
 
 TEST_F(ExtraIniTest, LueArvo) {

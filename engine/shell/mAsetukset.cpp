@@ -2,6 +2,7 @@
 // values and the folders that every other module reads.
 #include "engine/shell/mAsetukset.h"
 
+#include "engine/shell/basExtraIni.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSendMessage_tila.h"
@@ -208,6 +209,9 @@ void Lue_asetukset() {
   Lue_taustavaalennus();
 
   Lue_kansiot();
+  // "Extra.ini" may move the register into its data store (an installed
+  // program into the user's own): the folder is tested where it will be used.
+  basExtraIni::Lue_ExtraIni();
   Tarkista_rekisterikansio();
 
   a.Oletustietojentallennus = 0;

@@ -68,7 +68,8 @@ void Valitse_värisarja(bool himmennetty);
 
 void Aseta_tuotevakiot();
 // The product settings file (or the one "/INI:" names) into IniAsetukset and
-// Kansiot. A missing file or "Tehtavat" key ends the program.
+// Kansiot, then "Extra.ini" (basExtraIni), then the register folder's test.
+// A missing file or "Tehtavat" key ends the program.
 void Lue_asetukset();
 // One value of the settings file; "unknown" when missing or empty.
 QString Lue_asetus(const QString& osio, const QString& avain);

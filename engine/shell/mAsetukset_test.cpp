@@ -19,6 +19,7 @@
 #include "platform/text/vbstrings.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 #include <functional>
 #include <optional>
@@ -481,6 +482,36 @@ TEST_F(AsetuksetTest, RekisteriPoisPäältäEiTestaaKansiota) {
   Lue();
   EXPECT_TRUE(testsupport::boxes().shown().empty());
   EXPECT_EQ(mAsetukset::IniAsetukset.Rekisteri, 0);
+}
+
+// Installed for reading only: the register goes into the user's own data
+// store before its folder is tested, so no box asks about the folder beside
+// the program and pupils are saved. Run in a child that cannot write the
+// program folder (as root: one that has become another user).
+TEST_F(AsetuksetTest, VainLuettavaAsennusKäyttääKäyttäjänOmaaRekisteriä) {
+  for (const Tuote tuote : {Tuote::Pelvio3, Tuote::Lindro}) {
+    const bool lindro = tuote == Tuote::Lindro;
+    SCOPED_TRACE(lindro ? "Lindro" : "Pelvio3");
+    testsupport::UserDataHome koti;
+    mTuote::Nykyinen = tuote;
+    Kirjoita_ini(Kansioavaimet(), QString(), lindro ? QStringLiteral("lindro.ini") : QStringLiteral("OrviXq.ini"));
+    const QString users = ohjelma.path() + QStringLiteral("/users");
+    QFile::setPermissions(users, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                     QFile::ReadOther | QFile::ExeOther);
+    const QString oma = koti.programPath() + QStringLiteral("orvi\\Verkelo\\");
+    const testsupport::ChildSave koe = testsupport::saveInChild(
+        [&] {
+          Lue();
+          return int(mAsetukset::Kansiot.Users == oma) + 2 * int(mAsetukset::IniAsetukset.Rekisteri == 1);
+        },
+        testsupport::SaveFault::ReadOnlyFolder, ohjelma.path());
+    QFile::setPermissions(users, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(koe.finished) << koe.setupFault.toStdString();
+    EXPECT_TRUE(koe.boxes.isEmpty()) << koe.boxes.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(koe.result, 3) << "1: the register in the user's store, 2: the register in use";
+    EXPECT_TRUE(koti.exists(QStringLiteral("orvi/Verkelo/LueMinut.txt")));
+    EXPECT_TRUE(QDir(users).isEmpty());
+  }
 }
 
 // --- Lindro ---------------------------------------------------------------

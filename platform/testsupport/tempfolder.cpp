@@ -33,4 +33,18 @@ QByteArray TempFolder::read(const QString& relative) const {
 
 bool TempFolder::exists(const QString& relative) const { return QFileInfo::exists(file(relative)); }
 
+UserDataHome::UserDataHome() : old_(qgetenv("XDG_DATA_HOME")), hadOld_(qEnvironmentVariableIsSet("XDG_DATA_HOME")) {
+  QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                    QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
+                                    QFile::ExeOther);
+  qputenv("XDG_DATA_HOME", QFile::encodeName(path()));
+}
+
+UserDataHome::~UserDataHome() {
+  if (hadOld_)
+    qputenv("XDG_DATA_HOME", old_);
+  else
+    qunsetenv("XDG_DATA_HOME");
+}
+
 }  // namespace testsupport

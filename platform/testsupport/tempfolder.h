@@ -25,4 +25,19 @@ private:
   QTemporaryDir dir_;
 };
 
+// The user's own data folder (XDG_DATA_HOME) while the object lives: a
+// temporary folder that also a test's child running as another user may
+// write (crashsafety.h); the variable is put back afterwards.
+class UserDataHome : public TempFolder {
+public:
+  UserDataHome();
+  ~UserDataHome();
+  UserDataHome(const UserDataHome&) = delete;
+  UserDataHome& operator=(const UserDataHome&) = delete;
+
+private:
+  QByteArray old_;
+  bool hadOld_ = false;
+};
+
 }  // namespace testsupport

@@ -54,7 +54,6 @@ QString Pykäläkuva() {
 
 int Aloitusraportti() {
   Module1::Lue_asetukset(!platform::commandLine().trimmed().isEmpty());
-  basExtraIni::Lue_ExtraIni();
   if (basExtraIni::OhitaKirjautuminen) Module1::OhitaKirjautuminen = true;
   Module2::Aseta_kielikoodi();
   Module2::Lataa_dialogikuvat();

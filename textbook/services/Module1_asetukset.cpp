@@ -1,6 +1,7 @@
 // The settings file and the data folders.
 #include "textbook/services/Module1_asetukset.h"
 
+#include "engine/shell/basExtraIni.h"
 #include "engine/shell/mSounds.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/messagebox.h"
@@ -84,15 +85,17 @@ void Lue_asetukset(bool hiljainen) {
   if (AjetaanCDltä) {
     TallennusSallittu = false;
     Olemuspolku = CDpolku + QStringLiteral("kuvat\\");
+    basExtraIni::Lue_ExtraIni();
   } else {
     const QString polut = QStringLiteral("Polut");
     if (Olemuspolku.isEmpty())
       Olemuspolku = Lue_kansio(polut, QStringLiteral("Olemukset"), QStringLiteral("$(APPPATH)\\kuvat\\"));
     Käyttäjäpolku = Lue_kansio(polut, QStringLiteral("Käyttäjätiedot"), QStringLiteral("$(APPPATH)\\users\\"));
-    if (vb::Trim(Käyttäjäpolku) == u"0\\")
-      TallennusSallittu = false;
-    else
-      TallennusSallittu = Valmistele_käyttäjäkansio(hiljainen);
+    const bool tallennus_pois = vb::Trim(Käyttäjäpolku) == u"0\\";
+    // "Extra.ini" may move the users folder into its data store (an
+    // installed program into the user's own): it is made and tested there.
+    basExtraIni::Lue_ExtraIni();
+    TallennusSallittu = !tallennus_pois && Valmistele_käyttäjäkansio(hiljainen);
     Lue_kirjautuminen();
   }
 

@@ -47,8 +47,9 @@ inline std::array<KieliTiedostotTietue, 6> KieliTiedostot;
 // The current edition's record; nullptr when Kieli names none.
 const KieliTiedostotTietue* Nykyiset_tiedostot();
 
-// hiljainen: started with a command line; no question is asked and a users
-// folder that cannot be made or written leaves saving off.
+// "OrviXj.ini", then "Extra.ini" (basExtraIni), then the users folder is made
+// and tested. hiljainen: started with a command line; no question is asked
+// and a users folder that cannot be made or written leaves saving off.
 void Lue_asetukset(bool hiljainen);
 // A marker file is written into the folder and deleted again.
 bool Testaa_kirjoitus(const QString& kansio);

@@ -1,12 +1,15 @@
 #include "textbook/services/Module1_asetukset.h"
 
+#include "engine/shell/mAsetukset.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/runtimeerror.h"
+#include "platform/testsupport/crashsafety.h"
 #include "platform/text/cp1252.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/basYleiset.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -73,6 +76,50 @@ TEST_F(Asetukset, AUsersFolderThatCannotBeMadeIsAskedAboutUnlessQuiet) {
   Module1::Lue_asetukset(false);
   EXPECT_FALSE(Module1::TallennusSallittu);
   EXPECT_EQ(boxes().shown().at(0).request.title, QStringLiteral("Virhe!"));
+}
+
+// Installed for reading only beside the workbook, as the install lays them
+// out: the users folder the settings name lies in the workbook's read-only
+// folder, so both programs take the user's own register, the same one, and
+// no question is asked about the folder beside them. Run in a child that
+// cannot write there (as root: one that has become another user).
+TEST_F(Asetukset, InstalledReadOnlyItSharesTheWorkbooksRegisterInTheUsersOwnStore) {
+  testsupport::UserDataHome koti;
+  const QString työkirja = kansio.file(QStringLiteral("pelvio3"));
+  const QString kirja = kansio.file(QStringLiteral("tarmelo4"));
+  QDir().mkpath(työkirja + QStringLiteral("/Users"));
+  QDir().mkpath(kirja);
+  QString orvixq = QStringLiteral("[ruotsi]\r\n");
+  for (const char* avain : {"Data", "Tehtavat", "Kuvat", "Aanet", "Saanto", "Users"})
+    orvixq += QString::fromUtf8(avain) + QLatin1Char('=') + työkirja + QLatin1Char('\\') + QString::fromUtf8(avain) +
+              QStringLiteral("\\\r\n");
+  kansio.write(QStringLiteral("pelvio3/OrviXq.ini"), platform::toCp1252(orvixq));
+  kansio.write(QStringLiteral("tarmelo4/OrviXj.ini"),
+               platform::toCp1252(QStringLiteral("[Polut]\r\nKäyttäjätiedot=$(APPPATH)\\..\\pelvio3\\Users\\\r\n")));
+  const auto luettavaksi = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::ExeOther;
+  for (const QString& k : {työkirja + QStringLiteral("/Users"), työkirja}) QFile::setPermissions(k, luettavaksi);
+
+  const QString oma = koti.programPath() + QStringLiteral("orvi\\Verkelo\\");
+  const testsupport::ChildSave koe = testsupport::saveInChild(
+      [&] {
+        platform::setProgramFolder(työkirja);
+        mAsetukset::Aseta_tuotevakiot();
+        mAsetukset::Lue_asetukset();
+        const QString työkirjan_rekisteri = mAsetukset::Kansiot.Users;
+        platform::setProgramFolder(kirja);
+        Module1::Lue_asetukset(false);
+        return int(työkirjan_rekisteri == oma) + 2 * int(Module1::Käyttäjäpolku == oma) +
+               4 * int(Module1::TallennusSallittu);
+      },
+      testsupport::SaveFault::ReadOnlyFolder, kirja);
+  for (const QString& k : {työkirja, työkirja + QStringLiteral("/Users")})
+    QFile::setPermissions(k, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  ASSERT_TRUE(koe.finished) << koe.setupFault.toStdString();
+  EXPECT_TRUE(koe.boxes.isEmpty()) << koe.boxes.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(koe.result, 7) << "1: the workbook's register, 2: the textbook's, both the user's own; 4: saving on";
+  EXPECT_TRUE(QDir(työkirja + QStringLiteral("/Users")).isEmpty());
+  EXPECT_EQ(QDir(kirja).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("OrviXj.ini")});
 }
 
 TEST_F(Asetukset, TheLoginSwitchTakesItsWords) {

@@ -100,8 +100,7 @@ void fKäynnistys::Form_Load() {
   Onko_käynnistetty_CDltä();
 
   const bool rivi = !Komentorivi.isEmpty();
-  Module1::Lue_asetukset(rivi);
-  basExtraIni::Lue_ExtraIni();
+  Module1::Lue_asetukset(rivi);  // with "Extra.ini"
   if (basExtraIni::OhitaKirjautuminen) Module1::OhitaKirjautuminen = true;
 
   if (Komentorivi.trimmed().isEmpty() && Module1::OhitaKirjautuminen) {

@@ -6,10 +6,13 @@
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/commandline.h"
+#include "platform/testsupport/crashsafety.h"
+#include "platform/testsupport/tempfolder.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -160,6 +163,38 @@ TEST_F(Asetukset, kirjoitussuojattu_oppilaskansio_estää_tallennuksen) {
   EXPECT_EQ(GLOBAL::Perusasetukset.PisteidenTallennus, -1);
   // The probe leaves nothing behind.
   EXPECT_TRUE(QDir(kansio.file(u"Oppilaat/ruotsi"_s)).entryList(QDir::Files).isEmpty());
+}
+
+// Installed for reading only: the pupils' folder beside the program cannot
+// be written, so the pupils' files go into the user's own data store, in the
+// QOR programs' sub-folder by language, and saving stays on. Run in a child
+// that cannot write the program folder (as root: one that has become another
+// user). A folder left writable for pupils is kept.
+TEST_F(Asetukset, vain_luettava_asennus_tallentaa_käyttäjän_omaan_kansioon) {
+  const auto luettavaksi = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                           QFile::ReadOther | QFile::ExeOther;
+  const auto kaikille = luettavaksi | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+  for (const bool oppilaille_auki : {false, true}) {
+    SCOPED_TRACE(oppilaille_auki ? "pupils' folder writable" : "all read-only");
+    testsupport::UserDataHome koti;
+    Kirjoita(u"PisteidenTallennus=1\nOppilastiedot=Oppilaat"_s);
+    const QString oppilaat = kansio.file(u"Oppilaat/ruotsi"_s);
+    QFile::setPermissions(oppilaat, oppilaille_auki ? kaikille : luettavaksi);
+    const QString oma = koti.programPath() + u"orvi\\QOR\\ruotsi\\"_s;
+    const QString odotettu = oppilaille_auki ? u"Oppilaat\\ruotsi\\"_s : oma;
+    const testsupport::ChildSave koe = testsupport::saveInChild(
+        [&] {
+          Lue();
+          return int(GLOBAL::Polut.Oppilastiedot == odotettu) + 2 * int(GLOBAL::Perusasetukset.PisteidenTallennus == -1);
+        },
+        testsupport::SaveFault::ReadOnlyFolder, kansio.path());
+    QFile::setPermissions(oppilaat, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_TRUE(koe.finished) << koe.setupFault.toStdString();
+    EXPECT_TRUE(koe.boxes.isEmpty()) << koe.boxes.join(u" | "_s).toStdString();
+    EXPECT_EQ(koe.result, 3) << "1: the pupils' folder, 2: saving on";
+    EXPECT_EQ(QFileInfo(koti.path() + u"/orvi/QOR/ruotsi"_s).isDir(), !oppilaille_auki);
+    EXPECT_TRUE(QDir(oppilaat).isEmpty());
+  }
 }
 
 TEST_F(Asetukset, komentorivin_asetustiedosto) {

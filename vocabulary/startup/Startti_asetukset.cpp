@@ -8,9 +8,11 @@
 #include "vocabulary/startup/VELMARO.h"
 
 #include "engine/shell/basAukko_media.h"
+#include "engine/shell/basExtraIni.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/filereads.h"
+#include "platform/files/paths.h"
 #include "platform/files/profile.h"
 #include "platform/runtime/commandline.h"
 #include "platform/runtime/messagebox.h"
@@ -184,12 +186,25 @@ void Tarkista_äänipaketti() {
   }
 }
 
+// Installed where the user cannot write, the pupils' files go into the
+// user's own data store, in the sub-folder of the QOR programs, by language.
+void Siirrä_oppilaskansio_omaan_varastoon() {
+  auto& polut = GLOBAL::Polut;
+  if (!basExtraIni::Asennettu_vain_luettavaksi(polut.Oppilastiedot, polut.Ohjelmakansio)) return;
+  const QString varasto = basExtraIni::Käyttäjän_tietovarasto();
+  if (varasto.isEmpty()) return;
+  const QString kansio = varasto + Kansio(basExtraIni::AlikansiotTietue{}.SubDirQOR) + GLOBAL::Kielen_nimi +
+                         QLatin1Char('\\');
+  if (platform::folderExists(kansio) || basExtraIni::Luo_kansio(kansio)) polut.Oppilastiedot = kansio;
+}
+
 void Tarkista_oppilaskansio() {
   auto& a = GLOBAL::Perusasetukset;
   if (GLOBAL::Polut.CD_asema) {
     a.PisteidenTallennus = 0;
     return;
   }
+  if (a.PisteidenTallennus) Siirrä_oppilaskansio_omaan_varastoon();
   if (Testaa_kirjoitusoikeus(GLOBAL::Polut.Oppilastiedot) || !a.PisteidenTallennus) return;
   MODULE1::Varoita_tallennusvirheestä();
   a.PisteidenTallennus = 0;

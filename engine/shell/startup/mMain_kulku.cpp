@@ -79,8 +79,7 @@ void Main() {
   mYleinen::Aseta_osoitin(11);
   platform::vb::Randomize();
   mAsetukset::Aseta_tuotevakiot();
-  mAsetukset::Lue_asetukset();
-  basExtraIni::Lue_ExtraIni();
+  mAsetukset::Lue_asetukset();  // with "Extra.ini"
   if (basExtraIni::OhitaKirjautuminen) {
     mAsetukset::IniAsetukset.Kirjautuminen = 0;
     mAsetukset::IniAsetukset.Rekisteri = 0;

@@ -1,0 +1,38 @@
+# The install steps that need the prefix of this install (cmake --install
+# --prefix may name another than the build was configured with). Included
+# by the install script with ORVI_STEP, ORVI_FOLDER and ORVI_PROGRAM set.
+cmake_policy(PUSH)
+cmake_policy(VERSION 3.25)
+get_filename_component(orvi_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+set(orvi_root "$ENV{DESTDIR}${orvi_prefix}")
+set(orvi_program "${orvi_prefix}/${ORVI_FOLDER}/${ORVI_PROGRAM}")
+
+if(ORVI_STEP STREQUAL "link")
+  set(orvi_link "${orvi_root}/bin/${ORVI_PROGRAM}")
+  message(STATUS "Installing: ${orvi_link}")
+  file(MAKE_DIRECTORY "${orvi_root}/bin")
+  file(REMOVE "${orvi_link}")
+  file(CREATE_LINK "../${ORVI_FOLDER}/${ORVI_PROGRAM}" "${orvi_link}" SYMBOLIC)
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${orvi_link}")
+elseif(ORVI_STEP STREQUAL "entry")
+  # A value of the entry escapes "\"; Exec quotes a path that holds a
+  # character the desktop would split or expand, and doubles "%".
+  string(REPLACE "\\" "\\\\" orvi_tryexec "${orvi_program}")
+  set(orvi_exec "${orvi_program}")
+  if(orvi_exec MATCHES "[^A-Za-z0-9_./+-]")
+    string(REGEX REPLACE "([\\\\\"`$])" "\\\\\\1" orvi_exec "${orvi_exec}")
+    set(orvi_exec "\"${orvi_exec}\"")
+  endif()
+  string(REPLACE "\\" "\\\\" orvi_exec "${orvi_exec}")
+  string(REPLACE "%" "%%" orvi_exec "${orvi_exec}")
+  file(READ "${ORVI_TEMPLATE}" orvi_text)
+  string(REPLACE "TryExec=@ORVI_PROGRAM@" "TryExec=${orvi_tryexec}" orvi_text "${orvi_text}")
+  string(REPLACE "Exec=@ORVI_PROGRAM@" "Exec=${orvi_exec}" orvi_text "${orvi_text}")
+  set(orvi_entry "${orvi_root}/share/applications/${ORVI_ENTRY}")
+  message(STATUS "Installing: ${orvi_entry}")
+  file(WRITE "${orvi_entry}" "${orvi_text}")
+  list(APPEND CMAKE_INSTALL_MANIFEST_FILES "${orvi_entry}")
+else()
+  message(FATAL_ERROR "unknown install step '${ORVI_STEP}'")
+endif()
+cmake_policy(POP)
