@@ -5,6 +5,8 @@
 // answered wrong and right, closed, and its result in the report.
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
+#include "vocabulary/dictionary/Tarmelo.h"
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -81,6 +83,30 @@ TEST_F(Sorvanta3n_demokulku, jokainen_ruutu_avautuu_kaikilla_sanoilla_ilman_ilmo
     EXPECT_EQ(sulkija.answered() - ennen, On_rakentamaton(tyyppi) ? 0 : 1) << "the window showed and closed";
     EXPECT_TRUE(valikko->Enabled());
   }
+}
+
+// The book view opens from the main menu with its open book, eyes, order
+// button and listening toggles, and no message before it.
+TEST_F(Sorvanta3n_demokulku, kirja_avautuu_koristeineen_ilman_ilmoituksia) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  bool nähty = false;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Tarmelo>(); },
+                                     [&](platform::Form& f) {
+                                       auto& t = static_cast<Tarmelo&>(f);
+                                       for (platform::Image* k : {&t.Pohja, &t.Vasen_silmä, &t.Oikea_silmä, &t.Pieni_vasen1,
+                                                                  &t.Pieni_vasen2, &t.Pieni_vasen3})
+                                         EXPECT_FALSE(k->Picture().isNull()) << k->Name().toStdString();
+                                       const QImage auki = t.Oikea_silmä.Picture();
+                                       t.Silmä_Click(2);
+                                       EXPECT_NE(t.Oikea_silmä.Picture(), auki) << "the closed eye";
+                                       nähty = true;
+                                       int esc = 27;
+                                       t.Form_KeyDown(esc, 0);
+                                     });
+  valikko->OL_Tarmelo_MouseUp(1, 0, 1, 1);
+  EXPECT_TRUE(nähty);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
 // The levels (1, 2, 3) and topic (0 all) chosen in the main menu's
