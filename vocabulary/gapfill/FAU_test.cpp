@@ -5,6 +5,11 @@
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/Tekstitiedosto.h"
+#include "vocabulary/startup/SOUNDS.h"
+#include "vocabulary/startup/Äänitesti.h"
+
+#include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 
 #include "platform/forms/keycodes.h"
 
@@ -190,6 +195,32 @@ TEST_F(Aukkolauseikkuna, apu_ratkaistulle_aukolle_ei_maksa) {
   w.OL_Apua_MouseUp(1, 0, 1, 1);
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, ennen);
   EXPECT_EQ(sana, a::Lauseaukot[1].Lauseen_vastaus.trimmed());
+}
+
+// A recording running when the pupil opens the help card is not stopped by
+// the time spent on the card: the limit waits while the card is open.
+TEST_F(Aukkolauseikkuna, apukortti_pysäyttää_äänitysajan) {
+  äänitesti::Laitteet laitteet;
+  äänitesti::Nauhuri nauhuri;
+  mSounds::Nollaa();
+  mSounds::Aseta_äänipalvelut({nullptr, nullptr, &laitteet, &nauhuri, nullptr});
+  FAU& w = Avaa();
+  ASSERT_EQ(SOUNDS::Aloita_äänitys(), 0);
+  for (int i = 0; i < 100; ++i) SOUNDS::Äänitysajastin_Timer();
+  bool kello_kortin_aikana = true;
+  QTimer::singleShot(0, [&] {
+    kello_kortin_aikana = SOUNDS::Äänitysajastin().Enabled();
+    if (auto* kortti = platform::forms::Loaded<FHelp>()) kortti->Hide();
+  });
+  w.OL_Apua_MouseUp(1, 0, 1, 1);
+  EXPECT_FALSE(kello_kortin_aikana);
+  EXPECT_TRUE(SOUNDS::Äänitysajastin().Enabled());
+  // The count goes on where it stopped: two more ticks end the recording.
+  SOUNDS::Äänitysajastin_Timer();
+  EXPECT_TRUE(nauhuri.äänittää);
+  SOUNDS::Äänitysajastin_Timer();
+  EXPECT_FALSE(nauhuri.äänittää);
+  mSounds::Nollaa();
 }
 
 TEST_F(Aukkolauseikkuna, vieritys_näppäimillä) {
