@@ -23,6 +23,7 @@ Apuformi::Apuformi()
   setCaption(QStringLiteral("Apu"));
   setBorderStyle(platform::border::None);
   Fonttilabel.setAutoSize(true);
+  Fonttilabel.setFontBold(true);  // the window's style: the fitted texts are bold
   for (int i = 0; i <= 4; ++i) Kaiutin.Add(i);
   for (int i = 0; i <= 2; ++i) Ääni_Ikoni.Add(i).setStretch(true);
   Im_sk.setStretch(true);
