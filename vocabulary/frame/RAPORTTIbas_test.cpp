@@ -120,11 +120,31 @@ TEST_F(Raportti, tulostus_pdf_tiedostoon) {
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 }
 
+// The share comes from the record itself: a session read back after a
+// restart, when this run has done nothing, shows its own help use.
 TEST_F(Raportti, avun_osuus_kohdista) {
   EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 0);
-  GLOBAL::Harjoitustila.Istunnon_tehtävät = 40;
-  MODULE1::Istunnon_tulokset.Apuja = 10;
-  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 25);
+  GLOBAL::Harjoitustila.Istunnon_tehtävät = 0;
+  MODULE1::Istunnon_tulokset.Apuja = 8;
+  Aihe(3, 0);  // 12 items
+  Aihe(5, 2);  // 12 items
+  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 33);
+  Esikatsele(0);
+  EXPECT_TRUE(RAPORTTIbas::Piirretyt_tekstit.contains(u"33 %"_s));
+  MODULE1::Istunnon_tulokset.Apuja = 30;
+  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 100);
+}
+
+// Every level in use is ticked after its name.
+TEST_F(Raportti, käytetyt_tasot_rastitaan) {
+  GLOBAL::Käytetyt_tasot = {-1, 0, -1};
+  Esikatsele(0);
+  const QStringList& t = RAPORTTIbas::Piirretyt_tekstit;
+  const auto alkeet = t.indexOf(u"alkeet "_s), keskitaso = t.indexOf(u"keskitaso "_s), edistynyt = t.indexOf(u"edistynyt "_s);
+  ASSERT_GE(alkeet, 0);
+  EXPECT_EQ(t.value(alkeet + 1), u"\u221A"_s);
+  EXPECT_NE(t.value(keskitaso + 1), u"\u221A"_s);
+  EXPECT_EQ(t.value(edistynyt + 1), u"\u221A"_s);
 }
 
 }  // namespace
