@@ -45,7 +45,9 @@ protected:
     EXPECT_EQ(MODULE1::Poista_alkusana(valittu, std::int16_t(valittu.size())), Hakumuoto(i));
     int samoja = 0;
     for (int j = 1; j < int(MODULE1::Sanasto.size()); ++j) samoja += Hakumuoto(j) == Hakumuoto(i);
-    if (samoja == 1) EXPECT_EQ(Valittu(l), Vieras(i));
+    if (samoja == 1) {
+      EXPECT_EQ(Valittu(l), Vieras(i));
+    }
   }
   static QString Vieras(int i) { return MODULE1::Muodosta_sanateksti(std::int16_t(i)); }
   static QString Suomi(int i) { return vb::Trim(MODULE1::Sanasto[std::size_t(i)].Suomisana); }
