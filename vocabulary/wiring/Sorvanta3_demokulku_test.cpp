@@ -33,6 +33,26 @@ TEST_F(Sorvanta3n_demokulku, aloitusikkuna_näyttää_version_ja_luovuttaa_kirja
   EXPECT_EQ(platform::forms::Loaded<Startti::Ikkuna>(), nullptr);
 }
 
+// The login box's picture is plain between the password box and the level
+// panel, so nothing there looks like a control.
+TEST_F(Sorvanta3n_demokulku, kirjautumislaatikon_kuva_on_tyhjä_salasanan_alla) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
+  auto& fa = *platform::forms::Loaded<FA>();
+  const QImage kuva = fa.Im_kirj_tausta.Picture();
+  ASSERT_FALSE(kuva.isNull());
+  const auto& t = fa.Im_kirj_tausta;
+  const auto px = [&](double x, double y) {
+    return kuva.pixel(static_cast<int>((x - t.Left()) / t.Width() * (kuva.width() - 1)),
+                      static_cast<int>((y - t.Top()) / t.Height() * (kuva.height() - 1)));
+  };
+  const double W = fa.Oppilaslaatikko.Width();
+  const double ylä = fa.Salasana.Top() + fa.Salasana.Height(), ala = fa.Panel_tasovalinta.Top();
+  const QRgb pohja = px(0.1 * W, ylä);
+  for (double y = ylä; y < ala; y += (ala - ylä) / 8)
+    for (double x = 0.1 * W; x < 0.7 * W; x += 0.05 * W) EXPECT_EQ(px(x, y), pohja) << x << "," << y;
+}
+
 // Every instruction bubble and hint the windows show has its text in the
 // demo's message file.
 TEST_F(Sorvanta3n_demokulku, jokaisella_ohjeella_ja_vihjeellä_on_teksti) {
