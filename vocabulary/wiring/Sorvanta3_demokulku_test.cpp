@@ -6,6 +6,7 @@
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
 #include "vocabulary/dictionary/Tarmelo.h"
+#include "vocabulary/frame/Näyttöteemat.h"
 #include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/startup/Aloitustaulut.h"
 #include "vocabulary/startup/Harjoitustila.h"
@@ -186,6 +187,32 @@ TEST_F(Sorvanta3n_demokulku, jokainen_ruutu_avautuu_kaikilla_sanoilla_ilman_ilmo
     EXPECT_EQ(sulkija.answered() - ennen, On_rakentamaton(tyyppi) ? 0 : 1) << "the window showed and closed";
     EXPECT_TRUE(valikko->Enabled());
   }
+}
+
+// The demo's background set "Syksy" has its own main-menu picture: choosing
+// it in the display themes changes the menu's background, with no message.
+TEST_F(Sorvanta3n_demokulku, syksyn_teema_vaihtaa_valikon_taustan) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  const QImage ennen = valikko->Taustakuva.Picture();
+  ASSERT_FALSE(ennen.isNull());
+  bool valittu = false;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Näyttöteemat>(); },
+                                     [&](platform::Form& f) {
+                                       auto& t = static_cast<Näyttöteemat&>(f);
+                                       for (int i = 0; i < t.Käyttikset.ListCount(); ++i)
+                                         if (t.Käyttikset.List(i) == u"Syksy [1]") {
+                                           t.Käyttikset.setListIndex(i);
+                                           valittu = true;
+                                         }
+                                       t.Btn_OK_Click();
+                                     });
+  valikko->Avaa_käyttikset.raiseClick();
+  ASSERT_EQ(sulkija.answered(), 1);
+  ASSERT_TRUE(valittu);
+  EXPECT_EQ(GLOBAL::Ohjelmateema, 1);
+  EXPECT_NE(valikko->Taustakuva.Picture(), ennen);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
 // The book view opens from the main menu with its open book, eyes, order
