@@ -217,8 +217,9 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial"), Times = QStringLiteral("Times New Roman"),
               Symbol = QStringLiteral("Symbol");
-// The tick of a level in use.
-const QString Rasti = QStringLiteral("\u221A");
+// The tick of a level in use: in the Symbol face this letter's code is the
+// radical sign (the face maps its codes, not Unicode's radical).
+const QString Rasti = QStringLiteral("Ö");
 
 double Y() { return std::round(Anna_pystykohta()); }
 

@@ -142,9 +142,24 @@ TEST_F(Raportti, käytetyt_tasot_rastitaan) {
   const QStringList& t = RAPORTTIbas::Piirretyt_tekstit;
   const auto alkeet = t.indexOf(u"alkeet "_s), keskitaso = t.indexOf(u"keskitaso "_s), edistynyt = t.indexOf(u"edistynyt "_s);
   ASSERT_GE(alkeet, 0);
-  EXPECT_EQ(t.value(alkeet + 1), u"\u221A"_s);
-  EXPECT_NE(t.value(keskitaso + 1), u"\u221A"_s);
-  EXPECT_EQ(t.value(edistynyt + 1), u"\u221A"_s);
+  // "Ö" in the Symbol face is its radical sign, the tick.
+  EXPECT_EQ(t.value(alkeet + 1), u"Ö"_s);
+  EXPECT_NE(t.value(keskitaso + 1), u"Ö"_s);
+  EXPECT_EQ(t.value(edistynyt + 1), u"Ö"_s);
+}
+
+// The ticks show on the drawn page: it differs from the page with no level
+// in use.
+TEST_F(Raportti, rastit_näkyvät_sivulla) {
+  const auto sivu = [this](std::array<std::int16_t, 3> tasot) {
+    GLOBAL::Käytetyt_tasot = tasot;
+    Esikatsele(0);
+    return platform::forms::Load<Raporttilomake>().Sivu.Image();
+  };
+  const QImage ilman = sivu({0, 0, 0});
+  const QImage kanssa = sivu({-1, -1, -1});
+  ASSERT_FALSE(ilman.isNull());
+  EXPECT_NE(kanssa, ilman);
 }
 
 }  // namespace
