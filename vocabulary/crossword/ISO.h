@@ -80,6 +80,9 @@ public:
   virtual void Näytä_nykyinen_sana() = 0;
   virtual void Piirrä_kohdistin() = 0;
   virtual void Poista_kohdistin() = 0;
-  // The cell's box in the fill and its letter in its Väri.
-  virtual void Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri) = 0;
+  // The cell's box in the fill and its letter in its Väri; with `aksentit`
+  // an accented capital a point smaller and lower (the drawing of the grid,
+  // the cursor and the current word), without it at the normal size and
+  // height (the check and the typed letter).
+  virtual void Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri, bool aksentit) = 0;
 };

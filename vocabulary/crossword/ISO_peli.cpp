@@ -99,7 +99,7 @@ void Tarkista_ristikko(Isoristikkonäkymä& näkymä) {
     }
     if (!c.Näkyvä.isEmpty()) {
       const bool nykyinen = c.Vaakasana == Nykyinen_sana || c.Pystysana == Nykyinen_sana;
-      näkymä.Piirrä_ruutu(x, y, nykyinen ? Nykyisen_sanan_väri : Ristikon_ruutuväri);
+      näkymä.Piirrä_ruutu(x, y, nykyinen ? Nykyisen_sanan_väri : Ristikon_ruutuväri, false);
     }
   }
   Pulmatila::Käydyt_ruudut.Tyhjennä();

@@ -12,7 +12,7 @@ public:
   }
   void Piirrä_kohdistin() override { ++kohdistimia; }
   void Poista_kohdistin() override {}
-  void Piirrä_ruutu(int x, int y, std::int32_t) override { piirretyt.emplace_back(x, y); }
+  void Piirrä_ruutu(int x, int y, std::int32_t, bool) override { piirretyt.emplace_back(x, y); }
   void Palauteanimaatio(bool oikein) override { animaatiot.push_back(oikein); }
   void Soita_ääni(std::int16_t n, std::int16_t tila) override { äänet.emplace_back(n, tila); }
   void Pulma_ratkaistu() override { ++ratkaistuja; }

@@ -163,10 +163,8 @@ bool Sanelu::Valitse_sanelusanat() {
       const SanaTietue& s = Sanelusana(w);
       const QString lause = MODULE1::Käsittele_tähtimerkit(s.Vieraslause.trimmed(), 0).trimmed();
       bool hylätty = Tila == 2 && !Lause_kelpaa(lause);
-      // Two words without a picture share no picture: only real picture
-      // numbers are kept apart.
-      for (int j = 0; j < i && !hylätty; ++j)
-        hylätty = s.Kuvanumero != 0 && Sanelusanat[std::size_t(j)].Kuvanumero == s.Kuvanumero;
+      // No two items share a picture number, 0 (no picture) included.
+      for (int j = 0; j < i && !hylätty; ++j) hylätty = Sanelusanat[std::size_t(j)].Kuvanumero == s.Kuvanumero;
       if (hylätty) continue;
       auto& kohta = Sanelusanat[std::size_t(i)];
       kohta.Sananumero = w;

@@ -99,6 +99,24 @@ TEST_F(Saneluikkuna, sanasanelu_kaksi_saraketta) {
   EXPECT_FALSE(MODULE1::Tehtävä_auki[15]);
 }
 
+// No two items of one exercise share a picture number, also in word and
+// sentence dictation, where a word without a picture (number 0) is one of
+// them: of 12 words with 4 pictures, at most 5 items (the four pictures
+// and one word without) are found.
+TEST_F(Saneluikkuna, kohteilla_eri_kuvanumerot_myös_ilman_kuvaa) {
+  for (std::int16_t tyyppi : {15, 16}) {
+    SCOPED_TRACE(tyyppi);
+    Sanasto_lausein(12, 4);
+    Sanelu& w = Avaa(tyyppi);
+    std::multiset<int> kuvat;
+    for (int i = 0; i <= w.Viimeinen_kohta; ++i)
+      if (w.Sanelusanat[std::size_t(i)].Sananumero != 0) kuvat.insert(w.Sanelusanat[std::size_t(i)].Kuvanumero);
+    EXPECT_EQ(kuvat.size(), std::min<std::size_t>(5, std::size_t(w.Viimeinen_kohta) + 1));
+    EXPECT_EQ(std::set<int>(kuvat.begin(), kuvat.end()).size(), kuvat.size());
+    platform::forms::Unload<Sanelu>();
+  }
+}
+
 TEST_F(Saneluikkuna, sana_väärin_ja_oikein) {
   Sanelu& w = Avaa(15);
   const QString malli = w.Sanelusanat[0].Malliteksti;

@@ -122,7 +122,7 @@ bool Tarmelo::Muodosta_sivut() {
   SCREENS::Piirrä_otsikkorivi(*this, QString());
   Paneeli.Move(0, Otsikkorivi.Height(), Width(), LK_Panel.Top() - Otsikkorivi.Height());
   Pohja.Move(75, 75, Paneeli.Width() - 200, Paneeli.Height() - 200);
-  IMAGES::Lataa_kuva(Pohja, QStringLiteral("W"), QStringLiteral("S"), 129);
+  IMAGES::Lataa_koriste(Pohja, 129);
   Pohja.setBorderStyle(1);
   const double W = Pohja.Width(), H = Pohja.Height(), L = Pohja.Left(), T = Pohja.Top();
   Vierityspalkki.Move(0.497 * W, 0.04 * H, Vierityspalkki.Width(), 0.941 * H);
@@ -204,7 +204,7 @@ bool Tarmelo::Muodosta_sivut() {
                           Paikka{&Pieni_vasen1, 126, 0.029, 0.266, 0.026, 0.13},
                           Paikka{&Pieni_vasen2, 128, 0.023, 0.436, 0.026, 0.13},
                           Paikka{&Pieni_vasen3, 123, 0.017, 0.603, 0.026, 0.13}}) {
-    IMAGES::Lataa_kuva(*p.kuva, QStringLiteral("W"), QStringLiteral("S"), p.numero);
+    IMAGES::Lataa_koriste(*p.kuva, p.numero);
     p.kuva->Move(L + p.x * W, T + p.y * H, p.w * W, p.h * H);
   }
   Pieni_vasen1.setTag(QStringLiteral("Auki"));

@@ -2,6 +2,7 @@
 
 #include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/frame/Kehystesti.h"
+#include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/Sanavalinta.h"
 
 #include "platform/forms/forms.h"
@@ -31,6 +32,22 @@ TEST_F(Kirjanäkymä, kaikki_sanat_mahtuvat_yhdelle_sivulle) {
   EXPECT_EQ(t.Nykyinen_sana(), 1);
   platform::forms::Unload<Tarmelo>();
   EXPECT_FALSE(MODULE1::Tarmelo_auki);
+}
+
+// An installation without the book's decorations (the open book, the eyes,
+// the order button and the toggles) shows the book without them and
+// without a message; the eyes still work.
+TEST_F(Kirjanäkymä, puuttuvat_koristekuvat_eivät_tuo_ilmoitusta) {
+  Sanat(5, 0);
+  auto& t = Avaa();
+  IMAGES::Kuvavirhetila = -100;  // from here on a missing picture would be told
+  t.Pikkunappi_Click(t.Pieni_vasen1, 125, 126);
+  t.Silmä_Click(2);
+  EXPECT_TRUE(t.Oikea_silmä.Tag().isEmpty());
+  t.Silmä_Click(2);
+  EXPECT_EQ(t.Oikea_silmä.Tag(), u"Auki");
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_TRUE(t.Vasen_silmä.Picture().isNull());
 }
 
 TEST_F(Kirjanäkymä, tyhjä_valinta_kerrotaan) {

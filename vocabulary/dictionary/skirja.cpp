@@ -237,12 +237,15 @@ void skirja::Kytke_tapahtumat() {
   IM_kaiutin.MouseMove = [this](int, int, float X, float Y) {
     VELMARO::Aseta_vihjeteksti(IM_kaiutin, X, Y, 81, -1);
   };
-  Play.MouseMove = [this](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(Play, X, Y, 76, -1); };
+  Play.MouseMove = [this](int b, int, float X, float Y) {
+    VELMARO::Aseta_vihjeteksti(Play, X, Y, 76, -1);
+    if (b != 0) MODULE1::Paina_painiketta(nullptr, Play, b, X, Y, MODULE1::Liikkuu);
+  };
   Rec_Stop.MouseMove = [this](int, int, float X, float Y) {
     VELMARO::Aseta_vihjeteksti(Rec_Stop, X, Y, Rec_Stop.Tag() == u"stop" ? 78 : 77, -1);
   };
-  Play.MouseDown = [this](int, int, float, float) {
-    Play.Move(Play.Left(), Play.Top(), Play.Width() - 30, Play.Height() - 30);
+  Play.MouseDown = [this](int b, int, float X, float Y) {
+    MODULE1::Paina_painiketta(nullptr, Play, b, X, Y, MODULE1::Painettu);
   };
   Lause_vieras.Click = [this](int i) { Lause_vieras_Click(i); };
   Lause_koti.Click = [this](int i) { Lause_koti_Click(i); };
@@ -394,7 +397,11 @@ void skirja::Form_KeyDown(int& KeyCode, int Shift) {
   case 116: Lausu_Click(); break;
   case 117: IM_kaiutin_Click(); break;
   case 122: Play_MouseUp(1, 0, 1, 1); break;
-  case 123: Rec_Stop_MouseUp(1, 0, 1, 1); break;
+  case 123:
+    // As the window's instructions say: F12 records and stops.
+    Rec_Stop_MouseUp(1, 0, 1, 1);
+    Vaihda_äänitys();
+    break;
   default: break;
   }
   if ((Shift & 2) == 0) return;

@@ -12,6 +12,7 @@
 // (searches, lists, choice, sides), skirja_lauseet.cpp (sentences,
 // picture, sounds, recording, instructions).
 #include "vocabulary/dictionary/Sanakirjahaku.h"
+#include "vocabulary/frame/Apuformi.h"
 
 #include "platform/forms/checkbox.h"
 #include "platform/forms/commandbutton.h"
@@ -35,7 +36,7 @@ namespace Sanakirjan_värit {
 constexpr std::int32_t Valkoinen = 0xFFFFFF, Harmaa = 0xC0C0C0;
 }
 
-class skirja : public platform::Form {
+class skirja : public platform::Form, public Äänityspainikkeellinen {
 public:
   skirja();
 
@@ -109,6 +110,7 @@ public:
   void Play_MouseUp(int Button, int Shift, float X, float Y);
   void Rec_Stop_MouseUp(int Button, int Shift, float X, float Y);
   void Rec_Stop_Click();
+  void Äänitys_pysähtyi() override;
 
   // The active side: the box with the white background.
   bool Suomi_aktiivinen() const;

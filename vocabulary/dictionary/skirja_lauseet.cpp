@@ -189,10 +189,9 @@ void skirja::Ohjeet_Click() {
 }
 
 void skirja::Play_MouseUp(int Button, int, float X, float Y) {
-  // The press made the button 30 twips smaller; the release gives it back.
-  const double koko = std::min<double>(Play.Width() + 30, 495);
-  Play.Move(Play.Left(), Play.Top(), koko, koko);
-  if (Button != 1 || X <= 0 || Y <= 0 || X >= Play.Width() || Y >= Play.Height()) return;
+  if (!MODULE1::Paina_painiketta(nullptr, Play, Button, X, Y, MODULE1::Vapautettu)) return;
+  // A recording in progress is not played back.
+  if (mSounds::Äänitys_käynnissä) return;
   SOUNDS::Pysäytä_mp3();
   mSounds::Kuuntele_äänitys();
 }
@@ -204,6 +203,13 @@ void skirja::Rec_Stop_MouseUp(int, int, float, float) {
 }
 
 void skirja::Rec_Stop_Click() { Vaihda_äänitys(); }
+
+void skirja::Äänitys_pysähtyi() {
+  auto& apu = Apuformi::Apu();
+  Rec_Stop.setPicture(apu.Ääni_Ikoni.exists(0) ? apu.Ääni_Ikoni(0).Picture() : QImage());
+  Rec_Stop.setTag(QString());
+  Rec_Stop.Refresh();
+}
 
 void skirja::Vaihda_äänitys() {
   auto& apu = Apuformi::Apu();

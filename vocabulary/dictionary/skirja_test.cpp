@@ -8,6 +8,12 @@
 #include "platform/forms/forms.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/VIESTIT.h"
+#include "vocabulary/startup/SOUNDS.h"
+#include "vocabulary/startup/Äänitesti.h"
+#include "vocabulary/frame/Apuformi.h"
+
+#include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 
 #include <QTimer>
 
@@ -243,12 +249,85 @@ TEST_F(Sanakirjaikkuna, äänipainikkeiden_vihjeet) {
   w.Rec_Stop.setTag(u"stop"_s);
   w.Rec_Stop.MouseMove(0, 0, 5, 5);
   EXPECT_EQ(w.Rec_Stop.ToolTipText(), u"viesti 78"_s);
-  // The press shrinks Play by 30 twips, the release gives them back.
+}
+
+// The dictionary with a microphone: recording, the limit and playback.
+class Sanakirjan_äänitys : public Sanakirjaikkuna {
+protected:
+  void SetUp() override {
+    Sanakirjaikkuna::SetUp();
+    mSounds::Nollaa();
+    mSounds::Aseta_äänipalvelut({nullptr, nullptr, &laitteet, &nauhuri, nullptr});
+    mSounds::Tutki_äänilaitteet();
+    Apuformi::Apu();
+  }
+  void TearDown() override {
+    SOUNDS::Lopeta_äänitys();
+    mSounds::Nollaa();
+    Sanakirjaikkuna::TearDown();
+  }
+  bool Näyttää(const skirja& w, int ikoni) const {
+    return w.Rec_Stop.Picture().cacheKey() == Apuformi::Apu().Ääni_Ikoni(ikoni).Picture().cacheKey();
+  }
+  äänitesti::Laitteet laitteet;
+  äänitesti::Nauhuri nauhuri;
+};
+
+// The limit stops the recording on its 102nd tick and the dictionary's
+// record button shows the record picture again: one click starts the next.
+TEST_F(Sanakirjan_äänitys, aikaraja_palauttaa_äänityskuvan) {
+  auto& w = Avaa(0, 0);
+  ASSERT_TRUE(w.Rec_Stop.Visible());
+  w.Rec_Stop_Click();
+  ASSERT_TRUE(nauhuri.äänittää);
+  EXPECT_TRUE(Näyttää(w, 1));
+  for (int tikki = 1; tikki <= 102; ++tikki) SOUNDS::Äänitysajastin_Timer();
+  EXPECT_FALSE(nauhuri.äänittää);
+  EXPECT_TRUE(Näyttää(w, 0));
+  EXPECT_EQ(w.Rec_Stop.Tag(), QString());
+  w.Rec_Stop_Click();
+  EXPECT_TRUE(nauhuri.äänittää);
+}
+
+// F12 records and stops, as the window's instructions say; F11 plays back,
+// but not while a recording runs.
+TEST_F(Sanakirjan_äänitys, F12_äänittää_ja_pysäyttää_F11_toistaa) {
+  auto& w = Avaa(0, 0);
+  int f12 = 123, f11 = 122;
+  w.Form_KeyDown(f12, 0);
+  EXPECT_TRUE(nauhuri.äänittää);
+  EXPECT_TRUE(Näyttää(w, 1));
+  w.Form_KeyDown(f11, 0);
+  EXPECT_EQ(nauhuri.soittoja, 0);
+  f12 = 123;
+  w.Form_KeyDown(f12, 0);
+  EXPECT_FALSE(nauhuri.äänittää);
+  EXPECT_TRUE(Näyttää(w, 0));
+  EXPECT_EQ(w.Rec_Stop.Width(), w.Play.Width());
+  f11 = 122;
+  w.Form_KeyDown(f11, 0);
+  EXPECT_EQ(nauhuri.soittoja, 1);
+}
+
+// Play's pressed look: the press shrinks it by 30 twips, dragging out grows
+// it back and in again shrinks it; a release outside plays nothing.
+TEST_F(Sanakirjan_äänitys, toistopainikkeen_painallus) {
+  auto& w = Avaa(0, 0);
   const double koko = w.Play.Width();
   w.Play.MouseDown(1, 0, 5, 5);
   EXPECT_EQ(w.Play.Width(), koko - 30);
-  w.Play_MouseUp(2, 0, 5, 5);
+  w.Play.MouseMove(1, 0, float(koko + 100), 5);
   EXPECT_EQ(w.Play.Width(), koko);
+  w.Play.MouseMove(1, 0, 5, 5);
+  EXPECT_EQ(w.Play.Width(), koko - 30);
+  w.Play.MouseMove(1, 0, -50, 5);
+  w.Play_MouseUp(1, 0, -50, 5);
+  EXPECT_EQ(w.Play.Width(), koko);
+  EXPECT_EQ(nauhuri.soittoja, 0);
+  w.Play.MouseDown(1, 0, 5, 5);
+  w.Play_MouseUp(1, 0, 5, 5);
+  EXPECT_EQ(w.Play.Width(), koko);
+  EXPECT_EQ(nauhuri.soittoja, 1);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ Apuformi::Apuformi()
   setCaption(QStringLiteral("Apu"));
   setBorderStyle(platform::border::None);
   Fonttilabel.setAutoSize(true);
+  Fonttilabel.setFontBold(true);  // the window's style: the fitted texts are bold
   for (int i = 0; i <= 4; ++i) Kaiutin.Add(i);
   for (int i = 0; i <= 2; ++i) Ääni_Ikoni.Add(i).setStretch(true);
   Im_sk.setStretch(true);
@@ -33,10 +34,11 @@ Apuformi::Apuformi()
   Anim_Kello.Timer = [this] { Anim_Kello_Timer(); };
   IMAGES::Aseta_palauteanimaattori(this);
   // A recording that reached its time limit: the record picture again on
-  // the window in front.
+  // every window's record button, also behind a help card or bubble that
+  // was in front when the limit came.
   SOUNDS::Äänityksen_aikakatkaisu = [] {
-    if (auto* w = dynamic_cast<Kehysikkuna*>(platform::forms::activeForm()))
-      w->Rec_Stop.setPicture(Apuformi::Apu().Ääni_Ikoni(0).Picture());
+    for (platform::Form* f : platform::forms::all())
+      if (auto* w = dynamic_cast<Äänityspainikkeellinen*>(f)) w->Äänitys_pysähtyi();
   };
 }
 

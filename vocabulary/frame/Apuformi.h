@@ -10,6 +10,16 @@
 #include "platform/forms/timer.h"
 #include "vocabulary/startup/IMAGES.h"
 
+// A window with a record button: when the recording limit stops a
+// recording, the button shows the record picture again.
+class Äänityspainikkeellinen {
+public:
+  virtual void Äänitys_pysähtyi() = 0;
+
+protected:
+  ~Äänityspainikkeellinen() = default;
+};
+
 class Apuformi : public platform::Form, private IMAGES::Palauteanimaattori {
 public:
   Apuformi();

@@ -2,9 +2,12 @@
 
 #include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Kehystesti.h"
+#include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "engine/shell/mSounds.h"
+#include "platform/forms/qttextmeasurer.h"
+#include "platform/runtime/textmeasurer.h"
 
 namespace {
 
@@ -91,6 +94,40 @@ TEST_F(Asettelu, apu_kielletty_harmaa_apunappi) {
   GLOBAL::Perusasetukset.Apunäyttö = 0;
   auto& w = Asettele();
   EXPECT_FALSE(w.OL_Apua.Enabled());
+}
+
+}  // namespace
+
+namespace {
+
+// The fitting measures on the helper window's bold label: the result is the
+// largest size at which the bold text stays narrower than the box, even
+// where the regular weight would still fit one size more.
+TEST_F(Asettelu, fonttisovitus_mittaa_lihavoituna) {
+  // Real font metrics: the tests' fixed measurer gives bold no width of its own.
+  const platform::QtTextMeasurer kirjasimet;
+  platform::setTextMeasurer(&kirjasimet);
+  struct Palautus {
+    ~Palautus() { platform::setTextMeasurer(nullptr); }
+  } palautus;
+  auto& mittari = Apuformi::Apu().Fonttilabel;
+  const QString teksti = QStringLiteral("Var är mamman? Missä äiti on?");
+  const auto leveys = [&](int koko, bool lihava) {
+    mittari.setFontName(QStringLiteral("Arial"));
+    mittari.setFontBold(lihava);
+    mittari.setFontSize(koko);
+    mittari.setCaption(teksti);
+    return mittari.Width();
+  };
+  // A box exactly as wide as the bold text at size k: k is too big bold (a
+  // text as wide as the box does not fit), while regular k would fit.
+  for (int koko : {13, 21, 28}) {
+    SCOPED_TRACE(koko);
+    const auto laatikko = static_cast<std::int32_t>(leveys(koko, true));
+    ASSERT_LT(leveys(koko, false), laatikko) << "the regular weight would fit";
+    mittari.setFontBold(true);
+    EXPECT_EQ(SCREENS::Sovita_fonttikoko(teksti, QStringLiteral("Arial"), laatikko, 100000, 8, 48), koko - 1);
+  }
 }
 
 }  // namespace

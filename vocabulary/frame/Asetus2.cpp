@@ -51,7 +51,8 @@ Asetus2::Asetus2()
   AP_Paneeli.Move(0, 0, 8395, 6615);
   AP_Paneeli.setBackColor(0xC0C0C0);
   Shape1.Move(60, 60, 8220, 435);
-  Shape1.setBackColor(0x800000);
+  Shape1.setFillStyle(0);
+  Shape1.setFillColor(0x800000);
   AP_Valinta_Otsikko.Move(240, 120);
   AP_Valinta_Otsikko.setForeColor(0xFFFFFF);
   AP_Valinta_Otsikko.setFontSize(12);

@@ -31,6 +31,22 @@ TEST_F(Aihevalintatesti, oletusjono_avautuu_kaikki_aiheet_lukittuna) {
   EXPECT_EQ(w.AP_Valinta_Otsikko.Caption(), u"Aihepiirien valinta - Sanasto: kaikki tasot");
 }
 
+// The header bar is navy, RGB(0, 0, 128), under the white title text.
+TEST_F(Aihevalintatesti, otsikkopalkki_on_tummansininen) {
+  auto& w = Avaa();
+  w.Show();
+  const QImage kuva = w.Shape1.widget()->grab().toImage();
+  ASSERT_FALSE(kuva.isNull());
+  EXPECT_EQ(QColor(kuva.pixel(kuva.width() - 5, kuva.height() / 2)), QColor(0, 0, 128));
+  EXPECT_EQ(QColor(kuva.pixel(2, 2)), QColor(0, 0, 128));
+  int valkoisia = 0;
+  const QImage paneeli = w.AP_Paneeli.widget()->grab().toImage();
+  const QRect palkki = w.Shape1.widget()->geometry();
+  for (int x = palkki.left(); x < palkki.center().x(); ++x)
+    valkoisia += QColor(paneeli.pixel(x, palkki.center().y())) == QColor(Qt::white);
+  EXPECT_GT(valkoisia, 0) << "the title's letters over the bar";
+}
+
 TEST_F(Aihevalintatesti, aihe_vapauttaa_kaikki_aiheet) {
   auto& w = Avaa();
   w.AP_Chk(4).setValue(1);

@@ -211,6 +211,8 @@ void Kehysikkuna::Rec_Stop_MouseUp(int Button, int, float X, float Y) {
   SCREENS::Vaihda_äänitys(*this);
 }
 
+void Kehysikkuna::Äänitys_pysähtyi() { Rec_Stop.setPicture(Apuformi::Apu().Ääni_Ikoni(0).Picture()); }
+
 void Kehysikkuna::Form_KeyDown(int& KeyCode, int) { MODULE1::Käsittele_toimintonäppäin(*this, KeyCode); }
 
 void Kehysikkuna::Ilmoita_puuttuva_tehtävä(const QString& viesti) {

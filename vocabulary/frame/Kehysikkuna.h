@@ -9,6 +9,7 @@
 // and overrides the release handlers whose actions are its own; each
 // handler starts with its release test (Vapautus_kelpaa), so the function
 // keys reach it with a release inside the button (X 1, Y 1).
+#include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/startup/IMAGES.h"
 
 #include "platform/forms/controlarray.h"
@@ -25,7 +26,7 @@
 #include <cstdint>
 #include <functional>
 
-class Kehysikkuna : public platform::Form, public IMAGES::Palauteikkuna {
+class Kehysikkuna : public platform::Form, public IMAGES::Palauteikkuna, public Äänityspainikkeellinen {
 public:
   Kehysikkuna(const QString& nimi, const QString& tagi);
 
@@ -67,6 +68,7 @@ public:
   virtual void LK_Koti_nappi_MouseUp(int Button, int Shift, float X, float Y);
   virtual void Play_MouseUp(int Button, int Shift, float X, float Y);
   virtual void Rec_Stop_MouseUp(int Button, int Shift, float X, float Y);
+  void Äänitys_pysähtyi() override;
 
   // The window's instruction message for OL_Ohje (the speech bubble).
   virtual std::int16_t Ohjeviestin_numero() const { return 0; }

@@ -78,7 +78,8 @@ Näyttöteemat::Näyttöteemat()
   const QStringList otsikot{QStringLiteral("Taustakuvat"), QStringLiteral("Tehtävätyypit"), QStringLiteral("Painikepalkit")};
   const int y[] = {720, 1440, 2160};
   for (int i = 0; i < 3; ++i) {
-    Label1.Add(i).Move(2880, y[i], 960, 195);
+    // As wide as the list under it, so no face clips the caption.
+    Label1.Add(i).Move(2880, y[i], 2415, 195);
     Label1(i).setCaption(otsikot[i]);
   }
   Käyttikset.Move(2880, 960, 2415, 315);

@@ -26,6 +26,21 @@ TEST_F(Teematesti, listat_ja_valinnat) {
   EXPECT_EQ(w.Käyttikset_napit.List(1), u"Leveät [7]");
 }
 
+// The three list captions stand whole above their lists, which start at
+// the same left edge, 2880 twips in.
+TEST_F(Teematesti, listojen_otsikot_näkyvät_kokonaan) {
+  auto& w = Avaa();
+  w.Show();
+  for (int i = 0; i < 3; ++i) {
+    const auto& l = w.Label1(i);
+    SCOPED_TRACE(l.Caption().toStdString());
+    EXPECT_DOUBLE_EQ(l.Left(), 2880);
+    const QWidget* näkymä = l.widget();
+    EXPECT_LE(näkymä->fontMetrics().horizontalAdvance(l.Caption()), näkymä->width());
+  }
+  EXPECT_DOUBLE_EQ(w.Label1(1).Top(), 1440);
+}
+
 TEST_F(Teematesti, ok_kirjoittaa_neljä_merkkiä) {
   const QString ennen = MODULE1::Nykyinen_oppilas.Asetusjono;
   auto& w = Avaa();

@@ -217,17 +217,23 @@ void Aseta_oppilaan_nimi() { T().oppilas = MODULE1::Nykyinen_oppilas.Nimi.trimme
 void Piirrä_sivun_kehys() { Piirrä_laatikko(0, 0, Tulostusleveys(), Tulostuskorkeus()); }
 
 std::int16_t Avun_osuus() {
-  const int kohtia = GLOBAL::Harjoitustila.Istunnon_tehtävät;
+  // From the record alone, so that a session read back from its results
+  // file shows its own figure: helps per item answered ("kohtaa" of the
+  // topics).
+  const auto& tulos = MODULE1::Istunnon_tulokset;
+  long kohtia = 0;
+  for (std::size_t a = 1; a < tulos.Aiheet.size(); ++a) kohtia += std::max<int>(tulos.Aiheet[a].Yrityksiä, 0);
   if (kohtia <= 0) return 0;
-  return static_cast<std::int16_t>(std::lround(100.0 * MODULE1::Istunnon_tulokset.Apuja / kohtia));
+  return static_cast<std::int16_t>(std::min<long>(100, std::lround(100.0 * std::max<int>(tulos.Apuja, 0) / double(kohtia))));
 }
 
 namespace {
 
 const QString Arial = QStringLiteral("Arial"), Times = QStringLiteral("Times New Roman"),
               Symbol = QStringLiteral("Symbol");
-// The tick of a level in use.
-const QString Rasti = QStringLiteral("\u221A");
+// The tick of a level in use: in the Symbol face this letter's code is the
+// radical sign (the face maps its codes, not Unicode's radical).
+const QString Rasti = QStringLiteral("Ö");
 
 double Y() { return std::round(Anna_pystykohta()); }
 

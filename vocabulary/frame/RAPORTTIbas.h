@@ -50,7 +50,8 @@ void Tulosta_aihepiiritulokset(std::int16_t viimeinen_sivu);
 void Tulosta_tyyppitulokset();
 void Tulosta_raportti();
 
-// The help share of the head: help uses per recorded item, in percent.
+// The help share of the head: help uses per item answered in the record's
+// topics, in percent (at most 100).
 std::int16_t Avun_osuus();
 
 // Texts drawn since the output began, for checks.

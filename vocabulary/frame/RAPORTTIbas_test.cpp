@@ -122,11 +122,46 @@ TEST_F(Raportti, tulostus_pdf_tiedostoon) {
   EXPECT_TRUE(f.read(5).startsWith("%PDF"));
 }
 
+// The share comes from the record itself: a session read back after a
+// restart, when this run has done nothing, shows its own help use.
 TEST_F(Raportti, avun_osuus_kohdista) {
   EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 0);
-  GLOBAL::Harjoitustila.Istunnon_tehtävät = 40;
-  MODULE1::Istunnon_tulokset.Apuja = 10;
-  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 25);
+  GLOBAL::Harjoitustila.Istunnon_tehtävät = 0;
+  MODULE1::Istunnon_tulokset.Apuja = 8;
+  Aihe(3, 0);  // 12 items
+  Aihe(5, 2);  // 12 items
+  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 33);
+  Esikatsele(0);
+  EXPECT_TRUE(RAPORTTIbas::Piirretyt_tekstit.contains(u"33 %"_s));
+  MODULE1::Istunnon_tulokset.Apuja = 30;
+  EXPECT_EQ(RAPORTTIbas::Avun_osuus(), 100);
+}
+
+// Every level in use is ticked after its name.
+TEST_F(Raportti, käytetyt_tasot_rastitaan) {
+  GLOBAL::Käytetyt_tasot = {-1, 0, -1};
+  Esikatsele(0);
+  const QStringList& t = RAPORTTIbas::Piirretyt_tekstit;
+  const auto alkeet = t.indexOf(u"alkeet "_s), keskitaso = t.indexOf(u"keskitaso "_s), edistynyt = t.indexOf(u"edistynyt "_s);
+  ASSERT_GE(alkeet, 0);
+  // "Ö" in the Symbol face is its radical sign, the tick.
+  EXPECT_EQ(t.value(alkeet + 1), u"Ö"_s);
+  EXPECT_NE(t.value(keskitaso + 1), u"Ö"_s);
+  EXPECT_EQ(t.value(edistynyt + 1), u"Ö"_s);
+}
+
+// The ticks show on the drawn page: it differs from the page with no level
+// in use.
+TEST_F(Raportti, rastit_näkyvät_sivulla) {
+  const auto sivu = [this](std::array<std::int16_t, 3> tasot) {
+    GLOBAL::Käytetyt_tasot = tasot;
+    Esikatsele(0);
+    return platform::forms::Load<Raporttilomake>().Sivu.Image();
+  };
+  const QImage ilman = sivu({0, 0, 0});
+  const QImage kanssa = sivu({-1, -1, -1});
+  ASSERT_FALSE(ilman.isNull());
+  EXPECT_NE(kanssa, ilman);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace SCREENS {
 
 std::int16_t Sovita_fonttikoko(const QString& teksti, const QString& fontti, std::int32_t leveys, std::int32_t korkeus,
                                std::int16_t pienin, std::int16_t suurin) {
-  return static_cast<std::int16_t>(mYleinen::Sovita_fonttikoko(teksti, fontti, leveys, korkeus, pienin, suurin));
+  // Measured as the helper window's label is: bold.
+  return static_cast<std::int16_t>(mYleinen::Sovita_fonttikoko(teksti, fontti, leveys, korkeus, pienin, suurin, 0, true));
 }
 
 }  // namespace SCREENS

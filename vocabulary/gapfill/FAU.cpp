@@ -116,7 +116,7 @@ void FAU::Kytke_tapahtumat() {
     Piilota_kehys();
   };
   Pysty_Scrolli.Change = [this] { Pysty_Scrolli_Change(); };
-  Palaute.Click = [this] { Palaute.setVisible(false); };
+  Palaute.Click = [this] { Sulje_palaute(); };
   Palaute.LostFocus = [this] { Palaute.setVisible(false); };
   Palaute.KeyDown = [this](int& k, int) { Palaute_KeyDown(k); };
   Palaute.MouseMove = [this](int, int, float x, float y) {
@@ -277,16 +277,14 @@ void FAU::Piirrä_rivi(int k) {
   const auto& rivi = a::Tekstirivit[std::size_t(k)];
   const QString teksti = a::Rivin_teksti(k);
   auto& pinta = Pohja.surface();
-  pinta.setCurrentX(Vasen_reunus);
-  pinta.setCurrentY(y);
+  double x = Vasen_reunus;
   for (int i = 0; i < teksti.size(); ++i) {
     bool ratkaistussa = false;
     for (int g = 1; g <= a::Aukkomäärä && !ratkaistussa; ++g) {
       const auto& aukko = a::Lauseaukot[std::size_t(g)];
       ratkaistussa = aukko.Rivi == k && aukko.Ratkaistu == 1 && i + 1 >= aukko.Kohta && i + 1 < aukko.Kohta + aukko.Pituus;
     }
-    pinta.setCurrentY(y);
-    pinta.Print(teksti.mid(i, 1), Tekstifontti(rivi.Koko), ratkaistussa ? Vihreä : rivi.Väri);
+    Tulosta_jatkaen(pinta, x, y, teksti.mid(i, 1), Tekstifontti(rivi.Koko), ratkaistussa ? Vihreä : rivi.Väri);
   }
   Pohja.Refresh();
 }
@@ -473,5 +471,20 @@ void FAU::Form_KeyDown(int& KeyCode, int Shift) {
 }
 
 void FAU::Palaute_KeyDown(int KeyCode) {
-  if (KeyCode != 116 && Palaute.Visible()) Palaute.setVisible(false);
+  if (KeyCode != 116 && Palaute.Visible()) Sulje_palaute();
+}
+
+// The box held the focus; hiding it hands the typing back to the gap, so
+// the next keys reach the answer being corrected.
+void FAU::Sulje_palaute() {
+  Palaute.setVisible(false);
+  Kohdista_kirjoitus();
+}
+
+void FAU::Tulosta_jatkaen(platform::Surface& pinta, double& x, double y, const QString& teksti,
+                          const platform::Font& fontti, std::int32_t väri) {
+  pinta.setCurrentX(x);
+  pinta.setCurrentY(y);
+  pinta.Print(teksti, fontti, väri);
+  x += pinta.TextWidth(teksti, fontti);
 }

@@ -53,6 +53,7 @@ public:
   void Pohja_GotFocus();
   void Pysty_Scrolli_Change();
   void Palaute_KeyDown(int KeyCode);
+  void Sulje_palaute();
 
   void Asettele_ikkuna();
   void Piirrä_teksti();
@@ -96,6 +97,10 @@ private:
   void Näytä_palaute(const QString& kirjoitettu, const QString& lähin);
   void Loppu();
   void Kohdista_kirjoitus();
+  // Printed at (x, y); x moves on by the text's width, so pieces in
+  // different colours stand side by side.
+  static void Tulosta_jatkaen(platform::Surface& pinta, double& x, double y, const QString& teksti,
+                              const platform::Font& fontti, std::int32_t väri);
 };
 
 namespace AUKKO {

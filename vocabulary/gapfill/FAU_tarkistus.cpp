@@ -125,21 +125,18 @@ void FAU::Näytä_palaute(const QString& kirjoitettu, const QString& lähin) {
   Palaute.Cls();
   auto& pinta = Palaute.surface();
   const platform::Font fontti{QStringLiteral("Times New Roman"), koko, true};
-  pinta.setCurrentX(0);
-  pinta.setCurrentY(0);
+  // The letters one after another, each in its own colour.
+  double x = 0;
   const auto& merkit = GENERAL::Kirjainmerkit;
   for (int u = 0; u < kirjoitettu.size(); ++u) {
     const std::int32_t väri = std::size_t(u) < merkit.size() ? merkit[std::size_t(u)] : 0;
     const QString c = kirjoitettu[u] == u' ' && väri == GENERAL::merkki::Väärin ? QStringLiteral("_") : kirjoitettu.mid(u, 1);
-    pinta.setCurrentY(0);
-    pinta.Print(c, fontti, väri);
+    Tulosta_jatkaen(pinta, x, 0, c, fontti, väri);
   }
-  if (lyhyt) {
-    pinta.setCurrentY((Palaute.Height() - 0.6 * pinta.TextHeight(QStringLiteral("*"), fontti)) / 2);
-    pinta.Print(QStringLiteral("*"), fontti, GENERAL::merkki::Väärin);
-  }
-  pinta.setCurrentY(0);
-  pinta.Print(QStringLiteral(" "), fontti, Palaute.BackColor());
+  if (lyhyt)
+    Tulosta_jatkaen(pinta, x, (Palaute.Height() - 0.6 * pinta.TextHeight(QStringLiteral("*"), fontti)) / 2,
+                    QStringLiteral("*"), fontti, GENERAL::merkki::Väärin);
+  Tulosta_jatkaen(pinta, x, 0, QStringLiteral(" "), fontti, Palaute.BackColor());
   Palaute.Refresh();
   if (Palaute.Visible()) Palaute.SetFocus();
 }

@@ -5,8 +5,15 @@
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/Tekstitiedosto.h"
+#include "vocabulary/startup/SOUNDS.h"
+#include "vocabulary/startup/Äänitesti.h"
+
+#include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 
 #include "platform/forms/keycodes.h"
+
+#include <QWidget>
 
 
 using namespace Qt::StringLiterals;
@@ -190,6 +197,32 @@ TEST_F(Aukkolauseikkuna, apu_ratkaistulle_aukolle_ei_maksa) {
   EXPECT_EQ(sana, a::Lauseaukot[1].Lauseen_vastaus.trimmed());
 }
 
+// A recording running when the pupil opens the help card is not stopped by
+// the time spent on the card: the limit waits while the card is open.
+TEST_F(Aukkolauseikkuna, apukortti_pysäyttää_äänitysajan) {
+  äänitesti::Laitteet laitteet;
+  äänitesti::Nauhuri nauhuri;
+  mSounds::Nollaa();
+  mSounds::Aseta_äänipalvelut({nullptr, nullptr, &laitteet, &nauhuri, nullptr});
+  FAU& w = Avaa();
+  ASSERT_EQ(SOUNDS::Aloita_äänitys(), 0);
+  for (int i = 0; i < 100; ++i) SOUNDS::Äänitysajastin_Timer();
+  bool kello_kortin_aikana = true;
+  QTimer::singleShot(0, [&] {
+    kello_kortin_aikana = SOUNDS::Äänitysajastin().Enabled();
+    if (auto* kortti = platform::forms::Loaded<FHelp>()) kortti->Hide();
+  });
+  w.OL_Apua_MouseUp(1, 0, 1, 1);
+  EXPECT_FALSE(kello_kortin_aikana);
+  EXPECT_TRUE(SOUNDS::Äänitysajastin().Enabled());
+  // The count goes on where it stopped: two more ticks end the recording.
+  SOUNDS::Äänitysajastin_Timer();
+  EXPECT_TRUE(nauhuri.äänittää);
+  SOUNDS::Äänitysajastin_Timer();
+  EXPECT_FALSE(nauhuri.äänittää);
+  mSounds::Nollaa();
+}
+
 TEST_F(Aukkolauseikkuna, vieritys_näppäimillä) {
   FAU& w = Avaa();
   Näppäin(w, 38);
@@ -228,6 +261,68 @@ TEST_F(Aukkolauseikkuna, lyhyt_väärä_vastaus_näyttää_palautteen_kursorin_p
   EXPECT_TRUE(w.Palaute.Visible());
   w.Palaute_KeyDown(65);
   EXPECT_FALSE(w.Palaute.Visible());
+}
+
+// The columns of `kuva` (from x0 on, within rows y0..y1) that hold a pixel
+// other than the background.
+static std::pair<int, int> Musteen_sarakkeet(const QImage& kuva, QRgb tausta, int x0 = 0, int y0 = 0, int y1 = -1) {
+  int vasen = -1, oikea = -1;
+  if (y1 < 0) y1 = kuva.height() - 1;
+  for (int x = x0; x < kuva.width(); ++x)
+    for (int y = std::max(y0, 0); y <= std::min(y1, kuva.height() - 1); ++y)
+      if ((kuva.pixel(x, y) & 0xFFFFFF) != (tausta & 0xFFFFFF)) {
+        if (vasen < 0) vasen = x;
+        oikea = x;
+        break;
+      }
+  return {vasen, oikea};
+}
+
+// A wrong answer's letters stand side by side in the feedback box, not on
+// top of each other.
+TEST_F(Aukkolauseikkuna, palautteen_kirjaimet_vierekkäin) {
+  FAU& w = Avaa();
+  const QString väärä = Vastaus(1) + u"xyz"_s;
+  Vastaa(w, väärä);
+  ASSERT_TRUE(w.Palaute.Visible());
+  const QImage kuva = w.Palaute.Image();
+  const auto [vasen, oikea] = Musteen_sarakkeet(kuva, kuva.pixel(kuva.width() - 1, kuva.height() - 1));
+  const platform::Font fontti{u"Times New Roman"_s, w.Kursori.Font().Size, true};
+  const double px_twip = double(kuva.width()) / w.Palaute.Width();
+  const double leveys = w.Palaute.surface().TextWidth(väärä, fontti) * px_twip;
+  ASSERT_GE(vasen, 0);
+  EXPECT_LT(vasen, 0.1 * leveys);
+  EXPECT_GT(oikea - vasen, 0.8 * leveys);
+}
+
+// A click closes the feedback box and the typing goes on in the gap.
+TEST_F(Aukkolauseikkuna, palautteen_sulku_palauttaa_kirjoituksen) {
+  FAU& w = Avaa();
+  w.Show();
+  Vastaa(w, u"o"_s);
+  ASSERT_TRUE(w.Palaute.Visible());
+  ASSERT_EQ(w.widget()->window()->focusWidget(), w.Palaute.widget());
+  w.Palaute.Click();
+  EXPECT_FALSE(w.Palaute.Visible());
+  EXPECT_EQ(w.widget()->window()->focusWidget(), w.Kursori.widget());
+}
+
+// A row drawn again after a right answer prints its letters from the left
+// margin on, none at the area's edge.
+TEST_F(Aukkolauseikkuna, oikein_piirretty_rivi_alkaa_reunuksesta) {
+  FAU& w = Avaa();
+  const int rivi = a::Lauseaukot[1].Rivi;
+  Vastaa(w, Vastaus(1));
+  ASSERT_EQ(a::Lauseaukot[1].Ratkaistu, 1);
+  w.Piirrä_rivi(rivi);
+  const QImage kuva = w.Pohja.Image();
+  const double px_twip = double(kuva.width()) / w.Pohja.Width();
+  const int y0 = int(w.Rivin_y(rivi) * px_twip), y1 = int((w.Rivin_y(rivi) + w.Rivin_korkeus(rivi)) * px_twip) - 1;
+  const auto [vasen, oikea] = Musteen_sarakkeet(kuva, kuva.pixel(0, y0), 0, y0, y1);
+  ASSERT_GE(vasen, 0);
+  EXPECT_GE(vasen, int(w.Vasen_reunus * px_twip) - 1);
+  const platform::Font fontti{u"Times New Roman"_s, double(a::Tekstirivit[std::size_t(rivi)].Koko), true};
+  EXPECT_GT(oikea, int((w.Vasen_reunus + w.Pohja.surface().TextWidth(a::Rivin_teksti(rivi).left(10), fontti)) * px_twip));
 }
 
 TEST_F(Aukkolauseikkuna, esc_poistuu_ilman_kysymystä) {

@@ -50,7 +50,13 @@ void FAU::OL_Apua_MouseUp(int Button, int, float X, float Y) {
     kortti.Suomilause = s->Suomilause.trimmed();
     kortti.Lauseääni = s->Lauseääni;
   }
+  // The time spent reading the card does not count towards the recording's
+  // limit.
+  auto& raja = SOUNDS::Äänitysajastin();
+  const bool käynnissä = raja.Enabled();
+  raja.Aseta_Enabled(false);
   Apukortti::Näytä(kortti);
+  raja.Aseta_Enabled(käynnissä);
 }
 
 void FAU::OL_Lausu_MouseUp(int Button, int, float X, float Y) {

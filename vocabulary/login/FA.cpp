@@ -225,6 +225,8 @@ void FA::Form_Activate() {
            n.Korkeus_twip - Otsikkorivi.Top() - Otsikkorivi.Height());
   Versio_numero.setCaption(QStringLiteral(" ") + GLOBAL::Versioteksti + QStringLiteral(" "));
   Versio_numero.Move(Otsikkorivi.Width() - 100 - Versio_numero.Width(), Otsikkorivi.Height() + 100);
+  // Over the background picture, which fills the window below the title bar.
+  Versio_numero.ZOrder(0);
   Asettele_oppilaslaatikko();
   Im0.setVisible(true);
   Oppilaslaatikko.setVisible(true);

@@ -64,6 +64,19 @@ protected:
   bool aloita = true;
 };
 
+// The version label stands in sight at the top right, 100 twips under the
+// title bar and 100 twips in from its right end, over the background picture.
+TEST_F(Kirjautuminen, versio_näkyy_oikeassa_yläkulmassa) {
+  auto& fa = Avaa();
+  const auto& v = fa.Versio_numero;
+  EXPECT_EQ(v.Caption(), u" Versio 1.0 NET ");
+  EXPECT_DOUBLE_EQ(v.Top(), fa.Otsikkorivi.Height() + 100);
+  EXPECT_NEAR(v.Left() + v.Width(), fa.Otsikkorivi.Width() - 100, 15);
+  QWidget* w = v.widget();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(fa.widget()->childAt(w->geometry().center()), w) << "nothing covers it";
+}
+
 TEST_F(Kirjautuminen, nimi_siistitään_kirjoitettaessa) {
   auto& fa = Avaa();
   const std::vector<std::pair<QString, QString>> tapaukset{

@@ -53,6 +53,10 @@ void Kuvaruutu::Aseta_kuva(const Pakkauskuva& kuva) { ruutu_.setPicture(kuva.Kuv
 void Kuvaruutu::Tyhjennä_kuva() { ruutu_.setPicture(QImage()); }
 
 bool Lataa_kuva(Kuvan_kohde& kohde, const QString& muoto, const QString& laji, std::int16_t numero) {
+  return Lataa_kuva(kohde, muoto, laji, numero, true);
+}
+
+bool Lataa_kuva(Kuvan_kohde& kohde, const QString& muoto, const QString& laji, std::int16_t numero, bool ilmoita) {
   if (numero == 0) {
     kohde.Tyhjennä_kuva();
     return false;
@@ -66,6 +70,10 @@ bool Lataa_kuva(Kuvan_kohde& kohde, const QString& muoto, const QString& laji, s
       return true;
     }
     if (Kuvavirhetila == -1) return false;
+    if (!ilmoita) {
+      kohde.Tyhjennä_kuva();
+      return false;
+    }
     if (tulos != PAKKAUS::tulos::Kuva_ei_tullut) {
       platform::MsgBox(QStringLiteral("Kuvanlatausvirhe kuvalla: ") + nimi + QStringLiteral(" virhe ") +
                            QString::number(tulos),
@@ -96,6 +104,11 @@ bool Lataa_kuva(platform::Image& kohde, const QString& muoto, const QString& laj
 
 bool Lataa_kuva(platform::PictureBox& kohde, const QString& muoto, const QString& laji, std::int16_t numero) {
   return Kontrolliin(kohde, muoto, laji, numero);
+}
+
+bool Lataa_koriste(platform::Image& kohde, std::int16_t numero) {
+  Kuvakontrolli k(kohde);
+  return Lataa_kuva(k, Näytön_muoto, Näytön_laji, numero, false);
 }
 
 void Lataa_taustakuva(Kuvan_kohde& kohde, std::int16_t& numero) {

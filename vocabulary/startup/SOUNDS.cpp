@@ -77,7 +77,11 @@ mSounds::Ajastin& Äänitysajastin() {
 
 void Äänitysajastin_Timer() {
   if (!mSounds::Äänitys_käynnissä) return;
-  if (++Äänitysajastimen_tikit <= Äänityksen_tikkiraja) return;
+  // The count goes 0..101; the tick after that stops (the 102nd).
+  if (Äänitysajastimen_tikit <= Äänityksen_tikkiraja) {
+    ++Äänitysajastimen_tikit;
+    return;
+  }
   Äänitysajastimen_tikit = 0;
   Lopeta_äänitys();
   Äänityksen_aikakatkaisu();

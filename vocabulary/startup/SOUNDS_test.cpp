@@ -1,12 +1,12 @@
 #include "vocabulary/startup/SOUNDS.h"
 
 #include "vocabulary/startup/Sorvantatesti.h"
+#include "vocabulary/startup/Äänitesti.h"
 #include "vocabulary/startup/VIESTIT.h"
 
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_laitteet.h"
 #include "engine/shell/mSounds_paketti.h"
-#include "platform/sound/mcierrors.h"
 
 namespace {
 
@@ -19,35 +19,8 @@ struct Mp3_loki : mSounds::Mp3_soitin {
   void Pysäytä() override { ++pysäytyksiä; }
 };
 
-struct Laitteet : mSounds::Äänilaitteet {
-  int toisto = 1, äänitys = 1;
-  int Toistolaitteita() const override { return toisto; }
-  int Äänityslaitteita() const override { return äänitys; }
-};
-
-// Accepts only 8 bits at 11025 Hz.
-struct Nauhuri : mSounds::Äänitin {
-  std::vector<std::pair<int, int>> kokeillut;
-  bool äänittää = false;
-  std::int32_t Avaa(std::int32_t& laite) override {
-    laite = 7;
-    return 0;
-  }
-  std::int32_t Aseta_formaatti(std::int32_t, std::int32_t bitit, std::int32_t taajuus) override {
-    kokeillut.emplace_back(bitit, taajuus);
-    return bitit == 8 && taajuus == 11025 ? 0 : platform::sound::mci::InvalidDeviceId;
-  }
-  std::int32_t Äänitä(std::int32_t) override {
-    äänittää = true;
-    return 0;
-  }
-  std::int32_t Pysäytä(std::int32_t) override {
-    äänittää = false;
-    return 0;
-  }
-  std::int32_t Soita(std::int32_t) override { return 0; }
-  std::int32_t Sulje(std::int32_t) override { return 0; }
-};
+using äänitesti::Laitteet;
+using äänitesti::Nauhuri;
 
 class Äänet : public Sorvantatesti {
 protected:
@@ -128,12 +101,15 @@ TEST_F(Äänet, äänitys_kokeilee_muodot_järjestyksessä) {
   EXPECT_EQ(mSounds::Äänitys_käynnissä, 0);
 }
 
-TEST_F(Äänet, äänitys_katkeaa_sadan_tikin_jälkeen) {
+// The tick counter goes 0..101 while the recording runs, so the recording
+// stops by itself on the 102nd tick.
+TEST_F(Äänet, äänitys_katkeaa_102_tikillä) {
   int katkaisuja = 0;
   SOUNDS::Äänityksen_aikakatkaisu = [&] { ++katkaisuja; };
   ASSERT_EQ(SOUNDS::Aloita_äänitys(), 0);
-  for (int i = 0; i < 100; ++i) SOUNDS::Äänitysajastin_Timer();
+  for (int i = 0; i < 101; ++i) SOUNDS::Äänitysajastin_Timer();
   EXPECT_TRUE(nauhuri.äänittää);
+  EXPECT_EQ(katkaisuja, 0);
   SOUNDS::Äänitysajastin_Timer();
   EXPECT_FALSE(nauhuri.äänittää);
   EXPECT_EQ(katkaisuja, 1);

@@ -38,13 +38,17 @@ QString Poista_merkki(const QString& teksti, const QString& merkki) {
 }
 
 QString Poista_alkusana(const QString& teksti, std::int16_t pituus) {
+  return Poista_alkusana(teksti, pituus, Poikkeuslista);
+}
+
+QString Poista_alkusana(const QString& teksti, std::int16_t pituus, const QString& poikkeuslista) {
   QString s = vb::Trim(teksti);
   const qsizetype väli = s.indexOf(u' ');
   if (väli >= 0) {
     const QString sana = s.left(väli);
     const QString loput = s.mid(väli + 1);
     const QString rivi = GLOBAL::Rivinvaihto + vb::LCase(sana) + GLOBAL::Rivinvaihto;
-    if (vb::LCase(Poikkeuslista).contains(rivi) && !loput.isEmpty()) s = loput;
+    if (vb::LCase(poikkeuslista).contains(rivi) && !loput.isEmpty()) s = loput;
   }
   return vb::Left(s, pituus);
 }

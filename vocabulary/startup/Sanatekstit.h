@@ -18,6 +18,9 @@ QString Poista_merkki(const QString& teksti, const QString& merkki);
 // Without a leading word that is a whole line of the exclusion list, cut
 // to `pituus` characters.
 QString Poista_alkusana(const QString& teksti, std::int16_t pituus);
+// The same with the given list (lines between CR LF pairs, as the loaded
+// Poikkeuslista holds them), for orders built before the program runs.
+QString Poista_alkusana(const QString& teksti, std::int16_t pituus, const QString& poikkeuslista);
 // The parts between separators (";" for an empty one) into `osat` from
 // index 0; one empty part for a blank text; at most 10001 parts. A
 // separator of two characters leaves its second character at the start of

@@ -7,6 +7,14 @@
 
 #include "platform/forms/commondialog.h"
 #include "platform/testsupport/testprinters.h"
+#include "vocabulary/dictionary/Tarmelo.h"
+#include "vocabulary/frame/Näyttöteemat.h"
+#include "vocabulary/frame/Ohjeformi.h"
+#include "vocabulary/startup/Aloitustaulut.h"
+#include "vocabulary/startup/Harjoitustila.h"
+#include "platform/files/paths.h"
+
+#include <QFile>
 
 using namespace Qt::StringLiterals;
 
@@ -28,6 +36,26 @@ TEST_F(Sorvanta3n_demokulku, aloitusikkuna_näyttää_version_ja_luovuttaa_kirja
   EXPECT_EQ(platform::forms::Loaded<Startti::Ikkuna>(), nullptr);
 }
 
+// The login box's picture is plain between the password box and the level
+// panel, so nothing there looks like a control.
+TEST_F(Sorvanta3n_demokulku, kirjautumislaatikon_kuva_on_tyhjä_salasanan_alla) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
+  auto& fa = *platform::forms::Loaded<FA>();
+  const QImage kuva = fa.Im_kirj_tausta.Picture();
+  ASSERT_FALSE(kuva.isNull());
+  const auto& t = fa.Im_kirj_tausta;
+  const auto px = [&](double x, double y) {
+    return kuva.pixel(static_cast<int>((x - t.Left()) / t.Width() * (kuva.width() - 1)),
+                      static_cast<int>((y - t.Top()) / t.Height() * (kuva.height() - 1)));
+  };
+  const double W = fa.Oppilaslaatikko.Width();
+  const double ylä = fa.Salasana.Top() + fa.Salasana.Height(), ala = fa.Panel_tasovalinta.Top();
+  const QRgb pohja = px(0.1 * W, ylä);
+  for (double y = ylä; y < ala; y += (ala - ylä) / 8)
+    for (double x = 0.1 * W; x < 0.7 * W; x += 0.05 * W) EXPECT_EQ(px(x, y), pohja) << x << "," << y;
+}
+
 // Every instruction bubble and hint the windows show has its text in the
 // demo's message file.
 TEST_F(Sorvanta3n_demokulku, jokaisella_ohjeella_ja_vihjeellä_on_teksti) {
@@ -42,6 +70,83 @@ TEST_F(Sorvanta3n_demokulku, jokaisella_ohjeella_ja_vihjeellä_on_teksti) {
       ASSERT_LT(static_cast<std::size_t>(n), VIESTIT::Viestit.size());
       EXPECT_FALSE(VIESTIT::Viestit[static_cast<std::size_t>(n)].Teksti.trimmed().isEmpty());
     }
+}
+
+// The praise table: twelve groups in a row, each of at least two phrases,
+// every phrase in Swedish with its Finnish line; the end bubble of every
+// score band shows one phrase of each of its three groups.
+TEST_F(Sorvanta3n_demokulku, loppukupla_näyttää_kolme_lausetta_joka_tasolla) {
+  ASSERT_NE(Käynnistä_ja_kirjaudu(), nullptr);
+  const auto& lauseet = GLOBAL::Palautelauseet;
+  const auto& ryhmät = GLOBAL::Palauteryhmät;
+  ASSERT_GT(lauseet.size(), 24u);
+  EXPECT_EQ(ryhmät[1].Ensimmäinen, 1);
+  for (int g = 1; g <= 12; ++g) {
+    SCOPED_TRACE(g);
+    EXPECT_GT(ryhmät[g].Viimeinen, ryhmät[g].Ensimmäinen);
+    if (g > 1) {
+      EXPECT_EQ(ryhmät[g].Ensimmäinen, ryhmät[g - 1].Viimeinen + 1);
+    }
+  }
+  EXPECT_EQ(ryhmät[12].Viimeinen, static_cast<int>(lauseet.size()) - 1);
+  for (std::size_t i = 1; i < lauseet.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(lauseet[i].Teksti.trimmed().isEmpty());
+    EXPECT_FALSE(lauseet[i].Teksti2.trimmed().isEmpty());
+    EXPECT_NE(lauseet[i].Teksti, lauseet[i].Teksti2) << "a Swedish phrase and its Finnish line";
+  }
+  const auto& r = GLOBAL::Perusasetukset.Palauterajat;
+  const std::vector<std::pair<float, int>> tasot{{10000.0f, 1},
+                                                 {static_cast<float>((r[1] + r[2]) / 2.0 * 100.0), 2},
+                                                 {static_cast<float>((r[0] + r[1]) / 2.0 * 100.0), 3},
+                                                 {0.0f, 4}};
+  for (const auto& [pisteet, taso] : tasot) {
+    SCOPED_TRACE(taso);
+    ASSERT_EQ(Ohjeformi::Kehutaso(pisteet), taso);
+    GLOBAL::Harjoitustila.Pisteet = pisteet;
+    bool nähty = false;
+    testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Ohjeformi>(); },
+                                       [&](platform::Form& f) {
+                                         auto& k = static_cast<Ohjeformi&>(f);
+                                         QStringList ruotsiksi, suomeksi;
+                                         for (int p = 0; p < 3; ++p) {
+                                           const int osa = k.Osat[static_cast<std::size_t>(p)];
+                                           EXPECT_GE(osa, ryhmät[3 * (taso - 1) + p + 1].Ensimmäinen);
+                                           EXPECT_LE(osa, ryhmät[3 * (taso - 1) + p + 1].Viimeinen);
+                                           ruotsiksi << lauseet[static_cast<std::size_t>(osa)].Teksti;
+                                           suomeksi << lauseet[static_cast<std::size_t>(osa)].Teksti2;
+                                         }
+                                         EXPECT_EQ(k.Kupla_teksti.Caption(), ruotsiksi.join(u' '));
+                                         EXPECT_EQ(k.Kupla_Teksti2.Caption(), suomeksi.join(u' '));
+                                         nähty = true;
+                                         int esc = 27;
+                                         k.Form_KeyDown(esc, 0);
+                                       });
+    Puhekupla::Näytä(Ohjeformi::Kehuviesti, 1);
+    EXPECT_TRUE(nähty);
+  }
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+}
+
+// The instructions of the word choice say the word is typed, those of the
+// picture choice that a picture is picked; the help file names the letters
+// the Ctrl keys type.
+TEST_F(Sorvanta3n_demokulku, valintojen_ohjeet_ja_ohjetiedosto_kertovat_oikean_toimen) {
+  ASSERT_NE(Käynnistä_ja_kirjaudu(), nullptr);
+  const auto teksti = [](int n) { return VIESTIT::Viestit[static_cast<std::size_t>(n)].Teksti; };
+  EXPECT_TRUE(teksti(191).contains(u"Kirjoita"_s)) << teksti(191).toStdString();
+  EXPECT_TRUE(teksti(191).contains(u"Enter"_s));
+  EXPECT_FALSE(teksti(191).contains(u"napsauta sitä"_s));
+  EXPECT_TRUE(teksti(193).contains(u"kuva"_s)) << teksti(193).toStdString();
+  EXPECT_TRUE(teksti(193).contains(u"Kuuntele"_s));
+  EXPECT_FALSE(teksti(193).contains(u"oikeaa sanaa"_s));
+  QFile ohje(platform::resolvePath(GLOBAL::Polut.Ohjetiedosto));
+  ASSERT_TRUE(ohje.open(QIODevice::ReadOnly)) << GLOBAL::Polut.Ohjetiedosto.toStdString();
+  const QString html = QString::fromUtf8(ohje.readAll());
+  EXPECT_TRUE(html.contains(u"Ctrl+S kirjoittaa ß"_s));
+  EXPECT_TRUE(html.contains(u"Ctrl+C ç ja Ctrl+Shift+C Ç"_s));
+  EXPECT_TRUE(html.contains(u"Ctrl+O œ ja Ctrl+Shift+O Œ"_s));
+  EXPECT_FALSE(html.contains(u"Ctrl+O kirjoittavat"_s));
 }
 
 TEST_F(Sorvanta3n_demokulku, pikakäynnistys_lataa_odotusikkunan_takana_päävalikkoon) {
@@ -84,6 +189,56 @@ TEST_F(Sorvanta3n_demokulku, jokainen_ruutu_avautuu_kaikilla_sanoilla_ilman_ilmo
     EXPECT_EQ(sulkija.answered() - ennen, On_rakentamaton(tyyppi) ? 0 : 1) << "the window showed and closed";
     EXPECT_TRUE(valikko->Enabled());
   }
+}
+
+// The demo's background set "Syksy" has its own main-menu picture: choosing
+// it in the display themes changes the menu's background, with no message.
+TEST_F(Sorvanta3n_demokulku, syksyn_teema_vaihtaa_valikon_taustan) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  const QImage ennen = valikko->Taustakuva.Picture();
+  ASSERT_FALSE(ennen.isNull());
+  bool valittu = false;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Näyttöteemat>(); },
+                                     [&](platform::Form& f) {
+                                       auto& t = static_cast<Näyttöteemat&>(f);
+                                       for (int i = 0; i < t.Käyttikset.ListCount(); ++i)
+                                         if (t.Käyttikset.List(i) == u"Syksy [1]") {
+                                           t.Käyttikset.setListIndex(i);
+                                           valittu = true;
+                                         }
+                                       t.Btn_OK_Click();
+                                     });
+  valikko->Avaa_käyttikset.raiseClick();
+  ASSERT_EQ(sulkija.answered(), 1);
+  ASSERT_TRUE(valittu);
+  EXPECT_EQ(GLOBAL::Ohjelmateema, 1);
+  EXPECT_NE(valikko->Taustakuva.Picture(), ennen);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+}
+
+// The book view opens from the main menu with its open book, eyes, order
+// button and listening toggles, and no message before it.
+TEST_F(Sorvanta3n_demokulku, kirja_avautuu_koristeineen_ilman_ilmoituksia) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  bool nähty = false;
+  testsupport::ModalAnswerer sulkija([] { return platform::forms::Loaded<Tarmelo>(); },
+                                     [&](platform::Form& f) {
+                                       auto& t = static_cast<Tarmelo&>(f);
+                                       for (platform::Image* k : {&t.Pohja, &t.Vasen_silmä, &t.Oikea_silmä, &t.Pieni_vasen1,
+                                                                  &t.Pieni_vasen2, &t.Pieni_vasen3})
+                                         EXPECT_FALSE(k->Picture().isNull()) << k->Name().toStdString();
+                                       const QImage auki = t.Oikea_silmä.Picture();
+                                       t.Silmä_Click(2);
+                                       EXPECT_NE(t.Oikea_silmä.Picture(), auki) << "the closed eye";
+                                       nähty = true;
+                                       int esc = 27;
+                                       t.Form_KeyDown(esc, 0);
+                                     });
+  valikko->OL_Tarmelo_MouseUp(1, 0, 1, 1);
+  EXPECT_TRUE(nähty);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
 // The levels (1, 2, 3) and topic (0 all) chosen in the main menu's

@@ -99,7 +99,7 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
     if (entry.kind != OutputKind::Folder && entry.kind != OutputKind::Package && entry.kind != OutputKind::Pupil &&
         entry.kind != OutputKind::Dictionary && entry.kind != OutputKind::BookPackage &&
         entry.kind != OutputKind::BookTexts && entry.kind != OutputKind::BookSearch && count != 1 &&
-        !((entry.kind == OutputKind::FinnishOrder || entry.kind == OutputKind::ForeignOrder) && count == 2))
+        !(entry.kind == OutputKind::FinnishOrder && count == 2) && !(entry.kind == OutputKind::ForeignOrder && count <= 3))
       return fail(QStringLiteral("this kind takes exactly one source"));
     entries.push_back(entry);
   }

@@ -24,13 +24,14 @@ std::optional<QByteArray> compileOne(const QString& sourceDir, const ManifestEnt
     case OutputKind::ShiftedText: out = compileShiftedText(*source, &why); break;
     case OutputKind::FinnishOrder:
     case OutputKind::ForeignOrder: {
-      QString alphabet;
-      if (entry.sources.size() > 1) {
-        auto text = readSourceText(base.filePath(entry.sources[1]), error);
+      QString alphabet, exclusions;
+      for (int i : {1, 2}) {
+        if (entry.sources.size() <= i) break;
+        auto text = readSourceText(base.filePath(entry.sources[i]), error);
         if (!text) return std::nullopt;
-        alphabet = *text;
+        (i == 1 ? alphabet : exclusions) = *text;
       }
-      out = compileWordOrder(*source, alphabet, entry.kind == OutputKind::FinnishOrder, &why);
+      out = compileWordOrder(*source, alphabet, entry.kind == OutputKind::FinnishOrder, &why, exclusions);
       break;
     }
     default: break;

@@ -3,7 +3,7 @@
 //   vocabulary | Tehtavat\SWE3.qor | word source
 //   shifted | Aihepiir.qor | text source            (any text file of the program)
 //   finnishorder | Tehtavat\FINSWE3.qor | word source [| alphabet source]
-//   foreignorder | Tehtavat\SWEFIN3.qor | word source [| alphabet source]
+//   foreignorder | Tehtavat\SWEFIN3.qor | word source [| alphabet source [| exclusion source]]
 //   vocpictures | Kuvat\QorWS | picture folder      (gives QorWS.IND and QorWS.PIC)
 //   vocsounds | Aanet\qorSWE3 | clip list           (gives qorSWE3.snd and qorSWE3.ind)
 // The dump finds them by name: the vocabulary (code, level digit, ".qor"),

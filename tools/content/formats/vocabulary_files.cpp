@@ -1,6 +1,7 @@
 #include "tools/content/formats/vocabulary_files.h"
 
 #include "engine/dictionary/Sanakirjatiedostot.h"
+#include "engine/dictionary/Sanastolähde.h"
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/shell/mSounds_paketti.h"
 #include "platform/cipher/textcipher.h"
@@ -17,6 +18,7 @@
 #include "vocabulary/startup/Kuvapakkaus.h"
 #include "vocabulary/startup/Oppilas.h"
 #include "vocabulary/startup/Sanasto.h"
+#include "vocabulary/startup/Sanatekstit.h"
 #include "vocabulary/startup/Tekstitiedosto.h"
 
 #include <QDir>
@@ -136,7 +138,7 @@ QString dumpShiftedText(const QByteArray& stored) {
 }
 
 std::optional<QByteArray> compileWordOrder(const QString& vocabulary, const QString& alphabet, bool finnish,
-                                           QString* error) {
+                                           QString* error, const QString& exclusions) {
   auto words = parseVocabulary(vocabulary, error);
   if (!words) return std::nullopt;
   Aakkostustaulukko table{};
@@ -145,10 +147,14 @@ std::optional<QByteArray> compileWordOrder(const QString& vocabulary, const QStr
     if (!stored) return std::nullopt;
     Sanakirjatiedostot::Lue_aakkostusrivit(platform::decipherText(*stored), table);
   }
+  // The list as the program holds it once loaded: lines between CR LF pairs.
+  const QString excluded = QStringLiteral("\r\n") + vb::LCase(Sanastolähde::Lue_poikkeukset(exclusions).join(QStringLiteral("\r\n"))) +
+                           QStringLiteral("\r\n");
   std::vector<std::pair<QString, std::int16_t>> keys;
   for (std::size_t i = 0; i < words->size(); ++i) {
     const SanaTietue& s = (*words)[i];
-    const QString word = vb::LCase(vb::Trim(finnish ? s.Suomisana : s.Vierassana));
+    QString word = vb::LCase(vb::Trim(finnish ? s.Suomisana : s.Vierassana));
+    if (!finnish) word = MODULE1::Poista_alkusana(word, static_cast<std::int16_t>(word.size()), excluded);
     keys.emplace_back(mSanakirja::Muodosta_aakkostusavain(word, table), static_cast<std::int16_t>(i + 1));
   }
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

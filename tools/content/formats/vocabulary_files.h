@@ -37,9 +37,10 @@ std::optional<QString> dumpVocabulary(const QByteArray& stored, QString* error);
 std::optional<QByteArray> compileShiftedText(const QString& source, QString* error);
 QString dumpShiftedText(const QByteArray& stored);
 
-// finnish: the Finnish words' order, else the foreign words'.
+// finnish: the Finnish words' order, else the foreign words', which sort
+// without a leading word of the exclusion list (its source text).
 std::optional<QByteArray> compileWordOrder(const QString& vocabulary, const QString& alphabet, bool finnish,
-                                           QString* error);
+                                           QString* error, const QString& exclusions = {});
 std::optional<QString> dumpWordOrder(const QByteArray& stored, QString* error);
 
 struct VocabularyPictureFiles {

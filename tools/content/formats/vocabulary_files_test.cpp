@@ -83,6 +83,18 @@ TEST(Sanakirjajärjestys, ruotsin_kirjaimet_z_jälkeen) {
   EXPECT_EQ(*content::dumpWordOrder(*koti, &error), u"1\t2\n2\t1\n3\t3\n"_s);
 }
 
+TEST(Sanakirjajärjestys, vieras_järjestys_ohittaa_artikkelin) {
+  const QString sanat = u"ett hus | | talo | 1 | S | 1 | a | b | 0 |  | 0 | 0 | 0\n"_s
+                        u"bok | | kirja | 1 | S | 1 | a | b | 0 |  | 0 | 0 | 0\n"_s
+                        u"en bil | | auto | 1 | S | 1 | a | b | 0 |  | 0 | 0 | 0\n"_s
+                        u"en | | yksi | 1 | S | 1 | a | b | 0 |  | 0 | 0 | 0\n"_s;
+  QString error;
+  auto vieras = content::compileWordOrder(sanat, {}, false, &error, u"# ohitettavat\nen\nEtt\n"_s);
+  ASSERT_TRUE(vieras) << error.toStdString();
+  // bil, bok, en (a word of the list alone stays itself), hus
+  EXPECT_EQ(GLOBAL::Lue_järjestystiedosto(*vieras), (std::vector<std::int16_t>{3, 2, 4, 1}));
+}
+
 TEST(Kuvapakkaus, kuvat_numeroittain) {
   testsupport::TempFolder kansio;
   const QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><rect width=\"8\" height=\"8\"/></svg>";

@@ -141,14 +141,14 @@ void FIR::Piirrä_ristikko() {
   Pohja.Refresh();
 }
 
-void FIR::Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri) {
+void FIR::Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri, bool aksentit) {
   if (sarake < 0 || sarake >= ISO::Sarakkeita || rivi < 0 || rivi >= ISO::Rivejä) return;
   const RuutuTietue& c = ISO::Ristikkoruudukko[sarake][rivi];
   if (c.Ratkaisu.isEmpty()) return;
   const double s = Pulmatila::Ruudun_koko;
   const double vx = s * sarake + ISO::Ristikon_vasen, vy = s * rivi + ISO::Ristikon_ylä;
   Pulmaikkunat::Piirrä_solu(Pohja, vx, vy, s, täyttöväri, false);
-  Pulmaikkunat::Piirrä_kirjain(Pohja, vx, vy, s, c.Näkyvä, c.Väri, true);
+  Pulmaikkunat::Piirrä_kirjain(Pohja, vx, vy, s, c.Näkyvä, c.Väri, aksentit);
 }
 
 void FIR::Piirrä_kohdistin() { Piirrä_ruutu(Kohdistin_sarake, Kohdistin_rivi, ISO::Ristikon_kohdistinväri); }

@@ -44,7 +44,7 @@ public:
   void Näytä_nykyinen_sana() override;
   void Piirrä_kohdistin() override;
   void Poista_kohdistin() override;
-  void Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri) override;
+  void Piirrä_ruutu(int sarake, int rivi, std::int32_t täyttöväri, bool aksentit = true) override;
   void Palauteanimaatio(bool oikein) override { Näytä_palaute(oikein); }
   void Soita_ääni(std::int16_t äänenumero, std::int16_t tila) override { Soita_pyytämättä(äänenumero, tila); }
   void Pulma_ratkaistu() override { Aloita_lopetus(); }

@@ -125,7 +125,7 @@ void FIR::Form_KeyPress(int& KeyAscii) {
     c.Väri = ISO::Ristikon_kirjainväri;
     c.Näkyvä = merkki;
   }
-  Piirrä_ruutu(x, y, ISO::Ristikon_ruutuväri);
+  Piirrä_ruutu(x, y, ISO::Ristikon_ruutuväri, false);
   Poista_kohdistin();
   if (ISO::Kirjoitussuunta == 1 && x < 25 && On_kirjain(x + 1, y)) ++Kohdistin_sarake;
   if (ISO::Kirjoitussuunta == 0 && y < 12 && On_kirjain(x, y + 1)) ++Kohdistin_rivi;

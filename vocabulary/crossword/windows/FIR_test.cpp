@@ -98,6 +98,34 @@ TEST_F(Isoristikkoikkuna, oikea_sana_pisteytetään_kerran_ja_väärä_joka_tark
   EXPECT_EQ(MODULE1::Sanasto[ISO::Ristikkosanat[0].Lähdeindeksi].Virheitä, -1);
 }
 
+// A checked accented capital stands at the normal size and height of the
+// cell; the grid's own drawing of the cell (the cursor, the current word)
+// prints it a point smaller and 30 twips lower.
+TEST_F(Isoristikkoikkuna, tarkistettu_ja_kirjoitettu_aksenttikirjain_normaalisti) {
+  FIR& f = Avaa<FIR>(7);
+  const int x = Pulmatila::Kohdistin_sarake, y = Pulmatila::Kohdistin_rivi;
+  Ruutu(x, y).Ratkaisu = u"Ä"_s;  // the word's first letter, say
+  const double s = Pulmatila::Ruudun_koko;
+  const auto solu = [&] {
+    const QImage kuva = f.Pohja.Image();
+    const double px = double(kuva.width()) / f.Pohja.Width();
+    return kuva.copy(QRect(int((s * x + ISO::Ristikon_vasen) * px) + 2, int((s * y + ISO::Ristikon_ylä) * px) + 2,
+                           int(s * px) - 4, int(s * px) - 4))
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  Kirjoita(f, u"ä"_s);
+  ASSERT_EQ(Ruutu(x, y).Näkyvä, u"Ä"_s);
+  ASSERT_NE(Pulmatila::Kohdistin_sarake * 100 + Pulmatila::Kohdistin_rivi, x * 100 + y) << "the cursor moved on";
+  Näppäin(f, Qt::Key_Return, u"\r"_s);
+  ASSERT_EQ(Ruutu(x, y).Väri, ISO::Ristikon_oikea_väri);
+  ASSERT_NE(Pulmatila::Kohdistin_sarake * 100 + Pulmatila::Kohdistin_rivi, x * 100 + y) << "the cursor is elsewhere";
+  const QImage tarkistettu = solu();
+  f.Piirrä_ruutu(x, y, ISO::Nykyisen_sanan_väri, false);
+  EXPECT_EQ(tarkistettu, solu());
+  f.Piirrä_ruutu(x, y, ISO::Nykyisen_sanan_väri, true);
+  EXPECT_NE(tarkistettu, solu()) << "the two rules differ for the letter";
+}
+
 TEST_F(Isoristikkoikkuna, poisto_ja_askelpalautin_tyhjentävät_lukitsemattoman) {
   FIR& f = Avaa<FIR>(7);
   const auto ruudut = ISO::Sanan_ruudut(0);

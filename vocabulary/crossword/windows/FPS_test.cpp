@@ -76,6 +76,28 @@ TEST_F(Sanapiiloikkuna, kuvavihjeet_yksi_kuva_sanaa_kohden) {
   EXPECT_DOUBLE_EQ(f.LB_vihjesana(0).Top(), f.Vihjekuva(1).Top() + Pulmatila::Vihjekuvan_koko);
 }
 
+// A right press with a selection started drops the start, and the current
+// word still follows the pressed cell: the highest-numbered unfound word
+// through it.
+TEST_F(Sanapiiloikkuna, oikea_painallus_pudottaa_alun_ja_vaihtaa_nykyisen_sanan) {
+  FPS& f = Avaa<FPS>(5);
+  ASSERT_GE(PIILO::Etsittävien_määrä, 2);
+  const int viimeinen = PIILO::Etsittävien_määrä - 1;
+  const auto [a, b] = Päät(0);
+  const auto [c, d] = Päät(viimeinen);
+  Paina(f, a);
+  ASSERT_EQ(PIILO::Valinnan_alku, a.first * 100 + a.second);
+  ASSERT_EQ(PIILO::Nykyinen_piilosana, 1);
+  Paina(f, d, 2);
+  EXPECT_EQ(PIILO::Valinnan_alku, -1);
+  int odotettu = 0;
+  const std::int32_t sanat = PIILO::Piiloruudukko.Ruutu(d.first, d.second).Sanat;
+  for (int k = 15; k >= 0 && odotettu == 0; --k)
+    if ((sanat >> k) & 1 && !PIILO::Löydetyt_sanat[std::size_t(k)]) odotettu = k + 1;
+  EXPECT_EQ(odotettu, viimeinen + 1);
+  EXPECT_EQ(PIILO::Nykyinen_piilosana, odotettu);
+}
+
 TEST_F(Sanapiiloikkuna, löytö_pisteytetään_ja_huti_maksaa) {
   FPS& f = Avaa<FPS>(5);
   const float kohta = GLOBAL::Harjoitustila.Tehtäväpisteet;

@@ -103,17 +103,18 @@ void FPS::box_MouseDown(int Button, int, float X, float Y) {
   const int x = std::clamp(static_cast<int>(vb::Int(X / Pulmatila::Ruudun_koko)), 0, Sarakkeet - 1);
   const int y = std::clamp(static_cast<int>(vb::Int(Y / Pulmatila::Ruudun_koko)), 0, Rivit - 1);
   const std::int16_t koodi = static_cast<std::int16_t>(x * 100 + y);
-  if (Button == 2 && PIILO::Valinnan_alku >= 0) {
+  const bool pudotettu = Button == 2 && PIILO::Valinnan_alku >= 0;
+  if (pudotettu) {
     Pudota_alku();
     Piirrä_kohdistinruutu(true, PIILO::Piilon_kirjainväri);
-    return;
   }
+  // The current word follows the pressed cell, whatever the button.
   const PiiloruutuTietue& c = PIILO::Piiloruudukko.Ruutu(x, y);
   if (c.Sanat != Täyteruutu) {
     const std::int16_t k = Ylin_löytämätön(x, y);
     if (k >= 0) PIILO::Nykyinen_piilosana = static_cast<std::int16_t>(k + 1);
   }
-  if (koodi == PIILO::Valinnan_alku || Button != 1 || Kaikki_löydetty()) return;
+  if (pudotettu || koodi == PIILO::Valinnan_alku || Button != 1 || Kaikki_löydetty()) return;
   if (Kohdistinruutu().Sanat != 0) {
     const bool alku = PIILO::Valinnan_alku == Kohdistin_sarake * 100 + Kohdistin_rivi;
     Piirrä_kohdistinruutu(false, alku ? PIILO::Piilon_alkuväri : PIILO::Piilon_kirjainväri);
