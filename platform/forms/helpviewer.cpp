@@ -5,11 +5,24 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTextBrowser>
 
 namespace platform {
 
 namespace {
+
+// A help window is read and put away: Esc closes it, as any help does.
+class HelpWindow : public QTextBrowser {
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+      close();
+      return;
+    }
+    QTextBrowser::keyPressEvent(event);
+  }
+};
 
 QPointer<QTextBrowser>& helpWindow() {
   static QPointer<QTextBrowser> window;
@@ -29,7 +42,7 @@ bool showHelpFile(const QString& localPath) {
   const QString text = QString::fromUtf8(file.readAll());
   QPointer<QTextBrowser>& window = helpWindow();
   if (!window) {
-    window = new QTextBrowser;
+    window = new HelpWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setOpenExternalLinks(false);
     window->setOpenLinks(true);

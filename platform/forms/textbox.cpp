@@ -5,12 +5,29 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 
 namespace platform {
 
 namespace {
+// The password character as the style's hint, not a style sheet: a style
+// sheet would paint the box white over the palette's back colour.
+class PasswordCharacterStyle : public QProxyStyle {
+public:
+  explicit PasswordCharacterStyle(QChar character) : character_(character) {}
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_LineEdit_PasswordCharacter) return character_.unicode();
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+
+private:
+  QChar character_;
+};
+
 QWidget* makeEditor(Visual& container, bool multiLine) {
   if (multiLine) return new QPlainTextEdit(container.clientWidget());
   return new QLineEdit(container.clientWidget());
@@ -67,10 +84,15 @@ void TextBox::setPasswordChar(const QString& character) {
   passwordChar_ = character.left(1);
   if (!edit_) return;
   edit_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
-  if (!passwordChar_.isEmpty())
-    edit_->setStyleSheet(QStringLiteral("lineedit-password-character: %1;").arg(passwordChar_.at(0).unicode()));
-  else
-    edit_->setStyleSheet({});
+  QStyle* old = edit_->style();
+  if (!passwordChar_.isEmpty()) {
+    auto* style = new PasswordCharacterStyle(passwordChar_.at(0));
+    style->setParent(edit_);
+    edit_->setStyle(style);
+  } else {
+    edit_->setStyle(nullptr);
+  }
+  if (dynamic_cast<PasswordCharacterStyle*>(old) && old->parent() == edit_) delete old;
 }
 
 void TextBox::setLocked(bool locked) {

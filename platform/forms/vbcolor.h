@@ -12,6 +12,7 @@ constexpr std::int32_t ButtonFace = static_cast<std::int32_t>(0x8000000F),
                        WindowText = static_cast<std::int32_t>(0x80000008),
                        WindowBackground = static_cast<std::int32_t>(0x80000005),
                        ButtonText = static_cast<std::int32_t>(0x80000012),
-                       ButtonShadow = static_cast<std::int32_t>(0x80000010);
+                       ButtonShadow = static_cast<std::int32_t>(0x80000010),
+                       GrayText = static_cast<std::int32_t>(0x80000011);
 
 }  // namespace platform::vbcolor
