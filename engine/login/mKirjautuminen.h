@@ -162,6 +162,18 @@ bool Uudista_käyttäjän_salasana(const QString& nimi, const QString& salasana)
 // A new pupil: name and password plain, every entry empty, both flags False.
 bool Alusta_käyttäjä(const QString& nimi, const QString& salasana);
 
+// Result of creating a new pupil.
+enum class Luonnin_tulos {
+  Luotu,
+  Nimi_varattu,  // a record of the name exists: the pupil is not created
+  Epäonnistui,   // the record could not be set up or written
+};
+// A new pupil of the workbooks: the record with the data-file entries of
+// the current language and book, written only when no record of the name
+// exists, then the pupil's empty data. Käyttäjä holds the new record after
+// Luotu.
+Luonnin_tulos Luo_oppilas(const QString& nimi, const QString& salasana);
+
 // Result of moving a pupil's record to a new name and password.
 enum class Muutoksen_tulos {
   Tehty,

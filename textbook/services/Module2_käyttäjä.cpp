@@ -53,6 +53,11 @@ bool Tallenna_käyttäjä(const QString& nimi) {
   return mKirjautuminen::Tallenna_käyttäjä(nimi);
 }
 
+mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi) {
+  if (mKirjautuminen::Käyttäjä_olemassa(nimi)) return mKirjautuminen::Luonnin_tulos::Nimi_varattu;
+  return Tallenna_käyttäjä(nimi) ? mKirjautuminen::Luonnin_tulos::Luotu : mKirjautuminen::Luonnin_tulos::Epäonnistui;
+}
+
 // Wall-clock date and time, as the record keeps them: no time zone.
 double Päiväysarvo(const QDateTime& hetki) {
   return static_cast<double>(Päiväysten_alku.daysTo(hetki.date())) +

@@ -4,6 +4,8 @@
 // writes it.
 #include "textbook/services/LukijaTiedot.h"
 
+#include "engine/login/mKirjautuminen.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -60,6 +62,9 @@ bool Lue_käyttäjä(const QString& nimi);
 // Writes mKirjautuminen::Käyttäjä as the user's record, creating the users
 // folder when it is missing; afterwards the record is in its stored form.
 bool Tallenna_käyttäjä(const QString& nimi);
+// Writes mKirjautuminen::Käyttäjä as a new user's record, only when no
+// record of the name exists (creating the users folder when it is missing).
+mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi);
 
 // A date as the record stores it: days since 30 December 1899, the fraction
 // the time of day.

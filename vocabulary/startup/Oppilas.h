@@ -3,6 +3,8 @@
 // the pupil file (".qor": name, password form, settings string and the
 // status of every word) and the results file (".rap": the results of the
 // pupil's last run that recorded any).
+#include "engine/login/mKirjautuminen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -81,6 +83,13 @@ QString Salaa_salasana(const QString& salasana);
 QString Oppilastiedoston_polku(const QString& nimi);
 QString Tulostiedoston_polku(const QString& nimi);
 
+// A new pupil from Nykyinen_oppilas (name, plain password, levels in the
+// first three settings): the default settings with those levels, no word
+// status, and with saving on the record written with the password's form,
+// only when no pupil file of the name exists. Nimi_varattu leaves the file
+// there as it was; Epäonnistui (a save that failed, with its warning)
+// leaves the pupil in memory for the run.
+mKirjautuminen::Luonnin_tulos Luo_oppilas();
 // Record 1 of the pupil file into Nykyinen_oppilas; the default record on
 // any fault (missing, short).
 void Lue_oppilas(const QString& polku);

@@ -174,6 +174,17 @@ bool Tallenna_oppilastietue(bool kerro) {
 }  // namespace
 
 bool Tallenna_oppilas() { return Tallenna_oppilastietue(true); }
+
+mKirjautuminen::Luonnin_tulos Luo_oppilas() {
+  using mKirjautuminen::Luonnin_tulos;
+  OppilasTietue& o = Nykyinen_oppilas;
+  o.Asetusjono = Oletusasetusjono(o.Asetusjono.left(3));
+  o.Sanatilajono = QString(Sanatilajonon_pituus, QChar(0));
+  if (YLEISET::Tiedosto_olemassa(Oppilastiedoston_polku(o.Nimi))) return Luonnin_tulos::Nimi_varattu;
+  if (GLOBAL::Perusasetukset.PisteidenTallennus == 0) return Luonnin_tulos::Luotu;
+  o.Salasana = Salaa_salasana(o.Salasana);
+  return Tallenna_oppilas() ? Luonnin_tulos::Luotu : Luonnin_tulos::Epäonnistui;
+}
 bool Kirjoita_oppilas() { return Tallenna_oppilastietue(false); }
 
 bool Tallenna_tulokset() {
