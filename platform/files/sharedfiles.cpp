@@ -91,6 +91,12 @@ bool appendToFile(const QString& programPath, const QByteArray& bytes) {
   return ::close(fd) == 0 && written;
 }
 
+bool appendToSharedFile(const QString& programPath, const QByteArray& bytes) {
+  FileLock lock(programPath);
+  lock.lock(std::chrono::seconds(2));
+  return appendToFile(programPath, bytes);
+}
+
 CreateResult createFileExclusively(const QString& programPath, const QByteArray& bytes) {
   const QString local = resolvePath(programPath);
   if (local.isEmpty() || !folderOfExists(local)) return CreateResult::Failed;

@@ -52,6 +52,12 @@ private:
 // False on any failure; a missing folder is not created.
 bool appendToFile(const QString& programPath, const QByteArray& bytes);
 
+// The same under the file's lock, for a file that programs on other
+// machines append to as well (a log on a share, where the end of the file
+// as another machine left it is not always seen): the lock is waited for a
+// moment only, and a log line is written even when it cannot be had.
+bool appendToSharedFile(const QString& programPath, const QByteArray& bytes);
+
 // Creates the file with the bytes only when no file of the name exists:
 // another program creating the same name at the same moment gets
 // AlreadyExists, never a file that replaced this one. The file appears
