@@ -124,7 +124,7 @@ TEST_F(Lukijan_rekisteri, TenNewReadersAtOnceEachGetADataFileOfTheirOwn) {
   });
 }
 
-TEST_F(Lukijan_rekisteri, DISABLED_OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
+TEST_F(Lukijan_rekisteri, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
   Kokeet("Tarmelo4, sama uusi nimi yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     Asetukset(kansio);
     constexpr int N = 6;

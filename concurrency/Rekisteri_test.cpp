@@ -79,6 +79,8 @@ protected:
   // A known pupil logs in as the login window does it once the password is
   // accepted and OK pressed.
   static void Kirjaudu(const QString& nimi) {
+    // The fields as the loaded login window offers them.
+    mKirjautuminen::Kirjautumiskentät = [nimi] { return std::pair{nimi, QStringLiteral("KISSA")}; };
     mKirjautuminen::Lue_käyttäjä(nimi);
     mKirjautuminen::Valitse_käyttäjätiedosto();
     mKirjautuminen::Aseta_käyttäjän_olemus();
@@ -166,7 +168,7 @@ TEST_F(Pelvion_rekisteri, TheFirstSavesOfThirtyNewPupilsAtOnceAllSucceedFirstTim
   });
 }
 
-TEST_F(Pelvion_rekisteri, DISABLED_OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
+TEST_F(Pelvion_rekisteri, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
   Kokeet("Pelvio3, sama uusi nimi yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     Asetukset(kansio);
     constexpr int N = 6;

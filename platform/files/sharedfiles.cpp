@@ -101,6 +101,9 @@ CreateResult createFileExclusively(const QString& programPath, const QByteArray&
   const QString local = resolvePath(programPath);
   if (local.isEmpty() || !folderOfExists(local)) return CreateResult::Failed;
   const QByteArray target = QFile::encodeName(local);
+  // A folder in the file's place is no file another program made: nothing
+  // of the name can be created.
+  if (files_detail::stampOf(local).isFolder) return CreateResult::Failed;
   if (files_detail::nameExists(local)) return CreateResult::AlreadyExists;
 
   // Whole before it has its name: written beside under a hidden name, then

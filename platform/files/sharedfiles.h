@@ -62,7 +62,8 @@ bool appendToSharedFile(const QString& programPath, const QByteArray& bytes);
 // another program creating the same name at the same moment gets
 // AlreadyExists, never a file that replaced this one. The file appears
 // whole (written beside it, then linked to its name); where the folder
-// cannot link, it is created exclusively and written in place.
+// cannot link, it is created exclusively and written in place. A folder in
+// the file's place is Failed.
 enum class CreateResult { Created, AlreadyExists, Failed };
 CreateResult createFileExclusively(const QString& programPath, const QByteArray& bytes);
 

@@ -177,6 +177,8 @@ TEST_F(SharedFilesTest, ExclusiveCreationNeverTouchesAnExistingFile) {
   EXPECT_EQ(createFileExclusively(program(QStringLiteral("vanha.usr")), "uusi"), CreateResult::AlreadyExists);
   EXPECT_EQ(tmp.read(QStringLiteral("vanha.usr")), QByteArray("vanha"));
   EXPECT_EQ(createFileExclusively(program(QStringLiteral("Puuttuu/uusi.usr")), "uusi"), CreateResult::Failed);
+  QDir().mkpath(tmp.file(QStringLiteral("kansio.usr")));
+  EXPECT_EQ(createFileExclusively(program(QStringLiteral("kansio.usr")), "uusi"), CreateResult::Failed);
   EXPECT_TRUE(hiddenEntries().isEmpty());
 }
 
