@@ -86,7 +86,7 @@ TEST_F(Sorvantan_oppilaat, TwentyPupilsAtOnceEachKeepTheirOwnFilesWhole) {
   });
 }
 
-TEST_F(Sorvantan_oppilaat, DISABLED_OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
+TEST_F(Sorvantan_oppilaat, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHearTheNameIsTaken) {
   Kokeet("Sorvanta3, sama uusi nimi yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     Asetukset(kansio);
     constexpr int N = 6;
@@ -103,7 +103,7 @@ TEST_F(Sorvantan_oppilaat, DISABLED_OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndThe
   });
 }
 
-TEST_F(Sorvantan_oppilaat, DISABLED_TwoSessionsOfOnePupilAtOnceKeepTheWordsOfBoth) {
+TEST_F(Sorvantan_oppilaat, TwoSessionsOfOnePupilAtOnceKeepTheWordsOfBoth) {
   Kokeet("Sorvanta3, sama oppilas usealla koneella yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     Asetukset(kansio);
     Havainnot h;
