@@ -184,7 +184,7 @@ TEST_F(Pelvion_rekisteri, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHear
   });
 }
 
-TEST_F(Pelvion_rekisteri, DISABLED_TwoSessionsOfOnePupilAtOnceKeepEveryResultOfBoth) {
+TEST_F(Pelvion_rekisteri, TwoSessionsOfOnePupilAtOnceKeepEveryResultOfBoth) {
   Kokeet("Pelvio3, sama oppilas usealla koneella yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     const QString nimi = Valmis_oppilas(kansio);
     Havainnot h;
@@ -213,7 +213,7 @@ TEST_F(Pelvion_rekisteri, DISABLED_TwoSessionsOfOnePupilAtOnceKeepEveryResultOfB
   });
 }
 
-TEST_F(Pelvion_rekisteri, DISABLED_LoginsOnSeveralMachinesWithNewBooksAtOnceKeepEveryEntryAndResult) {
+TEST_F(Pelvion_rekisteri, LoginsOnSeveralMachinesWithNewBooksAtOnceKeepEveryEntryAndResult) {
   Kokeet("Pelvio3, kirjautuminen uusilla kirjoilla usealla koneella yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     const QString nimi = Valmis_oppilas(kansio);
     Havainnot h;

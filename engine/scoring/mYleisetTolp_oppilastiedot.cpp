@@ -51,7 +51,8 @@ void Säilytä_vioittunut(const QString& polku) {
     platform::saveFileAtomically(polku + Vioittuneen_tarkenne, *tavut);
 }
 
-void Ota_käyttöön(OppilastuloksetTietue tulokset) {
+void Ota_käyttöön(const QString& polku, OppilastuloksetTietue tulokset) {
+  Tulokset_levyllä = Levyn_tulokset{polku, tulokset};
   Oppilastulokset = std::move(tulokset);
   mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = Oppilastulokset.Asetukset;
   Oppilaan_nimi = Oppilastulokset.Nimi;
@@ -76,6 +77,7 @@ void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
   t.Nimi = nimi;
   t.Salasana = salasana;
   if (mTuote::On_lindro()) t.Luokka = Pisteytyksen_palvelut::Nykyinen_luokka();
+  Tulokset_levyllä = Levyn_tulokset{QString(), t};
   Oppilastulokset = std::move(t);
   Merkitse_istunnon_alku();
   Tallenna();
@@ -112,7 +114,7 @@ void Korjaa_oppilastiedosto() {
       return;
     }
     if (std::optional<OppilastuloksetTietue> tulokset = Lue_tulokset(polku)) {
-      Ota_käyttöön(std::move(*tulokset));
+      Ota_käyttöön(polku, std::move(*tulokset));
       return;
     }
     if (korjattu) {
