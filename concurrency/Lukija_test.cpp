@@ -141,7 +141,7 @@ TEST_F(Lukijan_rekisteri, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHear
   });
 }
 
-TEST_F(Lukijan_rekisteri, DISABLED_TwoSessionsOfOneReaderAtOnceKeepTheNotesOfBoth) {
+TEST_F(Lukijan_rekisteri, TwoSessionsOfOneReaderAtOnceKeepTheNotesOfBoth) {
   Kokeet("Tarmelo4, sama lukija usealla koneella yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
     Asetukset(kansio);
     Havainnot h;

@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Module2 {
 
@@ -18,6 +19,15 @@ inline LukijaTiedotTietue LukijaTiedot;
 // The reader data file relative to the users folder (slot folder + file
 // name); set by the save, and by the load when empty.
 inline QString Käyttäjätiedosto;
+
+// The reader data this program last had in common with the file at polku
+// (read from it, or this program's own as it last wrote them): what a save
+// measures this program's changes against.
+struct Yhteiset_lukijatiedot {
+  QString polku;
+  LukijaTiedotTietue tiedot;
+};
+inline std::optional<Yhteiset_lukijatiedot> Yhteiset;
 
 // The record a new user or edition starts with.
 LukijaTiedotTietue Nollattu_lukijatieto();
@@ -46,8 +56,11 @@ QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m,
 
 // Writes LukijaTiedot to its file (replacing the whole file atomically)
 // after packing the navigation state into it; asks whether to retry a failed
-// write. False when saving is off or the data were not written; the record
-// in memory stays plain and whole either way.
+// write. The write is under the file's lock, over what it holds then: where
+// another session of the user saved since Yhteiset, what this program
+// changed is laid over that (Yhdistetyt_lukijatiedot). False when saving is
+// off or the data were not written; the record in memory stays this
+// program's, plain and whole, either way.
 bool Tallenna_käyttäjätiedot();
 // Reads the current user's file into LukijaTiedot. False (and LukijaTiedot
 // unchanged) when the file is missing, empty (its name given out, nothing
