@@ -137,6 +137,12 @@ QByteArray Käyttäjätietueen_tavut(const KäyttäjäTietue& tietue);
 // platform::RecordFormatError when the bytes end inside the record.
 KäyttäjäTietue Lue_käyttäjätietue(const QByteArray& tavut);
 
+// Result of creating a new pupil.
+enum class Luonnin_tulos {
+  Luotu,
+  Nimi_varattu,  // a record of the name exists: the pupil is not created
+  Epäonnistui,   // the record could not be set up or written
+};
 // Users folder + Laske_Tunnusluku(nimi) + ".usr"; throws as the code does.
 QString Käyttäjätiedoston_polku(const QString& nimi);
 // The record as it goes to disk: pairs enciphered and, once in the record's
@@ -152,8 +158,18 @@ bool Käyttäjä_olemassa(const QString& nimi);
 bool Lue_käyttäjä(const QString& nimi, const QString& salasana = {});
 // Writes Käyttäjä to the named pupil's record file atomically, enciphering
 // the pairs and, the first time, scrambling the name and replacing the
-// password by its one-way form. On failure Käyttäjä is unchanged.
+// password by its one-way form. The write is a read-modify-write under the
+// record's lock: what this program changed since it read or wrote the file
+// goes over what the file holds now, the rest (an entry another machine
+// added, a password changed there) stays; of an entry both filled at the
+// same moment the file's is kept and ours given back. Käyttäjä then holds
+// the record written. On failure Käyttäjä is unchanged.
 bool Tallenna_käyttäjä(const QString& nimi);
+// Writes Käyttäjä as a new pupil's record: only when no record of the name
+// exists, checked and created in one step, so that of two programs creating
+// one name at the same moment one gets Nimi_varattu. Otherwise the data
+// files drawn for Käyttäjä's entries are given back.
+Luonnin_tulos Tallenna_uusi_käyttäjä(const QString& nimi);
 // After a successful login of the named pupil: when Käyttäjä is that
 // pupil's saved record and its password still has the older form, the
 // record is written with the current form of the password and Käyttäjä
@@ -161,6 +177,12 @@ bool Tallenna_käyttäjä(const QString& nimi);
 bool Uudista_käyttäjän_salasana(const QString& nimi, const QString& salasana);
 // A new pupil: name and password plain, every entry empty, both flags False.
 bool Alusta_käyttäjä(const QString& nimi, const QString& salasana);
+
+// A new pupil of the workbooks: the record with the data-file entries of
+// the current language and book, written only when no record of the name
+// exists, then the pupil's empty data. Käyttäjä holds the new record after
+// Luotu.
+Luonnin_tulos Luo_oppilas(const QString& nimi, const QString& salasana);
 
 // Result of moving a pupil's record to a new name and password.
 enum class Muutoksen_tulos {

@@ -21,9 +21,12 @@ QString Ohjelman_asema() {
   return {};
 }
 
+// A folder that another program made at the same moment is there all the
+// same: only a folder that is still missing afterwards is a failure.
 bool Luo_kansio(const QString& kansio) {
   if (platform::folderExists(kansio)) return true;
-  return QDir().mkdir(platform::resolvePath(kansio)) && platform::folderExists(kansio);
+  QDir().mkdir(platform::resolvePath(kansio));
+  return platform::folderExists(kansio);
 }
 
 }  // namespace

@@ -18,9 +18,11 @@ void Kytke_palvelut() {
     return mOppilastiedot::Tulostiedoston_polku();
   };
   p::Lue_olemus = [] {
-    if (std::optional<OlemusTietue> olemus =
-            mOppilastiedot::Lue_olemustiedosto(mOppilastiedot::Olemustiedoston_polku()))
+    const QString polku = mOppilastiedot::Olemustiedoston_polku();
+    if (std::optional<OlemusTietue> olemus = mOppilastiedot::Lue_olemustiedosto(polku)) {
       mKäyttäjäasetukset::Käyttäjäasetukset.Olemus = *olemus;
+      mOppilastiedot::Olemus_levyllä = mOppilastiedot::Levyn_olemus{polku, *olemus};
+    }
   };
   p::Kirjautumistunnukset = [] { return Kirjautumiskentät ? Kirjautumiskentät() : std::pair<QString, QString>{}; };
   p::Anna_tulostiedosto = [] {

@@ -1,6 +1,7 @@
 #include "engine/login/mKirjautuminen.h"
 
 #include "engine/shell/mAsetukset.h"
+#include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
 #include "platform/testsupport/tempfolder.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -240,3 +242,94 @@ TEST_F(Käyttäjätiedosto, FolderPathIsCreatedLevelByLevel) {
 }
 
 }  // namespace
+
+// What another program on another machine does to the record file while
+// this one holds the record in memory: its own read, change and write.
+class Toisen_koneen_tietue : public Käyttäjätiedosto {
+protected:
+  void Toinen_kone(const QString& nimi, const std::function<void(KäyttäjäTietue&)>& muutos) {
+    KäyttäjäTietue t = Lue_käyttäjätietue(Tavut(nimi));
+    Pura_tiedostoparit(t);
+    muutos(t);
+    ASSERT_TRUE(platform::saveFileAtomically(mAsetukset::Kansiot.Users + Laske_Tunnusluku(nimi) + QStringLiteral(".usr"),
+                                             Käyttäjätietueen_tavut(Tallennettava_tietue(t))));
+  }
+  static KäyttäjäTietue Selvä(KäyttäjäTietue t) {
+    Pura_tiedostoparit(t);
+    return t;
+  }
+  KäyttäjäTietue Levyllä(const QString& nimi) const { return Selvä(Lue_käyttäjätietue(Tavut(nimi))); }
+  QString Datatiedosto(const Tiedostopari& pari) const {
+    return kansio.file(QStringLiteral("Users/") + QString(pari.Kansio).replace(u'\\', u'/') + pari.Tiedosto);
+  }
+};
+
+TEST_F(Toisen_koneen_tietue, AnEntryAnotherMachineAddedStaysWhenThisOneWritesItsOwn) {
+  const QString nimi = QStringLiteral("Aino");
+  Luo(nimi, QStringLiteral("kissa"));
+  ASSERT_TRUE(Lue_käyttäjä(nimi));
+  const Tiedostopari toisen{QStringLiteral("TOISENKONEENTIEDOSTOAAAAA.AAA"), QStringLiteral("Ruotsi2\\")};
+  Toinen_kone(nimi, [&](KäyttäjäTietue& t) { t.Vihkotiedosto(1, 2) = toisen; });
+
+  mAsetukset::Tuotevakiot.Kirjanumero = QStringLiteral("1");
+  Muodosta_käyttäjäindeksi();
+  const Tiedostopari oma = Käyttäjä.Vihkotiedosto(1, 1);
+  ASSERT_FALSE(oma.Tiedosto.isEmpty());
+  ASSERT_TRUE(Tallenna_käyttäjä(nimi));
+
+  const KäyttäjäTietue levyllä = Levyllä(nimi);
+  EXPECT_EQ(levyllä.Vihkotiedosto(1, 2), toisen);
+  EXPECT_EQ(levyllä.Vihkotiedosto(1, 1), oma);
+  EXPECT_EQ(Selvä(Käyttäjä), levyllä);
+}
+
+TEST_F(Toisen_koneen_tietue, OfAnEntryBothFilledAtOnceTheFilesIsKeptAndOursGivenBack) {
+  const QString nimi = QStringLiteral("Aino");
+  Luo(nimi, QStringLiteral("kissa"));
+  ASSERT_TRUE(Lue_käyttäjä(nimi));
+  mAsetukset::Tuotevakiot.Kirjanumero = QStringLiteral("2");
+  Muodosta_käyttäjäindeksi();
+  const Tiedostopari oma = Käyttäjä.Vihkotiedosto(1, 2);
+  ASSERT_TRUE(QFile::exists(Datatiedosto(oma)));
+  const Tiedostopari toisen{QStringLiteral("TOISENKONEENTIEDOSTOAAAAA.AAA"), QStringLiteral("Ruotsi2\\")};
+  Toinen_kone(nimi, [&](KäyttäjäTietue& t) { t.Vihkotiedosto(1, 2) = toisen; });
+
+  ASSERT_TRUE(Tallenna_käyttäjä(nimi));
+  EXPECT_EQ(Levyllä(nimi).Vihkotiedosto(1, 2), toisen);
+  EXPECT_EQ(Selvä(Käyttäjä).Vihkotiedosto(1, 2), toisen);
+  EXPECT_FALSE(QFile::exists(Datatiedosto(oma)));
+}
+
+TEST_F(Toisen_koneen_tietue, APasswordChangedElsewhereStaysUnlessThisProgramChangedItToo) {
+  const QString nimi = QStringLiteral("Aino");
+  Luo(nimi, QStringLiteral("kissa"));
+  ASSERT_TRUE(Lue_käyttäjä(nimi));
+  Toinen_kone(nimi, [](KäyttäjäTietue& t) { t.Salasana = Salasanan_muoto(QStringLiteral("koira")); });
+
+  mAsetukset::Tuotevakiot.Kirjanumero = QStringLiteral("1");
+  Muodosta_käyttäjäindeksi();
+  ASSERT_TRUE(Tallenna_käyttäjä(nimi));
+  EXPECT_TRUE(Salasana_täsmää(Levyllä(nimi).Salasana, QStringLiteral("koira")));
+
+  ASSERT_EQ(Muuta_käyttäjätiedot(nimi, nimi, QStringLiteral("hiiri")), Muutoksen_tulos::Tehty);
+  EXPECT_TRUE(Salasana_täsmää(Levyllä(nimi).Salasana, QStringLiteral("hiiri")));
+  EXPECT_FALSE(Levyllä(nimi).Vihkotiedosto(1, 1).Tiedosto.isEmpty());
+}
+
+TEST_F(Toisen_koneen_tietue, ANameMadeElsewhereAMomentAgoIsNotReplacedByANewPupil) {
+  const QString nimi = QStringLiteral("Aino");
+  Luo(nimi, QStringLiteral("kissa"));
+  const QByteArray ensimmäinen = Tavut(nimi);
+
+  ASSERT_TRUE(Alusta_käyttäjä(nimi, QStringLiteral("koira")));
+  Muodosta_käyttäjäindeksi();
+  const Tiedostopari varattu = Käyttäjä.Vihkotiedosto(1, 3);
+  ASSERT_TRUE(QFile::exists(Datatiedosto(varattu)));
+  EXPECT_EQ(Tallenna_uusi_käyttäjä(nimi), Luonnin_tulos::Nimi_varattu);
+  EXPECT_EQ(Tavut(nimi), ensimmäinen);
+  EXPECT_FALSE(QFile::exists(Datatiedosto(varattu)));
+
+  ASSERT_TRUE(Alusta_käyttäjä(QStringLiteral("Uusi"), QStringLiteral("koira")));
+  EXPECT_EQ(Tallenna_uusi_käyttäjä(QStringLiteral("Uusi")), Luonnin_tulos::Luotu);
+  EXPECT_EQ(Käyttäjä, Lue_käyttäjätietue(Tavut(QStringLiteral("Uusi"))));
+}

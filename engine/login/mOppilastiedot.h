@@ -48,7 +48,12 @@ void Aseta_kello(std::function<QDateTime()> kello);
 std::int32_t Lisää_käyttöaika(OppilastuloksetTietue& tulokset, std::int32_t alku, std::int32_t nyt);
 
 // Saves the pupil data, up to three tries; logs a success after a retry and
-// the final failure. Does nothing when Tallennus_estetty is set.
+// the final failure. Does nothing when Tallennus_estetty is set. Each file
+// is read, merged and written under its lock: another session of the same
+// pupil may have saved it since this program read it
+// (Oppilastulostiedosto::Yhdistä; of the look, each part this program
+// changed goes over the file's). The live results, settings and look then
+// hold what was written.
 void Tallenna_oppilastiedot();
 // One try: 0 when both files were written or the register is off, else the
 // step (Virhetarkennin) that failed.
@@ -86,6 +91,14 @@ Luettu_tulostiedosto Lue_tulostiedosto(const QString& polku);
 bool Säilytä_vaurioitunut(const QString& polku);
 // The look file; nothing when it is missing or damaged.
 std::optional<OlemusTietue> Lue_olemustiedosto(const QString& polku);
+
+// The look as this program last read it from the file at Polku or wrote it
+// there: a save lays what this program changed since over the file's.
+struct Levyn_olemus {
+  QString Polku;
+  OlemusTietue Olemus;
+};
+inline std::optional<Levyn_olemus> Olemus_levyllä;
 
 // Program-wide state back to the values before start-up (tests).
 void Nollaa();

@@ -9,6 +9,7 @@
 #include "engine/shell/tuote.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/vbnumbers.h"
 
@@ -62,10 +63,9 @@ void Kirjaa_ohjelmavirhe(const QString& viesti) {
                        mAsetukset::Tuotevakiot.Tuotekoodi + u'\t' + mYleisetTolp::Oppilastulokset.Nimi + u'\t' +
                        viesti + u'\r' + CRLF;
   const QString polku = mAsetukset::Kansiot.Users + QStringLiteral("virheet.log");
-  // The log is small; rewriting it whole keeps every append atomic.
-  QByteArray tavut = platform::readWholeFile(polku).value_or(QByteArray());
-  tavut += platform::toCp1252(rivi);
-  platform::saveFileAtomically(polku, tavut);
+  // Appended, never rewritten: programs on every machine of the class log
+  // into the one file at the same moments.
+  platform::appendToSharedFile(polku, platform::toCp1252(rivi));
 }
 
 QString Raportin_nimi(const QDateTime& hetki, const QString& nimi, const QString& tarkenne) {

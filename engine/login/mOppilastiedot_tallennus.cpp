@@ -1,15 +1,19 @@
 // Saving the pupil data: the results file of the current book, then the
-// look file of the language; three tries, each failure logged.
+// look file of the language, each merged under its lock with what another
+// session of the pupil saved there; three tries, each failure logged.
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/login/mOppilastiedot_raportti.h"
 
 #include "engine/scoring/mPisteytys.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/tuote.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 
@@ -47,16 +51,61 @@ void Varmista_kansio(const Tiedostopari& pari) {
     Virhe(platform::PathNotFound, QStringLiteral("Kansiota ei voitu luoda: ") + kansio);
 }
 
-// Writes the bytes over the file of the entry; the steps are the numbers
-// the report gives for opening, writing and closing.
-void Kirjoita_tiedosto(const Tiedostopari& pari, const QByteArray& tavut, std::int16_t avaus,
-                       std::int16_t kirjoitus) {
+// Writes over the file of the entry, under its lock, the bytes `tavut` makes
+// under it (a merge with what the file holds then); the steps are the
+// numbers the report gives for opening, writing and closing.
+template <class Tavut>
+void Kirjoita_tiedosto(const Tiedostopari& pari, const Tavut& tavut, std::int16_t avaus, std::int16_t kirjoitus) {
   Virhetarkennin = avaus;
   if (pari.Tiedosto.isEmpty()) Virhe(platform::BadFileName, QStringLiteral("Tiedostolla ei ole nimeä"));
+  const QString& polku = mKirjautuminen::Oppilastiedosto;
+  platform::FileLock lukko(polku);
+  if (!lukko.lock()) Virhe(platform::PathFileAccess, QStringLiteral("Tiedosto on toisen ohjelman käytössä: ") + polku);
+  const QByteArray kirjoitettavat = tavut();
   Virhetarkennin = kirjoitus;
-  if (!platform::saveFileAtomically(mKirjautuminen::Oppilastiedosto, tavut))
-    Virhe(platform::PathFileAccess, QStringLiteral("Tiedostoa ei voitu kirjoittaa: ") + mKirjautuminen::Oppilastiedosto);
+  if (!platform::saveFileAtomically(polku, kirjoitettavat))
+    Virhe(platform::PathFileAccess, QStringLiteral("Tiedostoa ei voitu kirjoittaa: ") + polku);
   ++Virhetarkennin;
+}
+
+// The live results laid over the file's when this program knows what the
+// file held before: the live results and settings are the merged ones, and
+// the file as read is what the next merge measures against until the write
+// succeeds.
+QByteArray Yhdistetyt_tulokset(const QString& polku) {
+  OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
+  std::optional<mYleisetTolp::Levyn_tulokset>& pohja = mYleisetTolp::Tulokset_levyllä;
+  if (pohja && (pohja->Polku.isEmpty() || pohja->Polku == polku)) {
+    Luettu_tulostiedosto levyllä = Lue_tulostiedosto(polku);
+    if (levyllä.Tila == Tulostiedoston_tila::Luettu) {
+      Oppilastulostiedosto::Yhdistys y = Oppilastulostiedosto::Yhdistä(tulokset, levyllä.Tulokset, pohja->Tulokset);
+      tulokset = std::move(y.Tulokset);
+      pohja = mYleisetTolp::Levyn_tulokset{polku, std::move(levyllä.Tulokset)};
+      if (y.Keskiarvot_ristiriidassa && !mTuote::On_lindro()) mYleisetTolp::Laske_keskiarvot();
+      mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = tulokset.Asetukset;
+    }
+  }
+  return Oppilastulostiedosto::Kirjoita(tulokset);
+}
+
+// Of the look, each part this program changed goes over the file's.
+QByteArray Yhdistetty_olemus(const QString& polku) {
+  OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
+  if (Olemus_levyllä && Olemus_levyllä->Polku == polku) {
+    if (const std::optional<OlemusTietue> levyllä = Lue_olemustiedosto(polku)) {
+      const OlemusTietue& pohja = Olemus_levyllä->Olemus;
+      const auto yhdistä = [&](auto OlemusTietue::* kenttä) {
+        if (olemus.*kenttä == pohja.*kenttä) olemus.*kenttä = (*levyllä).*kenttä;
+      };
+      yhdistä(&OlemusTietue::Painikepalkin_olemus);
+      yhdistä(&OlemusTietue::Teema);
+      yhdistä(&OlemusTietue::Vaalennus);
+      yhdistä(&OlemusTietue::Olemus_varalla);
+      yhdistä(&OlemusTietue::Valikkotausta);
+      Olemus_levyllä = Levyn_olemus{polku, *levyllä};
+    }
+  }
+  return Olemustiedosto::Kirjoita(olemus);
 }
 
 std::int16_t Epäonnistui(const Tallennusvirhe& virhe, std::int32_t yläraja) {
@@ -103,14 +152,17 @@ std::int16_t Kirjoita_oppilastiedot() {
     else if (!mKirjautuminen::On_salasanan_muoto(tulokset.Salasana))
       tulokset.Salasana = mKirjautuminen::Salasanan_muoto(tulokset.Salasana);
     Varmista_kansio(tulospari);
-    Kirjoita_tiedosto(tulospari, Oppilastulostiedosto::Kirjoita(tulokset), 31, 32);
+    const QString tulospolku = mKirjautuminen::Oppilastiedosto;
+    Kirjoita_tiedosto(tulospari, [&] { return Yhdistetyt_tulokset(tulospolku); }, 31, 32);
+    mYleisetTolp::Tulokset_levyllä = mYleisetTolp::Levyn_tulokset{tulospolku, tulokset};
 
     Virhetarkennin = 40;
     const Tiedostopari& olemuspari = Merkintä(0);
     mKirjautuminen::Oppilastiedosto = mAsetukset::Kansiot.Users + olemuspari.Kansio + olemuspari.Tiedosto;
-    const OlemusTietue olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
     Varmista_kansio(olemuspari);
-    Kirjoita_tiedosto(olemuspari, Olemustiedosto::Kirjoita(olemus), 42, 43);
+    const QString olemuspolku = mKirjautuminen::Oppilastiedosto;
+    Kirjoita_tiedosto(olemuspari, [&] { return Yhdistetty_olemus(olemuspolku); }, 42, 43);
+    Olemus_levyllä = Levyn_olemus{olemuspolku, mKäyttäjäasetukset::Käyttäjäasetukset.Olemus};
 
     Virhetarkennin = 50;
     Virhetarkennin = 51;
@@ -140,6 +192,7 @@ void Nollaa() {
   Tallennus_estetty = 0;
   Istunto_laskematta = 0;
   Virhetarkennin = 0;
+  Olemus_levyllä.reset();
   Aseta_tikkilähde(nullptr);
   Aseta_kello(nullptr);
 }

@@ -1,7 +1,10 @@
 #include "engine/login/mOppilastiedot.h"
 
 #include "engine/login/mKirjautuminen.h"
+#include "engine/scoring/Pisteytyksen_palvelut.h"
+#include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/tuote.h"
 #include "platform/files/records.h"
@@ -114,6 +117,9 @@ protected:
     mOppilastiedot::Nollaa();
     mKäyttäjäasetukset::Nollaa();
     mYleisetTolp::Oppilastulokset = {};
+    mYleisetTolp::Nollaa();
+    mHarjoitukset::Nollaa();
+    Pisteytyksen_palvelut::Ryhmäkoodit = nullptr;
     mPisteytys::Istunnon_alkutikit = 0;
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
@@ -125,6 +131,12 @@ protected:
   QByteArray Lue(const QString& ohjelmapolku) const {
     QFile f(Paikallinen(ohjelmapolku));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  // What another program writes to a file, by its program path.
+  void Kirjoita(const QString& ohjelmapolku, const QByteArray& tavut) const {
+    QFile f(Paikallinen(ohjelmapolku));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(tavut);
   }
   QStringList Käyttäjäkansio() const {
     return QDir(kansio.file(QStringLiteral("Users"))).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
@@ -178,6 +190,71 @@ TEST_F(Oppilastiedot, SaveWritesBothFilesAndTheyReadBackIdentical) {
   // The next save before the next login counts no new session.
   Tallenna_oppilastiedot();
   EXPECT_EQ(mYleisetTolp::Oppilastulokset.Istuntoja, 1);
+}
+
+// The same pupil on another machine saved both files after this program
+// read them: its results, counts and look stay beside this program's own.
+TEST_F(Oppilastiedot, AnotherSessionsSaveInTheMeantimeIsKept) {
+  Tallenna_oppilastiedot();
+  const QString tulospolku = Tulostiedoston_polku(), olemuspolku = Olemustiedoston_polku();
+  OppilastuloksetTietue toisen = Oppilastulostiedosto::Lue(Lue(tulospolku));
+  toisen.Harjoitustulokset[1] = 55;
+  toisen.Suorituskerrat[1] += 1;
+  toisen.Apukerrat += 10;
+  toisen.Asetukset.Tilarivi = 1;
+  Kirjoita(tulospolku, Oppilastulostiedosto::Kirjoita(toisen));
+  OlemusTietue toisen_olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
+  toisen_olemus.Painikepalkin_olemus = QStringLiteral("Puu");
+  Kirjoita(olemuspolku, Olemustiedosto::Kirjoita(toisen_olemus));
+
+  OppilastuloksetTietue& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset[2] = 40;
+  t.Suorituskerrat[2] += 1;
+  t.Apukerrat += 1;
+  mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Teema = QStringLiteral("Vuori");
+  Tallenna_oppilastiedot();
+
+  const OppilastuloksetTietue levyllä = Oppilastulostiedosto::Lue(Lue(tulospolku));
+  EXPECT_EQ(levyllä.Harjoitustulokset, (std::vector<double>{0, 55, 40}));
+  EXPECT_EQ(levyllä.Suorituskerrat, (std::vector<std::int32_t>{0, 3, 2}));
+  EXPECT_EQ(levyllä.Apukerrat, 14);
+  EXPECT_EQ(levyllä.Asetukset.Tilarivi, 1);
+  EXPECT_EQ(levyllä, t);
+  EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Tilarivi, 1);
+  const std::optional<OlemusTietue> olemus = Lue_olemustiedosto(olemuspolku);
+  ASSERT_TRUE(olemus.has_value());
+  EXPECT_EQ(olemus->Painikepalkin_olemus, QStringLiteral("Puu"));
+  EXPECT_EQ(olemus->Teema, QStringLiteral("Vuori"));
+  EXPECT_EQ(*olemus, mKäyttäjäasetukset::Käyttäjäasetukset.Olemus);
+
+  // Saved again with nothing new: the counts are not added twice.
+  Tallenna_oppilastiedot();
+  EXPECT_EQ(Oppilastulostiedosto::Lue(Lue(tulospolku)).Apukerrat, 14);
+}
+
+// A group mean changed on both machines is counted again from the merged
+// results of the group's exercises.
+TEST_F(Oppilastiedot, AGroupMeanBothChangedIsCountedAgain) {
+  for (const std::int16_t n : {1, 2}) {
+    HarjoitusKohtaTietue k;
+    k.Numero = n;
+    k.Ryhmäkoodi = QStringLiteral("A");
+    mHarjoitukset::Harjoituskohdat.push_back(k);
+  }
+  Pisteytyksen_palvelut::Ryhmäkoodit = [] { return QStringList{QStringLiteral("A")}; };
+  Tallenna_oppilastiedot();
+  const QString tulospolku = Tulostiedoston_polku();
+  OppilastuloksetTietue toisen = Oppilastulostiedosto::Lue(Lue(tulospolku));
+  toisen.Harjoitustulokset[1] = 90;
+  toisen.Ryhmäkeskiarvot[1] = (90 + 93.8530001001f) / 2;
+  Kirjoita(tulospolku, Oppilastulostiedosto::Kirjoita(toisen));
+
+  OppilastuloksetTietue& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset[2] = 100;
+  t.Ryhmäkeskiarvot[1] = (80 + 100) / 2.0f;
+  Tallenna_oppilastiedot();
+  EXPECT_FLOAT_EQ(Oppilastulostiedosto::Lue(Lue(tulospolku)).Ryhmäkeskiarvot[1], 95.0f);
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[1], 95.0f);
 }
 
 // The results file holds the saved record's form: one form per pupil.

@@ -4,6 +4,7 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/scoring/mPisteytys.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/tuote.h"
@@ -59,6 +60,7 @@ protected:
     mOppilastiedot::Nollaa();
     mKäyttäjäasetukset::Nollaa();
     mYleisetTolp::Oppilastulokset = {};
+    mYleisetTolp::Tulokset_levyllä.reset();
     mPisteytys::Istunnon_alkutikit = 0;
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
@@ -72,6 +74,9 @@ protected:
     t.Harjoitustulokset = versio == 1 ? std::vector<double>{0, 80} : std::vector<double>(400, 93.5);
     t.Suorituskerrat = std::vector<int>(t.Harjoitustulokset.size(), versio);
     mYleisetTolp::Oppilastulokset = t;
+    // Each version whole, as a program writes it that has not read the
+    // file: nothing of another's save to keep.
+    mYleisetTolp::Tulokset_levyllä.reset();
     return mOppilastiedot::Kirjoita_oppilastiedot();
   }
   static QByteArray Sisältö(const QString& polku) {

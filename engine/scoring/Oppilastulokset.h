@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,16 @@ struct OppilastuloksetTietue {
 namespace mYleisetTolp {
 // The logged-in pupil's results, from login to log-out.
 inline OppilastuloksetTietue Oppilastulokset;
+
+// The results as this program last read them from the file at Polku or
+// wrote them there; Polku empty: results set up anew, for the file the next
+// save writes. A save compares the live results with them to tell this
+// program's changes from those another session of the pupil saved meanwhile.
+struct Levyn_tulokset {
+  QString Polku;
+  OppilastuloksetTietue Tulokset;
+};
+inline std::optional<Levyn_tulokset> Tulokset_levyllä;
 }  // namespace mYleisetTolp
 
 namespace Oppilastulostiedosto {
@@ -69,6 +80,20 @@ void Kirjoita(platform::RecordWriter& kirjoittaja, const OppilastuloksetTietue& 
 // record are ignored. Nothing is changed on failure.
 OppilastuloksetTietue Lue(const QByteArray& tavut);
 OppilastuloksetTietue Lue(platform::RecordReader& lukija);
+
+// The live results `omat` laid over the file's `levyllä`, `pohja` being the
+// file as this program last had it: a counter (sessions, help, dictionary,
+// runs, answers, errors, use time) is the file's with this program's count
+// on top; a text, setting, result, mean or course this program changed goes
+// over the file's, one it did not change keeps the file's; a section's done
+// count both changed is the larger. Keskiarvot_ristiriidassa: a group mean
+// both changed, which is then this program's and should be counted again.
+struct Yhdistys {
+  OppilastuloksetTietue Tulokset;
+  bool Keskiarvot_ristiriidassa = false;
+};
+Yhdistys Yhdistä(const OppilastuloksetTietue& omat, const OppilastuloksetTietue& levyllä,
+                 const OppilastuloksetTietue& pohja);
 
 // Atomic save to a program path; false on failure (the old file stays whole).
 bool Tallenna(const QString& polku, const OppilastuloksetTietue& tulokset);

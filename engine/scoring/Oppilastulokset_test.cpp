@@ -149,6 +149,54 @@ TEST_F(Tulostiedosto, SaveIsAtomicAndReadable) {
   EXPECT_EQ(Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/tulokset.dat"))), Esimerkkitulokset());
 }
 
+// Another session of the pupil saved the file after this program read it:
+// counters add up, what only one side changed is that side's.
+TEST_F(Tulostiedosto, MergeAddsTheCountsOfBothAndKeepsWhatEachChanged) {
+  const OppilastuloksetTietue pohja = Esimerkkitulokset();
+  OppilastuloksetTietue omat = pohja, levyllä = pohja;
+  omat.Istuntoja += 1;
+  omat.Apukerrat += 2;
+  omat.Käyttötunnit = 3;
+  omat.Käyttöminuutit = 50;  // an hour and 47 minutes on top
+  omat.Harjoitustulokset = {0, 93.8530001001, 70};
+  omat.Suorituskerrat = {0, 3, 1};
+  omat.Ryhmän_tapahtumat[1] += 4;
+  omat.Asetukset.Tilarivi = 1;
+  omat.Tallennuspäivä = QStringLiteral("17.12.2026");
+  levyllä.Istuntoja += 1;
+  levyllä.Apukerrat += 5;
+  levyllä.Käyttötunnit = 23;  // 21 hours on top
+  levyllä.Harjoitustulokset = {0, 60};
+  levyllä.Suorituskerrat = {0, 3};
+  levyllä.Ryhmän_tapahtumat[1] += 1;
+  levyllä.Asetukset.Painikevihjeet = 1;
+  levyllä.Salasana = QStringLiteral("koira");
+
+  const Oppilastulostiedosto::Yhdistys y = Oppilastulostiedosto::Yhdistä(omat, levyllä, pohja);
+  const OppilastuloksetTietue& t = y.Tulokset;
+  EXPECT_EQ(t.Istuntoja, 14);
+  EXPECT_EQ(t.Apukerrat, 11);
+  EXPECT_EQ(t.Käyttöpäivät, 2);
+  EXPECT_EQ(t.Käyttötunnit, 0);
+  EXPECT_EQ(t.Käyttöminuutit, 50);
+  EXPECT_EQ(t.Harjoitustulokset, (std::vector<double>{0, 60, 70}));
+  EXPECT_EQ(t.Suorituskerrat, (std::vector<std::int32_t>{0, 4, 1}));
+  EXPECT_EQ(t.Ryhmän_tapahtumat[1], 15);
+  EXPECT_EQ(t.Asetukset.Tilarivi, 1);
+  EXPECT_EQ(t.Asetukset.Painikevihjeet, 1);
+  EXPECT_EQ(t.Salasana, QStringLiteral("koira"));
+  EXPECT_EQ(t.Tallennuspäivä, QStringLiteral("17.12.2026"));
+  EXPECT_EQ(t.Sanakirjakerrat, pohja.Sanakirjakerrat);
+  EXPECT_FALSE(y.Keskiarvot_ristiriidassa);
+
+  // Nothing changed here: the file's as it is.
+  EXPECT_EQ(Oppilastulostiedosto::Yhdistä(pohja, levyllä, pohja).Tulokset, levyllä);
+  // A group mean both changed is told.
+  omat.Ryhmäkeskiarvot[1] = 60;
+  levyllä.Ryhmäkeskiarvot[1] = 70;
+  EXPECT_TRUE(Oppilastulostiedosto::Yhdistä(omat, levyllä, pohja).Keskiarvot_ristiriidassa);
+}
+
 // ---- creating and loading at login --------------------------------------
 
 class Tulosten_lataus : public Pisteytystesti {

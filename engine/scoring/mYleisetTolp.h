@@ -1,6 +1,8 @@
 #pragma once
 // Scoring-side tables that the engine shell reads, and the run, result and
 // topic-index services of the exercise engine.
+#include "engine/scoring/Oppilastulokset.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -83,6 +85,7 @@ inline void Nollaa() {
   Pelikerrat = {};
   Oppilaan_nimi.clear();
   Oppilaan_salasana.clear();
+  Tulokset_levyllä.reset();
 }
 
 }  // namespace mYleisetTolp

@@ -51,7 +51,8 @@ void Säilytä_vioittunut(const QString& polku) {
     platform::saveFileAtomically(polku + Vioittuneen_tarkenne, *tavut);
 }
 
-void Ota_käyttöön(OppilastuloksetTietue tulokset) {
+void Ota_käyttöön(const QString& polku, OppilastuloksetTietue tulokset) {
+  Tulokset_levyllä = Levyn_tulokset{polku, tulokset};
   Oppilastulokset = std::move(tulokset);
   mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = Oppilastulokset.Asetukset;
   Oppilaan_nimi = Oppilastulokset.Nimi;
@@ -76,13 +77,14 @@ void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
   t.Nimi = nimi;
   t.Salasana = salasana;
   if (mTuote::On_lindro()) t.Luokka = Pisteytyksen_palvelut::Nykyinen_luokka();
+  Tulokset_levyllä = Levyn_tulokset{QString(), t};
   Oppilastulokset = std::move(t);
   Merkitse_istunnon_alku();
   Tallenna();
 }
 
 void Korjaa_oppilastiedosto() {
-  bool korjattu = false;
+  bool korjattu = false, merkintä_annettu = false;
   for (;;) {
     Merkitse_istunnon_alku();
     if (mAsetukset::IniAsetukset.Rekisteri != 1) {
@@ -92,20 +94,27 @@ void Korjaa_oppilastiedosto() {
     const QString polku = Pisteytyksen_palvelut::Tulostiedoston_polku();
     // An empty file is a name given out for results not written yet.
     const bool nimi_annettu = !polku.isEmpty() && platform::readWholeFile(polku).value_or("x").isEmpty();
+    auto [nimi, salasana] = Kirjautumistunnukset();
+    if (nimi.isEmpty() && salasana.isEmpty()) {
+      nimi = Oletusoppilas;
+      salasana = Oletussalasana_tyhjin_tunnuksin;
+    }
+    if (polku.isEmpty() && !merkintä_annettu) {
+      // No results for this book yet: the pupil gets a file for them, in
+      // the record first. Where another machine gave the pupil one at the
+      // same moment, the record keeps that one and this program takes it,
+      // as it finds it.
+      Pisteytyksen_palvelut::Anna_tulostiedosto();
+      Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
+      merkintä_annettu = true;
+      continue;
+    }
     if (polku.isEmpty() || nimi_annettu) {
-      // No results for this book yet: the pupil gets a file for them.
-      if (!nimi_annettu) Pisteytyksen_palvelut::Anna_tulostiedosto();
-      auto [nimi, salasana] = Kirjautumistunnukset();
-      if (nimi.isEmpty() && salasana.isEmpty()) {
-        nimi = Oletusoppilas;
-        salasana = Oletussalasana_tyhjin_tunnuksin;
-      }
       Alusta_oppilastiedot(nimi, salasana);
-      if (!nimi_annettu) Pisteytyksen_palvelut::Tallenna_käyttäjä(nimi);
       return;
     }
     if (std::optional<OppilastuloksetTietue> tulokset = Lue_tulokset(polku)) {
-      Ota_käyttöön(std::move(*tulokset));
+      Ota_käyttöön(polku, std::move(*tulokset));
       return;
     }
     if (korjattu) {
@@ -116,7 +125,7 @@ void Korjaa_oppilastiedosto() {
       return;
     }
     Säilytä_vioittunut(polku);
-    const auto [nimi, salasana] = Kirjautumistunnukset();
+    std::tie(nimi, salasana) = Kirjautumistunnukset();
     Alusta_oppilastiedot(nimi, salasana);
     platform::MsgBox(QStringLiteral("Korjattiin korruptoitunut oppilastiedosto."),
                      platform::msgbox::OkOnly | platform::msgbox::Information, QStringLiteral("Ilmoitus"));

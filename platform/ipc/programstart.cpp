@@ -1,5 +1,7 @@
 #include "platform/ipc/programstart.h"
 
+#include "platform/files/descriptors.h"
+
 #include <QFileInfo>
 #include <QProcess>
 
@@ -11,17 +13,6 @@
 namespace platform {
 
 namespace {
-
-bool writeAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += n;
-  }
-  return true;
-}
 
 struct Fd {
   int fd = -1;

@@ -1,6 +1,8 @@
 #include "platform/testsupport/crashsafety.h"
 
-#include "platform/runtime/messagebox.h"
+#include "platform/testsupport/childprocess.h"
+
+#include "platform/files/descriptors.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,34 +24,6 @@ namespace {
 QByteArray contentsOf(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
-}
-
-// Boxes in a child: prompts recorded, each answered with the button that
-// gives up (No, Cancel, Abort), so that a save asking to retry ends.
-class RecordedBoxes : public platform::MessageBoxService {
-public:
-  int showMessage(const platform::MessageBoxRequest& request) override {
-    prompts << request.prompt;
-    switch (request.buttons()) {
-      case platform::msgbox::OkCancel:
-      case platform::msgbox::RetryCancel:
-      case platform::msgbox::YesNoCancel: return platform::msgbox::Cancel;
-      case platform::msgbox::YesNo: return platform::msgbox::No;
-      case platform::msgbox::AbortRetryIgnore: return platform::msgbox::Abort;
-      default: return platform::msgbox::Ok;
-    }
-  }
-  QString showInput(const platform::InputBoxRequest& request) override { return request.defaultText; }
-  QStringList prompts;
-};
-
-void writeAll(int fd, const QByteArray& bytes) {
-  qsizetype done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
-    if (n <= 0) return;
-    done += n;
-  }
 }
 
 }  // namespace
@@ -161,15 +135,15 @@ ChildSave saveInChild(const std::function<int()>& save, SaveFault fault, const Q
     ::close(pipeEnds[0]);
     const QByteArray setupFault = setUpFault(fault, local, limit, asRoot);
     if (!setupFault.isEmpty()) {
-      writeAll(pipeEnds[1], '!' + setupFault);
+      platform::writeAll(pipeEnds[1], '!' + setupFault);
       ::_exit(4);
     }
-    RecordedBoxes boxes;
+    GivingUpBoxes boxes;
     platform::setMessageBoxService(&boxes);
     const int result = save();
     QByteArray report = QByteArray::number(result);
     for (const QString& p : boxes.prompts) report += '\x1e' + p.toUtf8();
-    writeAll(pipeEnds[1], report);
+    platform::writeAll(pipeEnds[1], report);
     ::_exit(0);
   }
   ::close(pipeEnds[1]);

@@ -96,6 +96,16 @@ struct LukijaTiedotTietue {
   bool operator==(const LukijaTiedotTietue&) const = default;
 };
 
+// Another session of the user saved the file after this program last had
+// data in common with it (`yhteiset`: read from the file, or this program's
+// own as it last wrote them): `omat` laid over the file's `levyllä`. A value
+// this program changed since goes over the file's; the notes and colourings
+// of a section and the own collection keep the file's, less what this
+// program removed, with what it added after them (a thing both changed is
+// there in both forms); the save time is this program's.
+LukijaTiedotTietue Yhdistetyt_lukijatiedot(const LukijaTiedotTietue& omat, const LukijaTiedotTietue& levyllä,
+                                           const LukijaTiedotTietue& yhteiset);
+
 // Dimensions a list anew as 0..yläraja, keeping the elements that fit (an
 // array never made is made).
 template <class T>

@@ -114,4 +114,22 @@ TEST(Lukijatiedosto, ListDescriptorsThatDoNotFitAreRefused) {
   }
 }
 
+// A note both machines moved is there in both places; the one only the
+// other machine moved is the other's; nothing changed here leaves the file's.
+TEST(Lukijatietojen_yhdistys, ANoteBothChangedIsKeptInBothForms) {
+  const LukijaTiedotTietue yhteiset = Täysi_tietue();
+  LukijaTiedotTietue omat = yhteiset, levyllä = yhteiset;
+  omat.Merkinnät[2].Muistilaput[1].Vasen = 100;
+  levyllä.Merkinnät[2].Muistilaput[1].Vasen = 200;
+  levyllä.Merkinnät[2].Väritykset[2].Väri = 0x0000FF00;
+  const LukijaTiedotTietue t = Yhdistetyt_lukijatiedot(omat, levyllä, yhteiset);
+  const auto& laput = t.Merkinnät[2].Muistilaput;
+  ASSERT_EQ(laput.Yläraja(), 2);
+  EXPECT_EQ(laput[1].Vasen, 200);
+  EXPECT_EQ(laput[2].Vasen, 100);
+  EXPECT_EQ(t.Merkinnät[2].Väritykset, levyllä.Merkinnät[2].Väritykset);
+  EXPECT_EQ(Yhdistetyt_lukijatiedot(yhteiset, levyllä, yhteiset), levyllä);
+  EXPECT_EQ(Yhdistetyt_lukijatiedot(omat, yhteiset, yhteiset), omat);
+}
+
 }  // namespace

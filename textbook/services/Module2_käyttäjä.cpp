@@ -47,10 +47,18 @@ bool Luo_kansio(const QString& polku) { return mKirjautuminen::Luo_kansiopolku(p
 
 bool Lue_käyttäjä(const QString& nimi) { return mKirjautuminen::Lue_käyttäjä(nimi); }
 
-bool Tallenna_käyttäjä(const QString& nimi) {
+namespace {
+bool Käyttäjäkansio_olemassa() {
   QString kansio = Module1::Käyttäjäpolku;
-  if (!basYleiset::Onko_olemassa(kansio, 0) && !Luo_kansio(Module1::Käyttäjäpolku)) return false;
-  return mKirjautuminen::Tallenna_käyttäjä(nimi);
+  return basYleiset::Onko_olemassa(kansio, 0) || Luo_kansio(Module1::Käyttäjäpolku);
+}
+}  // namespace
+
+bool Tallenna_käyttäjä(const QString& nimi) { return Käyttäjäkansio_olemassa() && mKirjautuminen::Tallenna_käyttäjä(nimi); }
+
+mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi) {
+  if (!Käyttäjäkansio_olemassa()) return mKirjautuminen::Luonnin_tulos::Epäonnistui;
+  return mKirjautuminen::Tallenna_uusi_käyttäjä(nimi);
 }
 
 // Wall-clock date and time, as the record keeps them: no time zone.

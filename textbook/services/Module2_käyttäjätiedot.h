@@ -4,9 +4,12 @@
 // writes it.
 #include "textbook/services/LukijaTiedot.h"
 
+#include "engine/login/mKirjautuminen.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace Module2 {
 
@@ -16,6 +19,15 @@ inline LukijaTiedotTietue LukijaTiedot;
 // The reader data file relative to the users folder (slot folder + file
 // name); set by the save, and by the load when empty.
 inline QString Käyttäjätiedosto;
+
+// The reader data this program last had in common with the file at polku
+// (read from it, or this program's own as it last wrote them): what a save
+// measures this program's changes against.
+struct Yhteiset_lukijatiedot {
+  QString polku;
+  LukijaTiedotTietue tiedot;
+};
+inline std::optional<Yhteiset_lukijatiedot> Yhteiset;
 
 // The record a new user or edition starts with.
 LukijaTiedotTietue Nollattu_lukijatieto();
@@ -44,8 +56,11 @@ QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m,
 
 // Writes LukijaTiedot to its file (replacing the whole file atomically)
 // after packing the navigation state into it; asks whether to retry a failed
-// write. False when saving is off or the data were not written; the record
-// in memory stays plain and whole either way.
+// write. The write is under the file's lock, over what it holds then: where
+// another session of the user saved since Yhteiset, what this program
+// changed is laid over that (Yhdistetyt_lukijatiedot). False when saving is
+// off or the data were not written; the record in memory stays this
+// program's, plain and whole, either way.
 bool Tallenna_käyttäjätiedot();
 // Reads the current user's file into LukijaTiedot. False (and LukijaTiedot
 // unchanged) when the file is missing, empty (its name given out, nothing
@@ -60,6 +75,9 @@ bool Lue_käyttäjä(const QString& nimi);
 // Writes mKirjautuminen::Käyttäjä as the user's record, creating the users
 // folder when it is missing; afterwards the record is in its stored form.
 bool Tallenna_käyttäjä(const QString& nimi);
+// Writes mKirjautuminen::Käyttäjä as a new user's record, only when no
+// record of the name exists (creating the users folder when it is missing).
+mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi);
 
 // A date as the record stores it: days since 30 December 1899, the fraction
 // the time of day.

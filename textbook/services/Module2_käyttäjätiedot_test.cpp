@@ -234,6 +234,54 @@ TEST_F(Käyttäjätiedot, SaveTakesTheOwnCollectionFromItsTree) {
   EXPECT_EQ(Module2::LukijaTiedot.Kokoelma[1].Avain, QStringLiteral("otsikko:Sanat"));
 }
 
+// The same user on another machine saved after this program read the file:
+// its note, node and option stay beside what this program added, and what
+// this program removed goes; memory stays this program's own.
+TEST_F(Käyttäjätiedot, AnotherSessionsSaveInTheMeantimeIsKeptBesideThisOnes) {
+  Module2::LukijaTiedot = Merkitty_tietue();
+  ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+  ASSERT_TRUE(Module2::Lue_käyttäjätiedot());
+  const auto levyllä = [this] {
+    LukijaTiedotTietue t = LukijaTiedot_tiedosto::Lue(kansio.read(QStringLiteral("users/Ruotsi/ABCDE.FGH")));
+    Module2::Pura_käyttäjätiedot(t);
+    return t;
+  };
+
+  LukijaTiedotTietue toisen = levyllä();
+  toisen.Merkinnät[2].Muistilaput.Mitoita(0, 1);
+  toisen.Merkinnät[2].Muistilaput[1].Teksti = QStringLiteral("Toisen lappu");
+  Mitoita_säilyttäen(toisen.Kokoelma, 2);
+  toisen.Kokoelma[2] = {QStringLiteral("Substantiivit"), 0, QStringLiteral("otsikko:Substantiivit"), QString()};
+  toisen.Näytä_numerointi = -1;
+  Module2::Salaa_käyttäjätiedot(toisen);
+  kansio.write(QStringLiteral("users/Ruotsi/ABCDE.FGH"), LukijaTiedot_tiedosto::Tavut(toisen));
+
+  LukijaTiedotTietue& omat = Module2::LukijaTiedot;
+  omat.Merkinnät[1].Muistilaput.Mitoita(0, 0);
+  omat.Merkinnät[1].Väritykset.Mitoita(0, 1);
+  omat.Merkinnät[1].Väritykset[1] = {10, 20, 255};
+  omat.Lapun_leveys = 3000;
+  ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+
+  const LukijaTiedotTietue t = levyllä();
+  ASSERT_TRUE(t.Merkinnät.Onko(2));
+  EXPECT_EQ(t.Merkinnät[2].Muistilaput.Yläraja(), 1);
+  EXPECT_EQ(t.Merkinnät[2].Muistilaput[1].Teksti, QStringLiteral("Toisen lappu"));
+  EXPECT_EQ(t.Merkinnät[1].Muistilaput.Yläraja(), 0);
+  ASSERT_EQ(t.Merkinnät[1].Väritykset.Yläraja(), 1);
+  EXPECT_EQ(t.Merkinnät[1].Väritykset[1], (VäritysTietue{10, 20, 255}));
+  ASSERT_EQ(t.Kokoelma.Yläraja(), 2);
+  EXPECT_EQ(t.Kokoelma[1].Avain, QStringLiteral("otsikko:Verbit"));
+  EXPECT_EQ(t.Kokoelma[2].Avain, QStringLiteral("otsikko:Substantiivit"));
+  EXPECT_EQ(t.Näytä_numerointi, -1);
+  EXPECT_EQ(t.Lapun_leveys, 3000);
+  EXPECT_FALSE(omat.Merkinnät[2].Muistilaput.Onko(1));
+
+  // Saved again with nothing new: the other machine's things stay.
+  ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+  EXPECT_EQ(levyllä(), t);
+}
+
 TEST(Päiväysarvo, CountsDaysFromTheLastDaysOf1899) {
   EXPECT_DOUBLE_EQ(Module2::Päiväysarvo(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
   EXPECT_DOUBLE_EQ(Module2::Päiväysarvo(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);

@@ -9,6 +9,7 @@ namespace Module2 {
 void Nollaa() {
   LukijaTiedot = LukijaTiedotTietue{};
   Käyttäjätiedosto.clear();
+  Yhteiset.reset();
   Kielikoodi.clear();
   Kuvapolku.clear();
   Äänipolku.clear();

@@ -45,6 +45,9 @@ protected:
     t.Merkinnät[1].Muistilaput.Mitoita(0, lappuja);
     for (int i = 1; i <= lappuja; ++i) t.Merkinnät[1].Muistilaput[i].Teksti = QStringLiteral("Muista %1").arg(i);
     Module2::LukijaTiedot = t;
+    // Each version whole, as a program writes it that has not read the
+    // file: nothing of another's save to keep.
+    Module2::Yhteiset.reset();
     return Module2::Tallenna_käyttäjätiedot();
   }
 

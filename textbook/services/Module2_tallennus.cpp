@@ -5,6 +5,7 @@
 #include "engine/login/mOppilastiedot.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/text/vbstrings.h"
 #include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Module1_asetukset.h"
@@ -27,15 +28,35 @@ bool Kelpaa(const QString& suhteellinen) {
   return !pari.Tiedosto.isEmpty() && mKirjautuminen::Merkintä_kelpaa(pari);
 }
 
+// The reader data in the file, plain; nothing when it holds no whole record.
+std::optional<LukijaTiedotTietue> Tiedoston_tiedot(const QString& polku) {
+  const std::optional<QByteArray> tavut = platform::readWholeFile(polku);
+  if (!tavut || tavut->isEmpty()) return std::nullopt;
+  try {
+    LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
+    Pura_käyttäjätiedot(luettu);
+    return luettu;
+  } catch (const platform::RecordFormatError&) {
+    return std::nullopt;
+  }
+}
+
 bool Kirjoita(const QString& polku) {
   LukijaTiedot.Versio = 1;
+  platform::FileLock lukko(polku);
+  if (!lukko.lock()) return false;
   LukijaTiedotTietue tallennettava = LukijaTiedot;
+  if (Yhteiset && Yhteiset->polku == polku)
+    if (const std::optional<LukijaTiedotTietue> levyllä = Tiedoston_tiedot(polku))
+      tallennettava = Yhdistetyt_lukijatiedot(LukijaTiedot, *levyllä, Yhteiset->tiedot);
   Salaa_käyttäjätiedot(tallennettava);
   try {
-    return platform::saveFileAtomically(polku, LukijaTiedot_tiedosto::Tavut(tallennettava));
+    if (!platform::saveFileAtomically(polku, LukijaTiedot_tiedosto::Tavut(tallennettava))) return false;
   } catch (const platform::RecordFormatError&) {
     return false;
   }
+  Yhteiset = Yhteiset_lukijatiedot{polku, LukijaTiedot};
+  return true;
 }
 
 bool Yritetäänkö_uudestaan() {
@@ -73,10 +94,16 @@ bool Lue_käyttäjätiedot() {
   if (!basYleiset::Onko_olemassa(polku, 1)) return false;
   QString syy;
   if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku)) {
-    if (tavut->isEmpty()) return false;
+    if (tavut->isEmpty()) {
+      // A name given out, nothing written yet: what another session writes
+      // there meanwhile is its own.
+      Yhteiset = Yhteiset_lukijatiedot{polku, LukijaTiedot};
+      return false;
+    }
     try {
       LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
       Pura_käyttäjätiedot(luettu);
+      Yhteiset = Yhteiset_lukijatiedot{polku, luettu};
       LukijaTiedot = std::move(luettu);
       return true;
     } catch (const platform::RecordFormatError& virhe) {

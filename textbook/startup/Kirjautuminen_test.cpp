@@ -110,6 +110,23 @@ TEST_F(Aloitus, TyökirjanKäynnistysKirjoittaaVanhanSalasananUudessaMuodossa) {
   EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(muoto, QStringLiteral("kissa")));
 }
 
+// A user record that cannot be read, started by the workbook: the start
+// sets the user up anew over it, a record of the name and its data file.
+TEST_F(Aloitus, TyökirjanKäynnistysKorvaaLukukelvottomanTietueen) {
+  const QString polku = platform::resolvePath(mKirjautuminen::Käyttäjätiedoston_polku(QStringLiteral("Ville Virta")));
+  {
+    QFile f(polku);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("lyhyt");
+  }
+  fKäynnistys::Komentorivi = QStringLiteral(" käyttäjä=Ville Virta|salasana=kala|dialogi=False|visible=True");
+  platform::forms::Load<fKäynnistys>();
+  ASSERT_TRUE(mKirjautuminen::Lue_käyttäjä(QStringLiteral("Ville Virta")));
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(mKirjautuminen::Käyttäjä.Salasana, QStringLiteral("kala")));
+  EXPECT_TRUE(Module2::Käyttäjätiedosto.startsWith(QStringLiteral("Ruotsi\\")));
+  EXPECT_EQ(basMessage::Käynnistysasetukset.Käyttäjä, u"Ville Virta");
+}
+
 class Kirjautuminen : public Aloitus {
 protected:
   frmKirjautuminen& Lataa() {

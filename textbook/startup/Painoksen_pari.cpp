@@ -30,4 +30,9 @@ void Täytä() {
   if (Module2::Luo_kansio(kansio)) pari.Tiedosto = Module2::Arvo_tiedostonimi(kansio, 25, 3, 10);
 }
 
+mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi) {
+  Täytä();
+  return Module2::Luo_käyttäjä(nimi);
+}
+
 }  // namespace Painoksen_pari

@@ -153,24 +153,47 @@ void fKäynnistys::Form_Load() {
   Vaihe = 1;
 }
 
-void fKäynnistys::Valmistele_nimetty_käyttäjä() {
-  const KäynnistysasetuksetTietue& a = basMessage::Käynnistysasetukset;
-  if (Module2::Lue_käyttäjä(a.Käyttäjä)) {
-    // A password that does not match starts as without a user.
-    if (!mKirjautuminen::Tunnukset_täsmäävät(a.Käyttäjä, a.Salasana, mKirjautuminen::Käyttäjä)) {
-      basMessage::Käynnistysasetukset.Käyttäjä.clear();
-      basMessage::Käynnistysasetukset.Salasana.clear();
-      return;
-    }
-    // The save below writes the older form of the password in the current one.
-    mKirjautuminen::Uudista_salasanan_muoto(mKirjautuminen::Käyttäjä, a.Salasana);
-  } else if (!mKirjautuminen::Alusta_käyttäjä(a.Käyttäjä, a.Salasana)) {
-    return;
-  }
+namespace {
+
+// The user's record with the edition's pair, the data read and the record
+// saved: the start of a user the record of which was read or set up.
+void Täytä_ja_tallenna(const QString& nimi) {
   Painoksen_pari::Täytä();
   Module2::Käyttäjätiedosto = Module2::Anna_käyttäjätiedosto();
   Module2::Lue_käyttäjätiedot();
-  Module2::Tallenna_käyttäjä(a.Käyttäjä);
+  Module2::Tallenna_käyttäjä(nimi);
+}
+
+// A new user of the command line, its record made only where none is.
+// False when the name turns out to be a record another program made a
+// moment ago, read into Käyttäjä for the caller to check; a record there
+// that cannot be read is replaced, as any unreadable record is.
+bool Luo_nimetty_käyttäjä(const KäynnistysasetuksetTietue& a) {
+  if (!mKirjautuminen::Alusta_käyttäjä(a.Käyttäjä, a.Salasana)) return true;
+  if (Painoksen_pari::Luo_käyttäjä(a.Käyttäjä) != mKirjautuminen::Luonnin_tulos::Nimi_varattu) {
+    Module2::Käyttäjätiedosto = Module2::Anna_käyttäjätiedosto();
+    Module2::Lue_käyttäjätiedot();
+    return true;
+  }
+  if (Module2::Lue_käyttäjä(a.Käyttäjä)) return false;
+  if (mKirjautuminen::Alusta_käyttäjä(a.Käyttäjä, a.Salasana)) Täytä_ja_tallenna(a.Käyttäjä);
+  return true;
+}
+
+}  // namespace
+
+void fKäynnistys::Valmistele_nimetty_käyttäjä() {
+  const KäynnistysasetuksetTietue& a = basMessage::Käynnistysasetukset;
+  if (!Module2::Lue_käyttäjä(a.Käyttäjä) && Luo_nimetty_käyttäjä(a)) return;
+  // A password that does not match starts as without a user.
+  if (!mKirjautuminen::Tunnukset_täsmäävät(a.Käyttäjä, a.Salasana, mKirjautuminen::Käyttäjä)) {
+    basMessage::Käynnistysasetukset.Käyttäjä.clear();
+    basMessage::Käynnistysasetukset.Salasana.clear();
+    return;
+  }
+  // The save below writes the older form of the password in the current one.
+  mKirjautuminen::Uudista_salasanan_muoto(mKirjautuminen::Käyttäjä, a.Salasana);
+  Täytä_ja_tallenna(a.Käyttäjä);
 }
 
 void fKäynnistys::Onko_käynnistetty_CDltä() {

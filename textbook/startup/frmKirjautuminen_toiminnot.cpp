@@ -66,10 +66,17 @@ void frmKirjautuminen::Uusi_käyttäjä_tai_ilman() {
     Epäonnistunut_uusi();
     return;
   }
-  Painoksen_pari::Täytä();
-  if (!Module2::Tallenna_käyttäjä(txtNimi.Text())) {
-    Epäonnistunut_uusi();
-    return;
+  switch (Painoksen_pari::Luo_käyttäjä(txtNimi.Text())) {
+    case mKirjautuminen::Luonnin_tulos::Luotu: break;
+    case mKirjautuminen::Luonnin_tulos::Nimi_varattu:
+      // Another reader or workbook made the name a moment ago.
+      basOrviMB_IB::Näytä_viesti(QStringLiteral("TUNNUS OLEMASSA"), QStringLiteral("Antamasi tunnus on jo olemassa."),
+                                 1, 4);
+      Epäonnistunut_uusi();
+      return;
+    case mKirjautuminen::Luonnin_tulos::Epäonnistui:
+      Epäonnistunut_uusi();
+      return;
   }
   Näytä_otsikko(826, true);
   Normaali(btnMuuta);

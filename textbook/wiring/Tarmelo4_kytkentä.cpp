@@ -11,6 +11,7 @@
 #include "textbook/startup/frmMessageBOX.h"
 
 #include "platform/files/filereads.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/text/cp1252.h"
 
@@ -34,10 +35,8 @@ void Kirjaa_puuttuva_palvelu(const char* nimi) {
   std::fprintf(stderr, "%s\n", qPrintable(rivi));
   if (Module1::Käyttäjäpolku.isEmpty() || !Module1::TallennusSallittu) return;
   const QString polku = Module1::Käyttäjäpolku + QStringLiteral("virheet.log");
-  // The log is small; rewriting it whole keeps every append atomic.
-  QByteArray tavut = platform::readWholeFile(polku).value_or(QByteArray());
-  tavut += platform::toCp1252(rivi + QStringLiteral("\r\n"));
-  platform::saveFileAtomically(polku, tavut);
+  // Appended: the workbooks and readers of the class log into the one file.
+  platform::appendToSharedFile(polku, platform::toCp1252(rivi + QStringLiteral("\r\n")));
 }
 
 }  // namespace Tarmelo4_kytkentä

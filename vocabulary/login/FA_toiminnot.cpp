@@ -174,16 +174,7 @@ void FA::Palaa_kirjautumiseen() {
   Kirjautumistila = 1;
 }
 
-bool FA::Luo_uusi_oppilas() {
-  auto& o = MODULE1::Nykyinen_oppilas;
-  o.Asetusjono = MODULE1::Oletusasetusjono(o.Asetusjono.left(3));
-  o.Sanatilajono = QString(MODULE1::Sanatilajonon_pituus, QChar(0));
-  if (Oppilastiedosto_olemassa(o.Nimi)) return false;
-  if (GLOBAL::Perusasetukset.PisteidenTallennus == 0) return true;
-  o.Salasana = MODULE1::Salaa_salasana(o.Salasana);
-  MODULE1::Tallenna_oppilas();
-  return true;
-}
+bool FA::Luo_uusi_oppilas() { return MODULE1::Luo_oppilas() != mKirjautuminen::Luonnin_tulos::Nimi_varattu; }
 
 void FA::Kirjaudu() {
   Oppilas_OK.setEnabled(false);

@@ -3,6 +3,8 @@
 // the pupil file (".qor": name, password form, settings string and the
 // status of every word) and the results file (".rap": the results of the
 // pupil's last run that recorded any).
+#include "engine/login/mKirjautuminen.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -81,13 +83,27 @@ QString Salaa_salasana(const QString& salasana);
 QString Oppilastiedoston_polku(const QString& nimi);
 QString Tulostiedoston_polku(const QString& nimi);
 
+// A new pupil from Nykyinen_oppilas (name, plain password, levels in the
+// first three settings): the default settings with those levels, no word
+// status, and with saving on the record written with the password's form,
+// only when no pupil file of the name exists, checked and created in one
+// step: of two programs creating one name at the same moment one gets
+// Nimi_varattu. Nimi_varattu leaves the file there as it was; Epäonnistui
+// (a save that failed, with its warning) leaves the pupil in memory for the
+// run.
+mKirjautuminen::Luonnin_tulos Luo_oppilas();
 // Record 1 of the pupil file into Nykyinen_oppilas; the default record on
 // any fault (missing, short).
 void Lue_oppilas(const QString& polku);
 // Nothing when PisteidenTallennus is off; otherwise an atomic save of the
-// record named by its own name field. False when the save failed: the old
-// file stays, and the pupil is warned (Varoita_tallennusvirheestä) once
-// until a save succeeds again; callers that can go on ignore the result.
+// record named by its own name field, under the file's lock: a word status,
+// setting or password this program changed since it read or wrote the file
+// goes over the file's, every other position keeps what the file holds now
+// (the same pupil's answers on another machine); Nykyinen_oppilas then holds
+// the record written. The results file is written whole, the last session's.
+// False when the save failed: the old file stays, and the pupil is warned
+// (Varoita_tallennusvirheestä) once until a save succeeds again; callers
+// that can go on ignore the result.
 bool Tallenna_oppilas();
 bool Tallenna_tulokset();
 // Tallenna_oppilas without the warning, for a caller that says more itself

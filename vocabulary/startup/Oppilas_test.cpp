@@ -115,6 +115,39 @@ TEST_F(Oppilas, tallennus_vain_asetuksen_ollessa_päällä) {
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Keskiarvo, 74);
 }
 
+// The same pupil on another machine saved between this program's read and
+// its save: each program's own answers stay, the words and settings this one
+// did not touch keep the file's, and memory then holds what was written.
+TEST_F(Oppilas, toisen_koneen_vastaukset_säilyvät_tallennuksessa) {
+  QDir().mkpath(kansio.file(u"Oppilaat"_s));
+  GLOBAL::Perusasetukset.PisteidenTallennus = -1;
+  MODULE1::Nykyinen_oppilas = Maija();
+  ASSERT_TRUE(MODULE1::Tallenna_oppilas());
+  const QString polku = MODULE1::Oppilastiedoston_polku(u"Maija Meikäläinen"_s);
+  MODULE1::Lue_oppilas(polku);
+
+  OppilasTietue toinen = Maija();
+  toinen.Sanatilajono[100] = u'7';
+  toinen.Sanatilajono[5] = u'2';
+  toinen.Asetusjono[10] = u'1';
+  toinen.Salasana = MODULE1::Salaa_salasana(u"KOIRA"_s);
+  kansio.write(u"Oppilaat/"_s + MODULE1::Muodosta_tiedostonimi(u"Maija Meikäläinen"_s) + u".qor"_s,
+               MODULE1::Oppilastietueen_tavut(toinen));
+
+  MODULE1::Nykyinen_oppilas.Sanatilajono[200] = u'3';
+  MODULE1::Nykyinen_oppilas.Sanatilajono[5] = u'4';
+  ASSERT_TRUE(MODULE1::Tallenna_oppilas());
+  const OppilasTietue kirjoitettu = MODULE1::Nykyinen_oppilas;
+  EXPECT_EQ(kirjoitettu.Sanatilajono.at(100), u'7');
+  EXPECT_EQ(kirjoitettu.Sanatilajono.at(200), u'3');
+  EXPECT_EQ(kirjoitettu.Sanatilajono.at(5), u'4');
+  EXPECT_EQ(kirjoitettu.Sanatilajono.at(4), QChar(38));
+  EXPECT_EQ(kirjoitettu.Asetusjono.at(10), u'1');
+  EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(kirjoitettu.Salasana, u"KOIRA"_s));
+  MODULE1::Lue_oppilas(polku);
+  EXPECT_EQ(MODULE1::Nykyinen_oppilas, kirjoitettu);
+}
+
 // A failed save creates nothing, and the pupil hears of it once for the two
 // files; the program goes on.
 TEST_F(Oppilas, tallennusvirheestä_varoitetaan_kerran) {

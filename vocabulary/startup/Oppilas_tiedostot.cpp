@@ -8,6 +8,7 @@
 #include "engine/shell/mYleinen.h"
 #include "platform/files/filereads.h"
 #include "platform/files/records.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
 #include "platform/text/vbstrings.h"
@@ -43,15 +44,19 @@ void Kirjoita_tulokset(platform::RecordWriter& k, const TulosTietue& t) {
 // that succeeds makes the next failure heard again.
 bool Tallennusvirhe_kerrottu = false;
 
-// Saves only with saving on, atomically; a failure keeps the old file and,
-// when `kerro`, shows the warning the start shows for a pupil folder it
-// cannot write. The pupil goes on either way.
+// Saves only with saving on, atomically and under the file's lock (the
+// bytes are made under it, so a read-modify-write sees the file as no other
+// program changes it meanwhile); a failure keeps the old file and, when
+// `kerro`, shows the warning the start shows for a pupil folder it cannot
+// write. The pupil goes on either way.
 template <class Polku, class Tavut>
 bool Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut, bool kerro) {
   if (!GLOBAL::Perusasetukset.PisteidenTallennus) return true;
   bool tallennettu = false;
   try {
-    tallennettu = platform::saveFileAtomically(polku(), tavut());
+    const QString p = polku();
+    platform::FileLock lukko(p);
+    tallennettu = lukko.lock() && platform::saveFileAtomically(p, tavut(p));
   } catch (const platform::ProgramEnded&) {
     throw;
   } catch (...) {
@@ -63,6 +68,40 @@ bool Tallenna_sallittaessa(const Polku& polku, const Tavut& tavut, bool kerro) {
     Varoita_tallennusvirheestä();
   }
   return tallennettu;
+}
+
+// The pupil file as this program last read it or wrote it, fields at their
+// fixed lengths: what a save compares with to tell its own changes from
+// those another program (the same pupil on another machine) made meanwhile.
+struct Levyn_oppilas {
+  QString polku;
+  OppilasTietue tietue;
+};
+std::optional<Levyn_oppilas> Luettu_oppilas;
+
+OppilasTietue Kiinteänä(const OppilasTietue& o) {
+  return {Kiinteä(o.Nimi, Nimen_pituus), Kiinteä(o.Salasana, Salasanan_pituus), Kiinteä(o.Asetusjono, Asetusjonon_pituus),
+          Kiinteä(o.Sanatilajono, Sanatilajonon_pituus)};
+}
+
+void Muista_levyllä(const QString& polku, const OppilasTietue& o) { Luettu_oppilas = Levyn_oppilas{polku, Kiinteänä(o)}; }
+void Muista_levyllä(const OppilasTietue& o) { Muista_levyllä(Oppilastiedoston_polku(o.Nimi), o); }
+
+// Ours over the file's, position by position: a setting or word status this
+// program changed since it read the file goes over the file's, every other
+// position keeps what the file holds (another session's answers). The
+// password likewise; the name is the file's own.
+OppilasTietue Yhdistetty(const OppilasTietue& omat, const OppilasTietue& levyllä, const OppilasTietue& pohja) {
+  const OppilasTietue o = Kiinteänä(omat), l = Kiinteänä(levyllä);
+  OppilasTietue tulos = o;
+  if (o.Salasana == pohja.Salasana) tulos.Salasana = l.Salasana;
+  const auto merkeittäin = [](QString& tulos_jono, const QString& oma, const QString& levyn, const QString& pohjan) {
+    for (qsizetype i = 0; i < tulos_jono.size(); ++i)
+      if (oma.at(i) == pohjan.at(i)) tulos_jono[i] = levyn.at(i);
+  };
+  merkeittäin(tulos.Asetusjono, o.Asetusjono, l.Asetusjono, pohja.Asetusjono);
+  merkeittäin(tulos.Sanatilajono, o.Sanatilajono, l.Sanatilajono, pohja.Sanatilajono);
+  return tulos;
 }
 
 }  // namespace
@@ -147,6 +186,7 @@ void Lue_oppilas(const QString& polku) {
     const std::optional<QByteArray> tavut = platform::readWholeFile(polku);
     if (tavut) {
       Nykyinen_oppilas = Lue_oppilastietue(*tavut);
+      Muista_levyllä(polku, Nykyinen_oppilas);
       return;
     }
   } catch (const platform::ProgramEnded&) {
@@ -166,19 +206,61 @@ void Varoita_tallennusvirheestä() {
 
 namespace {
 
+// The pupil's file read, merged with ours and written back under its lock;
+// the merged record is then the one in memory.
 bool Tallenna_oppilastietue(bool kerro) {
-  return Tallenna_sallittaessa([] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
-                               [] { return Oppilastietueen_tavut(Nykyinen_oppilas); }, kerro);
+  std::optional<OppilasTietue> kirjoitettu;
+  const bool tallennettu = Tallenna_sallittaessa(
+      [] { return Oppilastiedoston_polku(Nykyinen_oppilas.Nimi); },
+      [&kirjoitettu](const QString& polku) {
+        kirjoitettu = Nykyinen_oppilas;
+        const std::optional<QByteArray> tavut = platform::readWholeFile(polku);
+        if (tavut && tavut->size() >= Oppilastietueen_pituus && Luettu_oppilas && Luettu_oppilas->polku == polku)
+          kirjoitettu = Yhdistetty(Nykyinen_oppilas, Lue_oppilastietue(*tavut), Luettu_oppilas->tietue);
+        return Oppilastietueen_tavut(*kirjoitettu);
+      },
+      kerro);
+  if (tallennettu && kirjoitettu && GLOBAL::Perusasetukset.PisteidenTallennus) {
+    Nykyinen_oppilas = *kirjoitettu;
+    Muista_levyllä(Nykyinen_oppilas);
+  }
+  return tallennettu;
 }
 
 }  // namespace
 
 bool Tallenna_oppilas() { return Tallenna_oppilastietue(true); }
+
+// The look-up first spares the password's hash for a name plainly taken;
+// the creation, which fails where a file of the name exists, decides.
+mKirjautuminen::Luonnin_tulos Luo_oppilas() {
+  using mKirjautuminen::Luonnin_tulos;
+  OppilasTietue& o = Nykyinen_oppilas;
+  o.Asetusjono = Oletusasetusjono(o.Asetusjono.left(3));
+  o.Sanatilajono = QString(Sanatilajonon_pituus, QChar(0));
+  const QString polku = Oppilastiedoston_polku(o.Nimi);
+  if (YLEISET::Tiedosto_olemassa(polku)) return Luonnin_tulos::Nimi_varattu;
+  if (GLOBAL::Perusasetukset.PisteidenTallennus == 0) return Luonnin_tulos::Luotu;
+  o.Salasana = Salaa_salasana(o.Salasana);
+  switch (platform::createFileExclusively(polku, Oppilastietueen_tavut(o))) {
+    case platform::CreateResult::Created:
+      Tallennusvirhe_kerrottu = false;
+      Muista_levyllä(o);
+      return Luonnin_tulos::Luotu;
+    case platform::CreateResult::AlreadyExists: return Luonnin_tulos::Nimi_varattu;
+    case platform::CreateResult::Failed: break;
+  }
+  if (!Tallennusvirhe_kerrottu) {
+    Tallennusvirhe_kerrottu = true;
+    Varoita_tallennusvirheestä();
+  }
+  return Luonnin_tulos::Epäonnistui;
+}
 bool Kirjoita_oppilas() { return Tallenna_oppilastietue(false); }
 
 bool Tallenna_tulokset() {
   return Tallenna_sallittaessa([] { return Tulostiedoston_polku(Nykyinen_oppilas.Nimi); },
-                               [] { return Tulostietueen_tavut(Istunnon_tulokset); }, true);
+                               [](const QString&) { return Tulostietueen_tavut(Istunnon_tulokset); }, true);
 }
 
 void Lue_tulokset() {
@@ -194,6 +276,7 @@ void Lue_tulokset() {
 
 void Nollaa_oppilas() {
   Tallennusvirhe_kerrottu = false;
+  Luettu_oppilas.reset();
   Nykyinen_oppilas = {};
   Istunnon_tulokset = {};
 }

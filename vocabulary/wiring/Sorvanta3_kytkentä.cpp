@@ -21,12 +21,11 @@
 #include "vocabulary/startup/SOUNDS.h"
 
 #include "engine/shell/mSounds_alusta.h"
-#include "platform/files/paths.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/sound/midisequencer.h"
 
 #include <QDateTime>
-#include <QFile>
 
 namespace Sorvanta3_kytkentä {
 
@@ -76,8 +75,7 @@ void Kirjaa_puuttuva_palvelu(const char* nimi) {
   const QString rivi = QDateTime::currentDateTime().toString(QStringLiteral("d.M.yyyy\thh:mm:ss")) + u'\t' +
                        GLOBAL::Ohjelman_nimi + QStringLiteral("\tpuuttuva palvelu\t") + QString::fromUtf8(nimi) +
                        QStringLiteral("\r\n");
-  QFile loki(platform::resolvePath(Virhelokin_polku()));
-  if (loki.open(QIODevice::WriteOnly | QIODevice::Append)) loki.write(rivi.toUtf8());
+  platform::appendToSharedFile(Virhelokin_polku(), rivi.toUtf8());
 }
 
 }  // namespace Sorvanta3_kytkentä

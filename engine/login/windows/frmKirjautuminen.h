@@ -157,7 +157,6 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   // The log-in at the end of OK, and the steps OK shares.
   void Kirjaudu();
   bool Uudista_salasana();
-  bool Luo_käyttäjä(const QString& nimi, const QString& salasana);
   void Palauta_luonti();
   void Kirjaudu_oletusoppilaana();
   void Tallenna_muutos();

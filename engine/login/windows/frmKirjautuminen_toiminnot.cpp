@@ -47,9 +47,13 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
       const std::optional<QString> oletussalasana = mKirjautuminen::Oletussalasana();
       if (salasana.isEmpty() && mAsetukset::IniAsetukset.Oletustietojentallennus == 1 && Rekisteri_käytössä() &&
           oletussalasana) {
-        if (mKirjautuminen::Käyttäjä_olemassa(mKirjautuminen::Oletusoppilas)) {
+        const auto luonti = mKirjautuminen::Käyttäjä_olemassa(mKirjautuminen::Oletusoppilas)
+                                ? mKirjautuminen::Luonnin_tulos::Nimi_varattu
+                                : mKirjautuminen::Luo_oppilas(mKirjautuminen::Oletusoppilas, *oletussalasana);
+        if (luonti == mKirjautuminen::Luonnin_tulos::Nimi_varattu) {
+          // There already, or made a moment ago on another machine.
           Kirjaudu_oletusoppilaana();
-        } else if (!Luo_käyttäjä(mKirjautuminen::Oletusoppilas, *oletussalasana)) {
+        } else if (luonti == mKirjautuminen::Luonnin_tulos::Epäonnistui) {
           Ilmoita_luonnin_virhe();
           Salli(btnOK);
           return;
@@ -75,15 +79,16 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
         return;
       }
       // An existing pupil's record is never replaced by a new one.
-      if (mKirjautuminen::Käyttäjä_olemassa(nimi)) {
-        Ilmoita(QStringLiteral("Antamasi tunnus on jo olemassa."), QStringLiteral("TUNNUS OLEMASSA"));
-        Palauta_luonti();
-        return;
-      }
-      if (!Luo_käyttäjä(nimi, salasana)) {
-        Ilmoita_luonnin_virhe();
-        Palauta_luonti();
-        return;
+      switch (mKirjautuminen::Luo_oppilas(nimi, salasana)) {
+        case mKirjautuminen::Luonnin_tulos::Luotu: break;
+        case mKirjautuminen::Luonnin_tulos::Nimi_varattu:
+          Ilmoita(QStringLiteral("Antamasi tunnus on jo olemassa."), QStringLiteral("TUNNUS OLEMASSA"));
+          Palauta_luonti();
+          return;
+        case mKirjautuminen::Luonnin_tulos::Epäonnistui:
+          Ilmoita_luonnin_virhe();
+          Palauta_luonti();
+          return;
       }
       Otsikko(QStringLiteral("Uusi käyttäjätunnus luotu."));
       Salli(btnMuuta);
@@ -149,18 +154,6 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
   }
   Otsikko(QStringLiteral("Väärä salasana!"));
   Kohdista(txtSalasana);
-}
-
-// A new pupil's record, data-file entry and empty data; false when the
-// record could not be set up or written. The record goes first, so that the
-// results file takes the record's form of the password and a record that
-// could not be written leaves no results behind.
-bool frmKirjautuminen::Luo_käyttäjä(const QString& nimi, const QString& salasana) {
-  if (!mKirjautuminen::Alusta_käyttäjä(nimi, salasana)) return false;
-  mKirjautuminen::Muodosta_käyttäjäindeksi();
-  if (!mKirjautuminen::Tallenna_käyttäjä(nimi)) return false;
-  mYleisetTolp::Alusta_oppilastiedot(nimi, salasana);
-  return true;
 }
 
 void frmKirjautuminen::Palauta_luonti() {
