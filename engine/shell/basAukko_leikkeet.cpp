@@ -190,6 +190,27 @@ void Lue_leikehakemisto(std::int16_t sarja) {
   for (int rivi = lindro ? 4 : 12; rivi <= (lindro ? 6 : 15); ++rivi) lue(rivi, 1);
 }
 
+bool Aukkoleikkeitä() {
+  try {
+    std::int32_t rivi = 0;
+    const QString nimi = Äänitiedoston_nimi(rivi, mTuote::On_lindro() ? 1 : 2) + QStringLiteral(".in2");
+    Leikehakemisto& kohta = Leikehakemisto_kohta(rivi, mHarjoitukset::Nykyinen_sarja);
+    if (kohta.Ladattu()) return true;
+    // An index not read yet is read only from where the clips are; asking
+    // for a disc to build a menu would be out of place.
+    if (mTuote::On_lindro() && Nykyinen_äänikansio.isEmpty())
+      Nykyinen_äänikansio = mAsetukset::Lisää_kenoviiva(mAsetukset::Kansiot.Aanet);
+    if (!Tiedosto_on(Nykyinen_äänikansio + nimi)) return false;
+    QString polku = nimi;
+    return Lue_in2_tiedosto(polku, kohta) && kohta.Ladattu();
+  } catch (const platform::ProgramEnded&) {
+    // The program ends even from inside a silenced step.
+    throw;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool Avaa_äänitiedosto(std::int32_t laji) {
   std::int32_t rivi = 0;
   const QString nimi = Äänitiedoston_nimi(rivi, laji) + QStringLiteral(".snd");
