@@ -153,6 +153,8 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   void txtSalasana_Change();
   void txtSalasana_KeyUp(int& KeyCode, int Shift);
   void Näytä_viimeinen_käyttö();
+  // The line under the fields: a caption and the text after it.
+  void Näytä_käyttörivi(const QString& otsikko, const QString& teksti);
 
   // The log-in at the end of OK, and the steps OK shares.
   void Kirjaudu();

@@ -118,11 +118,15 @@ void frmKirjautuminen::Näytä_viimeinen_käyttö() {
   const std::optional<mKirjautuminen::Viimeinen_käyttö> käyttö =
       mKirjautuminen::Viimeksi_käytetty(mYleisetTolp::Oppilastulokset.Tallennuspäivä, QDate::currentDate());
   if (!käyttö) return;
-  lblViimeksiKäytetty_Otsikko.setCaption(käyttö->Otsikko);
-  lblViimeksiKäytetty.setCaption(käyttö->Päivä);
-  // The date stands after the caption, however wide the font draws it.
-  const platform::Label& otsikko = lblViimeksiKäytetty_Otsikko;
-  lblViimeksiKäytetty.setLeft(std::max(3840.0, otsikko.Left() + otsikko.Width() + 60));
+  Näytä_käyttörivi(käyttö->Otsikko, käyttö->Päivä);
+}
+
+void frmKirjautuminen::Näytä_käyttörivi(const QString& otsikko, const QString& teksti) {
+  lblViimeksiKäytetty_Otsikko.setCaption(otsikko);
+  lblViimeksiKäytetty.setCaption(teksti);
+  // The text stands after the caption, however wide the font draws it.
+  const platform::Label& o = lblViimeksiKäytetty_Otsikko;
+  lblViimeksiKäytetty.setLeft(std::max(3840.0, o.Left() + o.Width() + 60));
   lblViimeksiKäytetty_Otsikko.setVisible(true);
   lblViimeksiKäytetty.setVisible(true);
 }

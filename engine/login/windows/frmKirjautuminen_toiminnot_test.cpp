@@ -280,6 +280,11 @@ TEST_F(Toimintotesti, WithoutTheDefaultPupilAnEmptyOkSwitchesTheRegisterOff) {
   frmKirjautuminen& w = Avaa();
   EXPECT_FALSE(w.txtNimi.Enabled());
   EXPECT_FALSE(w.btnUusi.Visible());
+  // Back at the login the pupil sees why the fields are grey.
+  EXPECT_NE(w.txtNimi.BackColor(), 0xC0FFFF);
+  EXPECT_TRUE(w.lblViimeksiKäytetty_Otsikko.Visible());
+  EXPECT_EQ(w.lblViimeksiKäytetty_Otsikko.Caption() + u' ' + w.lblViimeksiKäytetty.Caption(),
+            u"Oppilasrekisteri: Ei käytettävissä"_s);
 }
 
 TEST_F(Toimintotesti, AMissingDefaultPasswordSettingMeansNoDefaultPupil) {
