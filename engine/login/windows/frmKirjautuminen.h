@@ -162,6 +162,9 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   bool Luo_käyttäjä(const QString& nimi, const QString& salasana);
   void Palauta_luonti();
   void Kirjaudu_oletusoppilaana();
+  // Loads the pupil's data and look; skins chosen in the skin panel before
+  // (OK there) stay the pupil's look.
+  void Aseta_olemus_valinnat_pitäen();
   void Tallenna_muutos();
 
   // Enable or disable a picture button with its picture.

@@ -76,7 +76,9 @@ void frmKirjautuminen::txtSalasana_Change() {
         Käyttäjähaku = false;
         Otsikko(Perusotsikko());
         Salli(btnOK);
-        mKirjautuminen::Aseta_käyttäjän_olemus();
+        // A skin the pupil chose before typing stays chosen: the log-in
+        // then saves it with the pupil's data.
+        Aseta_olemus_valinnat_pitäen();
         Näytä_viimeinen_käyttö();
         const OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
         mKirjautuminen::Valitut_olemukset.Taustakuva.Nimi = olemus.Valikkotausta;
