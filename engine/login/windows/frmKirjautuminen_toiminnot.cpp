@@ -211,6 +211,16 @@ void frmKirjautuminen::Tallenna_muutos() {
       Estä(btnUusi);
       return;
   }
+  // The pupil's data, loaded when the password was accepted, take the new
+  // name and password too, so the report and the feedback name the pupil
+  // as the pupil is now called.
+  if (mAsetukset::IniAsetukset.Rekisteri == 1 && !mYleisetTolp::Oppilastulokset.Nimi.isEmpty()) {
+    mYleisetTolp::Oppilastulokset.Nimi = nimi;
+    mYleisetTolp::Oppilastulokset.Salasana = txtSalasana.Text();
+    mYleisetTolp::Oppilaan_nimi = nimi;
+    mYleisetTolp::Oppilaan_salasana = txtSalasana.Text();
+    mOppilastiedot::Tallenna_oppilastiedot();
+  }
   Tila = 1;
   Otsikko(QStringLiteral("Tiedot muutettu."));
   Salli(btnMuuta);
