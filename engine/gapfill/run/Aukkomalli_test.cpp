@@ -8,6 +8,7 @@
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/cp1252.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +132,31 @@ TEST_F(Aukkomalli_testi, SolvingTheLastGapStartsTheEndTimer) {
   EXPECT_EQ(malli->Ratkaistut_aukot, -1);
   EXPECT_TRUE(mSounds::Lopetuskello().Enabled());
   EXPECT_TRUE(ikkuna.pysyvä.contains(u"1 / 1"_s));
+}
+
+TEST_F(Aukkomalli_testi, APartOfAThreePartEntryShowsThatPartsBest) {
+  Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
+  // Part 1 done with 85.3, part 3 with 100: mean 93, codes 853 000 100.
+  auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
+  tulokset.assign(13, 0.0);
+  tulokset[12] = 93.8530001001;
+  mHarjoitukset::Nykyinen_harjoitus = 12;
+  const auto paras = [&] {
+    const QString rivi = malli->Tulosrivi();
+    // The value stands after its format code "#V100".
+    const qsizetype alku = rivi.indexOf(u"Paras tulos: #V100"_s) + 18;
+    const qsizetype loppu = rivi.indexOf(u"#n000   Ratkaistu"_s);
+    return rivi.mid(alku, loppu - alku);
+  };
+  const QString pilkku = QLocale().decimalPoint();
+  mHarjoitukset::Tripla_osa = 1;
+  EXPECT_EQ(paras(), u"85"_s + pilkku + u"3"_s);
+  mHarjoitukset::Tripla_osa = 2;
+  EXPECT_EQ(paras(), u"0"_s + pilkku + u"0"_s);
+  mHarjoitukset::Tripla_osa = 0;
+  // An ordinary exercise shows its stored best as it is.
+  tulokset[12] = 72.5;
+  EXPECT_EQ(paras(), u"72"_s + pilkku + u"5"_s);
 }
 
 TEST_F(Aukkomalli_testi, KeysOutsideGapsAreDroppedAndDeletingKeepsTheGapsEdges) {

@@ -416,7 +416,13 @@ QString Aukkomalli::Tulosrivi() const {
   const double nykyinen = paikat.empty() ? 0 : paikat[0].Ansaitut;
   const auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
   const int numero = mHarjoitukset::Nykyinen_harjoitus;
-  const double paras = numero >= 0 && std::size_t(numero) < tulokset.size() ? tulokset[std::size_t(numero)] : 0;
+  // A part of a three-part entry shows that part's best, not the packed
+  // value that keeps all three.
+  const double paras = mHarjoitukset::Tripla_osa != 0
+                           ? mYleisetTolp::Hae_harjoituksen_tulos(mHarjoitukset::Nykyinen_harjoitus,
+                                                                  mHarjoitukset::Tripla_osa)
+                       : numero >= 0 && std::size_t(numero) < tulokset.size() ? tulokset[std::size_t(numero)]
+                                                                               : 0;
   const auto osa = [](const QString& nimike, QChar kirjain, const QString& arvo) {
     return mYleinen::Muotoilukoodi(u'n', 0) + nimike + mYleinen::Muotoilukoodi(kirjain.unicode(), 4) + arvo;
   };
