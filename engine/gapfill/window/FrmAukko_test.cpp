@@ -21,6 +21,8 @@
 #include "platform/testsupport/testprinters.h"
 #include "platform/text/cp1252.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <cmath>
 #include <QFileInfo>
@@ -157,6 +159,35 @@ TEST_F(Aukkoikkuna_testi, AWordDroppedFromTheBankSolvesItsGap) {
   const QRectF paikka = f.TXa.PlaceOf(m.Kentät[1].Alku + 1);
   f.SANA.DragOver(oikea, f.SANA(oikea), 0, 0, 0);
   f.TXa.DragDrop(f.SANA(oikea), float(paikka.left() + 5), float(paikka.center().y()));
+  EXPECT_EQ(m.Kentät[1].Ratkaistu, -1);
+  EXPECT_EQ(m.Ratkaistut_aukot, 1);
+}
+
+TEST_F(Aukkoikkuna_testi, AQuickDragFromTheBankSolvesItsGap) {
+  Kirjoita_tehtävä(12, Tehtävä({Kohta(u"arbetade"_s, {3}), Kohta(u"lyssnade"_s, {3})}),
+                   Tallennettu(u"Igår [arbetade] jag. Sedan [lyssnade] jag på musik."_s));
+  FrmAukko& f = Avaa(7, 2);
+  Aukkomalli& m = f.Malli();
+  f.Timer1.fire();
+  int oikea = 0;
+  for (int i = 1; i <= f.SANA.UBound(); ++i)
+    if (f.SANA.exists(i) && f.SANA(i).Caption() == u"arbetade"_s) oikea = i;
+  ASSERT_NE(oikea, 0);
+  QWidget* sana = f.SANA(oikea).widget();
+  QWidget* teksti = f.TXa.widget();
+  const QRectF paikka = f.TXa.PlaceOf(m.Kentät[1].Alku + 1);
+  const QPoint kohde(platform::pixelsFromTwipsX(paikka.left() + 5), platform::pixelsFromTwipsY(paikka.center().y()));
+  const QPoint globaali = teksti->mapToGlobal(kohde);
+  const QPoint alku(3, 3);
+  QMouseEvent painallus(QEvent::MouseButtonPress, QPointF(alku), QPointF(sana->mapToGlobal(alku)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &painallus);
+  QMouseEvent liike(QEvent::MouseMove, QPointF(sana->mapFromGlobal(globaali)), QPointF(globaali), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &liike);
+  QMouseEvent vapautus(QEvent::MouseButtonRelease, QPointF(sana->mapFromGlobal(globaali)), QPointF(globaali),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &vapautus);
   EXPECT_EQ(m.Kentät[1].Ratkaistu, -1);
   EXPECT_EQ(m.Ratkaistut_aukot, 1);
 }
