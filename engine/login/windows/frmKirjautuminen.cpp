@@ -406,6 +406,8 @@ void frmKirjautuminen::Form_Load() {
     txtSalasana.setBackColor(Estetyn_kentän_väri);
     lblNimi.setForeColor(Estetyn_selitteen_väri);
     lblSalasana.setForeColor(Estetyn_selitteen_väri);
+    // The text is longer than a date: the label takes the width it needs.
+    lblViimeksiKäytetty.setAutoSize(true);
     Näytä_käyttörivi(QStringLiteral("Oppilasrekisteri:"), QStringLiteral("Ei käytettävissä"));
     btnUusi.setEnabled(false);
     btnUusi.setVisible(false);

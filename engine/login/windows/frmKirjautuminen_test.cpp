@@ -148,6 +148,10 @@ TEST_F(Ikkunatesti, WithoutTheRegisterTheFieldsCannotBeUsed) {
   EXPECT_TRUE(w.lblViimeksiKäytetty.Visible());
   EXPECT_EQ(w.lblViimeksiKäytetty.Caption(), u"Ei käytettävissä"_s);
   EXPECT_GT(w.lblViimeksiKäytetty.Left(), w.lblViimeksiKäytetty_Otsikko.Left() + w.lblViimeksiKäytetty_Otsikko.Width());
+  // The whole text on one line, inside the panel.
+  EXPECT_GT(w.lblViimeksiKäytetty.Width(), 1305);
+  EXPECT_LE(w.lblViimeksiKäytetty.Height(), 300);
+  EXPECT_LE(w.lblViimeksiKäytetty.Left() + w.lblViimeksiKäytetty.Width(), w.PictureTiedot.Width());
 }
 
 TEST_F(Ikkunatesti, WithTheRegisterTheFieldsAreLightYellowAndNoNoteIsShown) {
