@@ -136,7 +136,7 @@ TEST_F(Aukkomalli_testi, SolvingTheLastGapStartsTheEndTimer) {
 
 TEST_F(Aukkomalli_testi, APartOfAThreePartEntryShowsThatPartsBest) {
   Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
-  // Part 1 done with 85.3, part 3 with 100: mean 93, codes 853 000 100.
+  // The first of the three done with 85.3, the third with 100: mean 93, codes 853 000 100.
   auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
   tulokset.assign(13, 0.0);
   tulokset[12] = 93.8530001001;
