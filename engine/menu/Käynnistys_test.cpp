@@ -24,6 +24,7 @@ TEST_F(Käynnistys, harjoitus_avautuu_ja_valikko_palaa) {
   EXPECT_EQ(frmHarjoitus::Taso, 1);
   EXPECT_EQ(frmHarjoitus::Ryhmä, 3);  // Verbit is row 1 of column 0
   EXPECT_EQ(frmHarjoitus::Otsikko, u"1. Preesens"_s);
+  EXPECT_EQ(frmHarjoitus::Aihe, u"Verbit"_s);  // the topic cell of its group
   EXPECT_EQ(mMain::Paketit.Äänipaketti, kansio.programPath() + u"SNDAU1SWE.KIZ"_s);
   EXPECT_EQ(mHarjoitukset::Harjoituksen_lähde, 1);
   // Back in the menu: the cell, its number, an empty info text, the menu
@@ -57,6 +58,17 @@ TEST_F(Käynnistys, yhdistely_lataa_sarjan) {
   EXPECT_EQ(frmHarjoitus::Taso, 2);  // "EK"
   EXPECT_EQ(mHarjoitukset::Harjoituksen_lähde, 2);
   EXPECT_EQ(mMain::Paketit.Äänipaketti, QString());
+}
+
+TEST_F(Käynnistys, aihe_on_ryhmän_valikkosolu) {
+  Valikko();
+  mValikkoMain::Käynnistä_harjoitus(4, u"Sanaristikko"_s);
+  EXPECT_EQ(mHarjoitukset::Nykyinen_aihe, u"Substantiivit"_s);
+  // A group code that no topic cell names gives no topic.
+  mHarjoitukset::Harjoituskohdat[1].Ryhmäkoodi = u"Adverbit"_s;
+  mValikkoMain::Käynnistä_harjoitus(1, u"Preesens"_s);
+  EXPECT_TRUE(frmHarjoitus::Näkyi);
+  EXPECT_EQ(frmHarjoitus::Aihe, QString());
 }
 
 TEST_F(Käynnistys, käännetty_tyyppi_ilman_ikkunaa) {

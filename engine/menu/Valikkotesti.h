@@ -29,16 +29,18 @@ public:
     Taso = mHarjoitukset::Nykyinen_taso;
     Ryhmä = mHarjoitukset::Nykyinen_ryhmä;
     Otsikko = mVxPalkkiKoodi::Otsikkoteksti;
+    Aihe = mHarjoitukset::Nykyinen_aihe;
     Käynnissä = mVxPalkkiKutsut::Harjoitus_käynnissä;
     QTimer::singleShot(0, [this] { platform::forms::Unload(*this); });
   }
   inline static bool Näkyi = false, Käynnissä = false;
   inline static std::int16_t Tyyppi = 0, Alityyppi = 0, Osa = 0, Taso = 0, Ryhmä = 0;
-  inline static QString Otsikko;
+  inline static QString Otsikko, Aihe;
   static void Nollaa() {
     Näkyi = Käynnissä = false;
     Tyyppi = Alityyppi = Osa = Taso = Ryhmä = 0;
     Otsikko.clear();
+    Aihe.clear();
   }
 };
 class FrmAukko : public frmHarjoitus {

@@ -116,6 +116,10 @@ void Pelvion_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta, const QStrin
   Nykyinen_ryhmä = ryhmärivi >= 1 && static_cast<std::size_t>(ryhmärivi) < Tasolista.size()
                        ? Tasolista[static_cast<std::size_t>(ryhmärivi)]
                        : 0;
+  // The topic the gap-fill result line names: the menu's topic cell of the
+  // entry's group, as the first box shows it.
+  const ValikkosoluTietue* aihe = ryhmärivi >= 1 ? mValikkoMain::Solu(0, ryhmärivi) : nullptr;
+  Nykyinen_aihe = aihe ? aihe->Teksti : QString();
   Nykyinen_harjoitus = kohta.Numero;
   const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus));
   if (nimi == QStringLiteral("Tripla")) {

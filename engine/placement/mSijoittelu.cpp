@@ -189,9 +189,14 @@ bool Lue_sijoittelutehtävä(std::int16_t&, std::int16_t& testitila) {
     ++Rivimäärä;
   }
 
-  mPisteytys::Pistepaikat.assign(std::size_t(n) + 1, {});
+  // The slots are sized anew for the lines; each keeps the title the set's
+  // loader gave its item, so the line's topic is counted.
+  std::vector<PistePaikkaTietue> paikat(std::size_t(n) + 1);
+  const auto& ennen = mPisteytys::Pistepaikat;
+  for (std::size_t i = 0; i < paikat.size() && i < ennen.size(); ++i) paikat[i].Otsikko = ennen[i].Otsikko;
   const float osuus = 100.0f / static_cast<float>(n);
-  for (PistePaikkaTietue& paikka : mPisteytys::Pistepaikat) paikka.Jäljellä = osuus;
+  for (PistePaikkaTietue& paikka : paikat) paikka.Jäljellä = osuus;
+  mPisteytys::Pistepaikat = std::move(paikat);
   if (Päivitä_tilarivi) Päivitä_tilarivi();
   return true;
 }

@@ -53,6 +53,26 @@ TEST_F(Sijoittelu_lataus, harjoitustila_pitää_kohteet_ja_rivittää_harjoitusk
   for (const auto& p : mPisteytys::Pistepaikat) EXPECT_FLOAT_EQ(p.Jäljellä, 100.0f / 3);
 }
 
+TEST_F(Sijoittelu_lataus, pistepaikat_pitävät_kohtien_otsikot) {
+  // The set's loader titled the items' slots; a run before left counts.
+  mPisteytys::Pistepaikat.assign(4, {});
+  const QStringList otsikot{QString(), u"5.1"_s, u"5.2"_s, u"5.2"_s};
+  for (int i = 0; i < 4; ++i) {
+    mPisteytys::Pistepaikat[std::size_t(i)].Otsikko = otsikot[i];
+    mPisteytys::Pistepaikat[std::size_t(i)].Ansaitut = 10;
+    mPisteytys::Pistepaikat[std::size_t(i)].Virheet = 2;
+  }
+  ASSERT_TRUE(Lataa(Harjoitus({Lause(0), Lause(0), Lause(0)})));
+  ASSERT_EQ(mPisteytys::Pistepaikat.size(), 4u);
+  for (int i = 0; i < 4; ++i) {
+    const auto& p = mPisteytys::Pistepaikat[std::size_t(i)];
+    EXPECT_EQ(p.Otsikko, otsikot[i]);
+    EXPECT_FLOAT_EQ(p.Jäljellä, 100.0f / 3);
+    EXPECT_FLOAT_EQ(p.Ansaitut, 0);
+    EXPECT_EQ(p.Virheet, 0);
+  }
+}
+
 TEST_F(Sijoittelu_lataus, kolmestakymmenestä_kohdasta_kaksikymmentä_riviä) {
   ASSERT_TRUE(Lataa(Harjoitus(std::vector<Kohta>(30, Lause()))));
   EXPECT_EQ(mSijoittelu::Kohdat.size(), 31u);

@@ -95,25 +95,32 @@ TEST_F(Harjoitustiedosto_, SetWithNoScoredItemsSetsUpNoRun) {
   EXPECT_FALSE(mYleisetTolp::Harjoitus_aloitettu);
 }
 
-TEST_F(Harjoitustiedosto_, MissingSetNeverDeciphersThePreviousOneAgain) {
+// A missing set returns False; the set loaded before stays, and the slots
+// are set up from it again: its two scored items, 50 each.
+TEST_F(Harjoitustiedosto_, MissingSetLeavesTheLoadedOneAndSetsUpItsSlots) {
   Kirjoita(QStringLiteral("Tehtavat/SWE007.eat"), Salattu(Harjoitus()));
   ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("007.eat")));
+  ASSERT_TRUE(mYleisetTolp::Alusta_pistepaikat(4, {}));
   mYleisetTolp::Harjoitus_aloitettu = false;
   EXPECT_FALSE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("008.eat")));
-  // Nothing of exercise 7 stays to be shown or scored as exercise 8.
-  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus, HarjoitusTiedostoTietue{});
-  EXPECT_EQ(mPisteytys::Pistepaikat.size(), 1u);
-  EXPECT_FALSE(mYleisetTolp::Harjoitus_aloitettu);
+  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus, Harjoitus());
+  ASSERT_EQ(mPisteytys::Pistepaikat.size(), 3u);
+  EXPECT_EQ(mPisteytys::Pistepaikat[1].Otsikko, QStringLiteral("3.2#Verb"));
+  EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[1].Jäljellä, 50.0f);
+  EXPECT_TRUE(mYleisetTolp::Harjoitus_aloitettu);
 }
 
-TEST_F(Harjoitustiedosto_, DamagedSetWarnsAndLeavesNoHalfReadSet) {
+// A damaged set ends the load quietly: no box, the loaded set and the slots
+// stay as they were.
+TEST_F(Harjoitustiedosto_, DamagedSetLeavesTheLoadedSetAndTheSlots) {
   Kirjoita(QStringLiteral("Tehtavat/SWE007.eat"), Salattu(Harjoitus()));
   ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("007.eat")));
+  ASSERT_TRUE(mYleisetTolp::Alusta_pistepaikat(4, {}));
   Kirjoita(QStringLiteral("Tehtavat/SWE008.eat"), Salattu(Harjoitus()).left(60));
-  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Varoitus"));
   EXPECT_FALSE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("008.eat")));
-  EXPECT_TRUE(testsupport::boxes().lastPrompt().contains(QStringLiteral("SWE008.eat on vioittunut")));
-  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus, HarjoitusTiedostoTietue{});
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus, Harjoitus());
+  EXPECT_EQ(mPisteytys::Pistepaikat.size(), 5u);
 }
 
 AukkotehtäväTietue Aukkotehtävä(const QString& vihje) {
@@ -138,18 +145,15 @@ TEST_F(Harjoitustiedosto_, GapFillRecordLoadsDeciphered) {
   EXPECT_EQ(mHarjoitukset::Aukkotehtävä, Aukkotehtävä(QStringLiteral("vihje")));
 }
 
-TEST_F(Harjoitustiedosto_, MissingGapFillRecordNeverDeciphersThePreviousOne) {
+TEST_F(Harjoitustiedosto_, MissingOrDamagedGapFillRecordLeavesTheLoadedOne) {
   Kirjoita(QStringLiteral("Tehtavat/SWE007.tht"), Salattu(Aukkotehtävä(QStringLiteral("vihje"))));
   ASSERT_TRUE(mHarjoitukset::Lue_tht_tietue(7));
   EXPECT_FALSE(mHarjoitukset::Lue_tht_tietue(8));
-  EXPECT_EQ(mHarjoitukset::Aukkotehtävä, AukkotehtäväTietue{});
-}
-
-TEST_F(Harjoitustiedosto_, DamagedGapFillRecordWarnsAndLeavesAnEmptyRecord) {
-  Kirjoita(QStringLiteral("Tehtavat/SWE012.tht"), Salattu(Aukkotehtävä(QStringLiteral("vihje"))) + "x");
-  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("SWE012.tht"));
+  EXPECT_EQ(mHarjoitukset::Aukkotehtävä, Aukkotehtävä(QStringLiteral("vihje")));
+  Kirjoita(QStringLiteral("Tehtavat/SWE012.tht"), Salattu(Aukkotehtävä(QStringLiteral("toinen"))).left(9));
   EXPECT_FALSE(mHarjoitukset::Lue_tht_tietue(12));
-  EXPECT_EQ(mHarjoitukset::Aukkotehtävä, AukkotehtäväTietue{});
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  EXPECT_EQ(mHarjoitukset::Aukkotehtävä, Aukkotehtävä(QStringLiteral("vihje")));
 }
 
 }  // namespace

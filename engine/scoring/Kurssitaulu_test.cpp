@@ -58,13 +58,24 @@ TEST_F(Kurssitaulu, MalformedTablesAreRejected) {
   const QByteArray hyvä = Kurssitaulutiedosto::Kirjoita(Kolme_kohtaa());
   for (qsizetype n = 0; n < hyvä.size(); ++n)
     EXPECT_THROW(Kurssitaulutiedosto::Lue(hyvä.left(n)), RecordFormatError) << "length " << n;
-  EXPECT_THROW(Kurssitaulutiedosto::Lue(hyvä + QByteArray(1, '\0')), RecordFormatError);
   QByteArray negatiivinen = hyvä;
   negatiivinen.replace(0, 4, QByteArray("\xff\xff\xff\xff", 4));
   EXPECT_THROW(Kurssitaulutiedosto::Lue(negatiivinen), RecordFormatError);
   QByteArray valtava = hyvä;
   valtava.replace(0, 4, QByteArray("\xff\xff\xff\x7f", 4));
   EXPECT_THROW(Kurssitaulutiedosto::Lue(valtava), RecordFormatError);
+}
+
+// The count N and entries 0..N are read; what follows the last entry is
+// left unread.
+TEST_F(Kurssitaulu, BytesAfterTheLastEntryAreNotRead) {
+  const QByteArray hyvä = Kurssitaulutiedosto::Kirjoita(Kolme_kohtaa());
+  EXPECT_EQ(Kurssitaulutiedosto::Lue(hyvä + QByteArray(1, '\0')), Kolme_kohtaa());
+  EXPECT_EQ(Kurssitaulutiedosto::Lue(hyvä + QByteArray(500, 'x')), Kolme_kohtaa());
+  Kirjoita(QStringLiteral("Data/SWE.KT"), hyvä + QByteArray("roskaa"));
+  mHarjoitukset::Lue_KT_tiedosto();
+  EXPECT_EQ(mHarjoitukset::Harjoituskohtien_määrä, 2);
+  EXPECT_EQ(mHarjoitukset::Harjoituskohdat, Kolme_kohtaa());
 }
 
 TEST_F(Kurssitaulu, LoadKeepsTheTableForTheRun) {

@@ -37,8 +37,9 @@ std::vector<HarjoitusKohtaTietue> Lue(const QByteArray& tavut) {
         QStringLiteral("%1 entries claimed with %2 bytes left").arg(std::int64_t(n) + 1).arg(r.remaining()));
   std::vector<HarjoitusKohtaTietue> kohdat;
   kohdat.reserve(static_cast<std::size_t>(n) + 1);
+  // The count and the entries are the table; bytes after the last entry are
+  // not read.
   for (std::int64_t i = 0; i <= n; ++i) kohdat.push_back(Lue_kohta(r));
-  r.expectEnd();
   return kohdat;
 }
 

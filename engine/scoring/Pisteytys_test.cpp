@@ -59,7 +59,12 @@ TEST_P(Pisteytysesimerkki, GivesTheExpectedShares) {
   EXPECT_FLOAT_EQ(Paikka(0).Ansaitut, e.kokonais) << e.kuvaus;
 }
 
-const std::vector<Tapahtuma> Kaksitoista_apua(12, Tapahtuma{1, 4});
+std::vector<Tapahtuma> Sanakirja_ja_apuja(int avut) {
+  std::vector<Tapahtuma> t{Tapahtuma{1, 5}};
+  t.insert(t.end(), std::size_t(avut), Tapahtuma{1, 4});
+  return t;
+}
+const std::vector<Tapahtuma> Sanakirja_ja_kaksitoista_apua = Sanakirja_ja_apuja(12);
 
 INSTANTIATE_TEST_SUITE_P(
     Esimerkit, Pisteytysesimerkki,
@@ -67,7 +72,10 @@ INSTANTIATE_TEST_SUITE_P(
         Esimerkki{"solving items 1 and 2 banks 50", 1, {{1, 7}, {2, 7}}, 25, 25, 50},
         Esimerkki{"first help takes the table's help percentage", 1, {{1, 4}}, 22.5f, 0, 0},
         Esimerkki{"second help takes a tenth of the full share", 1, {{1, 4}, {1, 4}}, 20, 0, 0},
-        Esimerkki{"further helps stop at 0", 1, Kaksitoista_apua, 0, 0, 0},
+        // The dictionary 5 % of 25 leaves 23.75, the first help 10 % 21.25,
+        // then a tenth of 25 a help: nine more end at -1.25, and the last
+        // two find nothing left to take.
+        Esimerkki{"further helps go below 0", 1, Sanakirja_ja_kaksitoista_apua, -1.25f, 0, 0},
         Esimerkki{"wrong attempt on a solved item changes no share", 1, {{1, 7}, {1, 3}}, 25, 25, 25},
         Esimerkki{"penalty flag off changes no share", 1, {{1, 3, false}, {1, 6, false}}, 25, 0, 0},
         Esimerkki{"a table penalty past 0 leaves exactly 0", 1, {{1, 6}, {1, 6}}, 0, 0, 0},

@@ -9,6 +9,7 @@ protected:
     mHarjoitukset::Harjoituskohdat = {Kohta(0, QString()), Kohta(1, QStringLiteral("Verbit")),
                                       Kohta(2, QStringLiteral("Verbit")), Kohta(3, QStringLiteral("Substantiivit")),
                                       Kohta(4, QStringLiteral("Tuntematon"))};
+    mHarjoitukset::Harjoitusindeksi = {0, 1, 2, 3, 4};
     Pisteytyksen_palvelut::Ryhmäkoodit = [] { return QStringList{QStringLiteral("Verbit"), QStringLiteral("Substantiivit")}; };
     Pisteytyksen_palvelut::Tallenna_oppilastiedot = [this] { ++tallennuksia; };
     Pisteytyksen_palvelut::Näytä_loppupalaute = [this](bool) {
@@ -80,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         Triplaesimerkki{"10.0 is stored as code 101", {{2, 10.0f}}, 10.0001010001, {10, 0, 10.1f, 0}},
         Triplaesimerkki{"10.1 is stored as code 102", {{2, 10.1f}}, 10.0001020001, {10, 0, 10.2f, 0}},
         Triplaesimerkki{"99.96 is written 100.0 and becomes code 100", {{1, 99.96f}}, 100.1000000001, {100, 100, 0, 0}},
-        // Compared as text "853" would replace "100".
-        Triplaesimerkki{"85.3 does not replace a full 100", {{1, 100}, {1, 85.3f}}, 100.1000000001, {100, 100, 0, 0}},
+        // Codes compare as text: "853" replaces "100", "100" does not replace "853".
+        Triplaesimerkki{"853 replaces a full 100", {{1, 100}, {1, 85.3f}}, 85.8530000001, {85, 85.3f, 0, 0}},
+        Triplaesimerkki{"a full 100 does not replace 853", {{1, 85.3f}, {1, 100}}, 85.8530000001, {85, 85.3f, 0, 0}},
         Triplaesimerkki{"a better part total replaces the worse", {{1, 50}, {1, 85.3f}}, 85.8530000001, {85, 85.3f, 0, 0}},
         Triplaesimerkki{"a worse part total keeps the better", {{2, 60}, {2, 55.5f}}, 60.0006000001, {60, 0, 60, 0}},
         Triplaesimerkki{"a mean of halves rounds to even", {{1, 2.5f}, {2, 2.5f}}, 2.0250250001, {2, 2.5f, 2.5f, 0}}),
@@ -165,13 +167,32 @@ TEST_F(Tulokset, GroupAveragesAreOverTheGroupsDoneExercises) {
   t.Harjoitustulokset = {0, 80, 60, 90, 100};
   t.Suorituskerrat = {0, 1, 2, 1, 1};
   t.Ryhmän_suoritukset[1] = 3;
-  // A zero run counter no longer leaves the plain sum as the mean.
-  t.Ryhmän_suoritukset[2] = 0;
+  t.Ryhmän_suoritukset[2] = 1;
   mYleisetTolp::Laske_keskiarvot();
   EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[1], 70);
   EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 90);
   // Exercise 4's group is not in the menu grid.
   for (int g = 3; g <= Ryhmien_määrä; ++g) EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[static_cast<std::size_t>(g)], 0);
+}
+
+// Exercise 1 is held by rows 1 and 4; the index gives the last, so it counts
+// in Substantiivit with 2 and 3: 80 + 60 + 90.
+TEST_F(Tulokset, AGroupWithAZeroRunCounterKeepsThePlainSumAndTheIndexFindsTheEntry) {
+  mHarjoitukset::Harjoituskohdat = {Kohta(0, QString()), Kohta(1, QStringLiteral("Verbit")),
+                                    Kohta(2, QStringLiteral("Substantiivit")), Kohta(3, QStringLiteral("Substantiivit")),
+                                    Kohta(1, QStringLiteral("Substantiivit"))};
+  mHarjoitukset::Harjoitusindeksi = {0, 4, 2, 3};
+  OppilastuloksetTietue& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset = {0, 80, 60, 90};
+  t.Suorituskerrat = {0, 1, 2, 1};
+  t.Ryhmän_suoritukset[1] = 5;
+  t.Ryhmän_suoritukset[2] = 0;
+  mYleisetTolp::Laske_keskiarvot();
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[1], 0);
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 230);
+  t.Ryhmän_suoritukset[2] = 4;
+  mYleisetTolp::Laske_keskiarvot();
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 230.0f / 3);
 }
 
 TEST_F(Tulokset, GroupNumberIsThePositionInTheMenusFirstColumn) {

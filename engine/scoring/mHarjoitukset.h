@@ -69,12 +69,13 @@ inline QStringList Valikkopolut;
 void Lue_KT_tiedosto();
 // Loads and deciphers an exercise set and sets up its score slots. `nimi`
 // with a "\" anywhere is the whole path, else Tehtavat + Kielitunnus + nimi.
-// False when the file is missing or damaged; the loaded set is then empty.
+// False when the file is missing or damaged; the loaded set then stays as
+// it was, and for a missing file the slots are set up from it.
 bool Lue_harjoitustiedosto(const QString& nimi);
 // Deciphers every text of Ladattu_harjoitus in place.
 void Pura_harjoitustiedosto();
 // Loads and deciphers the gap-fill record of exercise n. False when the file
-// is missing or damaged; the record is then empty.
+// is missing or damaged; the record then stays as it was.
 bool Lue_tht_tietue(std::int16_t n);
 // True when `koodi` is admitted by the chosen levels (A, K, E) or, with a
 // non-empty `lista`, is one of its blank-separated codes.

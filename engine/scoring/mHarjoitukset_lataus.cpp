@@ -1,29 +1,21 @@
 // Loading the running exercise's items: an exercise set or a gap-fill
 // record. Each file is parsed and deciphered in a local and replaces the
-// loaded one only when whole; a missing or damaged file leaves an empty
-// record, so nothing of the previous exercise is shown, scored or
-// deciphered a second time.
+// loaded one only when whole. A missing file leaves the loaded record as it
+// was (already plain, so it is not deciphered again) and a set's score slots
+// are set up from it; a damaged one leaves record and slots as they were.
+// Neither says anything: the caller decides.
 #include "engine/scoring/mHarjoitukset.h"
 
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/mAsetukset.h"
-#include "engine/shell/mMain.h"
 #include "engine/shell/tuote.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
-#include "platform/runtime/messagebox.h"
 #include "platform/text/vbnumbers.h"
 
 namespace mHarjoitukset {
 
 namespace {
-
-void Ilmoita_vioittunut(const QString& polku) {
-  platform::MsgBox(QStringLiteral("Tehtävätiedosto ") + polku +
-                       QStringLiteral(" on vioittunut, eikä harjoitusta voi avata.") + mMain::Rivinvaihto +
-                       mMain::Rivinvaihto + QStringLiteral("Jos tiedosto on vioittunut, kopioi se CD-levyltä."),
-                   platform::msgbox::OkOnly | platform::msgbox::Exclamation, QStringLiteral("Varoitus"));
-}
 
 // The bytes of an existing exercise file; one that cannot be read counts
 // as damaged.
@@ -63,40 +55,35 @@ bool Lue_harjoitustiedosto(const QString& nimi) {
   const QString polku = nimi.contains(u'\\')
                             ? nimi
                             : mAsetukset::Kansiot.Tehtavat + mAsetukset::Tuotevakiot.Kielitunnus + nimi;
-  HarjoitusTiedostoTietue luettu;
-  bool onnistui = false;
   if (platform::fileExists(polku)) {
     try {
-      luettu = Harjoitustiedosto::Lue(Lue_tavut(polku));
+      HarjoitusTiedostoTietue luettu = Harjoitustiedosto::Lue(Lue_tavut(polku));
       Harjoitustiedosto::Pura(luettu);
-      onnistui = true;
+      Ladattu_harjoitus = std::move(luettu);
     } catch (const platform::RecordFormatError&) {
-      Ilmoita_vioittunut(polku);
+      // The load ends here: no slots are set up.
+      return false;
     }
+    Alusta_pisteytys();
+    return true;
   }
-  Ladattu_harjoitus = onnistui ? std::move(luettu) : HarjoitusTiedostoTietue{};
-  // With no items the set-up fails and no run is started.
   Alusta_pisteytys();
-  return onnistui;
+  return false;
 }
 
 bool Lue_tht_tietue(std::int16_t n) {
   Harjoituksen_lähde = 1;
   const QString polku = mAsetukset::Kansiot.Tehtavat + mAsetukset::Tuotevakiot.Kielitunnus +
                         platform::vb::Format(n, QStringLiteral("000")) + QStringLiteral(".tht");
-  AukkotehtäväTietue luettu;
-  bool onnistui = false;
-  if (platform::fileExists(polku)) {
-    try {
-      luettu = Aukkotehtävätiedosto::Lue(Lue_tavut(polku));
-      basAukko::Pura_tehtävän_salaus(luettu);
-      onnistui = true;
-    } catch (const platform::RecordFormatError&) {
-      Ilmoita_vioittunut(polku);
-    }
+  if (!platform::fileExists(polku)) return false;
+  try {
+    AukkotehtäväTietue luettu = Aukkotehtävätiedosto::Lue(Lue_tavut(polku));
+    basAukko::Pura_tehtävän_salaus(luettu);
+    Aukkotehtävä = std::move(luettu);
+  } catch (const platform::RecordFormatError&) {
+    return false;
   }
-  Aukkotehtävä = onnistui ? std::move(luettu) : AukkotehtäväTietue{};
-  return onnistui;
+  return true;
 }
 
 }  // namespace mHarjoitukset

@@ -147,8 +147,9 @@ void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotet
   const bool ratkaistu = s && s->Ansaitut != 0 && !(lindro && Ratkaistukin_sakotetaan);
   if (s && s0 && sakotetaan && tapahtuma != Pistetapahtuma::Ratkaistu && s->Jäljellä > 0 && !ratkaistu) {
     if (tapahtuma == Pistetapahtuma::Apu && s->Apukerrat > 1) {
-      // A tenth of the item's full share for each further help, never below 0.
-      s->Jäljellä = std::max(0.0f, s->Jäljellä - 0.1f * s0->Jäljellä);
+      // A tenth of the item's full share for each further help; the step
+      // may end below 0, and the next help then takes nothing.
+      s->Jäljellä = s->Jäljellä - 0.1f * s0->Jäljellä;
     } else {
       const float p = Hae_sakkoprosentti(tapahtuma);
       const float F = mAsetukset::IniAsetukset.Arvostelutiukkuus;

@@ -72,8 +72,9 @@ double Pakkaa_tulos(float tulos) {
     kirjoitettu = QStringLiteral("10.1");
   const QString uusi = kirjoitettu.remove(u'.').left(3);
 
-  // Codes compare by what they stand for: as text "853" would beat "100".
-  if (k >= 1 && k <= 3 && Koodin_arvo(uusi) > Koodin_arvo(p.Koodit[static_cast<std::size_t>(k - 1)]))
+  // Codes compare as text: "853" replaces a full "100", and "100" does not
+  // replace "853".
+  if (k >= 1 && k <= 3 && uusi > p.Koodit[static_cast<std::size_t>(k - 1)])
     p.Koodit[static_cast<std::size_t>(k - 1)] = uusi;
 
   int tehdyt = 0;
@@ -104,23 +105,41 @@ std::int16_t Ryhmän_numero(const QString& koodi) {
   return 0;
 }
 
+namespace {
+
+// The course-table entry of an exercise number through the menu's exercise
+// index (a number that several rows hold finds the last of them).
+const HarjoitusKohtaTietue* Indeksin_kohta(std::size_t numero) {
+  const auto& indeksi = mHarjoitukset::Harjoitusindeksi;
+  if (numero >= indeksi.size()) return nullptr;
+  const std::int16_t rivi = indeksi[numero];
+  const auto& kohdat = mHarjoitukset::Harjoituskohdat;
+  return rivi >= 0 && static_cast<std::size_t>(rivi) < kohdat.size() ? &kohdat[static_cast<std::size_t>(rivi)] : nullptr;
+}
+
+}  // namespace
+
 void Laske_keskiarvot() {
   OppilastuloksetTietue& t = Oppilastulokset;
   std::array<float, Ryhmien_määrä + 1> summat{};
   std::array<std::int32_t, Ryhmien_määrä + 1> määrät{};
   for (std::size_t j = 1; j < t.Harjoitustulokset.size(); ++j) {
     if (j >= t.Suorituskerrat.size() || t.Suorituskerrat[j] == 0) continue;
-    const HarjoitusKohtaTietue* kohta = mHarjoitukset::Harjoituskohta(static_cast<std::int16_t>(j));
+    const HarjoitusKohtaTietue* kohta = Indeksin_kohta(j);
     if (!kohta) continue;
     const int g = Ryhmän_numero(kohta->Ryhmäkoodi);
     if (g < 1 || g > Ryhmien_määrä) continue;
     summat[static_cast<std::size_t>(g)] += static_cast<float>(t.Harjoitustulokset[j]);
     ++määrät[static_cast<std::size_t>(g)];
   }
-  // A group's mean is over its done exercises, whatever its run counter says.
+  // The groups of the menu grid's first column are divided by their done
+  // exercises, those with a run counted; one whose run counter is 0 keeps
+  // the plain sum.
+  const int ryhmiä = std::min<int>(Ryhmien_määrä, static_cast<int>(Pisteytyksen_palvelut::Ryhmäkoodit().size()));
   for (int g = 1; g <= Ryhmien_määrä; ++g) {
     const auto i = static_cast<std::size_t>(g);
-    t.Ryhmäkeskiarvot[i] = määrät[i] == 0 ? summat[i] : summat[i] / static_cast<float>(määrät[i]);
+    t.Ryhmäkeskiarvot[i] = summat[i];
+    if (g <= ryhmiä && määrät[i] != 0 && t.Ryhmän_suoritukset[i] != 0) t.Ryhmäkeskiarvot[i] /= static_cast<float>(määrät[i]);
   }
 }
 

@@ -190,6 +190,27 @@ void Lue_leikehakemisto(std::int16_t sarja) {
   for (int rivi = lindro ? 4 : 12; rivi <= (lindro ? 6 : 15); ++rivi) lue(rivi, 1);
 }
 
+bool Aukkoleikkeitä() {
+  try {
+    std::int32_t rivi = 0;
+    const QString nimi = Äänitiedoston_nimi(rivi, mTuote::On_lindro() ? 1 : 2) + QStringLiteral(".in2");
+    Leikehakemisto& kohta = Leikehakemisto_kohta(rivi, mHarjoitukset::Nykyinen_sarja);
+    if (kohta.Ladattu()) return true;
+    // An index not read yet is read only from where the clips are; asking
+    // for a disc to build a menu would be out of place.
+    if (mTuote::On_lindro() && Nykyinen_äänikansio.isEmpty())
+      Nykyinen_äänikansio = mAsetukset::Lisää_kenoviiva(mAsetukset::Kansiot.Aanet);
+    if (!Tiedosto_on(Nykyinen_äänikansio + nimi)) return false;
+    QString polku = nimi;
+    return Lue_in2_tiedosto(polku, kohta) && kohta.Ladattu();
+  } catch (const platform::ProgramEnded&) {
+    // The program ends even from inside a silenced step.
+    throw;
+  } catch (...) {
+    return false;
+  }
+}
+
 bool Avaa_äänitiedosto(std::int32_t laji) {
   std::int32_t rivi = 0;
   const QString nimi = Äänitiedoston_nimi(rivi, laji) + QStringLiteral(".snd");
@@ -241,8 +262,10 @@ void Soita_väli(mSounds::Leikesoitin& soitin, std::int32_t alku, std::int32_t l
 namespace {
 
 // A word or sentence request while the player holds the clip file: the
-// segment joins the queue, taking the place of a replaceable entry that has
-// not started yet.
+// segment joins the queue, taking the place of the first replaceable entry
+// from the one playing on; the queue ends after it. A word asked for while
+// a replaceable word plays therefore drops out: the pupil hears the word
+// already playing to its end, not a pile of words clicked in a row.
 void Jonota_sana(std::int32_t rivi, std::int32_t rivinumero, std::int32_t korvattava) {
   const LeikeTietue& leike = Leikehakemisto_kohta(rivi, 1).Leikkeet[rivinumero];
   ÄänijonoTietue uusi;
@@ -263,10 +286,7 @@ void Jonota_sana(std::int32_t rivi, std::int32_t rivinumero, std::int32_t korvat
     ajastin.Aseta_Enabled(true);
     return;
   }
-  // The entry being played has already been heard from its start: putting
-  // the new word there would lose it, so only entries still to come are
-  // replaced.
-  const std::size_t alku = std::size_t(std::max<int>(mSounds::Äänijonon_kohta, 0)) + 1;
+  const std::size_t alku = std::size_t(std::max<int>(mSounds::Äänijonon_kohta, 0));
   for (std::size_t i = alku; i < jono.size(); ++i) {
     if (jono[i].Korvattava == 1) {
       jono[i] = uusi;

@@ -41,6 +41,10 @@ Leikehakemisto& Leikehakemisto_kohta(int rivi, int sarja);
 bool Lue_in2_tiedosto(QString& nimi, Leikehakemisto& tietue);
 // Loads the clip indexes still missing for a set.
 void Lue_leikehakemisto(std::int16_t sarja);
+// The clip index of the gap clips of the current set and level holds
+// segments; one not read yet is read from the current sound folder, never
+// looked for elsewhere.
+bool Aukkoleikkeitä();
 // True when the player control holds the clip file of the kind.
 bool Avaa_äänitiedosto(std::int32_t laji);
 // Pelvio3: the segment command "play from alku to loppu". Lindro keeps the

@@ -94,9 +94,10 @@ QString Lue_loppuhakemisto(const QString& paketti) {
   return Lue_hakemisto(paketti, o.H1 - 1, o.H2 - o.H1);
 }
 
+// The header value as it stands: the callers that read data from it check
+// it against the file themselves.
 std::int32_t Hakemiston_loppu(const QString& paketti) {
   const Otsake o = Lue_otsake(paketti);
-  if (!Toinen_kelpaa(o)) return 0;
   return static_cast<std::int32_t>(o.H2 - 1);
 }
 

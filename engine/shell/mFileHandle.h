@@ -4,9 +4,9 @@
 //
 // Package files are untrusted: a header whose values point backwards or
 // beyond the file (H1 < 9, H2 < H1, a directory past the end) gives an empty
-// directory, and a header or offset that cannot be read gives 0, without
-// reading or allocating out of range. A missing package is a
-// platform::RuntimeError (53) for the caller.
+// directory, and an offset that cannot be read gives 0, without reading or
+// allocating out of range. A missing package is a platform::RuntimeError (53)
+// for the caller.
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -24,7 +24,8 @@ QString Tavut_tekstiksi(const QByteArray& tavut);
 std::int32_t Lue_tiedosto_muistiin(const QString& polku, std::int32_t alku, std::int32_t pituus, QByteArray& lohko);
 QString Lue_alkuhakemisto(const QString& paketti);
 QString Lue_loppuhakemisto(const QString& paketti);
-// H2 - 1: the 0-based offset of the first byte after the second directory.
+// H2 - 1: the 0-based offset of the first byte after the second directory,
+// whatever H1 and the file's size are (bytes past a short file read as 0).
 std::int32_t Hakemiston_loppu(const QString& paketti);
 // Entry offset n (from 1), un-shifted.
 std::int32_t Lue_paketin_osoite(const QString& paketti, std::int32_t n);

@@ -135,9 +135,14 @@ TEST_F(Paketit, tyhjät_hakemistot) {
   EXPECT_EQ(mFileHandle::Hakemiston_loppu(polku), 8);
 }
 
+// Bytes 4 to 7 holding 1000 give 999, whatever the first value and the
+// file's length.
 TEST_F(Paketit, hakemiston_loppu_1000) {
   EXPECT_EQ(mFileHandle::Hakemiston_loppu(Kirjoita(Otsake(9, 1000, 1200))), 999);
   EXPECT_EQ(mFileHandle::Hakemiston_loppu(Kirjoita(Otsake(9, 1000, 999))), 999);
+  EXPECT_EQ(mFileHandle::Hakemiston_loppu(Kirjoita(Otsake(0, 1000, 8))), 999);
+  EXPECT_EQ(mFileHandle::Hakemiston_loppu(Kirjoita(Otsake(5, 1000, 20))), 999);
+  EXPECT_EQ(mFileHandle::Hakemiston_loppu(Kirjoita(Otsake(2000, 1000, 20))), 999);
 }
 
 // Untrusted headers: nothing is read or allocated past the file.
@@ -146,22 +151,23 @@ TEST_F(Paketit, virheellinen_otsake) {
     const char* nimi;
     QByteArray tavut;
     bool alku_kelpaa;
+    std::int32_t loppu;  // H2 - 1 as the header holds it
   } tapaukset[] = {
-      {"H1_nolla", Otsake(0, 100, 200), false},
-      {"H1_alle_9", Otsake(5, 100, 200), false},
-      {"H1_negatiivinen", Otsake(-100, 100, 200), false},
-      {"H1_yli_tiedoston", Otsake(500, 600, 200), false},
-      {"H1_valtava", Otsake(0x7fffffff, 0x7fffffff, 200), false},
-      {"H2_alle_H1", Otsake(50, 40, 200), true},
-      {"H2_yli_tiedoston", Otsake(50, 1000, 200), true},
-      {"H2_valtava", Otsake(50, 0x7fffffff, 200), true},
-      {"lyhyt_tiedosto", QByteArray("\x20\x00", 2), false},
-      {"tyhjä_tiedosto", QByteArray(), false},
+      {"H1_nolla", Otsake(0, 100, 200), false, 99},
+      {"H1_alle_9", Otsake(5, 100, 200), false, 99},
+      {"H1_negatiivinen", Otsake(-100, 100, 200), false, 99},
+      {"H1_yli_tiedoston", Otsake(500, 600, 200), false, 599},
+      {"H1_valtava", Otsake(0x7fffffff, 0x7fffffff, 200), false, 0x7ffffffe},
+      {"H2_alle_H1", Otsake(50, 40, 200), true, 39},
+      {"H2_yli_tiedoston", Otsake(50, 1000, 200), true, 999},
+      {"H2_valtava", Otsake(50, 0x7fffffff, 200), true, 0x7ffffffe},
+      {"lyhyt_tiedosto", QByteArray("\x20\x00", 2), false, -1},
+      {"tyhjä_tiedosto", QByteArray(), false, -1},
   };
   for (const Tapaus& t : tapaukset) {
     const QString polku = Kirjoita(t.tavut);
     EXPECT_EQ(mFileHandle::Lue_loppuhakemisto(polku), QString()) << t.nimi;
-    EXPECT_EQ(mFileHandle::Hakemiston_loppu(polku), 0) << t.nimi;
+    EXPECT_EQ(mFileHandle::Hakemiston_loppu(polku), t.loppu) << t.nimi;
     const qsizetype odotettu = t.alku_kelpaa ? 50 - 9 : 0;
     EXPECT_EQ(mFileHandle::Lue_alkuhakemisto(polku).size(), odotettu) << t.nimi;
   }

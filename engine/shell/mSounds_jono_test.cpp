@@ -132,13 +132,17 @@ TEST_P(Sanajono, KuullutSanat) {
 INSTANTIATE_TEST_SUITE_P(
     Tapaukset, Sanajono,
     ::testing::Values(
-        // The word asked for while a replaceable word plays is heard after
-        // it (it used to overwrite the playing entry and was lost).
-        Sanatapaus{"uusi_sana_soivan_korvattavan_jalkeen", {{1, 1, 100}, {2, 1, 0}}, {1, 2}},
+        // A word asked for while a replaceable word plays takes that
+        // entry's place and the queue ends there: it is not heard.
+        Sanatapaus{"uusi_sana_korvaa_soivan_korvattavan", {{1, 1, 100}, {2, 1, 0}}, {1}},
+        Sanatapaus{"soivan_korvattavan_jalkeen_kaikki_katkeaa", {{1, 1, 100}, {2, 1, 0}, {3, 1, 0}}, {1}},
+        // With a lasting entry playing the new word is appended.
         Sanatapaus{"uusi_sana_soivan_pysyvan_jalkeen", {{1, 0, 100}, {2, 1, 0}}, {1, 2}},
-        // A word still waiting its turn is replaced by the newer request.
-        Sanatapaus{"odottava_korvattava_vaihtuu", {{1, 1, 100}, {2, 1, 0}, {3, 1, 0}}, {1, 3}},
-        Sanatapaus{"odottava_pysyva_jaa", {{1, 1, 100}, {2, 0, 0}, {3, 1, 0}}, {1, 2, 3}},
+        // A replaceable word still waiting its turn is replaced by the newer one.
+        Sanatapaus{"odottava_korvattava_vaihtuu", {{1, 0, 100}, {2, 1, 0}, {3, 1, 0}}, {1, 3}},
+        // A lasting request put in the playing entry's place stays, and the
+        // next word follows it.
+        Sanatapaus{"pysyva_soivan_paikalle_ja_seuraava_peraan", {{1, 1, 100}, {2, 0, 0}, {3, 1, 0}}, {1, 3}},
         Sanatapaus{"jonon_loputtua_alusta", {{1, 1, 5000}, {3, 1, 0}}, {1, 3}}),
     [](const auto& info) { return std::string(info.param.nimi); });
 

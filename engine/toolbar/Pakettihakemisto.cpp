@@ -58,7 +58,8 @@ std::shared_ptr<Pakettihakemisto> Lue_hakemisto(const QString& paketti, const QS
   h->Koko = leima.size;
   try {
     const std::int32_t datan_alku = mFileHandle::Hakemiston_loppu(paketti);
-    if (datan_alku < 8) return nullptr;
+    // The data area must start after the header and inside the file.
+    if (datan_alku < 8 || datan_alku > h->Koko) return nullptr;
     h->Datan_alku = datan_alku;
     const qsizetype paikkoja = mFileHandle::Lue_alkuhakemisto(paketti).size() / 4;
     if (8 + 4 * std::int64_t(paikkoja) > h->Koko) return nullptr;

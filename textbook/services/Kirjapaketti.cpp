@@ -29,7 +29,7 @@ QString Lue_alkuhakemisto(const QString& paketti) { return Palauta(paketti, 8, A
 QString Lue_loppuhakemisto(const QString& paketti) {
   const std::int64_t h1 = 9 + Alkuhakemiston_pituus(paketti);
   const std::int64_t h2 = std::int64_t(mFileHandle::Hakemiston_loppu(paketti)) + 1;
-  // Hakemiston_loppu gives 0 for a header that does not fit the file.
+  // A second value that does not lie after the header reads no directory.
   if (h2 <= 1) return {};
   return Palauta(paketti, h1 - 1, h2 - h1);
 }

@@ -60,4 +60,8 @@ public:
   // Shows the popup menu as the run has prepared it; returns after the
   // chosen entry's handler has run.
   virtual void Näytä_ponnahdusvalikko() = 0;
+  // Lindro: the button bar's dictionary and help buttons are disabled now;
+  // the popup then offers neither.
+  virtual bool Sanakirjapainike_pois() const { return false; }
+  virtual bool Apupainike_pois() const { return false; }
 };

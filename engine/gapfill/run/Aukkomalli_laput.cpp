@@ -86,10 +86,12 @@ void Aukkomalli::Luo_vaihtoehdot_tilaan() {
     Mitoita(v);
     Numerot.push_back(v);
     const AukkokohtaTietue& kohta = Tehtävä.Kohdat[g];
-    std::vector<int> harhat;
+    // m counts the distractors that are not blank, but the texts are taken
+    // by place: a blank one between others shows as an empty option, and the
+    // last one is then left out.
+    int m = 0;
     for (int i = 1; kohta.Vaihtoehdot.Mitoitettu && i <= kohta.Vaihtoehdot.Yläraja(); ++i)
-      if (kohta.Vaihtoehdot.Onko(i) && !kohta.Vaihtoehdot[i].Teksti.trimmed().isEmpty()) harhat.push_back(i);
-    const int m = static_cast<int>(harhat.size());
+      if (kohta.Vaihtoehdot.Onko(i) && !kohta.Vaihtoehdot[i].Teksti.trimmed().isEmpty()) ++m;
     const int r = int(std::floor(vb::Rnd() * (m + 1)));
     bool oikea_sijoitettu = false;
     for (int k = 0; k <= m; ++k) {
@@ -105,9 +107,8 @@ void Aukkomalli::Luo_vaihtoehdot_tilaan() {
         oikea_sijoitettu = true;
       } else {
         // The distractors keep their order around the right answer.
-        const int h = oikea_sijoitettu ? k - 1 : k;
-        const int i = harhat[std::size_t(h)];
-        teksti = kohta.Vaihtoehdot[i].Teksti.trimmed();
+        const int i = oikea_sijoitettu ? k : k + 1;
+        if (kohta.Vaihtoehdot.Onko(i)) teksti = kohta.Vaihtoehdot[i].Teksti.trimmed();
         koodi = static_cast<std::int16_t>(Äänitunnus::Vaihtoehto + i);
       }
       o.Teksti = QString(QChar(u'a' + k)) + QStringLiteral(") ") + teksti;

@@ -2,11 +2,13 @@
 // records and their fillers, typing, the Enter check with its score events
 // and marks, the choice groups, the word bank and the options.
 #include "engine/gapfill/run/Aukkotesti.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "engine/shell/mAsetukset.h"
 
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/text/cp1252.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 namespace {
@@ -132,6 +134,31 @@ TEST_F(Aukkomalli_testi, SolvingTheLastGapStartsTheEndTimer) {
   EXPECT_TRUE(ikkuna.pysyvä.contains(u"1 / 1"_s));
 }
 
+TEST_F(Aukkomalli_testi, APartOfAThreePartEntryShowsThatPartsBest) {
+  Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
+  // The first of the three done with 85.3, the third with 100: mean 93, codes 853 000 100.
+  auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
+  tulokset.assign(13, 0.0);
+  tulokset[12] = 93.8530001001;
+  mHarjoitukset::Nykyinen_harjoitus = 12;
+  const auto paras = [&] {
+    const QString rivi = malli->Tulosrivi();
+    // The value stands after its format code "#V100".
+    const qsizetype alku = rivi.indexOf(u"Paras tulos: #V100"_s) + 18;
+    const qsizetype loppu = rivi.indexOf(u"#n000   Ratkaistu"_s);
+    return rivi.mid(alku, loppu - alku);
+  };
+  const QString pilkku = QLocale().decimalPoint();
+  mHarjoitukset::Tripla_osa = 1;
+  EXPECT_EQ(paras(), u"85"_s + pilkku + u"3"_s);
+  mHarjoitukset::Tripla_osa = 2;
+  EXPECT_EQ(paras(), u"0"_s + pilkku + u"0"_s);
+  mHarjoitukset::Tripla_osa = 0;
+  // An ordinary exercise shows its stored best as it is.
+  tulokset[12] = 72.5;
+  EXPECT_EQ(paras(), u"72"_s + pilkku + u"5"_s);
+}
+
 TEST_F(Aukkomalli_testi, KeysOutsideGapsAreDroppedAndDeletingKeepsTheGapsEdges) {
   Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
   ikkuna.teksti.setSelStart(1);
@@ -236,6 +263,65 @@ TEST_F(Aukkomalli_testi, OptionsAreLetteredAndADoubleClickAnswers) {
   EXPECT_EQ(Aukon_teksti(1), u"bodde"_s);
   EXPECT_FALSE(malli->Vaihtoehdot[std::size_t(oikea)].Näkyvä);
   EXPECT_EQ(malli->Ratkaistut_aukot, -1);
+}
+
+// Distractors "bor", blank, "bott": two are not blank, so three options; the
+// texts go by place, so the blank one shows and "bott" does not.
+TEST_F(Aukkomalli_testi, ABlankDistractorShowsEmptyAndTheLastIsLeftOut) {
+  Kohta k{u"bodde"_s, {6}};
+  k.harhat = {u"bor"_s, u" "_s, u"bott"_s};
+  for (int kerta = 0; kerta < 6; ++kerta) {
+    Aloita(8, 2, {k}, u"Hon [bodde] i Åbo."_s);
+    ASSERT_EQ(malli->Vaihtoehdot.size(), 3u);
+    QStringList tekstit;
+    for (const auto& o : malli->Vaihtoehdot) tekstit << o.Teksti.mid(3);
+    tekstit.sort();
+    EXPECT_EQ(tekstit, (QStringList{QString(), u"bodde"_s, u"bor"_s}));
+  }
+}
+
+// Lindro's popup for a gap: "Apua" only while the bar's help button is on,
+// the dictionary entry off the gaps only while its button is on, and
+// "Ratkaisu" only when the gap clips of the level are there.
+TEST_F(Aukkomalli_testi, LindrosPopupFollowsTheBarButtonsAndTheGapClips) {
+  mTuote::Nykyinen = Tuote::Lindro;
+  mHarjoitukset::Harjoitusryhmä = 1;
+  mAsetukset::Kansiot.Aanet = kansio.programPath() + u"Aanet\\"_s;
+  Aloita(6, 1, {{u"bor"_s}, {u"talar"_s}}, u"Jag [bor] här. Vi [talar] svenska."_s);
+  struct Tapaus {
+    bool sanakirja_pois, apu_pois, leikkeet;
+  };
+  for (const Tapaus t : {Tapaus{false, false, false}, Tapaus{true, true, false}, Tapaus{false, true, true},
+                         Tapaus{true, false, true}}) {
+    if (t.leikkeet) {
+      Leikehakemisto h;
+      h.Leikkeet = Taulukko<LeikeTietue>(0, {{}, {12001001, 0, 500, 1}});
+      kansio.write(u"Aanet/SWE_AU.in2"_s, basAukko::Muodosta_leikehakemisto(h));
+    }
+    ikkuna.sanakirja_pois = t.sanakirja_pois;
+    ikkuna.apu_pois = t.apu_pois;
+    std::int32_t g = 1;
+    malli->Tutki_kuuntelu(g, true);
+    EXPECT_EQ(malli->Valikko.Apua.Näkyvä, !t.apu_pois);
+    EXPECT_EQ(malli->Valikko.SoitaAukko.Näkyvä, t.leikkeet);
+    std::int32_t ei_aukkoa = 0;
+    malli->Tutki_kuuntelu(ei_aukkoa, true);
+    EXPECT_EQ(malli->Valikko.Sanakirja.Näkyvä, !t.sanakirja_pois);
+  }
+  basAukko::Nollaa_leikkeet();
+}
+
+// Pelvio3 offers them whatever the bar shows.
+TEST_F(Aukkomalli_testi, PelviosPopupOffersHelpAndSolutionWhateverTheBar) {
+  Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
+  ikkuna.sanakirja_pois = ikkuna.apu_pois = true;
+  std::int32_t g = 1;
+  malli->Tutki_kuuntelu(g, true);
+  EXPECT_TRUE(malli->Valikko.Apua.Näkyvä);
+  EXPECT_TRUE(malli->Valikko.SoitaAukko.Näkyvä);
+  std::int32_t ei_aukkoa = 0;
+  malli->Tutki_kuuntelu(ei_aukkoa, true);
+  EXPECT_TRUE(malli->Valikko.Sanakirja.Näkyvä);
 }
 
 TEST_F(Aukkomalli_testi, ListeningToTheSolutionCostsOnlyWhileUnsolved) {

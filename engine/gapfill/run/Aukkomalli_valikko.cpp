@@ -150,6 +150,7 @@ void Aukkomalli::Tutki_kuuntelu(std::int32_t& kohta, bool aukko) {
                                                         std::size_t(n) < Kentät.size() ? Kentät[std::size_t(n)].Teksti : QString());
     return;
   }
+  const bool lindro = mTuote::On_lindro();
   bool kenttä = false;
   std::int32_t t = kohta;
   if (t > 1000) {
@@ -164,12 +165,13 @@ void Aukkomalli::Tutki_kuuntelu(std::int32_t& kohta, bool aukko) {
     Valikko.SoitaAukko.Näkyvä = false;
     Valikko.AukkoPykälä[0].Näkyvä = false;
     Valikko.Sanakirja.Tag = QString::number(doc.selStart());
-    Valikko.Sanakirja.Näkyvä = true;
+    // Lindro offers the dictionary only while its bar button is on.
+    Valikko.Sanakirja.Näkyvä = !(lindro && ikkuna_.Sanakirjapainike_pois());
     return;
   }
   const bool käyttökelpoinen = !kenttä && basAukko::Onko_aukkokenttä(Kentät, n);
   if (käyttökelpoinen) {
-    Valikko.Apua.Näkyvä = true;
+    Valikko.Apua.Näkyvä = !(lindro && ikkuna_.Apupainike_pois());
     Valikko.Sanakirja.Tag = Kentät[std::size_t(n)].Ratkaistu == 0 ? QStringLiteral("Ratkaisu") : QString::number(doc.selStart());
   } else {
     Valikko.Sanakirja.Tag = QString::number(doc.selStart());
@@ -192,6 +194,8 @@ void Aukkomalli::Tutki_kuuntelu(std::int32_t& kohta, bool aukko) {
     } else if (!koodi.isEmpty()) {
       Valikko.SoitaAukko.Tag = basAukko::Muodosta_äänitunnus(n, Äänitunnus::Vastaus, 1, Kentät[std::size_t(n)].Teksti);
     }
+    // Lindro has no solution to play where the level has no gap clips.
+    if (lindro && !basAukko::Aukkoleikkeitä()) Valikko.SoitaAukko.Näkyvä = false;
   } else if (kenttä && data.toLower().contains(QStringLiteral("ääninumero"))) {
     Valikko.SoitaAukko.Teksti = QStringLiteral("Ohje");
     Valikko.SoitaAukko.Tag = data;
@@ -199,7 +203,7 @@ void Aukkomalli::Tutki_kuuntelu(std::int32_t& kohta, bool aukko) {
   } else {
     Valikko.SoitaAukko.Näkyvä = false;
   }
-  if (mTuote::On_lindro()) return;
+  if (lindro) return;
   Valikko.AukkoPykälä[0].Näkyvä = true;
   if (käyttökelpoinen) {
     const auto& K = Tehtävä.Kohdat[n].Aukkopykälät;
@@ -412,7 +416,13 @@ QString Aukkomalli::Tulosrivi() const {
   const double nykyinen = paikat.empty() ? 0 : paikat[0].Ansaitut;
   const auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
   const int numero = mHarjoitukset::Nykyinen_harjoitus;
-  const double paras = numero >= 0 && std::size_t(numero) < tulokset.size() ? tulokset[std::size_t(numero)] : 0;
+  // A part of a three-part entry shows that part's best, not the packed
+  // value that keeps all three.
+  const double paras = mHarjoitukset::Tripla_osa != 0
+                           ? mYleisetTolp::Hae_harjoituksen_tulos(mHarjoitukset::Nykyinen_harjoitus,
+                                                                  mHarjoitukset::Tripla_osa)
+                       : numero >= 0 && std::size_t(numero) < tulokset.size() ? tulokset[std::size_t(numero)]
+                                                                               : 0;
   const auto osa = [](const QString& nimike, QChar kirjain, const QString& arvo) {
     return mYleinen::Muotoilukoodi(u'n', 0) + nimike + mYleinen::Muotoilukoodi(kirjain.unicode(), 4) + arvo;
   };

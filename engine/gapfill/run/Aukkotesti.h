@@ -110,6 +110,9 @@ struct Testi_ikkuna : Aukkoikkuna {
   void Anna_fokus() override {}
   void Piippaa() override { loki << u"piip"_s; }
   void Näytä_ponnahdusvalikko() override { loki << u"valikko"_s; }
+  bool sanakirja_pois = false, apu_pois = false;  // the bar's buttons 4 and 5
+  bool Sanakirjapainike_pois() const override { return sanakirja_pois; }
+  bool Apupainike_pois() const override { return apu_pois; }
 };
 
 class Aukkoympäristö : public Pisteytystesti {

@@ -505,6 +505,15 @@ void FrmAukko::Anna_fokus() {
 
 void FrmAukko::Piippaa() { QApplication::beep(); }
 
+namespace {
+
+bool Painike_pois(int n) { return mVxPalkkiKoodi::Painiketaulu.Painikkeet[n].Tila == Painiketila::Pois; }
+
+}  // namespace
+
+bool FrmAukko::Sanakirjapainike_pois() const { return Painike_pois(4); }
+bool FrmAukko::Apupainike_pois() const { return Painike_pois(5); }
+
 void FrmAukko::Peilaa(platform::ControlArray<platform::Label>& laput, const std::vector<Lappu>& malli) {
   for (std::size_t i = 1; i < malli.size(); ++i)
     if (!laput.exists(int(i))) laput.Load(int(i));

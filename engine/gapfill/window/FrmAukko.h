@@ -117,6 +117,8 @@ public:
   void Anna_fokus() override;
   void Piippaa() override;
   void Näytä_ponnahdusvalikko() override;
+  bool Sanakirjapainike_pois() const override;
+  bool Apupainike_pois() const override;
 
 private:
   void Kytke_tapahtumat();
@@ -130,6 +132,14 @@ private:
   void Sulje(bool lopeta);
   void Peilaa(platform::ControlArray<platform::Label>& laput, const std::vector<Lappu>& malli);
   void Tulosta_luettelo(platform::PrintRun& tuloste);
+
+public:
+  // The list printed after the text: each gap's hint in Arial at the gap's
+  // own size, or the options of Valinta2 in Arial 12; empty in the modes
+  // that print none.
+  void Muodosta_luettelo(platform::RichDocument& luettelo) const;
+
+private:
   void Vierityspalkki_muuttui();
 
   std::unique_ptr<Aukkomalli> malli_;

@@ -81,8 +81,14 @@ void FrmAukko::Kytke_tapahtumat() {
     if (m.Päivitys_käynnissä || m.Koodimuutos_käynnissä) return;
     const std::int32_t M = TX_Scrolli.Max();
     const double p = TXa.ScrollPosition() / 100;
-    if (p >= M && M > 0) TX_Scrolli.setValue(M);
-    else TX_Scrolli.setValue(static_cast<int>(std::lround(p)));
+    // Past the bar's end the text goes back to it, also when the bar
+    // stands there already (then no change of the bar would move it).
+    if (p >= M && M > 0) {
+      TX_Scrolli.setValue(M);
+      TXa.setScrollPosition(M * 100.0);
+    } else {
+      TX_Scrolli.setValue(static_cast<int>(std::lround(p)));
+    }
     m.Vieritetty();
   };
   TXa.DragOver = [this, &m](platform::Control& lähde, float x, float y, int) {
@@ -177,20 +183,22 @@ void FrmAukko::TXa_LinkClick(int F) {
   const auto kenttä = doc.field(F);
   if (!kenttä) return;
   const QString D = kenttä->data.toLower();
+  // Lindro's links act only as the popup of several textbook links.
+  const bool lindro = mTuote::On_lindro();
   if (F != Lisätietolinkki) {
     if (D.contains(QStringLiteral("ääninumero"))) {
-      if (m.Soita) m.Soita(QString(D).remove(QStringLiteral("ääninumero:")), -2, 4);
+      if (m.Soita && !lindro) m.Soita(QString(D).remove(QStringLiteral("ääninumero:")), -2, 4);
     } else if (D.contains(QStringLiteral("id="))) {
       QString lista = kenttä->data;
       if (lista.startsWith(u';')) lista.remove(0, 1);
       QStringList osat;
       mYleinen::Jaa_osiin(lista, osat, QStringLiteral(";"));
       if (osat.size() == 2) {
-        mSendMessage::Lähetä_komento(6, Lomakkeen_nimi, osat[0]);
+        if (!lindro) mSendMessage::Lähetä_komento(6, Lomakkeen_nimi, osat[0]);
       } else {
         std::int32_t t = doc.fieldAt(doc.selStart()) + 1000;
         m.Tutki_kuuntelu(t, true);
-        m.Tutki_koppi(doc.selStart());
+        if (!lindro) m.Tutki_koppi(doc.selStart());
         if (mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä == 1) {
           m.Valikko.Stop.Näkyvä = false;
           m.Valikko.kuuntele.Näkyvä = false;
@@ -201,7 +209,7 @@ void FrmAukko::TXa_LinkClick(int F) {
     }
     return;
   }
-  if (!m.Linkki_hiirellä) return;
+  if (!m.Linkki_hiirellä || lindro) return;
   PalkkiTila().Tyhjä();
   PalkkiTila().Redraw(this);
   m.Koodimuutos_käynnissä = true;

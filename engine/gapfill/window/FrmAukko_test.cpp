@@ -3,6 +3,7 @@
 // double click, the popup menu, printing to PDF, closing, and the demo
 // exercises.
 #include "engine/gapfill/window/FrmAukko.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
 
 #include "engine/gapfill/Aukkotehtävä_lähde.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
@@ -20,6 +21,8 @@
 #include "platform/testsupport/testprinters.h"
 #include "platform/text/cp1252.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <cmath>
 #include <QFileInfo>
@@ -160,6 +163,35 @@ TEST_F(Aukkoikkuna_testi, AWordDroppedFromTheBankSolvesItsGap) {
   EXPECT_EQ(m.Ratkaistut_aukot, 1);
 }
 
+TEST_F(Aukkoikkuna_testi, AQuickDragFromTheBankSolvesItsGap) {
+  Kirjoita_tehtävä(12, Tehtävä({Kohta(u"arbetade"_s, {3}), Kohta(u"lyssnade"_s, {3})}),
+                   Tallennettu(u"Igår [arbetade] jag. Sedan [lyssnade] jag på musik."_s));
+  FrmAukko& f = Avaa(7, 2);
+  Aukkomalli& m = f.Malli();
+  f.Timer1.fire();
+  int oikea = 0;
+  for (int i = 1; i <= f.SANA.UBound(); ++i)
+    if (f.SANA.exists(i) && f.SANA(i).Caption() == u"arbetade"_s) oikea = i;
+  ASSERT_NE(oikea, 0);
+  QWidget* sana = f.SANA(oikea).widget();
+  QWidget* teksti = f.TXa.widget();
+  const QRectF paikka = f.TXa.PlaceOf(m.Kentät[1].Alku + 1);
+  const QPoint kohde(platform::pixelsFromTwipsX(paikka.left() + 5), platform::pixelsFromTwipsY(paikka.center().y()));
+  const QPoint globaali = teksti->mapToGlobal(kohde);
+  const QPoint alku(3, 3);
+  QMouseEvent painallus(QEvent::MouseButtonPress, QPointF(alku), QPointF(sana->mapToGlobal(alku)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &painallus);
+  QMouseEvent liike(QEvent::MouseMove, QPointF(sana->mapFromGlobal(globaali)), QPointF(globaali), Qt::NoButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &liike);
+  QMouseEvent vapautus(QEvent::MouseButtonRelease, QPointF(sana->mapFromGlobal(globaali)), QPointF(globaali),
+                       Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(sana, &vapautus);
+  EXPECT_EQ(m.Kentät[1].Ratkaistu, -1);
+  EXPECT_EQ(m.Ratkaistut_aukot, 1);
+}
+
 TEST_F(Aukkoikkuna_testi, AnOptionDoubleClickedAnswersItsGap) {
   Kohta k{u"bodde"_s, {6}};
   k.harhat = {u"bor"_s, u"bott"_s};
@@ -236,6 +268,91 @@ TEST_F(Aukkoikkuna_testi, PrintingWritesTheTextAndTheHints) {
   testsupport::boxes().expect(platform::msgbox::Ok, u"Tulostus ei onnistunut."_s);
   f.ppTulosta();
   EXPECT_EQ(int(testsupport::boxes().shown().size()), laatikoita + 1);
+}
+
+// A sound link plays and a field of several textbook links opens the popup;
+// in Lindro only the popup opens.
+TEST_F(Aukkoikkuna_testi, InLindroALinkActsOnlyAsThePopupOfSeveralTextbookLinks) {
+  Kirjoita_tehtävä(12, Tehtävä({{u"bor"_s}}), Tallennettu(u"Jag [bor] här. Lyssna och läs mer."_s));
+  for (const bool lindro : {false, true}) {
+    SCOPED_TRACE(lindro);
+    mTuote::Nykyinen = lindro ? Tuote::Lindro : Tuote::Pelvio3;
+    // Lindro's window opens with its screen help, which both programs wire.
+    Palkin_palvelut::Näytä_näytön_ohje = [] {};
+    FrmAukko& f = Avaa(6, 1);
+    QStringList soitetut;
+    f.Malli().Soita = [&soitetut](const QString& tunnus, std::int32_t, std::int32_t) {
+      soitetut << tunnus;
+      return 0;
+    };
+    int valikkoja = 0;
+    platform::setPopupMenuChooser([&valikkoja](platform::Menu&) -> platform::Menu* {
+      ++valikkoja;
+      return nullptr;
+    });
+    platform::RichDocument& doc = f.TXa.document();
+    const int ääni = doc.makeField(int(doc.Text().indexOf(u"Lyssna"_s)), 6);
+    doc.setFieldData(ääni, u"\u00C4\u00E4ninumero:10121004"_s);
+    const int monta = doc.makeField(int(doc.Text().indexOf(u"mer"_s)), 3);
+    doc.setFieldData(monta, u"id=5.2;id=5.3;"_s);
+    f.TXa_LinkClick(ääni);
+    f.TXa_LinkClick(monta);
+    EXPECT_EQ(soitetut, lindro ? QStringList() : QStringList{u"10121004"_s});
+    EXPECT_EQ(valikkoja, 1);
+    platform::setPopupMenuChooser(nullptr);
+    platform::formtesting::reset();
+  }
+  mTuote::Nykyinen = Tuote::Pelvio3;
+  Palkin_palvelut::Näytä_näytön_ohje = nullptr;
+}
+
+// A scroll past the bar's end takes the text back to the end, also when the
+// bar stands there already.
+TEST_F(Aukkoikkuna_testi, ScrollingPastTheBarsEndTakesTheTextBackToIt) {
+  QString rivit;
+  for (int i = 1; i <= 80; ++i) rivit += u"Rad %1.\n"_s.arg(i);
+  Kirjoita_tehtävä(12, Tehtävä({{u"bor"_s}}), Tallennettu(u"Jag [bor] här.\n"_s + rivit));
+  FrmAukko& f = Avaa(6, 1);
+  f.TX_Scrolli.setMax(3);
+  f.TX_Scrolli.setValue(3);
+  f.TXa.setScrollPosition(900);
+  EXPECT_EQ(f.TX_Scrolli.Value(), 3);
+  EXPECT_EQ(f.TXa.ScrollPosition(), 300);
+}
+
+// The printed hints stand in Arial at the size of their gap in the text, the
+// options of Valinta2 in Arial 12.
+TEST_F(Aukkoikkuna_testi, ThePrintedHintsTakeTheirGapsSize) {
+  Kohta eka{u"bor"_s}, toka{u"talar"_s};
+  eka.vihje = u"bo"_s;
+  toka.vihje = u"tala"_s;
+  QString teksti = Tallennettu(u"Jag [bor] här. Vi [talar] svenska."_s);
+  teksti.replace(u">bor<"_s, u"><t size=\"20\">bor</t><"_s).replace(u">talar<"_s, u"><t size=\"9\">talar</t><"_s);
+  Kirjoita_tehtävä(12, Tehtävä({eka, toka}), teksti);
+  FrmAukko& f = Avaa(6, 1);
+  platform::RichDocument luettelo;
+  f.Muodosta_luettelo(luettelo);
+  ASSERT_EQ(luettelo.Text(), u"1. bo\n2. tala"_s);
+  const auto koko = [&](int kohta) {
+    return platform::richformat::resolved(luettelo.charFormat(kohta, 1), luettelo.defaultFormat());
+  };
+  EXPECT_EQ(koko(0).fontName, u"Arial"_s);
+  EXPECT_EQ(koko(0).fontSize, 20);
+  EXPECT_EQ(koko(6).fontSize, 9);
+  platform::formtesting::reset();
+
+  Kohta a{u"bodde"_s, {6}};
+  a.harhat = {u"bor"_s};
+  QString valinta = Tallennettu(u"Hon [bodde] i Åbo."_s);
+  valinta.replace(u">bodde<"_s, u"><t size=\"20\">bodde</t><"_s);
+  Kirjoita_tehtävä(12, Tehtävä({a}), valinta);
+  FrmAukko& v = Avaa(8, 2);
+  platform::RichDocument vaihtoehdot;
+  v.Muodosta_luettelo(vaihtoehdot);
+  ASSERT_TRUE(vaihtoehdot.Text().startsWith(u"\n1. \ta) "_s)) << vaihtoehdot.Text().toStdString();
+  for (int i = 0; i < vaihtoehdot.length(); ++i)
+    EXPECT_EQ(platform::richformat::resolved(vaihtoehdot.charFormat(i, 1), vaihtoehdot.defaultFormat()).fontSize, 12)
+        << i;
 }
 
 // The window fills the screen: the caption bar on top, the button bar at the

@@ -53,45 +53,59 @@ void FrmAukko::ppTulosta() {
   tuloste.finish();
 }
 
-void FrmAukko::Tulosta_luettelo(platform::PrintRun& tuloste) {
-  Aukkomalli& m = *malli_;
-  platform::RichDocument luettelo;
-  QStringList rivit;
+void FrmAukko::Muodosta_luettelo(platform::RichDocument& luettelo) const {
+  const Aukkomalli& m = *malli_;
+  struct Rivi {
+    QString teksti;
+    double koko = 12;
+  };
+  std::vector<Rivi> rivit;
   if (m.Tila >= Aukkotila::Aukko1 && m.Tila <= Aukkotila::Cloze3) {
     for (std::size_t i = 1; i < m.Järjestys.size(); ++i) {
       const int g = m.Järjestys[i];
       if (m.Kentät[std::size_t(g)].Ei_aukko != 0 || !m.Tehtävä.Kohdat.Onko(g)) continue;
       const AukkokohtaTietue& k = m.Tehtävä.Kohdat[g];
       const QString vihje = (m.Tila <= Aukkotila::Aukko2 ? k.Vihje : k.Cloze_vihjeet[std::size_t(m.Tila - 1)]).trimmed();
-      if (!vihje.isEmpty()) rivit << QString::number(i) + QStringLiteral(". ") + vihje;
+      // Each hint is printed at its gap's size in the text.
+      const double koko = m.Kentät[std::size_t(g)].Fonttikoko;
+      if (!vihje.isEmpty()) rivit.push_back({QString::number(i) + QStringLiteral(". ") + vihje, koko > 0 ? koko : 12});
     }
   } else if (m.Tila == Aukkotila::Valinta2) {
     int edellinen = 0, n = 0;
-    rivit << QString();
+    rivit.push_back({});
     for (const Lappu& o : m.Vaihtoehdot) {
       const int g = platform::vb::CInt(platform::vb::Val(o.Tag));
       QString rivi = QStringLiteral("\t") + o.Teksti;
       if (g != edellinen) {
-        if (edellinen > 0) rivit << QString();
+        if (edellinen > 0) rivit.push_back({});
         ++n;
         rivi = QString::number(n) + QStringLiteral(". ") + rivi;
         edellinen = g;
       }
-      rivit << rivi;
+      rivit.push_back({rivi});
     }
-  } else {
-    return;
   }
-  if (rivit.isEmpty()) return;
   luettelo.setPageLayout(TXa.document().pageLayout());
-  luettelo.setText(rivit.join(QChar(10)));
-  platform::CharFormat muoto;
-  muoto.fontName = QStringLiteral("Arial");
-  muoto.fontSize = 12;
-  luettelo.formatText(0, luettelo.length(), muoto);
+  QStringList tekstit;
+  for (const Rivi& r : rivit) tekstit << r.teksti;
+  luettelo.setText(tekstit.join(QChar(10)));
+  int alku = 0;
+  for (const Rivi& r : rivit) {
+    platform::CharFormat muoto;
+    muoto.fontName = QStringLiteral("Arial");
+    muoto.fontSize = r.koko;
+    luettelo.formatText(alku, std::min(int(r.teksti.size()) + 1, luettelo.length() - alku), muoto);
+    alku += int(r.teksti.size()) + 1;
+  }
   platform::ParagraphFormat sarkaimet;
   sarkaimet.tabs = std::vector<platform::TabStop>{{400, platform::TabStop::Kind::Left}};
   luettelo.formatParagraphs(0, luettelo.length(), sarkaimet);
+}
+
+void FrmAukko::Tulosta_luettelo(platform::PrintRun& tuloste) {
+  platform::RichDocument luettelo;
+  Muodosta_luettelo(luettelo);
+  if (luettelo.length() == 0) return;
   if (!tuloste.beginJob()) return;
   luettelo.print(tuloste, 1, luettelo.pageCount(), 1);
   tuloste.endJob();

@@ -29,6 +29,9 @@ using platform::vb::LCase;
 constexpr std::int32_t Taustaväri = 0xFFC0C0;     // &H00FFC0C0
 constexpr std::int32_t Paneelin_väri = 0xC0C0FF;  // &H00C0C0FF
 constexpr std::int32_t Kentän_väri = 0xC0FFFF;    // &H00C0FFFF
+// A field that cannot be used is drawn grey, its label dimmed.
+constexpr std::int32_t Estetyn_kentän_väri = 0xC0C0C0;
+constexpr std::int32_t Estetyn_selitteen_väri = 0x606060;
 constexpr std::int32_t Tummanharmaa = 0x404040;
 constexpr std::int32_t Valkoinen = 0xFFFFFF;
 constexpr double Napin_leveys = 975, Napin_korkeus = 375;
@@ -397,6 +400,15 @@ void frmKirjautuminen::Form_Load() {
   if (mAsetukset::IniAsetukset.Rekisteri == 0) {
     txtNimi.setEnabled(false);
     txtSalasana.setEnabled(false);
+    // The fields look as unusable as they are, and the line under them
+    // says why, in the words of the program's own information text.
+    txtNimi.setBackColor(Estetyn_kentän_väri);
+    txtSalasana.setBackColor(Estetyn_kentän_väri);
+    lblNimi.setForeColor(Estetyn_selitteen_väri);
+    lblSalasana.setForeColor(Estetyn_selitteen_väri);
+    // The text is longer than a date: the label takes the width it needs.
+    lblViimeksiKäytetty.setAutoSize(true);
+    Näytä_käyttörivi(QStringLiteral("Oppilasrekisteri:"), QStringLiteral("Ei käytettävissä"));
     btnUusi.setEnabled(false);
     btnUusi.setVisible(false);
     btnMuuta.setEnabled(false);

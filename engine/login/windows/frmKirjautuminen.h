@@ -153,12 +153,17 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   void txtSalasana_Change();
   void txtSalasana_KeyUp(int& KeyCode, int Shift);
   void Näytä_viimeinen_käyttö();
+  // The line under the fields: a caption and the text after it.
+  void Näytä_käyttörivi(const QString& otsikko, const QString& teksti);
 
   // The log-in at the end of OK, and the steps OK shares.
   void Kirjaudu();
   bool Uudista_salasana();
   void Palauta_luonti();
   void Kirjaudu_oletusoppilaana();
+  // Loads the pupil's data and look; skins chosen in the skin panel before
+  // (OK there) stay the pupil's look.
+  void Aseta_olemus_valinnat_pitäen();
   void Tallenna_muutos();
 
   // Enable or disable a picture button with its picture.

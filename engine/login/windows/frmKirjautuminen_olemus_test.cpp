@@ -172,6 +172,53 @@ TEST_F(Olemustesti, TheSkinsChosenReplaceTheDefaultPupilsLook) {
   EXPECT_EQ(olemus->Valikkotausta, u"saaristo"_s);
 }
 
+TEST_F(Olemustesti, SkinsChosenBeforeTheNameStayThePupilsLook) {
+  Luo_oppilas(u"Åsa"_s, u"abc"_s);
+  frmKirjautuminen& w = Avaa();
+  // Chosen with both fields empty, then the pupil types name and password.
+  Napsauta(w.btnSkini);
+  w.TV_Skinit_NodeClick(0, *Solmu(w, 0, u"saaristo"_s));
+  Napsauta(w.btnOlemusValinta(1));
+  w.TV_Skinit_NodeClick(1, *Solmu(w, 1, u"sininen"_s));
+  Napsauta(w.btnOKP(0));
+  Kirjoita(w.txtNimi, u"åsa"_s);
+  Kirjoita(w.txtSalasana, u"abc"_s);
+  ASSERT_FALSE(w.Käyttäjähaku);
+  const auto& k = mKäyttäjäasetukset::Käyttäjäasetukset;
+  EXPECT_EQ(k.Olemus.Valikkotausta, u"saaristo"_s);
+  EXPECT_EQ(k.Olemus.Painikepalkin_olemus, u"meri - sininen"_s);
+  EXPECT_EQ(mKirjautuminen::Valitut_olemukset.Taustakuva.Nimi, u"saaristo"_s);
+  Napsauta(w.btnOK);
+  EXPECT_EQ(päävalikkoon, 1);
+  EXPECT_EQ(k.Olemus.Valikkotausta, u"saaristo"_s);
+  EXPECT_EQ(k.Olemus.Painikepalkin_olemus, u"meri - sininen"_s);
+  const auto olemus = mOppilastiedot::Lue_olemustiedosto(mOppilastiedot::Olemustiedoston_polku());
+  ASSERT_TRUE(olemus);
+  EXPECT_EQ(olemus->Valikkotausta, u"saaristo"_s);
+  EXPECT_EQ(olemus->Painikepalkin_olemus, u"meri - sininen"_s);
+}
+
+TEST_F(Olemustesti, WithoutAChoiceThePupilKeepsTheStoredLook) {
+  Luo_oppilas(u"Åsa"_s, u"abc"_s);
+  {
+    frmKirjautuminen& w = Avaa();
+    Kirjoita(w.txtNimi, u"åsa"_s);
+    Kirjoita(w.txtSalasana, u"abc"_s);
+    Napsauta(w.btnSkini);
+    w.TV_Skinit_NodeClick(0, *Solmu(w, 0, u"talvi"_s));
+    Napsauta(w.btnOKP(0));
+    Napsauta(w.btnOK);
+    ASSERT_EQ(päävalikkoon, 1);
+  }
+  platform::formtesting::reset();
+  mKäyttäjäasetukset::Käyttäjäasetukset = {};
+  frmKirjautuminen& w = Avaa();
+  Kirjoita(w.txtNimi, u"åsa"_s);
+  Kirjoita(w.txtSalasana, u"abc"_s);
+  EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset.Olemus.Valikkotausta, u"talvi"_s);
+  EXPECT_EQ(mKirjautuminen::Valitut_olemukset.Taustakuva.Nimi, u"talvi"_s);
+}
+
 TEST(Kuvanapit, PicturesByKeyAndState) {
   platform::formtesting::reset();
   // Each store box gets a picture of its own colour.

@@ -76,7 +76,9 @@ void frmKirjautuminen::txtSalasana_Change() {
         Käyttäjähaku = false;
         Otsikko(Perusotsikko());
         Salli(btnOK);
-        mKirjautuminen::Aseta_käyttäjän_olemus();
+        // A skin the pupil chose before typing stays chosen: the log-in
+        // then saves it with the pupil's data.
+        Aseta_olemus_valinnat_pitäen();
         Näytä_viimeinen_käyttö();
         const OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
         mKirjautuminen::Valitut_olemukset.Taustakuva.Nimi = olemus.Valikkotausta;
@@ -118,11 +120,15 @@ void frmKirjautuminen::Näytä_viimeinen_käyttö() {
   const std::optional<mKirjautuminen::Viimeinen_käyttö> käyttö =
       mKirjautuminen::Viimeksi_käytetty(mYleisetTolp::Oppilastulokset.Tallennuspäivä, QDate::currentDate());
   if (!käyttö) return;
-  lblViimeksiKäytetty_Otsikko.setCaption(käyttö->Otsikko);
-  lblViimeksiKäytetty.setCaption(käyttö->Päivä);
-  // The date stands after the caption, however wide the font draws it.
-  const platform::Label& otsikko = lblViimeksiKäytetty_Otsikko;
-  lblViimeksiKäytetty.setLeft(std::max(3840.0, otsikko.Left() + otsikko.Width() + 60));
+  Näytä_käyttörivi(käyttö->Otsikko, käyttö->Päivä);
+}
+
+void frmKirjautuminen::Näytä_käyttörivi(const QString& otsikko, const QString& teksti) {
+  lblViimeksiKäytetty_Otsikko.setCaption(otsikko);
+  lblViimeksiKäytetty.setCaption(teksti);
+  // The text stands after the caption, however wide the font draws it.
+  const platform::Label& o = lblViimeksiKäytetty_Otsikko;
+  lblViimeksiKäytetty.setLeft(std::max(3840.0, o.Left() + o.Width() + 60));
   lblViimeksiKäytetty_Otsikko.setVisible(true);
   lblViimeksiKäytetty.setVisible(true);
 }

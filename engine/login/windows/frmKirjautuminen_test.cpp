@@ -138,6 +138,28 @@ TEST_F(Ikkunatesti, WithoutTheRegisterTheFieldsCannotBeUsed) {
   EXPECT_FALSE(w.txtSalasana.Enabled());
   EXPECT_FALSE(w.btnUusi.Visible());
   EXPECT_FALSE(w.btnMuuta.Visible());
+  // They look so: grey instead of the light yellow &H00C0FFFF, and the
+  // line under them says why.
+  EXPECT_NE(w.txtNimi.BackColor(), 0xC0FFFF);
+  EXPECT_NE(w.txtSalasana.BackColor(), 0xC0FFFF);
+  EXPECT_EQ(w.txtNimi.BackColor(), w.txtSalasana.BackColor());
+  EXPECT_TRUE(w.lblViimeksiKäytetty_Otsikko.Visible());
+  EXPECT_EQ(w.lblViimeksiKäytetty_Otsikko.Caption(), u"Oppilasrekisteri:"_s);
+  EXPECT_TRUE(w.lblViimeksiKäytetty.Visible());
+  EXPECT_EQ(w.lblViimeksiKäytetty.Caption(), u"Ei käytettävissä"_s);
+  EXPECT_GT(w.lblViimeksiKäytetty.Left(), w.lblViimeksiKäytetty_Otsikko.Left() + w.lblViimeksiKäytetty_Otsikko.Width());
+  // The whole text on one line, inside the panel.
+  EXPECT_GT(w.lblViimeksiKäytetty.Width(), 1305);
+  EXPECT_LE(w.lblViimeksiKäytetty.Height(), 300);
+  EXPECT_LE(w.lblViimeksiKäytetty.Left() + w.lblViimeksiKäytetty.Width(), w.PictureTiedot.Width());
+}
+
+TEST_F(Ikkunatesti, WithTheRegisterTheFieldsAreLightYellowAndNoNoteIsShown) {
+  frmKirjautuminen& w = Avaa();
+  EXPECT_EQ(w.txtNimi.BackColor(), 0xC0FFFF);
+  EXPECT_EQ(w.txtSalasana.BackColor(), 0xC0FFFF);
+  EXPECT_FALSE(w.lblViimeksiKäytetty_Otsikko.Visible());
+  EXPECT_FALSE(w.lblViimeksiKäytetty.Visible());
 }
 
 TEST_F(Ikkunatesti, WithoutLoginTheWindowStaysHiddenAndOkIsPressedByTheTimer) {

@@ -168,11 +168,16 @@ void frmKirjautuminen::Palauta_luonti() {
 void frmKirjautuminen::Kirjaudu_oletusoppilaana() {
   mKirjautuminen::Lue_käyttäjä(mKirjautuminen::Oletusoppilas, mKirjautuminen::Oletussalasana().value_or(QString()));
   mKirjautuminen::Valitse_käyttäjätiedosto();
+  Aseta_olemus_valinnat_pitäen();
+  if (Olemukset_muutettu) mOppilastiedot::Tallenna_oppilastiedot();
+}
+
+void frmKirjautuminen::Aseta_olemus_valinnat_pitäen() {
   if (!Olemukset_muutettu) {
     mKirjautuminen::Aseta_käyttäjän_olemus();
     return;
   }
-  // The skins chosen in the skin panel replace the default pupil's look.
+  // The skins chosen in the skin panel replace the pupil's stored look.
   const OlemusvalintaTietue valitut = mKirjautuminen::Valitut_olemukset;
   const OlemusTietue olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
   mKirjautuminen::Aseta_käyttäjän_olemus();
@@ -181,7 +186,6 @@ void frmKirjautuminen::Kirjaudu_oletusoppilaana() {
   mKirjautuminen::Valitse_olemus(Olemuslaji::Valikkotausta, olemus.Valikkotausta);
   mKirjautuminen::Valitse_olemus(Olemuslaji::Painikepalkki, olemus.Painikepalkin_olemus);
   mKirjautuminen::Valitse_olemus(Olemuslaji::Teema, olemus.Teema);
-  mOppilastiedot::Tallenna_oppilastiedot();
 }
 
 void frmKirjautuminen::Tallenna_muutos() {
@@ -199,6 +203,16 @@ void frmKirjautuminen::Tallenna_muutos() {
       Salli(btnLopeta);
       Estä(btnUusi);
       return;
+  }
+  // The pupil's data, loaded when the password was accepted, take the new
+  // name and password too, so the report and the feedback name the pupil
+  // as the pupil is now called.
+  if (mAsetukset::IniAsetukset.Rekisteri == 1 && !mYleisetTolp::Oppilastulokset.Nimi.isEmpty()) {
+    mYleisetTolp::Oppilastulokset.Nimi = nimi;
+    mYleisetTolp::Oppilastulokset.Salasana = txtSalasana.Text();
+    mYleisetTolp::Oppilaan_nimi = nimi;
+    mYleisetTolp::Oppilaan_salasana = txtSalasana.Text();
+    mOppilastiedot::Tallenna_oppilastiedot();
   }
   Tila = 1;
   Otsikko(QStringLiteral("Tiedot muutettu."));

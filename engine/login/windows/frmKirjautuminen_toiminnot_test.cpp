@@ -169,6 +169,36 @@ TEST_F(Toimintotesti, ChangingTheNameMovesTheRecord) {
   EXPECT_TRUE(mKirjautuminen::Tunnukset_täsmäävät(u"Maija Liisa"_s, u"kissa"_s, mKirjautuminen::Käyttäjä));
 }
 
+TEST_F(Toimintotesti, ARenamedPupilsDataCarryTheNewName) {
+  Luo_oppilas(u"Åsa"_s, u"abc"_s);
+  ASSERT_TRUE(mKirjautuminen::Lue_käyttäjä(u"Åsa"_s));
+  const QString polku = mOppilastiedot::Tulostiedoston_polku();
+  mOppilastiedot::Luettu_tulostiedosto luettu = mOppilastiedot::Lue_tulostiedosto(polku);
+  ASSERT_EQ(luettu.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
+  ASSERT_EQ(luettu.Tulokset.Nimi, u"Åsa"_s);
+  luettu.Tulokset.Istuntoja = 4;
+  ASSERT_TRUE(Oppilastulostiedosto::Tallenna(polku, luettu.Tulokset));
+  mKirjautuminen::Käyttäjä = {};
+
+  frmKirjautuminen& w = Avaa();
+  Kirjoita(w.txtNimi, u"åsa"_s);
+  Kirjoita(w.txtSalasana, u"abc"_s);
+  Napsauta(w.btnMuuta);
+  w.txtNimi.setSelStart(3);
+  Kirjoita(w.txtNimi, u" uusi"_s);
+  Napsauta(w.btnOK);
+  ASSERT_EQ(w.lblOtsikko.Caption(), u"Tiedot muutettu."_s);
+  Napsauta(w.btnOK);
+  EXPECT_EQ(päävalikkoon, 1);
+  // The name the report and the feedback take, in memory and on disk.
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, u"Åsa Uusi"_s);
+  EXPECT_EQ(mYleisetTolp::Oppilaan_nimi, u"Åsa Uusi"_s);
+  const mOppilastiedot::Luettu_tulostiedosto uusi = mOppilastiedot::Lue_tulostiedosto(polku);
+  ASSERT_EQ(uusi.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
+  EXPECT_EQ(uusi.Tulokset.Nimi, u"Åsa Uusi"_s);
+  EXPECT_GE(uusi.Tulokset.Istuntoja, 4);
+}
+
 TEST_F(Toimintotesti, ChangingToAnotherPupilsNameChangesNothing) {
   Luo_oppilas(u"Maija"_s, {});
   Luo_oppilas(u"Liisa"_s, {});
@@ -280,6 +310,11 @@ TEST_F(Toimintotesti, WithoutTheDefaultPupilAnEmptyOkSwitchesTheRegisterOff) {
   frmKirjautuminen& w = Avaa();
   EXPECT_FALSE(w.txtNimi.Enabled());
   EXPECT_FALSE(w.btnUusi.Visible());
+  // Back at the login the pupil sees why the fields are grey.
+  EXPECT_NE(w.txtNimi.BackColor(), 0xC0FFFF);
+  EXPECT_TRUE(w.lblViimeksiKäytetty_Otsikko.Visible());
+  EXPECT_EQ(w.lblViimeksiKäytetty_Otsikko.Caption() + u' ' + w.lblViimeksiKäytetty.Caption(),
+            u"Oppilasrekisteri: Ei käytettävissä"_s);
 }
 
 TEST_F(Toimintotesti, AMissingDefaultPasswordSettingMeansNoDefaultPupil) {

@@ -10,6 +10,7 @@
 #include "engine/placement/window/frmSijoittelu.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/basAukko_leikkeet.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSounds.h"
@@ -197,6 +198,10 @@ void frmSijoittelu::kuuntele_ekakerran_tehtäväkohdan_sanat(bool aina) {
   int N = 0;
   for (int k = 1; k <= n; ++k)
     if (R.Sanat[std::size_t(k)].Äänitunnus != 0) ++N;
+  // The word clips' index is read before the words are queued, and the
+  // queue counts from its first entry again.
+  basAukko::Lue_leikehakemisto(1);
+  mSounds::Timer_Äänisoitto().Tag.clear();
   int j = 0;
   for (int k = 1; k <= n; ++k) {
     const std::int32_t c = leike(k);

@@ -6,6 +6,10 @@
 #include "engine/placement/mSijoittelu.h"
 #include "engine/placement/window/frmSijoittelu.h"
 
+#include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/basAukko_media.h"
+#include "engine/shell/mSounds.h"
+#include "platform/cipher/textcipher.h"
 #include "platform/forms/twips.h"
 #include "platform/text/vbstrings.h"
 
@@ -157,6 +161,27 @@ TEST_F(Sijoitteluikkuna_test, vaihtoehto_hyväksytään_ja_sen_ääni_jää) {
   EXPECT_EQ(pisteet.front(), (Pistetapahtuma_kirjattu{1, 7, 100.0f}));
   EXPECT_EQ(Paikka(f, 1, 1).Caption(), u" Har jag en hund? "_s);
   EXPECT_EQ(mSijoittelu::Rivit[1].Äänitunnus, 44);
+}
+
+// The first visit of a line reads the word clips' index first, also in test
+// mode, where no word plays.
+TEST_F(Sijoitteluikkuna_test, ensikäynti_lukee_sanaleikkeiden_hakemiston) {
+  Leikehakemisto h;
+  h.Leikkeet.Mitoitettu = true;
+  h.Leikkeet.Alkiot = {{}, {11, 0, 400, 1}, {12, 400, 800, 2}};
+  kansio.write(u"Aanet/SWE_easy.in2"_s, basAukko::Muodosta_leikehakemisto(h));
+  basAukko::Nykyinen_äänikansio = kansio.programPath() + u"Aanet\\"_s;
+  // The clip-file list the media locator reads for the other indexes.
+  mAsetukset::Kansiot.Data = kansio.programPath() + u"Data\\"_s;
+  kansio.write(u"Data/"_s + basAukko::Leiketiedostolistan_nimi(), platform::encipherText(u"SWE_easy.in2"_s));
+  frmSijoittelu& f = Avaa(Harjoitus({Hund()}));
+  mAsetukset::Tuotevakiot.Testitila = -1;
+  mSounds::Timer_Äänisoitto().Tag = u"3"_s;
+  f.kuuntele_ekakerran_tehtäväkohdan_sanat(true);
+  EXPECT_TRUE(basAukko::Leikehakemisto_kohta(12, 1).Ladattu());
+  EXPECT_TRUE(mSounds::Timer_Äänisoitto().Tag.isEmpty());
+  mAsetukset::Tuotevakiot.Testitila = 0;
+  basAukko::Nollaa_leikkeet();
 }
 
 TEST_F(Sijoitteluikkuna_test, sanasijoittelu_lisää_sanat_riviin) {

@@ -180,10 +180,11 @@ TEST_F(Loppupalaute, sivun_teksti_ja_aiheosa) {
   auto sisältö = mPisteytys::Muodosta_loppupalaute();
   EXPECT_EQ(sisältö.Palauteteksti, u"Försök igen!"_s);
   EXPECT_EQ(sisältö.Leike, 11);
-  // The first-time sentence is followed directly by the points line.
+  // The first-time sentence is followed directly by the points line; a run
+  // that practised no topic ends with the second feedback text, without a
+  // topic heading over nothing.
   EXPECT_EQ(sisältö.Teksti, u"Teit tämän harjoituksen ensimmäisen kerran."_s + Rivinvaihto + u"Pisteet: 30"_s +
-                                Rivinvaihto + Rivinvaihto + u"Försök igen!"_s + Rivinvaihto + u"Harjoittele vielä."_s +
-                                Rivinvaihto + Rivinvaihto + u"Osaamisesi kielioppiasioittain:"_s + Rivinvaihto);
+                                Rivinvaihto + Rivinvaihto + u"Försök igen!"_s + Rivinvaihto + u"Harjoittele vielä."_s);
   EXPECT_TRUE(sisältö.Aiheotsikot.empty());
 
   // Two topics of equal total and share: only the first one's line.
@@ -193,7 +194,9 @@ TEST_F(Loppupalaute, sivun_teksti_ja_aiheosa) {
   mPisteytys::Aiheosaaminen[2].Luku4 = 1;
   sisältö = mPisteytys::Muodosta_loppupalaute();
   const QString otsikko1 = u"3.1 Verbin preesens §1"_s;
-  EXPECT_TRUE(sisältö.Teksti.endsWith(Rivinvaihto + otsikko1 + u"%%%"_s + Rivinvaihto + u"Hyvä alku."_s));
+  EXPECT_TRUE(sisältö.Teksti.endsWith(u"Harjoittele vielä."_s + Rivinvaihto + Rivinvaihto +
+                                     u"Osaamisesi kielioppiasioittain:"_s + Rivinvaihto + Rivinvaihto + otsikko1 +
+                                     u"%%%"_s + Rivinvaihto + u"Hyvä alku."_s));
   EXPECT_FALSE(sisältö.Teksti.contains(u"4.2 "_s));
   ASSERT_EQ(sisältö.Aiheotsikot.size(), 2u);
   EXPECT_EQ(sisältö.Aiheotsikot[0].Otsikko, otsikko1);

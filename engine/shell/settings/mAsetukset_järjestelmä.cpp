@@ -9,6 +9,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
+#include "platform/sound/videoplayer.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QFile>
@@ -23,6 +24,8 @@ namespace {
 
 platform::ServicePoint<JärjestelmänMitatTietue()> Mittalähde{"mAsetukset::Aseta_mittalähde",
                                                            platform::Optional{"tests; unset: the machine's own"}};
+platform::ServicePoint<bool(const QString&)> Videon_avaaja{
+    "mAsetukset::Aseta_videon_avaaja", platform::Optional{"tests; unset: the platform's video player"}};
 
 const QString Tab = QStringLiteral("\t");
 
@@ -65,6 +68,15 @@ bool Avautuu(mSounds::Leikesoitin& soitin, const QString& polku) {
   return soitin.Tiedostonimi() == polku;
 }
 
+// The clip player here plays sound only; the rule videos play on the
+// platform's video player, which takes the candidate when the file is
+// there and the machine has a video back end.
+bool Video_avautuu(const QString& polku) {
+  if (Videon_avaaja) return Videon_avaaja(polku);
+  QString nimi = polku;
+  return !nimi.isEmpty() && mYleinen::Onko_olemassa(nimi, 1) && platform::sound::VideoPlayer::available();
+}
+
 }  // namespace
 
 JärjestelmänMitatTietue Lue_järjestelmän_mitat() {
@@ -100,6 +112,7 @@ JärjestelmänMitatTietue Lue_järjestelmän_mitat() {
 }
 
 void Aseta_mittalähde(std::function<JärjestelmänMitatTietue()> lähde) { Mittalähde = std::move(lähde); }
+void Aseta_videon_avaaja(std::function<bool(const QString&)> avaaja) { Videon_avaaja = std::move(avaaja); }
 
 QString DPI_teksti(int vaaka, int pysty) {
   QString teksti = QString::number(vaaka) + u'x' + QString::number(pysty);
@@ -154,7 +167,9 @@ void Kerää_järjestelmätiedot(mSounds::Leikesoitin& soitin) {
   t.DPI = DPI_teksti(m.DPI_vaaka, m.DPI_pysty);
   t.Äänitekniikka =
       Testaa_äänipaketin_toisto(6, soitin) ? QStringLiteral("Windows (CODEC)") : QStringLiteral("Orvi");
-  t.Videoleikkeet = Avautuu(soitin, Videoehdokas()) ? QStringLiteral("Käytettävissä") : QStringLiteral("Ei käytettävissä");
+  const QString video = Videoehdokas();
+  t.Videoleikkeet = Avautuu(soitin, video) || Video_avautuu(video) ? QStringLiteral("Käytettävissä")
+                                                                   : QStringLiteral("Ei käytettävissä");
   t.Windows = Windows_rivit(m);
   t.Asennuskansio = Tuotevakiot.Ohjelmakansio;
   const auto& ini = IniAsetukset;

@@ -48,6 +48,9 @@ inline JärjestelmätiedotTietue Järjestelmätiedot;
 // machine's).
 JärjestelmänMitatTietue Lue_järjestelmän_mitat();
 void Aseta_mittalähde(std::function<JärjestelmänMitatTietue()> lähde);
+// Whether the video player takes a rule video; tests install their own
+// (nullptr: the platform's video player).
+void Aseta_videon_avaaja(std::function<bool(const QString&)> avaaja);
 
 // Collects the values; the playback tests run on `soitin` (the settings
 // window's hidden player when it is loaded).

@@ -45,12 +45,14 @@ protected:
     mitat.Bittejä_pikselille = 32;
     mitat.Fyysinen_muisti = 256000000;
     mAsetukset::Aseta_mittalähde([this] { return mitat; });
+    mAsetukset::Aseta_videon_avaaja([this](const QString& polku) { return videot.contains(polku); });
   }
   void TearDown() override { Nollaa(); }
   static void Nollaa() {
     mAsetukset::Nollaa();
     basAukko::Nollaa_leikkeet();
     mAsetukset::Aseta_mittalähde(nullptr);
+    mAsetukset::Aseta_videon_avaaja(nullptr);
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
   QString kansio(const QString& nimi) const {
@@ -62,6 +64,7 @@ protected:
   testsupport::TempFolder puu;
   JärjestelmänMitatTietue mitat;
   Valikoiva_soitin soitin;
+  QStringList videot;  // the videos the video player takes
 };
 
 TEST_F(Järjestelmäraportti, DpiTeksti) {
@@ -145,6 +148,19 @@ TEST_F(Järjestelmäraportti, VideotestiSäännönKansioista) {
   mAsetukset::Kerää_järjestelmätiedot(soitin);
   EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Käytettävissä"_s);
   EXPECT_EQ(soitin.nimi, mAsetukset::Kansiot.Saanto2 + u"a.mpg"_s);
+}
+
+TEST_F(Järjestelmäraportti, VideoJonkaVideosoitinOttaaOnKäytettävissä) {
+  // The clip player takes no video; the video player takes the rule
+  // folder's first video.
+  puu.write(u"Saanto/SWE009.mpg"_s, "x");
+  const QString video = mAsetukset::Kansiot.Saanto + u"SWE009.mpg"_s;
+  soitin.avautuvat = {};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Ei käytettävissä"_s);
+  videot = {video};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Käytettävissä"_s);
 }
 
 }  // namespace

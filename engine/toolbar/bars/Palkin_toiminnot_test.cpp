@@ -3,6 +3,7 @@
 
 #include "engine/shell/Paketit.h"
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -187,6 +188,15 @@ TEST_F(Toiminnot, ohjekirja_avataan_ohjelmakansiosta) {
   mVxPalkkiKutsut::Avaa_ohjekirja();
   ASSERT_EQ(avatut.size(), 1);
   EXPECT_TRUE(avatut[0].endsWith(u"PELVIO.HLP"_s));
+}
+
+TEST_F(Toiminnot, ohjekirja_näkyy_ohjeikkunassa) {
+  // Without an opener of its own the program's help window shows the file.
+  kansio.write(u"pelvio.hlp"_s, "<html><body><h1>Ohje</h1></body></html>");
+  mVxPalkkiKutsut::Avaa_ohjekirja();
+  EXPECT_TRUE(platform::shownHelpFile().endsWith(u"pelvio.hlp"_s)) << platform::shownHelpFile().toStdString();
+  platform::closeHelpFile();
+  EXPECT_TRUE(platform::shownHelpFile().isEmpty());
 }
 
 // A recorder whose start succeeds or fails as the test says.

@@ -10,10 +10,9 @@
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/runtime/messagebox.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 
 namespace mVxPalkkiKutsut {
 
@@ -80,16 +79,24 @@ void Avaa_asetukset() {
 void Avaa_ohjekirja() {
   const QString ohjekirja = mAsetukset::Tuotevakiot.Ohjelmakansio +
                             (mTuote::On_lindro() ? QStringLiteral("lindro.hlp") : QStringLiteral("pelvio.hlp"));
-  if (!platform::fileExists(ohjekirja)) {
-    // A pupil cannot mend a missing file: the box says only that this
-    // installation has no manual.
+  // A pupil cannot mend a missing file: the box says only that this
+  // installation has no manual.
+  const auto puuttuu = [] {
     platform::MsgBox(QStringLiteral("Tähän asennukseen ei kuulu ohjekirjaa."), msgbox::Information,
                      QStringLiteral("Ohjekirja"));
+  };
+  if (!platform::fileExists(ohjekirja)) {
+    puuttuu();
     return;
   }
   const QString tiedosto = platform::resolvePath(ohjekirja);
-  if (Palkin_palvelut::Avaa_ohjetiedosto) Palkin_palvelut::Avaa_ohjetiedosto(tiedosto);
-  else QDesktopServices::openUrl(QUrl::fromLocalFile(tiedosto));
+  if (Palkin_palvelut::Avaa_ohjetiedosto) {
+    Palkin_palvelut::Avaa_ohjetiedosto(tiedosto);
+    return;
+  }
+  // The manual is a text or HTML file; the program's own help window shows
+  // it beside the program, as Windows Help did.
+  if (!platform::showHelpFile(tiedosto)) puuttuu();
 }
 
 void Näytä_erikoismerkit() {
