@@ -241,7 +241,9 @@ TEST_F(Oppilastiedot, AGroupMeanBothChangedIsCountedAgain) {
     k.Ryhmäkoodi = QStringLiteral("A");
     mHarjoitukset::Harjoituskohdat.push_back(k);
   }
+  mHarjoitukset::Harjoitusindeksi = {-1, 0, 1};
   Pisteytyksen_palvelut::Ryhmäkoodit = [] { return QStringList{QStringLiteral("A")}; };
+  mYleisetTolp::Oppilastulokset.Ryhmän_suoritukset[1] = 1;
   Tallenna_oppilastiedot();
   const QString tulospolku = Tulostiedoston_polku();
   OppilastuloksetTietue toisen = Oppilastulostiedosto::Lue(Lue(tulospolku));
