@@ -5,6 +5,7 @@
 #include "platform/forms/helpviewer.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/vbcolor.h"
+#include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/tempfolder.h"
 
 #include <QApplication>
@@ -93,6 +94,29 @@ TEST_F(ControlLooksTest, EscClosesTheHelpWindow) {
   QApplication::sendEvent(target, &esc);
   QApplication::processEvents();
   EXPECT_TRUE(shownHelpFile().isEmpty());
+}
+
+TEST_F(ControlLooksTest, HelpShownFromAModalWindowBelongsToIt) {
+  testsupport::TempFolder folder;
+  const QString path = folder.path() + QStringLiteral("/ohje.txt");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("Ohje");
+  file.close();
+  form->Hide();
+  QWidget* parent = nullptr;
+  bool shown = false;
+  testsupport::whenModalOpen([this] { return static_cast<Form*>(form); },
+                             [&](Form& modal) {
+                               shown = showHelpFile(path);
+                               for (QWidget* top : QApplication::allWidgets())
+                                 if (top->isWindow() && top->windowTitle() == QStringLiteral("ohje"))
+                                   parent = top->parentWidget();
+                               modal.Hide();
+                             });
+  form->Show(1);
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(parent, form->widget());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/forms/helpviewer.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -51,6 +52,13 @@ bool showHelpFile(const QString& localPath) {
       window->resize(area.width() * 6 / 10, area.height() * 7 / 10);
       window->move(area.center() - window->rect().center());
     }
+  }
+  // Over a modal window (an exercise) the help belongs to it: a window of
+  // its own would open behind it and take no input while it runs.
+  if (QWidget* modal = QApplication::activeModalWidget(); modal != window->parentWidget()) {
+    const QRect geometry = window->geometry();
+    window->setParent(modal, Qt::Window);
+    window->setGeometry(geometry);
   }
   window->setSearchPaths({QFileInfo(localPath).absolutePath()});
   if (text.trimmed().startsWith(u'<'))
