@@ -292,6 +292,7 @@ public:
   void Pic_Rec_MouseMove(int Button, int Shift, float X, float Y);
   void TimerREC_Timer();
   void Aseta_äänitinnapit(bool päällä);
+  void Äänimuutos(bool päällä);
   // The reader's controls locked while a recording runs.
   void Salli_nauhoituksen_ohjaimet(bool päällä);
 

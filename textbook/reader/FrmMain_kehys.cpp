@@ -84,7 +84,7 @@ void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {
   if (WindowState() == Suurennettu) return;
   Raahaus_x = Kokonaisina(X);
   Raahaus_y = Kokonaisina(Y);
-  Lukijan_tila::Navigointi_näkyvissä = Lukija::Navigointi.Näkyvissä();
+  basMessage::NavigointiNäkyvissä = Lukija::Navigointi.Näkyvissä();
   Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
   Lukijan_tila::Työkalut_näkyvissä = Pic_Työkalut.Visible();
   Lukija::Navigointi.Aseta_näkyvyys(false);
@@ -143,7 +143,7 @@ void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   mOdotusProgress::Odotus().Sulje(1);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
-  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(basMessage::NavigointiNäkyvissä);
   Nykyinen_TX().setVisible(true);
   const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
   if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);

@@ -201,11 +201,11 @@ void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
   Pic_NaviB_Keski.setEnabled(false);
   if (Lukija::Navigointi.Näkyvissä()) {
     Lukija::Navigointi.Aseta_näkyvyys(false);
-    Lukijan_tila::Navigointi_näkyvissä = false;
+    basMessage::NavigointiNäkyvissä = false;
   } else {
     Lukija::Navigointi.Aseta_näkyvyys(true);
     if (platform::Form* navigointi = Lukija::Navigointi.Ikkuna()) basTiedot::Aseta_omistaja(*navigointi, true);
-    Lukijan_tila::Navigointi_näkyvissä = true;
+    basMessage::NavigointiNäkyvissä = true;
     Lukija::Navigointi.Avaa_navigointisivu();
     Lukija::Navigointi.Palauta_hakualue();
   }

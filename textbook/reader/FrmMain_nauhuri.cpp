@@ -38,6 +38,15 @@ void FrmMain::Aseta_äänitinnapit(bool päällä) {
   }
 }
 
+// The workbook's "sound_change": the sound switch goes with the three, in
+// the look the workbook asks for (1 on, 3 off).
+void FrmMain::Äänimuutos(bool päällä) {
+  for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop, &Pic_Rec_OnOff}) {
+    Aseta_napin_tila(n->Name(), päällä ? 1 : 3, 0, 0);
+    n->setEnabled(päällä);
+  }
+}
+
 void FrmMain::Salli_nauhoituksen_ohjaimet(bool päällä) {
   setEnabled(true);
   // While a recording runs only the recorder's own buttons work.

@@ -245,7 +245,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     odotus.Sulje(1);
   }
   Picture1.setVisible(true);
-  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(basMessage::NavigointiNäkyvissä);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
   Otsikkopalkin_napit_päällimmäiseksi();

@@ -10,6 +10,8 @@
 #include "textbook/reader/frmSkaalaus.h"
 
 #include "textbook/book/Module1_avaus.h"
+#include "textbook/navigation/Lukijan_toimet.h"
+#include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_dialogikuvat.h"
@@ -23,6 +25,8 @@
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
+#include "engine/shell/mSendMessage.h"
+#include "platform/cipher/textcipher.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
@@ -325,6 +329,66 @@ TEST_F(Lukija, KynäVärittääVedonJaVäritysPalaaPykälänMukana) {
   ASSERT_GE(väritykset.Yläraja(), 1);
   EXPECT_EQ(väritykset[1].Väri, f.Pic_Tussin_Väri(0).BackColor());
   EXPECT_EQ(tx.document().charFormat(väritykset[1].Alku, 1).backColor, f.Pic_Tussin_Väri(0).BackColor());
+}
+
+// One flag says whether the navigation window is to be shown: its own close
+// keeps it closed over a tab switch, and a window the keys opened stays
+// open over a tab switch and a resize through its grip.
+TEST_F(Lukija, NavigointiIkkunaPysyySellaisenaKuinSeJätettiin) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  const auto välilehdet_edestakaisin = [&f] {
+    Napsauta(f.Pic_Tab2);
+    Napsauta(f.Pic_Tab1);
+    ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1");
+  };
+  Napsauta(f.Pic_NaviB_Keski);
+  ASSERT_TRUE(n->Visible());
+  n->Pic_Tab_Exit.MouseUp(1, 0, 0, 0);
+  ASSERT_FALSE(n->Visible());
+  välilehdet_edestakaisin();
+  EXPECT_FALSE(n->Visible()) << "closed with its own button";
+
+  for (const int kirjain : {'E', 'S'}) {
+    if (n->Visible()) Napsauta(f.Pic_NaviB_Keski);
+    ASSERT_FALSE(n->Visible());
+    int koodi = kirjain;
+    f.TX_KeyDown(0, koodi, 2);
+    ASSERT_TRUE(n->Visible()) << char(kirjain);
+    välilehdet_edestakaisin();
+    EXPECT_TRUE(n->Visible()) << char(kirjain) << ", after the tabs";
+    Lukijan_toimet::Aloita_skaalaus();
+    Lukijan_toimet::Lopeta_skaalaus();
+    EXPECT_TRUE(n->Visible()) << char(kirjain) << ", after the grip";
+  }
+}
+
+// The workbook switches the recorder's buttons, its sound switch among
+// them: on, all four drawn in look 1 and usable; off, in look 3 and not.
+TEST_F(Lukija, TyökirjanÄänimuutosKoskeeNauhurinKaikkiaNeljääNappia) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  const auto komento = [](const QString& arvo) {
+    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(8, arvo));
+    tavut.replace('\0', QByteArray());
+    tavut.append('\0');
+    basMessage::Suorita_komento(tavut);
+  };
+  struct {
+    const char* arvo;
+    int ilme;
+    bool käytettävissä;
+  } const tapaukset[] = {{"False", 3, false}, {"True", 1, true}};
+  for (const auto& t : tapaukset) {
+    komento(QString::fromLatin1(t.arvo));
+    for (platform::Label* nappi : {&f.Pic_Rec_Play, &f.Pic_Rec_Rec, &f.Pic_Rec_Stop, &f.Pic_Rec_OnOff}) {
+      EXPECT_EQ(f.Napin_tilat[nappi->Name()], t.ilme) << t.arvo << " " << qPrintable(nappi->Name());
+      EXPECT_EQ(nappi->Enabled(), t.käytettävissä) << t.arvo << " " << qPrintable(nappi->Name());
+    }
+  }
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ public:
   void Aseta_näkyvyys(bool näkyvissä) override { f_.setVisible(näkyvissä); }
   bool Navigointi_näkyvissä() const override { return Navigointi.Näkyvissä(); }
   void Aseta_navigoinnin_näkyvyys(bool näkyvissä) override { Navigointi.Aseta_näkyvyys(näkyvissä); }
-  void Aseta_äänitinnapit(bool päällä) override { f_.Aseta_äänitinnapit(päällä); }
+  void Aseta_äänitinnapit(bool päällä) override { f_.Äänimuutos(päällä); }
   void Aseta_päällimmäiseksi(bool päällä) override { f_.setTopMost(päällä); }
   void Aseta_mittayksikkö(int yksikkö) override { f_.setScaleMode(yksikkö); }
   void Aseta_mitta(const QString& mitta, double arvo) override {
