@@ -213,8 +213,15 @@ public:
   void TX_MouseUp(int i, int Button, int Shift, float X, float Y);
   void TX_DragDrop(int i, platform::Control& Source, float X, float Y);
 
-  // Highlighter.
-  std::int32_t Tussin_väri = -1;
+  // Highlighter. The eraser's colour is Kumi: its strokes whiten the text
+  // and leave no colouring.
+  static constexpr std::int32_t Kumi = -1;
+  std::int32_t Tussin_väri = 0;
+  // The colour a swatch gives the pen (Kumi for the skin's eraser) and the
+  // first swatch that gives a colour (-1 none); the colour a stroke paints.
+  std::int32_t Kynän_väri(int Index);
+  int Kynän_indeksi(std::int32_t väri);
+  std::int32_t Vedon_väri() const;
   int Värityksen_alku = -1;
   void Pic_Tussin_Väri_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Pic_Tussin_Väri_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -275,8 +282,9 @@ public:
   void lblVäritys_MouseDown(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseMove(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseUp(int Button, int Shift, float X, float Y);
-  // The stored colourings of a section on a text.
-  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain);
+  // The stored colourings of a section on a text; a section without them
+  // is whitened when valkaise.
+  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain, bool valkaise = true);
 
   // Recorder panel.
   bool Nauhoitus_käynnissä = false;

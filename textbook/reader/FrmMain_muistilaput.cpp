@@ -296,7 +296,8 @@ void FrmMain::Väritä_teksti(bool piilota_puu) {
   const QString avain = Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain;
   Tietuetaulukko<MuistilappuTietue>* laput = Pykälän_laput(true);
   if (laput && (!laput->Mitoitettu || laput->Yläraja() < 1)) Vain_alkio_nolla(*laput);
-  if (laput && laput->Yläraja() >= 1) {
+  const bool lappuja = laput && laput->Yläraja() >= 1;
+  if (lappuja) {
     const int zoomi = std::max(1, tx.Zoom());
     for (int k = std::max(1, laput->Alaraja); k <= laput->Yläraja(); ++k) {
       const MuistilappuTietue& lappu = (*laput)[k];
@@ -333,7 +334,8 @@ void FrmMain::Väritä_teksti(bool piilota_puu) {
     Piirrä_työkalunapit();
   }
   tx.setHold(false);
-  Näytä_väritykset(tx.document(), avain);
+  // A section without notes keeps its pane as the text came.
+  Näytä_väritykset(tx.document(), avain, lappuja);
   Lukijaikkuna::Navigointi.Täytä_muistilappupuu(piilota_puu);
   tx.setScrollPosition(vieritys);
   Sijoita_muistilaput();

@@ -273,7 +273,7 @@ void FrmMain::TX_MouseUp(int i, int Button, int, float X, float Y) {
       const int alku = std::min(Värityksen_alku, e);
       d.select(alku, std::max(1, std::abs(e - Värityksen_alku)));
       platform::CharFormat muoto;
-      muoto.backColor = Tussin_väri;
+      muoto.backColor = Vedon_väri();
       d.formatSelection(muoto);
     }
     d.setSelLength(0);

@@ -20,6 +20,7 @@
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basTiedot_kirja.h"
+#include "textbook/skin/frmApu.h"
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -389,6 +390,95 @@ TEST_F(Lukija, TyökirjanÄänimuutosKoskeeNauhurinKaikkiaNeljääNappia) {
       EXPECT_EQ(nappi->Enabled(), t.käytettävissä) << t.arvo << " " << qPrintable(nappi->Name());
     }
   }
+}
+
+// The pupil's stroke from character a to character b of the section's text.
+void Vedä(FrmMain& f, int a, int b) {
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  const QRectF alku = tx.PlaceOf(a), loppu = tx.PlaceOf(b);
+  f.lblVäritys.MouseDown(1, 0, static_cast<float>(alku.center().x()), static_cast<float>(alku.center().y()));
+  f.lblVäritys.MouseMove(1, 0, static_cast<float>(loppu.center().x()), static_cast<float>(loppu.center().y()));
+  f.lblVäritys.MouseUp(1, 0, static_cast<float>(loppu.center().x()), static_cast<float>(loppu.center().y()));
+}
+
+// Erasing 10..20 over a stored yellow 0..30 leaves yellow 0..10 and 20..30
+// and adds nothing; the erased stretch is white on the page.
+TEST_F(Lukija, KumiPyyhkiiEikäJätäVäritystä) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  ASSERT_TRUE(SkinModule1::Kumi_asetettu) << "the demo skin has its eraser";
+  const int kumi = SkinModule1::KuminIndeksi;
+  ASSERT_NE(kumi, 0);
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  f.Pic_Tussin_Väri.MouseUp(0, 1, 0, 1, 1);
+  const std::int32_t keltainen = f.Tussin_väri;
+  Vedä(f, 0, 29);
+  f.Pic_Tussin_Väri.MouseUp(kumi, 1, 0, 1, 1);
+  EXPECT_EQ(f.Tussin_väri, FrmMain::Kumi);
+  Vedä(f, 10, 19);
+  const auto& väritykset = Module2::LukijaTiedot.Merkinnät[p].Väritykset;
+  ASSERT_EQ(väritykset.Yläraja(), 2);
+  EXPECT_EQ(väritykset[1], (VäritysTietue{0, 10, keltainen}));
+  EXPECT_EQ(väritykset[2], (VäritysTietue{20, 30, keltainen}));
+  const platform::RichDocument& d = f.Nykyinen_TX().document();
+  EXPECT_EQ(d.charFormat(15, 1).backColor.value_or(0xFFFFFF), 0xFFFFFF);
+  EXPECT_EQ(d.charFormat(5, 1).backColor, keltainen);
+  // Erasing where nothing is stored changes nothing.
+  Vedä(f, 12, 16);
+  EXPECT_EQ(väritykset.Yläraja(), 2);
+}
+
+// A section with no notes keeps the pane's own colours when its marks are
+// put on; with a note the pane is whitened where nothing is coloured.
+TEST_F(Lukija, MuistilapuitonPykäläEiValkaiseTekstiä) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichDocument& d = f.Nykyinen_TX().document();
+  platform::CharFormat punainen;
+  punainen.backColor = 0x0000FF;
+  d.formatText(0, 5, punainen);
+  f.Väritä_teksti(true);
+  EXPECT_EQ(d.charFormat(2, 1).backColor, 0x0000FF) << "no notes";
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  f.Pic_Muistilappu.MouseDown(2, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(2), 3000, 1500);
+  f.TXMuistilappu.LostFocus(1);
+  d.formatText(0, 5, punainen);
+  f.Päivitä_merkinnät();
+  EXPECT_EQ(d.charFormat(2, 1).backColor.value_or(0xFFFFFF), 0xFFFFFF) << "a note";
+}
+
+// The palette clamped at the window's right and bottom edges follows the
+// pointer back as soon as it moves left and up.
+TEST_F(Lukija, TyökalupalettiLiikkuuKulmastaTakaisin) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  Napsauta(f.Pic_Nappi1);
+  platform::PictureBox& p = f.Pic_Työkalut;
+  ASSERT_TRUE(p.Visible());
+  f.Pic_Työkalut_MouseDown(1, 0, 100, 100);
+  f.Pic_Työkalut_MouseMove(1, 0, 100 + static_cast<float>(f.Width()), 100 + static_cast<float>(f.Height()));
+  EXPECT_DOUBLE_EQ(p.Left(), f.Width() - p.Width());
+  EXPECT_DOUBLE_EQ(p.Top(), f.Height() - p.Height());
+  f.Pic_Työkalut_MouseMove(1, 0, -300, -200);
+  EXPECT_DOUBLE_EQ(p.Left(), f.Width() - p.Width() - 300);
+  EXPECT_DOUBLE_EQ(p.Top(), f.Height() - p.Height() - 200);
+  f.Pic_Työkalut_MouseUp(1, 0, 0, 0);
+}
+
+// A release beside the maximise button draws it up again.
+TEST_F(Lukija, SuurennusnappiPalaaYlösVieressäVapautettuna) {
+  FrmMain& f = Avaa();
+  f.setWindowState(0);
+  f.Pic_Maximize.MouseDown(1, 0, 1, 1);
+  ASSERT_EQ(f.Napin_tilat[f.Pic_Maximize.Name()], 1);
+  f.Pic_Maximize.MouseUp(1, 0, -50, 1);
+  EXPECT_EQ(f.Napin_tilat[f.Pic_Maximize.Name()], 2);
+  EXPECT_EQ(f.WindowState(), 0);
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ void Kytke_kirjaan() {
     return f && f->Muistilappuja_sivulla();
   };
   L.Väritä_tuloste = [](platform::RichDocument& teksti, int t) {
-    if (t >= 0 && t < 3) FrmMain::Näytä_väritykset(teksti, Module1::Välilehdet[t].Avain);
+    if (t >= 0 && t < 3) FrmMain::Näytä_väritykset(teksti, Module1::Välilehdet[t].Avain, false);
   };
   L.Tallenna_vieritys = [] { Ikkunalla([](FrmMain& f) { f.Tallenna_vieritys(); }); };
   L.Palauta_vieritys = [] { Ikkunalla([](FrmMain& f) { f.Palauta_vieritys(); }); };

@@ -58,7 +58,10 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
     Aseta_kontrollin_kuva(c, QImage());
     return;
   }
-  if (arvo == u"18") KuminIndeksi = static_cast<std::int16_t>(c.Index());
+  if (arvo == u"18") {
+    KuminIndeksi = static_cast<std::int16_t>(c.Index());
+    Kumi_asetettu = true;
+  }
   frmApu::Lataa_varastoon(*sarja->Varasto, sarja->Ensimmäinen, sarja->Paketti);
   if (sarja->Tapa != Maalaus::Ei) {
     const QImage kuva = Maalattava(sarja->Varasto->Kuva.image(), c, sarja->Tapa == Maalaus::Osa);
