@@ -4,6 +4,7 @@
 #include "platform/forms/tooltips.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -48,6 +49,18 @@ TEST(Tooltips, LongTextsWrapAtTheMaximumWidth) {
     }
   }
   EXPECT_EQ(lines.join(u' '), text);
+}
+
+// A tip shows its text as written: marks of markup are letters too.
+TEST(Tooltips, ATipShowsItsTextAsWritten) {
+  Tooltips tips;
+  const QFont font(QStringLiteral("Arial"), 9);
+  for (const QString& text : {QStringLiteral("<b>&amp; on"), QStringLiteral("a < b\r\nrivi 2"), QStringLiteral("Muistilappu")}) {
+    QTextDocument näkyvä;
+    näkyvä.setHtml(tips.shown(text, font));
+    EXPECT_EQ(näkyvä.toPlainText(), tips.wrapped(text, font).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -120,6 +120,9 @@ void FrmMain::Suunnittele() {
   // (the cover image too): the background's buttons take the mouse.
   FormiTausta.ZOrder(1);
   if (QWidget* w = FormiTausta.widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The buttons' tips show also while the navigation window, which the
+  // reader owns, is the active window: one program, one set of tips.
+  if (QWidget* w = widget()) w->setAttribute(Qt::WA_AlwaysShowToolTips);
   Läpinäkyvä(LbL_Otsikko, 3240, 120, 7515, 345);
   LbL_Otsikko.setAlignment(2);
   LbL_Otsikko.setFontBold(true);

@@ -417,10 +417,19 @@ void FrmMain::btnMuistilappu_MouseMove(int Index, int Button, int, float X, floa
     return;
   }
   if (Button != 0 || !TXMuistilappu.exists(Index)) return;
-  // A minimised note shows its text as the button's tip.
+  // A minimised note shows its text, as written, in the note's colours.
   const platform::RichTextControl& laatikko = TXMuistilappu(Index);
-  const QString teksti = laatikko.Visible() ? QString() : laatikko.document().Text();
-  if (nappi.ToolTipText().left(80) != teksti.left(80)) nappi.setToolTipText(teksti);
+  nappi.setToolTipText(QString());
+  if (laatikko.Visible()) {
+    if (!Työkaluvihje.ToolText(nappi).isEmpty()) Työkaluvihje.setToolText(nappi, QString());
+    return;
+  }
+  const std::int16_t laji = static_cast<std::int16_t>(laatikko.Tag().toInt());
+  Työkaluvihje.setBackColor(Module2::Anna_lapun_taustaväri(laji));
+  Työkaluvihje.setForeColor(Module2::Anna_lapun_tekstiväri(laji));
+  Työkaluvihje.AddTool(nappi, QString());
+  const QString teksti = laatikko.document().Text();
+  if (Työkaluvihje.ToolText(nappi).left(80) != teksti.left(80)) Työkaluvihje.setToolText(nappi, teksti);
 }
 
 void FrmMain::btnMuistilappu_MouseUp(int, int Button, int, float, float) {

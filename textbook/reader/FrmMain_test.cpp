@@ -19,6 +19,8 @@
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
+#include "textbook/services/Värit.h"
+#include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/basTiedot_kirja.h"
 #include "textbook/skin/frmApu.h"
 #include "textbook/startup/Lukijaikkunaan.h"
@@ -27,9 +29,11 @@
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include "engine/shell/mSendMessage.h"
+#include "engine/shell/mSounds_laitteet.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -479,6 +483,121 @@ TEST_F(Lukija, SuurennusnappiPalaaYlösVieressäVapautettuna) {
   f.Pic_Maximize.MouseUp(1, 0, -50, 1);
   EXPECT_EQ(f.Napin_tilat[f.Pic_Maximize.Name()], 2);
   EXPECT_EQ(f.WindowState(), 0);
+}
+
+// The pointer over a link names where the link leads: a section link its
+// section's title, the end mark the green end-of-section text; a sound link
+// gives no hint.
+TEST_F(Lukija, LinkinVihjeNimeääKohteensa) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  Module2::LukijaTiedot.Näytä_numerointi = 0;
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  int pykäliä = 0, loppumerkkejä = 0;
+  for (const platform::FieldInfo& kenttä : tx.document().fields()) {
+    int osoitin = 0;
+    f.TX_FieldHover(0, kenttä.id, osoitin);
+    const QString vihje = f.Työkaluvihje.ToolText(tx);
+    if (kenttä.data == u"Loppumerkki") {
+      ++loppumerkkejä;
+      EXPECT_TRUE(vihje.startsWith(u"Pykälän loppu.\r\n\r\nSaat valikon esille")) << qPrintable(vihje);
+      EXPECT_EQ(f.Työkaluvihje.BackColor(), Värit::Väriarvo(QStringLiteral("vihreä1")));
+    } else if (kenttä.data.startsWith(u'*')) {
+      EXPECT_EQ(osoitin, Module1::Äänilaite ? 2 : 1);
+    } else if (kenttä.kind == 1 && !kenttä.data.contains(u'#') && !kenttä.data.contains(u';')) {
+      ++pykäliä;
+      EXPECT_EQ(vihje, Module1::Anna_pykälän_otsikko(kenttä.data)) << qPrintable(kenttä.data);
+      EXPECT_FALSE(vihje.isEmpty()) << qPrintable(kenttä.data);
+    }
+  }
+  EXPECT_GT(pykäliä, 0);
+  EXPECT_EQ(loppumerkkejä, 1);
+}
+
+// A minimised note's hint is its text as written, in the note's colours.
+TEST_F(Lukija, PienennetynLapunVihjeOnSenTekstiLapunVäreissä) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  f.Pic_Muistilappu.MouseDown(2, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(2), 3000, 1500);
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  f.TXMuistilappu(1).document().setText(QStringLiteral("<b>&amp; muista"));
+  f.TXMuistilappu(1).setVisible(false);
+  f.btnMuistilappu.MouseMove(1, 0, 0, 1, 1);
+  EXPECT_EQ(f.Työkaluvihje.ToolText(f.btnMuistilappu(1)), u"<b>&amp; muista");
+  EXPECT_TRUE(f.btnMuistilappu(1).ToolTipText().isEmpty());
+  EXPECT_EQ(f.Työkaluvihje.BackColor(), Module2::Anna_lapun_taustaväri(2));
+  EXPECT_EQ(f.Työkaluvihje.ForeColor(), Module2::Anna_lapun_tekstiväri(2));
+  f.TXMuistilappu(1).setVisible(true);
+  f.btnMuistilappu.MouseMove(1, 0, 0, 1, 1);
+  EXPECT_TRUE(f.Työkaluvihje.ToolText(f.btnMuistilappu(1)).isEmpty());
+}
+
+// The buttons' tips are not held back while the navigation window is the
+// active one (the desktop shows tips only for active windows unless told).
+TEST_F(Lukija, NapinVihjeetNäkyvätMyösNavigointiIkkunanOllessaAktiivinen) {
+  FrmMain& f = Avaa();
+  ASSERT_NE(f.widget(), nullptr);
+  EXPECT_TRUE(f.widget()->testAttribute(Qt::WA_AlwaysShowToolTips));
+  EXPECT_EQ(f.Pic_NaviB_Alas.ToolTipText(), u"Seuraava pykälä");
+}
+
+// The recorder opened on a machine without sound: play, record and stop are
+// drawn greyed from the first opening, and do not answer.
+TEST_F(Lukija, NauhuriIlmanÄänilaitettaOnHarmaaJoEnsimmäiselläAvauksella) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  Module1::Äänilaite = false;
+  Napsauta(f.Pic_Nappi8);
+  ASSERT_TRUE(f.Pic_Rec.Visible());
+  const auto väri = [&f](const platform::Control& c) {
+    const QImage kuva = f.Pic_Rec.Image();
+    return kuva.pixel(platform::pixelsFromTwipsX(c.Left() + c.Width() / 2), platform::pixelsFromTwipsY(c.Top() + c.Height() / 4));
+  };
+  for (platform::Label* nappi : {&f.Pic_Rec_Play, &f.Pic_Rec_Rec, &f.Pic_Rec_Stop}) {
+    EXPECT_FALSE(nappi->Enabled()) << qPrintable(nappi->Name());
+    const QRgb näkyvä = väri(*nappi);
+    f.Aseta_napin_tila(nappi->Name(), 3, 0, 0);
+    EXPECT_EQ(näkyvä, väri(*nappi)) << qPrintable(nappi->Name()) << " is drawn greyed";
+    f.Aseta_napin_tila(nappi->Name(), 2, 0, 0);
+    EXPECT_NE(näkyvä, väri(*nappi)) << qPrintable(nappi->Name()) << " greyed differs from up";
+    f.Aseta_napin_tila(nappi->Name(), 3, 0, 0);
+  }
+}
+
+// Sound out but nothing to record with: the recorder's own buttons are
+// greyed from the first opening, also after the sound switch goes on
+// again; the switch itself works.
+TEST_F(Lukija, NauhuriIlmanÄänityslaitettaEiTarjoaÄänitystä) {
+  struct Vain_toisto : mSounds::Äänilaitteet {
+    int Toistolaitteita() const override { return 1; }
+    int Äänityslaitteita() const override { return 0; }
+  } laitteet;
+  mSounds::Aseta_äänipalvelut({.Laitteet = &laitteet});
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  Module1::Äänilaite = true;
+  Napsauta(f.Pic_Nappi8);
+  const auto harmaat = [&f](const char* milloin) {
+    for (platform::Label* nappi : {&f.Pic_Rec_Play, &f.Pic_Rec_Rec, &f.Pic_Rec_Stop}) {
+      EXPECT_FALSE(nappi->Enabled()) << milloin << " " << qPrintable(nappi->Name());
+      EXPECT_EQ(f.Napin_tilat[nappi->Name()], 3) << milloin << " " << qPrintable(nappi->Name());
+    }
+  };
+  harmaat("opened");
+  EXPECT_TRUE(f.Pic_Rec_OnOff.Enabled());
+  Napsauta(f.Pic_Rec_OnOff);
+  EXPECT_FALSE(Module1::Äänilaite);
+  Napsauta(f.Pic_Rec_OnOff);
+  EXPECT_TRUE(Module1::Äänilaite) << "sound links play";
+  harmaat("switched on again");
+  mSounds::Aseta_äänipalvelut({});
 }
 
 }  // namespace

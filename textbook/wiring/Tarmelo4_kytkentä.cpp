@@ -10,6 +10,7 @@
 #include "textbook/startup/frmInputBOX.h"
 #include "textbook/startup/frmMessageBOX.h"
 
+#include "engine/shell/mSounds_alusta.h"
 #include "platform/files/filereads.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/text/cp1252.h"
@@ -26,6 +27,13 @@ void Kytke() {
   Module1::Pykälän_avaus = Module1::Avaa_välilehdellä;
   basOrviMB_IB::Viestiikkuna = basOrviMB_IB::Näytä_olemusviesti;
   Module1::Syöttöikkuna = basOrviMB_IB::Näytä_syöttöikkuna;
+  // The machine's sound devices for the whole run (once): the settings read
+  // whether sound links can play, the recorder whether it can record.
+  static const bool äänet = [] {
+    mSounds::Ota_äänilaitteet_käyttöön();
+    return true;
+  }();
+  (void)äänet;
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {
