@@ -33,6 +33,7 @@
 
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/runtime/programend.h"
@@ -300,6 +301,7 @@ void FrmMain::Form_Unload(int&) {
   setVisible(false);
   Lukija::Navigointi.Aseta_näkyvyys(false);
   Lukija::Navigointi.Pura();
+  platform::closeHelpFile();
   if (basMessage::Automaattikäynnistys) basMessage::Irrota_viestit();
   basMessage::Poista_ikkunatunniste();
   platform::endProgram(0);

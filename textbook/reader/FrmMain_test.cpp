@@ -31,7 +31,9 @@
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/mSounds_laitteet.h"
 #include "platform/cipher/textcipher.h"
+#include "platform/files/paths.h"
 #include "platform/forms/formtesting.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
@@ -598,6 +600,23 @@ TEST_F(Lukija, NauhuriIlmanÄänityslaitettaEiTarjoaÄänitystä) {
   EXPECT_TRUE(Module1::Äänilaite) << "sound links play";
   harmaat("switched on again");
   mSounds::Aseta_äänipalvelut({});
+}
+
+// The help button shows the program's help file in the help window; without
+// the file it says so, with the path written one way.
+TEST_F(Lukija, OhjeNappiNäyttääOhjetiedostonTaiKertooSenPuuttuvan) {
+  FrmMain& f = Avaa();
+  Napsauta(f.Pic_Nappi5);
+  EXPECT_EQ(platform::shownHelpFile(), platform::resolvePath(Lukijan_tila::Ohjetiedosto));
+  EXPECT_TRUE(platform::shownHelpFile().endsWith(u"TARMELO.HLP"));
+  platform::closeHelpFile();
+  ASSERT_TRUE(QFile::remove(asennus.file(QStringLiteral("TARMELO.HLP"))));
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Ohje ei ole käytettävissä."));
+  Napsauta(f.Pic_Nappi5);
+  const QString teksti = testsupport::boxes().shown().back().request.prompt;
+  EXPECT_TRUE(teksti.contains(u"/TARMELO.HLP ei löydy.")) << qPrintable(teksti);
+  EXPECT_FALSE(teksti.contains(u'\\')) << qPrintable(teksti);
+  EXPECT_TRUE(platform::shownHelpFile().isEmpty());
 }
 
 }  // namespace
