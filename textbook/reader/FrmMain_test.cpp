@@ -40,7 +40,10 @@
 #include "platform/runtime/programend.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -617,6 +620,71 @@ TEST_F(Lukija, OhjeNappiNäyttääOhjetiedostonTaiKertooSenPuuttuvan) {
   EXPECT_TRUE(teksti.contains(u"/TARMELO.HLP ei löydy.")) << qPrintable(teksti);
   EXPECT_FALSE(teksti.contains(u'\\')) << qPrintable(teksti);
   EXPECT_TRUE(platform::shownHelpFile().isEmpty());
+}
+
+// The reader's middle button shows the navigation window owned by the
+// reader, so that it stays above it. The desktop keeps only a tool or dialog
+// window above its owner, and takes the owner when the window is shown: the
+// window is a tool window, on the screen with its owner set, where it was.
+TEST_F(Lukija, KeskinappiNäyttääNavigointiIkkunanLukijanOmistamana) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  QWidget* w = platform::forms::Load<frmNavigointi>().widget();
+  w->winId();
+  f.widget()->winId();
+  struct Näyttö : QObject {
+    QWindow* omistaja = nullptr;
+    QWidget* ikkuna = nullptr;
+    int omana = 0, muuten = 0;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (o == ikkuna && e->type() == QEvent::Show)
+        ++(ikkuna->windowHandle()->transientParent() == omistaja ? omana : muuten);
+      return false;
+    }
+  } näyttö;
+  näyttö.omistaja = f.widget()->windowHandle();
+  näyttö.ikkuna = w;
+  w->installEventFilter(&näyttö);
+  Napsauta(f.Pic_NaviB_Keski);
+  w->removeEventFilter(&näyttö);
+  EXPECT_TRUE(w->isVisible());
+  EXPECT_EQ(w->windowHandle()->transientParent(), näyttö.omistaja);
+  EXPECT_GE(näyttö.omana, 1) << "shown only before it was owned (" << näyttö.muuten << " times)";
+  EXPECT_EQ(w->windowType(), Qt::Tool);
+  EXPECT_TRUE(w->windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// The navigation window's page stays in front when a section opens: the
+// history, rebuilt and shown behind it, does not cover the contents or the
+// own collection.
+TEST_F(Lukija, NavigointisivuPysyyEdessäPykälänAvautuessa) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  // The skin shows the trees' box; a skin read by an earlier test in this
+  // process is not applied again.
+  n->Pic_TabLoota.setVisible(true);
+  auto edessä = [n](platform::TreeView& puu) {
+    QWidget* w = puu.widget();
+    QWidget* päällä = w->parentWidget()->childAt(w->geometry().center());
+    return w->isVisible() && päällä && (päällä == w || w->isAncestorOf(päällä));
+  };
+  // The contents page, a hot spot of the contents picture opening section 1.
+  f.ImageNappi.Click(0);
+  ASSERT_EQ(n->Historia.Solmuja(), 1);
+  EXPECT_TRUE(n->TV_historia.widget()->isVisibleTo(n->widget()));
+  EXPECT_TRUE(edessä(n->TV_sisällys));
+  // The own collection page, a section link opening section 1.2.
+  n->Pic_Tab_Nappi3_MouseUp(1, 0, 0, 0);
+  f.Nykyinen_TX().LinkClick(0, 1, QStringLiteral("1.2"));
+  ASSERT_EQ(n->Historia.Solmuja(), 2);
+  EXPECT_TRUE(edessä(n->TV_omakokoelma));
+  // The history page shows the history.
+  n->Pic_Tab_Nappi5_MouseUp(1, 0, 0, 0);
+  EXPECT_TRUE(edessä(n->TV_historia));
 }
 
 }  // namespace
