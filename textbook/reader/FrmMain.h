@@ -328,6 +328,14 @@ public:
   bool Näyttää_pykälää() const;
 
 private:
+  // A new member of a control array, named as its first member: handlers
+  // that tell controls apart by name (drops, skin entries) know it too.
+  template <class T>
+  static T& Lataa_jäsen(platform::ControlArray<T>& taulukko, int jäsen) {
+    T& uusi = taulukko.Load(jäsen);
+    uusi.setName(taulukko(taulukko.LBound()).Name());
+    return uusi;
+  }
   // A note's box top at the text's scroll position 0, by note.
   std::map<int, double> lapun_ylä_;
   void Muista_lapun_paikka(int n);

@@ -144,7 +144,7 @@ void FrmMain::Lisää_muistilappu(std::int32_t x, std::int32_t y, std::int16_t l
   x -= Pyöristä(100.0 / z);
   y -= Pyöristä(100.0 / z);
 
-  platform::PictureBox& nappi = btnMuistilappu.Load(n);
+  platform::PictureBox& nappi = Lataa_jäsen(btnMuistilappu, n);
   nappi.setContainer(tx);
   Lukijan_tila::Valittu_muistilappu = static_cast<std::int16_t>(n);
   if (Pic_Muistilappu.exists(laji)) {
@@ -157,7 +157,7 @@ void FrmMain::Lisää_muistilappu(std::int32_t x, std::int32_t y, std::int16_t l
   }
   nappi.setVisible(true);
 
-  platform::RichTextControl& laatikko = TXMuistilappu.Load(n);
+  platform::RichTextControl& laatikko = Lataa_jäsen(TXMuistilappu, n);
   const double leveys_px = ScaleWidth() / platform::TwipsPerPixelX(), korkeus_px = ScaleHeight() / platform::TwipsPerPixelY();
   Module2::LukijaTiedot.Lapun_leveys = Pyöristä(leveys_px / 800 * 3000);
   Module2::LukijaTiedot.Lapun_korkeus = Pyöristä(korkeus_px / 600 * 2000);
@@ -303,8 +303,8 @@ void FrmMain::Väritä_teksti(bool piilota_puu) {
       const MuistilappuTietue& lappu = (*laput)[k];
       int n = 1;
       while (TXMuistilappu.exists(n)) ++n;
-      platform::RichTextControl& laatikko = TXMuistilappu.Load(n);
-      platform::PictureBox& nappi = btnMuistilappu.exists(n) ? btnMuistilappu(n) : btnMuistilappu.Load(n);
+      platform::RichTextControl& laatikko = Lataa_jäsen(TXMuistilappu, n);
+      platform::PictureBox& nappi = btnMuistilappu.exists(n) ? btnMuistilappu(n) : Lataa_jäsen(btnMuistilappu, n);
       laatikko.setContainer(tx);
       nappi.setContainer(tx);
       nappi.setVisible(true);

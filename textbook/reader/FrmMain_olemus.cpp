@@ -107,10 +107,10 @@ void FrmMain::Paneelin_rullaus(const QString& paneeli, bool rullaa) {
 void FrmMain::Luo_jäsen(const QString& nimi, int jäsen) {
   // The control arrays a skin's "load" entry may extend.
   const QString pieni = nimi.toLower();
-  if (pieni == u"pic_tussin_väri" && !Pic_Tussin_Väri.exists(jäsen)) Pic_Tussin_Väri.Load(jäsen);
-  else if (pieni == u"pic_muistilappu" && !Pic_Muistilappu.exists(jäsen)) Pic_Muistilappu.Load(jäsen);
-  else if (pieni == u"pic_paluu" && !Pic_Paluu.exists(jäsen)) Pic_Paluu.Load(jäsen);
-  else if (pieni == u"imagenappi" && !ImageNappi.exists(jäsen)) ImageNappi.Load(jäsen);
+  if (pieni == u"pic_tussin_väri" && !Pic_Tussin_Väri.exists(jäsen)) Lataa_jäsen(Pic_Tussin_Väri, jäsen);
+  else if (pieni == u"pic_muistilappu" && !Pic_Muistilappu.exists(jäsen)) Lataa_jäsen(Pic_Muistilappu, jäsen);
+  else if (pieni == u"pic_paluu" && !Pic_Paluu.exists(jäsen)) Lataa_jäsen(Pic_Paluu, jäsen);
+  else if (pieni == u"imagenappi" && !ImageNappi.exists(jäsen)) Lataa_jäsen(ImageNappi, jäsen);
 }
 
 void FrmMain::Btn_HaeIni_Click(int Index) {

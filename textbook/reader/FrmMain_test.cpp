@@ -22,6 +22,7 @@
 #include "textbook/services/Värit.h"
 #include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/basTiedot_kirja.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
 #include "textbook/skin/frmApu.h"
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/basMessage.h"
@@ -81,6 +82,17 @@ protected:
     FrmMain* f = platform::forms::Loaded<FrmMain>();
     EXPECT_NE(f, nullptr);
     return *f;
+  }
+  // The reader on section 1 with a note of kind 2 dropped from the palette.
+  FrmMain& Avaa_lapun_kanssa() {
+    FrmMain& f = Avaa();
+    f.TimerStart.fire();
+    f.ImageNappi.Click(0);
+    Napsauta(f.Pic_Nappi1);
+    f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+    f.Pic_Muistilappu.MouseDown(2, 1, 0, 10, 10);
+    f.TX_DragDrop(0, f.Pic_Muistilappu(2), 3000, 1500);
+    return f;
   }
 };
 
@@ -522,13 +534,7 @@ TEST_F(Lukija, LinkinVihjeNimeääKohteensa) {
 
 // A minimised note's hint is its text as written, in the note's colours.
 TEST_F(Lukija, PienennetynLapunVihjeOnSenTekstiLapunVäreissä) {
-  FrmMain& f = Avaa();
-  f.TimerStart.fire();
-  f.ImageNappi.Click(0);
-  Napsauta(f.Pic_Nappi1);
-  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
-  f.Pic_Muistilappu.MouseDown(2, 1, 0, 10, 10);
-  f.TX_DragDrop(0, f.Pic_Muistilappu(2), 3000, 1500);
+  FrmMain& f = Avaa_lapun_kanssa();
   ASSERT_TRUE(f.TXMuistilappu.exists(1));
   f.TXMuistilappu(1).document().setText(QStringLiteral("<b>&amp; muista"));
   f.TXMuistilappu(1).setVisible(false);
@@ -620,6 +626,44 @@ TEST_F(Lukija, OhjeNappiNäyttääOhjetiedostonTaiKertooSenPuuttuvan) {
   EXPECT_TRUE(teksti.contains(u"/TARMELO.HLP ei löydy.")) << qPrintable(teksti);
   EXPECT_FALSE(teksti.contains(u'\\')) << qPrintable(teksti);
   EXPECT_TRUE(platform::shownHelpFile().isEmpty());
+}
+
+// A note is moved by dragging its button: dropped on its own button it
+// moves by the pointer's travel, its box 0.7 of the button's size right and
+// below; dropped on another note's box it lands where the pointer is, its
+// own box beside it.
+TEST_F(Lukija, LapunNappiSiirtääLappua) {
+  FrmMain& f = Avaa_lapun_kanssa();
+  f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(1), 6000, 4000);
+  ASSERT_TRUE(f.btnMuistilappu.exists(2));
+  platform::PictureBox& nappi = f.btnMuistilappu(1);
+  const platform::RichTextControl& laatikko = f.TXMuistilappu(1);
+  const double vasen = nappi.Left(), ylä = nappi.Top();
+  f.btnMuistilappu.MouseDown(1, 1, 0, 50, 40);
+  f.btnMuistilappu.DragDrop(1, nappi, 150, 100);
+  EXPECT_DOUBLE_EQ(nappi.Left(), vasen + 100);
+  EXPECT_DOUBLE_EQ(nappi.Top(), ylä + 60);
+  EXPECT_DOUBLE_EQ(laatikko.Left(), nappi.Left() + 0.7 * nappi.Width());
+  EXPECT_DOUBLE_EQ(laatikko.Top(), nappi.Top() + 0.7 * nappi.Height());
+  EXPECT_TRUE(nappi.Visible());
+  EXPECT_EQ(Lukijan_tila::Tartuntakohta_x, -1);
+  const platform::RichTextControl& toinen = f.TXMuistilappu(2);
+  f.btnMuistilappu.MouseDown(1, 1, 0, 50, 40);
+  f.TXMuistilappu.DragDrop(2, nappi, 300, 200);
+  EXPECT_DOUBLE_EQ(nappi.Left(), toinen.Left() + 250);
+  EXPECT_DOUBLE_EQ(nappi.Top(), toinen.Top() + 160);
+  EXPECT_DOUBLE_EQ(laatikko.Left(), nappi.Left() + 0.7 * nappi.Width());
+  EXPECT_DOUBLE_EQ(laatikko.Top(), nappi.Top() + 0.7 * nappi.Height());
+}
+
+// A skin's "load" entry adds members that its later entries name.
+TEST_F(Lukija, OlemuksenLisäämäJäsenOnNimetty) {
+  FrmMain& f = Avaa();
+  f.Luo_jäsen(QStringLiteral("Pic_Muistilappu"), 7);
+  f.Luo_jäsen(QStringLiteral("pic_paluu"), 2);
+  EXPECT_EQ(SkinModule1::Etsi_kontrolli(f, QStringLiteral("Pic_Muistilappu"), 7), &f.Pic_Muistilappu(7));
+  EXPECT_EQ(SkinModule1::Etsi_kontrolli(f, QStringLiteral("Pic_Paluu"), 2), &f.Pic_Paluu(2));
 }
 
 // The reader's middle button shows the navigation window owned by the
