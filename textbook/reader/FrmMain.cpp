@@ -168,6 +168,9 @@ void FrmMain::Suunnittele() {
     tx.setName(QStringLiteral("TX"));
     tx.Move(0, 200, 10000, 6000);
     tx.setEditMode(2);
+    // The pane shows its section as pages: the last one scrolls as far as
+    // a page reaches, so a target on it can stand at the top.
+    tx.setWholePages(true);
     tx.setVisible(i == 0);
   }
   lblVäritys.setBackStyle(0);

@@ -666,6 +666,25 @@ TEST_F(Lukija, OlemuksenLisäämäJäsenOnNimetty) {
   EXPECT_EQ(SkinModule1::Etsi_kontrolli(f, QStringLiteral("Pic_Paluu"), 2), &f.Pic_Paluu(2));
 }
 
+// A link to a target on the last page of another section: the target
+// stands 700 twips below the pane's top, not on its bottom line.
+TEST_F(Lukija, KohdeLinkkiNostaaKohteenYlälaidanAlle) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  tx.LinkClick(0, 1, QStringLiteral("1.3#monikon päätteet"));
+  platform::RichDocument& d = tx.document();
+  ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1.3");
+  ASSERT_EQ(d.pageCount(), 2);
+  const double kohde = d.caretRect(d.targetPosition(QStringLiteral("monikon päätteet"))).top();
+  EXPECT_NEAR(tx.ScrollPosition(), kohde - 700, 1);
+  // Within the section, a target link moves the same way.
+  tx.setScrollPosition(0);
+  tx.LinkClick(0, 2, QStringLiteral("monikon päätteet"));
+  EXPECT_NEAR(tx.ScrollPosition(), kohde - 700, 1);
+}
+
 // The reader's middle button shows the navigation window owned by the
 // reader, so that it stays above it. The desktop keeps only a tool or dialog
 // window above its owner, and takes the owner when the window is shown: the
