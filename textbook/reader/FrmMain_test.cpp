@@ -83,6 +83,14 @@ protected:
     EXPECT_NE(f, nullptr);
     return *f;
   }
+  // The reader on section 1, then on the section a link of its text names.
+  FrmMain& Avaa_linkistä(const QString& linkki) {
+    FrmMain& f = Avaa();
+    f.TimerStart.fire();
+    f.ImageNappi.Click(0);
+    f.Nykyinen_TX().LinkClick(0, 1, linkki);
+    return f;
+  }
   // The reader on section 1 with a note of kind 2 dropped from the palette.
   FrmMain& Avaa_lapun_kanssa() {
     FrmMain& f = Avaa();
@@ -669,11 +677,8 @@ TEST_F(Lukija, OlemuksenLisäämäJäsenOnNimetty) {
 // A link to a target on the last page of another section: the target
 // stands 700 twips below the pane's top, not on its bottom line.
 TEST_F(Lukija, KohdeLinkkiNostaaKohteenYlälaidanAlle) {
-  FrmMain& f = Avaa();
-  f.TimerStart.fire();
-  f.ImageNappi.Click(0);
+  FrmMain& f = Avaa_linkistä(QStringLiteral("1.3#monikon päätteet"));
   platform::RichTextControl& tx = f.Nykyinen_TX();
-  tx.LinkClick(0, 1, QStringLiteral("1.3#monikon päätteet"));
   platform::RichDocument& d = tx.document();
   ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1.3");
   ASSERT_EQ(d.pageCount(), 2);
@@ -683,6 +688,70 @@ TEST_F(Lukija, KohdeLinkkiNostaaKohteenYlälaidanAlle) {
   tx.setScrollPosition(0);
   tx.LinkClick(0, 2, QStringLiteral("monikon päätteet"));
   EXPECT_NEAR(tx.ScrollPosition(), kohde - 700, 1);
+}
+
+// The scroll bar's thumb kept inside its track: a bar of 6000 with a thumb
+// of 1500 ends at a top of 4500; a thumb at 4600 comes back to 4500 with the
+// text at 4500 / factor, one at -10 comes back to 0 with the text left where
+// it is.
+TEST_F(Lukija, VierityspainikePysyyKiskossa) {
+  FrmMain& f = Avaa_linkistä(QStringLiteral("1.3"));
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  ASSERT_GT(tx.maxScrollPosition(), 18000);
+  f.Pic_Scrolli.setHeight(6000);
+  f.Pic_Scrolli_Palkki.setHeight(1500);
+  Vieritys::Vierityskerroin = 0.25f;
+  f.Pic_Scrolli_Palkki.setTop(4499);
+  f.Laske_vierityksen_tila();
+  EXPECT_FALSE(Vieritys::Vieritys_lopussa);
+  f.Pic_Scrolli_Palkki.setTop(4500);
+  f.Laske_vierityksen_tila();
+  EXPECT_TRUE(Vieritys::Vieritys_lopussa);
+  f.Pic_Scrolli_Palkki.setTop(4600);
+  f.Korjaa_vierityspainike();
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Top(), 4500);
+  EXPECT_DOUBLE_EQ(tx.ScrollPosition(), 18000);
+  tx.setScrollPosition(3000);
+  f.Pic_Scrolli_Palkki.setTop(-10);
+  f.Korjaa_vierityspainike();
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Top(), 0);
+  EXPECT_DOUBLE_EQ(tx.ScrollPosition(), 3000);
+}
+
+// The bar's layout computes the thumb anew from the range corrected for the
+// zoom and ends by putting the tab's stored state back; the stored thumb
+// height is not used.
+TEST_F(Lukija, VierityspalkinAsetteluLaskeePainikkeenJaPalauttaaTilan) {
+  FrmMain& f = Avaa_linkistä(QStringLiteral("1.3"));
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  tx.setZoom(75);
+  VieritysTilaTietue& v = Vieritys::VieritysTila[0];
+  v = {.Palkin_korkeus = 540, .Palkin_ylä = 700, .Tekstin_paikka = 2800, .Alue = 0};
+  f.Pic_Scrolli.setHeight(6000);
+  f.Asettele_vierityspalkki(20000);
+  // 20000 at 75 % is 19062: a factor of 6000 / 19062 and a thumb that share.
+  EXPECT_FLOAT_EQ(Vieritys::Vierityskerroin, static_cast<float>(6000.0 / 19062));
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Height(), std::nearbyint(6000.0 * 6000 / 19062));
+  EXPECT_EQ(v.Alue, 0) << "a given range is not stored";
+  EXPECT_DOUBLE_EQ(tx.ScrollPosition(), 2800);
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Top(), 700);
+  f.Palauta_vieritys();
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Height(), std::nearbyint(6000.0 * 6000 / 19062));
+  // Measured, the range is stored for the tab's later layouts.
+  f.Asettele_vierityspalkki(0);
+  EXPECT_GT(v.Alue, 0);
+}
+
+// A section opened in a tab whose text was scrolled starts at the top, the
+// thumb with it.
+TEST_F(Lukija, AvattuPykäläAlkaaYlhäältäPainikkeineen) {
+  FrmMain& f = Avaa_linkistä(QStringLiteral("1.3"));
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  tx.setScrollPosition(9000);
+  ASSERT_GT(f.Pic_Scrolli_Palkki.Top(), 0);
+  tx.LinkClick(0, 1, QStringLiteral("1.1"));
+  EXPECT_DOUBLE_EQ(tx.ScrollPosition(), 0);
+  EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Top(), 0);
 }
 
 // The reader's middle button shows the navigation window owned by the

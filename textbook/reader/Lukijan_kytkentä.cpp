@@ -140,6 +140,7 @@ void Kytke_kirjaan() {
       f.Siirrä_TX(paikka);
     });
   };
+  L.Aseta_palkin_ylä = [](double ylä) { Ikkunalla([ylä](FrmMain& f) { f.Pic_Scrolli_Palkki.setTop(ylä); }); };
   L.Sovita_tekstikentän_korkeus = [](int i) { Ikkunalla([i](FrmMain& f) { f.Sovita_tekstikentän_korkeus(i); }); };
   L.Käynnistä_salliva_ajastin = [] { Ikkunalla([](FrmMain& f) { f.TimerEnable.setEnabled(true); }); };
   L.Näytä_paneelit = [] {
