@@ -754,6 +754,26 @@ TEST_F(Lukija, AvattuPykäläAlkaaYlhäältäPainikkeineen) {
   EXPECT_DOUBLE_EQ(f.Pic_Scrolli_Palkki.Top(), 0);
 }
 
+// The thumb's pieces in the demo skin are drawn with yellow where the
+// background shows and without yellow mixed into any other pixel: no
+// fringe of half-yellow pixels along the thumb's edge.
+TEST_F(Lukija, PainikkeenKuvissaEiKeltaistaReunusta) {
+  Avaa_linkistä(QStringLiteral("1.3"));
+  frmApuTietue& k = frmApu::Kuvat;
+  for (const auto* pala : {&k.PicScroll1[0], &k.PicScroll2[0], &k.PicScroll3[0]}) {
+    const QImage kuva = pala->Kuva.image().convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(kuva.isNull());
+    int keltaisia = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+      for (int x = 0; x < kuva.width(); ++x) {
+        const QColor c = kuva.pixelColor(x, y);
+        if (c == QColor(255, 255, 0)) ++keltaisia;
+        else EXPECT_LT(std::min(c.red(), c.green()) - c.blue(), 40) << x << "," << y << " " << qPrintable(c.name());
+      }
+    EXPECT_GT(keltaisia, 0);
+  }
+}
+
 // The reader's middle button shows the navigation window owned by the
 // reader, so that it stays above it. The desktop keeps only a tool or dialog
 // window above its owner, and takes the owner when the window is shown: the

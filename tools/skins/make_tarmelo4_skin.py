@@ -199,12 +199,25 @@ for n, x, y in [('lblSamaKirjainkoko', 95, 225), ('lblKokonaisetSanat', 555, 225
     ini.append(geom(n, x, y, 400, 40, 'frmNavigointi'))
 w('skin.ini', '\n'.join(ini))
 
-# Scroll-bar thumb pieces (yellow shows the background).
+# Scroll-bar thumb pieces (yellow shows the background). Whole-pixel
+# rectangles only: a smoothed edge would mix yellow into pixels that then
+# no longer show the background.
 def bar(name, cap):
+    edge, fill = '#1c4466', '#5a86c8'
+    rects = ['<rect width="16" height="16" fill="#ffff00"/>']
+    if cap == 'top':
+        rects += [f'<rect x="3" y="2" width="10" height="1" fill="{edge}"/>',
+                  f'<rect x="2" y="3" width="12" height="13" fill="{edge}"/>',
+                  f'<rect x="3" y="3" width="10" height="13" fill="{fill}"/>']
+    elif cap == 'bottom':
+        rects += [f'<rect x="2" y="0" width="12" height="13" fill="{edge}"/>',
+                  f'<rect x="3" y="13" width="10" height="1" fill="{edge}"/>',
+                  f'<rect x="3" y="0" width="10" height="13" fill="{fill}"/>']
+    else:
+        rects += [f'<rect x="2" y="0" width="12" height="16" fill="{edge}"/>',
+                  f'<rect x="3" y="0" width="10" height="16" fill="{fill}"/>']
     w(name, '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
-            '  <rect width="16" height="16" fill="#ffff00"/>\n'
-            f'  <rect x="2" y="{2 if cap == "top" else 0}" width="12" height="{14 if cap != "mid" else 16}" '
-            f'rx="{4 if cap != "mid" else 0}" fill="#5a86c8" stroke="#1c4466"/>\n</svg>\n')
+            + ''.join(f'  {r}\n' for r in rects) + '</svg>\n')
 
 bar('bar1_1280x1024.bmp.svg', 'top')
 bar('bar2_1280x1024.bmp.svg', 'mid')
