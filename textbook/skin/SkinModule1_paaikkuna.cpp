@@ -145,7 +145,7 @@ bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi,
       Lukuikkunan_toimet.Poista_alue(*ikkuna);
     }
   } else if (o == u"load" || o == u"icon_" || o == u"text" || o == u"visible" || o == u"tag" || o == u"forecolor" ||
-             o == u"backcolor") {
+             o == u"backcolor" || o == u"filename") {
     return Aseta_kontrollin_ominaisuus(*ikkuna, nimi, indeksi, o, arvo, lukija);
   }
   return true;

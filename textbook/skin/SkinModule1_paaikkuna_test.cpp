@@ -8,6 +8,10 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/twips.h"
+#include "platform/richtext/richtextcontrol.h"
+#include "platform/testsupport/tempfolder.h"
+#include "textbook/skin/SkinModule1_sovitus.h"
+
 
 #include <gtest/gtest.h>
 
@@ -17,11 +21,12 @@ class Pääikkunan_lukuikkuna : public platform::Form {
 public:
   Pääikkunan_lukuikkuna()
       : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Työkalut(*this), Pic_Tab1(platform::asContainer(Tausta)),
-        Pic_Muistilappu(platform::asContainer(Tausta)), Pic_Tussin_Väri(platform::asContainer(Tausta)) {
+        Pic_Muistilappu(platform::asContainer(Tausta)), Pic_Tussin_Väri(platform::asContainer(Tausta)), TX(Tausta) {
     Tausta.setName(QStringLiteral("Tausta"));
     Pic_Työkalut.setName(QStringLiteral("Pic_Työkalut"));
     Pic_Tab1.setName(QStringLiteral("Pic_Tab1"));
     Pic_Muistilappu.setName(QStringLiteral("Pic_Muistilappu"));
+    TX.setName(QStringLiteral("TXOhje"));
     for (int i = 0; i < 3; ++i) Pic_Tussin_Väri.Add(i).setName(QStringLiteral("Pic_Tussin_Väri"));
     Pic_Työkalut.Move(3000, 2000, 100 * platform::TwipsPerPixelX(), 50 * platform::TwipsPerPixelY());
   }
@@ -30,6 +35,7 @@ public:
   platform::Label Pic_Tab1;
   platform::PictureBox Pic_Muistilappu;
   platform::ControlArray<platform::PictureBox> Pic_Tussin_Väri;
+  platform::RichTextControl TX;
 };
 
 class Pääikkunan_navigointi : public platform::Form {
@@ -113,6 +119,17 @@ TEST_F(Pääikkuna, KuvasarjaMaalataanVarastosta) {
   EXPECT_TRUE(lukuikkuna.Pic_Työkalut.Picture().isNull());
   // A label takes no picture.
   EXPECT_TRUE(Aseta(QStringLiteral("Pic_Tab1"), -1, QStringLiteral("picture"), QStringLiteral("5")));
+}
+
+// A text control of the reader window loads the document a "filename"
+// entry names from the skin's picture folder.
+TEST_F(Pääikkuna, TiedostonimiLataaTekstikenttään) {
+  testsupport::TempFolder kansio;
+  kansio.write(QStringLiteral("kansi.rtf"), "{\\rtf1\\ansi Tervetuloa\\par}");
+  SkinModule1::Olemuskuvapolku = kansio.programPath();
+  EXPECT_TRUE(Aseta(QStringLiteral("TXOhje"), -1, QStringLiteral("FileName"), QStringLiteral("kansi.rtf")));
+  EXPECT_EQ(lukuikkuna.TX.document().Text().trimmed(), u"Tervetuloa");
+  SkinModule1::Olemuskuvapolku.clear();
 }
 
 TEST_F(Pääikkuna, KumiMerkitseeIndeksinsä) {
