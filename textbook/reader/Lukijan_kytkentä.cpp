@@ -155,6 +155,7 @@ void Kytke_olemukseen() {
   SkinModule1::Ikkunat.Lukuikkuna = []() -> platform::Form* { return Lukuikkuna(); };
   SkinModule1::Ikkunat.Navigointi = []() -> platform::Form* { return Navigointilomake(); };
   SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = [] { Ikkunalla([](FrmMain& f) { f.Näytä_odotuskuva(); }); };
+  SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = [] { Ikkunalla([](FrmMain& f) { f.ImageOdotus.Refresh(); }); };
   SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = [] {
     Ikkunalla([](FrmMain& f) { f.Piirrä_suurennusnappi(); });
   };

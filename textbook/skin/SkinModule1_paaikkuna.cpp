@@ -13,6 +13,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/drawing/colorvalue.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -24,8 +25,24 @@ namespace {
 
 int Pikseleinä(double twips, double tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
 
-// The part of the store picture under the control (part mode) or the whole
-// picture, at the control's whole-pixel size.
+// What the control shows before a set is painted on it: its picture, or
+// its back colour.
+QImage Pohja(const platform::Control& c, int w, int h) {
+  QImage kuva;
+  if (auto* p = dynamic_cast<const platform::PictureBox*>(&c)) kuva = p->Picture();
+  else if (auto* i = dynamic_cast<const platform::Image*>(&c)) kuva = i->Picture();
+  if (kuva.size() == QSize(w, h)) return kuva.convertToFormat(QImage::Format_ARGB32);
+  QImage pohja(w, h, QImage::Format_ARGB32);
+  pohja.fill(platform::colorFromRgbValue(c.BackColor()));
+  if (!kuva.isNull()) QPainter(&pohja).drawImage(0, 0, kuva);
+  return pohja;
+}
+
+// The store picture painted on the control at its whole-pixel size: the
+// whole picture over the whole control, or in part mode the part of the
+// picture that lies under the control's place in its container, painted at
+// that place (its left and top) inside the control; for a control at 0, 0
+// that is the whole picture over the whole control.
 QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
   const int w = Pikseleinä(c.Width(), platform::TwipsPerPixelX());
   const int h = Pikseleinä(c.Height(), platform::TwipsPerPixelY());
@@ -35,7 +52,11 @@ QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
   const double rW = c.Width() / vw, rH = c.Height() / vh;
   const QRect lähde(Pikseleinä(c.Left() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Top() / rH, platform::TwipsPerPixelY()),
                     Pikseleinä(c.Width() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Height() / rH, platform::TwipsPerPixelY()));
-  return varasto.copy(lähde).scaled(w, h);
+  QImage kuva = Pohja(c, w, h);
+  QPainter maalari(&kuva);
+  maalari.drawImage(QRect(Pikseleinä(c.Left(), platform::TwipsPerPixelX()), Pikseleinä(c.Top(), platform::TwipsPerPixelY()), w, h),
+                    varasto, lähde);
+  return kuva;
 }
 
 void Aseta_fontti(platform::Control& c, const QString& nimi) {
@@ -72,6 +93,7 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
       Lukuikkunan_toimet.Näytä_odotuskuva();
       OdotuskuvaNäytetty = true;
     }
+    Lukuikkunan_toimet.Päivitä_odotuskuva();
     Lukuikkunan_toimet.Piirrä_suurennusnappi();
   }
   for (const auto& [nimi, varasto] : sarja->Muut) frmApu::Lataa_varastoon(*varasto, nimi, sarja->Paketti);
