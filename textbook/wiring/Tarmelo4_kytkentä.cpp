@@ -4,6 +4,7 @@
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Navigoinnin_kytkentä.h"
 #include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/services/Levyasemat.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -34,6 +35,9 @@ void Kytke() {
     return true;
   }();
   (void)äänet;
+  // The machine's discs as its CD drives: an install run from a disc finds
+  // its disc.
+  Levyasemat::Ota_levyasemat_käyttöön();
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {
