@@ -240,6 +240,9 @@ void FrmMain::Kytke_tapahtumat() {
   TimerEnable.Timer = [this] { TimerEnable_Timer(); };
   TimerTooltip.Timer = [this] { TimerTooltip_Timer(); };
   Btn_HaeIni.Click = [this](int Index) { Btn_HaeIni_Click(Index); };
+  Btn_HaeIni.MouseDown = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseDown(i, B, S, X, Y); };
+  Btn_HaeIni.MouseMove = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseMove(i, B, S, X, Y); };
+  Btn_HaeIni.MouseUp = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseUp(i, B, S, X, Y); };
 
   ImageNappi.Click = [this](int Index) { ImageNappi_Click(Index); };
   ImageNappi.MouseMove = [this](int Index, int Button, int Shift, float X, float Y) {

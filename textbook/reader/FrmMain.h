@@ -148,6 +148,10 @@ public:
 
   // Skin and regions.
   void Btn_HaeIni_Click(int Index);
+  // Dragged with the right mouse button.
+  void Btn_HaeIni_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Btn_HaeIni_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void Btn_HaeIni_MouseUp(int Index, int Button, int Shift, float X, float Y);
   static void TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto);
   static void TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto);
   static void Poista_Region(platform::Form& ikkuna);

@@ -774,6 +774,53 @@ TEST_F(Lukija, PainikkeenKuvissaEiKeltaistaReunusta) {
   }
 }
 
+// The skin reload's buttons are dragged with the right mouse button: by
+// the distance from the press point while it is held; the release forgets
+// the point, and the left button drags nothing.
+TEST_F(Lukija, HaeIniNappiaRaahataanOikeallaNapilla) {
+  FrmMain& f = Avaa();
+  platform::CommandButton& nappi = f.Btn_HaeIni(1);
+  nappi.Move(3000, 2000);
+  f.Btn_HaeIni.MouseDown(1, 2, 0, 100, 60);
+  f.Btn_HaeIni.MouseMove(1, 2, 0, 150, 100);
+  EXPECT_DOUBLE_EQ(nappi.Left(), 3050);
+  EXPECT_DOUBLE_EQ(nappi.Top(), 2040);
+  f.Btn_HaeIni.MouseUp(1, 2, 0, 150, 100);
+  f.Btn_HaeIni.MouseMove(1, 2, 0, 400, 400);
+  f.Btn_HaeIni.MouseDown(1, 1, 0, 100, 60);
+  f.Btn_HaeIni.MouseMove(1, 1, 0, 400, 400);
+  EXPECT_DOUBLE_EQ(nappi.Left(), 3050);
+  EXPECT_DOUBLE_EQ(nappi.Top(), 2040);
+}
+
+// A skin reload for a resize of the navigation window first sets the
+// search box's font to 1, so that the skin can make the box smaller; its
+// "autosize" entry then fits the font to the box.
+TEST_F(Lukija, NavigoinninSkaalausPienentääHakukentänFontinEnsin) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  struct Fontit : QObject {
+    const platform::TextBox* laatikko = nullptr;
+    QList<double> koot;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::FontChange) koot.append(laatikko->Font().Size);
+      return false;
+    }
+  } fontit;
+  fontit.laatikko = &n->TB_Etsi;
+  QWidget* w = n->TB_Etsi.widget();
+  w->installEventFilter(&fontit);
+  Lukijan_tila::Navigointia_skaalataan = true;
+  f.Btn_HaeIni_Click(2);
+  Lukijan_tila::Navigointia_skaalataan = false;
+  w->removeEventFilter(&fontit);
+  EXPECT_TRUE(fontit.koot.contains(1.0)) << fontit.koot.size() << " changes";
+  EXPECT_GT(n->TB_Etsi.Font().Size, 1);
+}
+
 // The reader's middle button shows the navigation window owned by the
 // reader, so that it stays above it. The desktop keeps only a tool or dialog
 // window above its owner, and takes the owner when the window is shown: the

@@ -191,6 +191,8 @@ for t in ['TV_sisällys', 'TV_omakokoelma', 'TV_muistilaput', 'TV_historia']:
     ini.append(geom(t, 40, 160, 920, 780, 'frmNavigointi'))
 ini.append(geom('TV_etsi', 40, 330, 920, 610, 'frmNavigointi'))
 ini.append(geom('TB_Etsi', 40, 160, 920, 50, 'frmNavigointi'))
+# The search box's font fits the box, also after the window is resized.
+ini.append('[TB_Etsi]\nAutosize = 1\n')
 for n, x, y in [('Pic_Tab_Kirjainkoko', 40, 225), ('Pic_Tab_VainKokoSanat', 500, 225),
                 ('Pic_Tab_MistäHaetaan1', 40, 275), ('Pic_Tab_MistäHaetaan2', 500, 275)]:
     ini.append(geom(n, x, y, 45, 34, 'frmNavigointi') + 'Picture = 19\n')
