@@ -15,6 +15,7 @@
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_dialogikuvat.h"
+#include "textbook/services/Module2_ikkunaväri.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/Tarmelo4testi.h"
@@ -43,6 +44,8 @@
 
 #include <QEvent>
 #include <QFile>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -819,6 +822,24 @@ TEST_F(Lukija, NavigoinninSkaalausPienentääHakukentänFontinEnsin) {
   w->removeEventFilter(&fontit);
   EXPECT_TRUE(fontit.koot.contains(1.0)) << fontit.koot.size() << " changes";
   EXPECT_GT(n->TB_Etsi.Font().Size, 1);
+}
+
+// While the reader runs the program's windows are white where their boxes,
+// trees and lists are filled; the colour found at the start is kept in the
+// user's record and given back when the reader closes.
+TEST_F(Lukija, IkkunatOvatValkoisiaLukijanAjan) {
+  const QPalette ennen = QGuiApplication::palette();
+  Module2::Aseta_ikkunaväri(0xC0D0E0);
+  FrmMain& f = Avaa();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->TV_sisällys.widget()->palette().color(QPalette::Base), QColor(Qt::white));
+  EXPECT_EQ(Module2::Anna_ikkunaväri(), 0xFFFFFF);
+  EXPECT_EQ(Module2::LukijaTiedot.Ikkunaväri, 0xC0D0E0);
+  lukijatesti::Sulje_lukija();
+  EXPECT_EQ(Module2::Anna_ikkunaväri(), 0xC0D0E0);
+  QGuiApplication::setPalette(ennen);
 }
 
 // The reader's middle button shows the navigation window owned by the
