@@ -3,6 +3,7 @@
 #include "textbook/skin/SkinModule1_luvut.h"
 #include "textbook/skin/SkinModule1_mitat.h"
 #include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/SkinModule2_napit.h"
 #include "textbook/skin/frmApu.h"
 
 #include "textbook/services/Module1_asetukset.h"
@@ -42,20 +43,17 @@ QImage Pohja(const platform::Control& c, int w, int h) {
 // whole picture over the whole control, or in part mode the part of the
 // picture that lies under the control's place in its container, painted at
 // that place (its left and top) inside the control; for a control at 0, 0
-// that is the whole picture over the whole control.
+// that is the whole picture over the whole control. The stretch is the one
+// the buttons on the control are drawn from.
 QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
   const int w = Pikseleinä(c.Width(), platform::TwipsPerPixelX());
   const int h = Pikseleinä(c.Height(), platform::TwipsPerPixelY());
   if (varasto.isNull() || w <= 0 || h <= 0) return {};
-  if (!osa) return varasto.scaled(w, h);
-  const double vw = platform::twipsFromPixelsX(varasto.width()), vh = platform::twipsFromPixelsY(varasto.height());
-  const double rW = c.Width() / vw, rH = c.Height() / vh;
-  const QRect lähde(Pikseleinä(c.Left() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Top() / rH, platform::TwipsPerPixelY()),
-                    Pikseleinä(c.Width() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Height() / rH, platform::TwipsPerPixelY()));
+  const QImage venytetty = SkinModule2::Kuva_koossa(varasto, QSize(w, h));
+  if (!osa) return venytetty;
+  const QPoint paikka(Pikseleinä(c.Left(), platform::TwipsPerPixelX()), Pikseleinä(c.Top(), platform::TwipsPerPixelY()));
   QImage kuva = Pohja(c, w, h);
-  QPainter maalari(&kuva);
-  maalari.drawImage(QRect(Pikseleinä(c.Left(), platform::TwipsPerPixelX()), Pikseleinä(c.Top(), platform::TwipsPerPixelY()), w, h),
-                    varasto, lähde);
+  QPainter(&kuva).drawImage(paikka, venytetty, QRect(paikka, QSize(w, h)));
   return kuva;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/testsupport/tempfolder.h"
 #include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/SkinModule2_napit.h"
 
 
 #include <gtest/gtest.h>
@@ -146,6 +147,33 @@ TEST_F(Pääikkuna, OsakuvaMaalataanKontrollinPaikalleSenSisällä) {
   EXPECT_EQ(kuva.pixelColor(25, 20), QColor(Qt::red)) << "from 40, 24 of the picture on";
   EXPECT_EQ(kuva.pixelColor(45, 20), QColor(Qt::blue));
   EXPECT_EQ(kuva.pixelColor(10, 30), QColor(Qt::green));
+}
+
+// The background's tab drawn normal after a press is the background as it
+// was: the background and its buttons are cut from one stretch of the
+// picture.
+TEST_F(Pääikkuna, TaustanNappiPalaaTaustansaNäköiseksi) {
+  QImage a(1280, 1024, QImage::Format_RGB32);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) a.setPixel(x, y, (x * 7 + y * 3) % 11 < 4 ? 0x203040 : 0xD0E8FF);
+  frmApu::Kuvat.PictureTausta = {QStringLiteral("tausta_a_1280x1024.jpg"), platform::Bitmap(a)};
+  frmApu::Kuvat.PictureTausta2 = {QStringLiteral("tausta_b_1280x1024.jpg"), platform::Bitmap(64, 48, Qt::darkBlue)};
+  SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = [] {};
+  SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = [] {};
+  SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = [] {};
+  lukuikkuna.Tausta.setAutoRedraw(true);
+  lukuikkuna.Tausta.Move(0, 0, 1024 * platform::TwipsPerPixelX(), 768 * platform::TwipsPerPixelY());
+  Aseta(QStringLiteral("Tausta"), -1, QStringLiteral("picture"), QStringLiteral("1"));
+  const QImage ennen = lukuikkuna.Tausta.Image();
+  ASSERT_EQ(ennen.size(), QSize(1024, 768));
+  lukuikkuna.Pic_Tab1.Move(921, 748, 2304, 633);  // 61.4, 49.9, 153.6 by 42.2 pixels
+  SkinModule2::Piirrä_napin_tila(lukuikkuna.Tausta, lukuikkuna.Pic_Tab1, 1);
+  SkinModule2::Piirrä_napin_tila(lukuikkuna.Tausta, lukuikkuna.Pic_Tab1, 2);
+  EXPECT_EQ(lukuikkuna.Tausta.Image(), ennen);
+  SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = nullptr;
+  SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = nullptr;
+  SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = nullptr;
+  SkinModule1::OdotuskuvaNäytetty = false;
 }
 
 // Within one skin application the first "1" entry puts the background on
