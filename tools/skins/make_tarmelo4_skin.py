@@ -135,7 +135,8 @@ def haku(down):
     for n, x, y, ww, hh, s in nav_tabs + nav_top:
         X, Y, WW, HH = px(x, y, ww, hh, NW, NH)
         parts.append(button(X, Y, WW, HH, down))
-        parts.append(label(X + WW / 2, Y + HH / 2, s, 10 if len(s) > 2 else 14))
+        # 9 pixels keeps the longest tab name inside its tab.
+        parts.append(label(X + WW / 2, Y + HH / 2, s, 9 if len(s) > 2 else 14))
     X, Y, WW, HH = px(940, 955, 50, 40, NW, NH)
     parts.append(f'<polygon points="{X + WW},{Y} {X + WW},{Y + HH} {X},{Y + HH}" fill="#1c4466"/>')
     parts.append('</svg>\n')
