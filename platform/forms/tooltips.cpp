@@ -84,7 +84,9 @@ QString Tooltips::wrapped(const QString& text, const QFont& font) const {
 QString Tooltips::shown(const QString& text, const QFont& font) const {
   QString lines = wrapped(text, font);
   lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return Qt::convertFromPlainText(lines, Qt::WhiteSpacePre);
+  // The tip reads text that looks like markup as markup: only then is it
+  // given as markup that shows the letters.
+  return Qt::mightBeRichText(lines) ? Qt::convertFromPlainText(lines, Qt::WhiteSpacePre) : lines;
 }
 
 bool Tooltips::eventFilter(QObject* watched, QEvent* event) {

@@ -56,11 +56,16 @@ TEST(Tooltips, ATipShowsItsTextAsWritten) {
   Tooltips tips;
   const QFont font(QStringLiteral("Arial"), 9);
   for (const QString& text : {QStringLiteral("<b>&amp; on"), QStringLiteral("a < b\r\nrivi 2"), QStringLiteral("Muistilappu")}) {
+    // As the tip reads it: markup when it looks like markup.
+    const QString annettu = tips.shown(text, font);
     QTextDocument näkyvä;
-    näkyvä.setHtml(tips.shown(text, font));
+    if (Qt::mightBeRichText(annettu)) näkyvä.setHtml(annettu);
+    else näkyvä.setPlainText(annettu);
     EXPECT_EQ(näkyvä.toPlainText(), tips.wrapped(text, font).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
         << text.toStdString();
   }
+  // Plain text is given as it is.
+  EXPECT_EQ(tips.shown(QStringLiteral("Kuuntele"), font), QStringLiteral("Kuuntele"));
 }
 
 }  // namespace
