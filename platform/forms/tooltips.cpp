@@ -4,6 +4,7 @@
 
 #include <QFontMetrics>
 #include <QHelpEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -80,6 +81,14 @@ QString Tooltips::wrapped(const QString& text, const QFont& font) const {
   return lines.join(u'\n');
 }
 
+QString Tooltips::shown(const QString& text, const QFont& font) const {
+  QString lines = wrapped(text, font);
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  // The tip reads text that looks like markup as markup: only then is it
+  // given as markup that shows the letters.
+  return Qt::mightBeRichText(lines) ? Qt::convertFromPlainText(lines, Qt::WhiteSpacePre) : lines;
+}
+
 bool Tooltips::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::ToolTip) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
@@ -94,7 +103,7 @@ bool Tooltips::eventFilter(QObject* watched, QEvent* event) {
   palette.setColor(QPalette::ToolTipText, foreColor);
   QToolTip::setPalette(palette);
   const auto* help = static_cast<QHelpEvent*>(event);
-  QToolTip::showText(help->globalPos(), wrapped(tool->text, QToolTip::font()), widget, QRect(), displayTime);
+  QToolTip::showText(help->globalPos(), shown(tool->text, QToolTip::font()), widget, QRect(), displayTime);
   return true;
 }
 

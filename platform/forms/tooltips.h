@@ -32,6 +32,9 @@ public:
 
   // The text as the tip shows it: wrapped at the maximum width.
   QString wrapped(const QString& text, const QFont& font) const;
+  // What the tip is given: the wrapped text, never read as markup (a
+  // pupil's note may hold "<b>" or "&amp;"); plain text stays plain.
+  QString shown(const QString& text, const QFont& font) const;
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

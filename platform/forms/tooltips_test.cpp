@@ -4,6 +4,7 @@
 #include "platform/forms/tooltips.h"
 
 #include <QFontMetrics>
+#include <QTextDocument>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -48,6 +49,23 @@ TEST(Tooltips, LongTextsWrapAtTheMaximumWidth) {
     }
   }
   EXPECT_EQ(lines.join(u' '), text);
+}
+
+// A tip shows its text as written: marks of markup are letters too.
+TEST(Tooltips, ATipShowsItsTextAsWritten) {
+  Tooltips tips;
+  const QFont font(QStringLiteral("Arial"), 9);
+  for (const QString& text : {QStringLiteral("<b>&amp; on"), QStringLiteral("a < b\r\nrivi 2"), QStringLiteral("Muistilappu")}) {
+    // As the tip reads it: markup when it looks like markup.
+    const QString annettu = tips.shown(text, font);
+    QTextDocument näkyvä;
+    if (Qt::mightBeRichText(annettu)) näkyvä.setHtml(annettu);
+    else näkyvä.setPlainText(annettu);
+    EXPECT_EQ(näkyvä.toPlainText(), tips.wrapped(text, font).replace(QStringLiteral("\r\n"), QStringLiteral("\n")))
+        << text.toStdString();
+  }
+  // Plain text is given as it is.
+  EXPECT_EQ(tips.shown(QStringLiteral("Kuuntele"), font), QStringLiteral("Kuuntele"));
 }
 
 }  // namespace

@@ -61,6 +61,7 @@ void RichTextControl::copyPropertiesFrom(const Control& other) {
   setEditMode(o.editMode_);
   maxLength_ = o.maxLength_;
   frameMode_ = o.frameMode_;
+  wholePages_ = o.wholePages_;
 }
 
 int RichTextControl::ownScaleMode() const { return scale::Twips; }
@@ -100,7 +101,16 @@ double RichTextControl::viewHeight() const {
   return twipsFromPixelsY(pixels) * 100.0 / zoom_;
 }
 
-double RichTextControl::maxScrollPosition() const { return std::max(0.0, document_.textHeight() - viewHeight()); }
+double RichTextControl::maxScrollPosition() const {
+  const PageLayout page = document_.pageLayout();
+  const double height = wholePages_ && page.height > 0 ? document_.pageCount() * page.height : document_.textHeight();
+  return std::max(0.0, height - viewHeight());
+}
+
+void RichTextControl::setWholePages(bool whole) {
+  wholePages_ = whole;
+  if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+}
 
 void RichTextControl::setScrollPosition(double twips) {
   const double position = std::clamp(twips, 0.0, maxScrollPosition());

@@ -49,6 +49,11 @@ public:
   // Cut to 0 .. the last position that still fills the view.
   void setScrollPosition(double twips);
   double maxScrollPosition() const;
+  // With whole pages the text's last page counts at its full height, so
+  // that any line of it can be scrolled to the top (as a page view does);
+  // otherwise the scrolling ends with the last line.
+  bool WholePages() const { return wholePages_; }
+  void setWholePages(bool whole);
   // 0: the pupil may edit; any other value: read-only (the caret and the
   // selection still move).
   int EditMode() const { return editMode_; }
@@ -110,6 +115,7 @@ private:
   int maxLength_ = 0;
   bool hold_ = false;
   int frameMode_ = 3;
+  bool wholePages_ = false;
   std::int32_t shownForeColor_;
   platform::Font shownFont_;
 };

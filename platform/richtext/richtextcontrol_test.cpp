@@ -9,6 +9,7 @@
 #include "platform/testsupport/scriptedboxes.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QImage>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -191,6 +192,31 @@ TEST_F(RichTextControlTest, ScrollingIsCutToTheTextAndRaisesVScroll) {
                     Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
   QCoreApplication::sendEvent(view(), &wheel);
   EXPECT_GT(form->TX.ScrollPosition(), 700);
+}
+
+TEST_F(RichTextControlTest, WithWholePagesTheLastPageScrollsToTheTop) {
+  RichDocument& doc = form->TX.document();
+  PageLayout page = doc.pageLayout();
+  page.height = 6000;
+  doc.setPageLayout(page);
+  QString text;
+  for (int k = 1; k <= 60; ++k) text += QStringLiteral("rivi %1\n").arg(k);
+  doc.setText(text);
+  ASSERT_EQ(doc.pageCount(), static_cast<int>(std::ceil(doc.textHeight() / 6000)));
+  const double lines = form->TX.maxScrollPosition();
+  ASSERT_GT(lines, 0);
+  const double view = doc.textHeight() - lines;
+  const int last = static_cast<int>(text.lastIndexOf(QStringLiteral("rivi 60")));
+  ASSERT_TRUE(doc.setTarget(QStringLiteral("loppu"), last));
+  form->TX.ScrollToTarget(QStringLiteral("loppu"));
+  EXPECT_DOUBLE_EQ(form->TX.ScrollPosition(), lines) << "the scrolling ends with the last line";
+  form->TX.setWholePages(true);
+  EXPECT_DOUBLE_EQ(form->TX.maxScrollPosition(), doc.pageCount() * 6000 - view);
+  form->TX.ScrollToTarget(QStringLiteral("loppu"));
+  EXPECT_NEAR(form->TX.ScrollPosition(), doc.caretRect(last).top(), 1);
+  // Back without whole pages, a position beyond the text is cut.
+  form->TX.setWholePages(false);
+  EXPECT_DOUBLE_EQ(form->TX.ScrollPosition(), lines);
 }
 
 TEST_F(RichTextControlTest, ZoomScalesPlacesAndTheView) {

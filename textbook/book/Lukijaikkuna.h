@@ -71,12 +71,13 @@ struct Lukijan_palvelut {
   Lukijapiste<void(platform::RichDocument&, int välilehti)> Väritä_tuloste{"Lukijaikkuna::Väritä_tuloste"};
 
   // The custom scroll bar: the tab's state stored and put back, laid out
-  // (0 measures the range), the page moved to a thumb top, and the pane
-  // sized to its pages.
+  // (0 measures the range), the page moved to a thumb top, the thumb put at
+  // a top, and the pane sized to its pages.
   Lukijapiste<void()> Tallenna_vieritys{"Lukijaikkuna::Tallenna_vieritys"};
   Lukijapiste<void()> Palauta_vieritys{"Lukijaikkuna::Palauta_vieritys"};
   Lukijapiste<void(std::int32_t alue)> Asettele_vierityspalkki{"Lukijaikkuna::Asettele_vierityspalkki"};
   Lukijapiste<void(double)> Siirrä_TX{"Lukijaikkuna::Siirrä_TX"};
+  Lukijapiste<void(double ylä)> Aseta_palkin_ylä{"Lukijaikkuna::Aseta_palkin_ylä"};
   Lukijapiste<void(int välilehti)> Sovita_tekstikentän_korkeus{"Lukijaikkuna::Sovita_tekstikentän_korkeus"};
 
   // The 300 ms timer that enables the tab labels after an opening.

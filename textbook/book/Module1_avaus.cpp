@@ -209,7 +209,10 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
       tiimalasi(false);
       return;
     }
-    Askel([&] { L.Siirrä_TX(0.0); });
+    Askel([&] {
+      L.Aseta_palkin_ylä(0);
+      L.Siirrä_TX(0.0);
+    });
     Askel([&] { Sovita_sivunvaihdot(teksti); });
     Askel([&] { L.Sovita_tekstikentän_korkeus(static_cast<int>(Nykyinen_välilehti)); });
     Askel([&] { L.Väritä_teksti(!Lukijaikkuna::Navigointi.Muistilappupuu_näkyvissä()); });
@@ -230,12 +233,16 @@ void Avaa_pykälä(const QString& nimi, platform::RichTextControl& tx, bool ei_h
   if (auto* tuloste = L.Tulosteteksti()) tuloste->setTag(QStringLiteral("<print>"));
   Askel([&] { L.Asettele_vierityspalkki(0); });
   if (!tulostus) Askel([&] { Valitse_sisällyksestä(Välilehdet[static_cast<std::size_t>(Nykyinen_välilehti)].Avain); });
-  Askel([&] { L.Siirrä_TX(0.0); });
+  Askel([&] {
+    L.Aseta_palkin_ylä(0);
+    L.Siirrä_TX(0.0);
+  });
   Askel([&] { L.Näytä_odotus(false); });
   if (!pidä_piilossa) {
     Askel([&] { L.Näytä_sivu(); });
     Askel([&] { L.Palauta_vieritys(); });
   }
+  Askel([&] { L.Aseta_palkin_ylä(0); });
   tx.setScrollPosition(0);
   tx.ZOrder();
   teksti.setSelStart(0);

@@ -57,7 +57,11 @@ void Vaihda_navigointisivu(std::int32_t sivu) {
   Navigointisivu = s.numero;
   Lukijaikkuna::Navigointi.Aseta_sivun_tagit(QString::fromUtf16(s.valikko), QString::fromUtf16(s.tagi));
   if (sivu == 2) Lukijaikkuna::Navigointi.Täytä_muistilappupuu(false);
-  if (s.puu) s.puu->Aseta_näkyvyys(true);
+  if (s.puu) {
+    s.puu->Aseta_näkyvyys(true);
+    // The history tree, rebuilt behind it after each opening, stays behind.
+    s.puu->Tuo_eteen();
+  }
   if (sivu == 1)
     Lukijaikkuna::Navigointi.Näytä_hakukentät(true);
   else

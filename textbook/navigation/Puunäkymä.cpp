@@ -48,6 +48,7 @@ void Puunäkymä::Aseta_väri(int i, std::int32_t väri) {
 void Puunäkymä::Näytä_solmu(int i) { solmu(i).EnsureVisible(); }
 bool Puunäkymä::Näkyvissä() const { return puu_.Visible(); }
 void Puunäkymä::Aseta_näkyvyys(bool näkyvissä) { puu_.setVisible(näkyvissä); }
+void Puunäkymä::Tuo_eteen() { puu_.ZOrder(0); }
 bool Puunäkymä::Kohdista() {
   if (!puu_.Visible() || !puu_.form() || !puu_.form()->Visible()) return false;
   puu_.SetFocus();

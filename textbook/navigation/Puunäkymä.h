@@ -31,6 +31,7 @@ class Puunäkymä : public Kirjapuu {
   void Näytä_solmu(int i) override;
   bool Näkyvissä() const override;
   void Aseta_näkyvyys(bool näkyvissä) override;
+  void Tuo_eteen() override;
   bool Kohdista() override;
 
   platform::TreeView& puu() const { return puu_; }

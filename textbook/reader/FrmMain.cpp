@@ -120,6 +120,9 @@ void FrmMain::Suunnittele() {
   // (the cover image too): the background's buttons take the mouse.
   FormiTausta.ZOrder(1);
   if (QWidget* w = FormiTausta.widget()) w->setAttribute(Qt::WA_TransparentForMouseEvents);
+  // The buttons' tips show also while the navigation window, which the
+  // reader owns, is the active window: one program, one set of tips.
+  if (QWidget* w = widget()) w->setAttribute(Qt::WA_AlwaysShowToolTips);
   Läpinäkyvä(LbL_Otsikko, 3240, 120, 7515, 345);
   LbL_Otsikko.setAlignment(2);
   LbL_Otsikko.setFontBold(true);
@@ -165,6 +168,9 @@ void FrmMain::Suunnittele() {
     tx.setName(QStringLiteral("TX"));
     tx.Move(0, 200, 10000, 6000);
     tx.setEditMode(2);
+    // The pane shows its section as pages: the last one scrolls as far as
+    // a page reaches, so a target on it can stand at the top.
+    tx.setWholePages(true);
     tx.setVisible(i == 0);
   }
   lblVäritys.setBackStyle(0);
@@ -234,6 +240,9 @@ void FrmMain::Kytke_tapahtumat() {
   TimerEnable.Timer = [this] { TimerEnable_Timer(); };
   TimerTooltip.Timer = [this] { TimerTooltip_Timer(); };
   Btn_HaeIni.Click = [this](int Index) { Btn_HaeIni_Click(Index); };
+  Btn_HaeIni.MouseDown = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseDown(i, B, S, X, Y); };
+  Btn_HaeIni.MouseMove = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseMove(i, B, S, X, Y); };
+  Btn_HaeIni.MouseUp = [this](int i, int B, int S, float X, float Y) { Btn_HaeIni_MouseUp(i, B, S, X, Y); };
 
   ImageNappi.Click = [this](int Index) { ImageNappi_Click(Index); };
   ImageNappi.MouseMove = [this](int Index, int Button, int Shift, float X, float Y) {

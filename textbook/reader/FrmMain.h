@@ -148,6 +148,10 @@ public:
 
   // Skin and regions.
   void Btn_HaeIni_Click(int Index);
+  // Dragged with the right mouse button.
+  void Btn_HaeIni_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Btn_HaeIni_MouseMove(int Index, int Button, int Shift, float X, float Y);
+  void Btn_HaeIni_MouseUp(int Index, int Button, int Shift, float X, float Y);
   static void TeeRegion(platform::Form& ikkuna, const QString& kontrolli, const QString& tiedosto);
   static void TeeRegion_FORM(platform::Form& ikkuna, const QString& tiedosto);
   static void Poista_Region(platform::Form& ikkuna);
@@ -213,8 +217,15 @@ public:
   void TX_MouseUp(int i, int Button, int Shift, float X, float Y);
   void TX_DragDrop(int i, platform::Control& Source, float X, float Y);
 
-  // Highlighter.
-  std::int32_t Tussin_väri = -1;
+  // Highlighter. The eraser's colour is Kumi: its strokes whiten the text
+  // and leave no colouring.
+  static constexpr std::int32_t Kumi = -1;
+  std::int32_t Tussin_väri = 0;
+  // The colour a swatch gives the pen (Kumi for the skin's eraser) and the
+  // first swatch that gives a colour (-1 none); the colour a stroke paints.
+  std::int32_t Kynän_väri(int Index);
+  int Kynän_indeksi(std::int32_t väri);
+  std::int32_t Vedon_väri() const;
   int Värityksen_alku = -1;
   void Pic_Tussin_Väri_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Pic_Tussin_Väri_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -275,8 +286,9 @@ public:
   void lblVäritys_MouseDown(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseMove(int Button, int Shift, float X, float Y);
   void lblVäritys_MouseUp(int Button, int Shift, float X, float Y);
-  // The stored colourings of a section on a text.
-  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain);
+  // The stored colourings of a section on a text; a section without them
+  // is whitened when valkaise.
+  static void Näytä_väritykset(platform::RichDocument& teksti, const QString& avain, bool valkaise = true);
 
   // Recorder panel.
   bool Nauhoitus_käynnissä = false;
@@ -292,6 +304,7 @@ public:
   void Pic_Rec_MouseMove(int Button, int Shift, float X, float Y);
   void TimerREC_Timer();
   void Aseta_äänitinnapit(bool päällä);
+  void Äänimuutos(bool päällä);
   // The reader's controls locked while a recording runs.
   void Salli_nauhoituksen_ohjaimet(bool päällä);
 
@@ -319,6 +332,14 @@ public:
   bool Näyttää_pykälää() const;
 
 private:
+  // A new member of a control array, named as its first member: handlers
+  // that tell controls apart by name (drops, skin entries) know it too.
+  template <class T>
+  static T& Lataa_jäsen(platform::ControlArray<T>& taulukko, int jäsen) {
+    T& uusi = taulukko.Load(jäsen);
+    uusi.setName(taulukko(taulukko.LBound()).Name());
+    return uusi;
+  }
   // A note's box top at the text's scroll position 0, by note.
   std::map<int, double> lapun_ylä_;
   void Muista_lapun_paikka(int n);

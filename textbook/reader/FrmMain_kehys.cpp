@@ -84,7 +84,7 @@ void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {
   if (WindowState() == Suurennettu) return;
   Raahaus_x = Kokonaisina(X);
   Raahaus_y = Kokonaisina(Y);
-  Lukijan_tila::Navigointi_näkyvissä = Lukija::Navigointi.Näkyvissä();
+  basMessage::NavigointiNäkyvissä = Lukija::Navigointi.Näkyvissä();
   Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
   Lukijan_tila::Työkalut_näkyvissä = Pic_Työkalut.Visible();
   Lukija::Navigointi.Aseta_näkyvyys(false);
@@ -136,14 +136,15 @@ void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   Pic_Työkalut.setPicture(QImage());
   Pic_Muistilappu.forEach([](int, platform::PictureBox& lappu) { lappu.setPicture(QImage()); });
   if (Pic_Tussin_Väri.Count() > 0) Pic_Tussin_Väri(Pic_Tussin_Väri.UBound()).setPicture(QImage());
-  Pic_Tussin_Väri.forEach([this](int, platform::PictureBox& kynä) {
-    if (kynä.BackColor() == Tussin_väri) kynä.setPicture(QImage());
+  const int valittu = Kynän_indeksi(Tussin_väri);
+  Pic_Tussin_Väri.forEach([valittu](int k, platform::PictureBox& kynä) {
+    if (k == valittu) kynä.setPicture(QImage());
   });
   Btn_HaeIni_Click(2);
   mOdotusProgress::Odotus().Sulje(1);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
-  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(basMessage::NavigointiNäkyvissä);
   Nykyinen_TX().setVisible(true);
   const VälilehtiTietue& v = Module1::Välilehdet[Module1::Nykyinen_välilehti];
   if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
@@ -162,7 +163,11 @@ void FrmMain::Pic_Maximize_MouseDown(int Button, int, float, float) {
 
 void FrmMain::Pic_Maximize_MouseUp(int Button, int, float X, float Y) {
   if (Button != 1) return;
-  if (!(X >= 0 && X <= Pic_Maximize.Width() && Y >= 0 && Y <= Pic_Maximize.Height())) return;
+  if (!(X >= 0 && X <= Pic_Maximize.Width() && Y >= 0 && Y <= Pic_Maximize.Height())) {
+    // Released beside it: the button is drawn up again.
+    Aseta_napin_tila(Pic_Maximize.Name(), 2, 0, 0);
+    return;
+  }
   if (WindowState() == Suurennettu) {
     setWindowState(Normaali);
     Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));

@@ -16,6 +16,7 @@
 #include "textbook/book/Module1_sisällys.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
+#include "textbook/services/Module2_ikkunaväri.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Module2_puut.h"
 #include "textbook/services/Module2_äänet.h"
@@ -33,6 +34,7 @@
 
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/runtime/programend.h"
@@ -84,7 +86,7 @@ void FrmMain::Vaihe(std::int16_t arvo, std::int16_t teksti) {
 }
 
 void FrmMain::Form_Load() {
-  const std::int32_t väri = Module2::LukijaTiedot.Ikkunaväri;
+  const std::int32_t väri = Module2::Anna_ikkunaväri();
   Sivuasetukset();
   QString ohjelma = Module1::Ohjelmapolku;
   if (!ohjelma.endsWith(u'\\')) ohjelma += u'\\';
@@ -183,6 +185,7 @@ void FrmMain::Alku_asetukset(QString& olemus, QString& paketti) {
   Sivuasetukset();
   Lukijan_tila::Työkalutila = 1;
   Vaihe(15);
+  Module2::Valkaise_ikkunaväri();
   Module2::Lue_käyttäjätiedot();
   if (!olemus.isEmpty() && !paketti.isEmpty()) {
     Module2::LukijaTiedot.Olemus = olemus;
@@ -293,6 +296,7 @@ void FrmMain::TimerTooltip_Timer() {
 }
 
 void FrmMain::Form_Unload(int&) {
+  Module2::Aseta_ikkunaväri(Module2::LukijaTiedot.Ikkunaväri);
   Kuva::Poista_väliaikaistiedostot();
   if (Module2::LukijaTiedot.Palauta_tila != 0) Module2::Tallenna_puiden_tila();
   else Module2::Tyhjennä_puiden_tila();
@@ -300,6 +304,7 @@ void FrmMain::Form_Unload(int&) {
   setVisible(false);
   Lukija::Navigointi.Aseta_näkyvyys(false);
   Lukija::Navigointi.Pura();
+  platform::closeHelpFile();
   if (basMessage::Automaattikäynnistys) basMessage::Irrota_viestit();
   basMessage::Poista_ikkunatunniste();
   platform::endProgram(0);

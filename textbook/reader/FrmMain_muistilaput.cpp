@@ -144,7 +144,7 @@ void FrmMain::Lisää_muistilappu(std::int32_t x, std::int32_t y, std::int16_t l
   x -= Pyöristä(100.0 / z);
   y -= Pyöristä(100.0 / z);
 
-  platform::PictureBox& nappi = btnMuistilappu.Load(n);
+  platform::PictureBox& nappi = Lataa_jäsen(btnMuistilappu, n);
   nappi.setContainer(tx);
   Lukijan_tila::Valittu_muistilappu = static_cast<std::int16_t>(n);
   if (Pic_Muistilappu.exists(laji)) {
@@ -157,7 +157,7 @@ void FrmMain::Lisää_muistilappu(std::int32_t x, std::int32_t y, std::int16_t l
   }
   nappi.setVisible(true);
 
-  platform::RichTextControl& laatikko = TXMuistilappu.Load(n);
+  platform::RichTextControl& laatikko = Lataa_jäsen(TXMuistilappu, n);
   const double leveys_px = ScaleWidth() / platform::TwipsPerPixelX(), korkeus_px = ScaleHeight() / platform::TwipsPerPixelY();
   Module2::LukijaTiedot.Lapun_leveys = Pyöristä(leveys_px / 800 * 3000);
   Module2::LukijaTiedot.Lapun_korkeus = Pyöristä(korkeus_px / 600 * 2000);
@@ -296,14 +296,15 @@ void FrmMain::Väritä_teksti(bool piilota_puu) {
   const QString avain = Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain;
   Tietuetaulukko<MuistilappuTietue>* laput = Pykälän_laput(true);
   if (laput && (!laput->Mitoitettu || laput->Yläraja() < 1)) Vain_alkio_nolla(*laput);
-  if (laput && laput->Yläraja() >= 1) {
+  const bool lappuja = laput && laput->Yläraja() >= 1;
+  if (lappuja) {
     const int zoomi = std::max(1, tx.Zoom());
     for (int k = std::max(1, laput->Alaraja); k <= laput->Yläraja(); ++k) {
       const MuistilappuTietue& lappu = (*laput)[k];
       int n = 1;
       while (TXMuistilappu.exists(n)) ++n;
-      platform::RichTextControl& laatikko = TXMuistilappu.Load(n);
-      platform::PictureBox& nappi = btnMuistilappu.exists(n) ? btnMuistilappu(n) : btnMuistilappu.Load(n);
+      platform::RichTextControl& laatikko = Lataa_jäsen(TXMuistilappu, n);
+      platform::PictureBox& nappi = btnMuistilappu.exists(n) ? btnMuistilappu(n) : Lataa_jäsen(btnMuistilappu, n);
       laatikko.setContainer(tx);
       nappi.setContainer(tx);
       nappi.setVisible(true);
@@ -333,7 +334,8 @@ void FrmMain::Väritä_teksti(bool piilota_puu) {
     Piirrä_työkalunapit();
   }
   tx.setHold(false);
-  Näytä_väritykset(tx.document(), avain);
+  // A section without notes keeps its pane as the text came.
+  Näytä_väritykset(tx.document(), avain, lappuja);
   Lukijaikkuna::Navigointi.Täytä_muistilappupuu(piilota_puu);
   tx.setScrollPosition(vieritys);
   Sijoita_muistilaput();
@@ -415,10 +417,19 @@ void FrmMain::btnMuistilappu_MouseMove(int Index, int Button, int, float X, floa
     return;
   }
   if (Button != 0 || !TXMuistilappu.exists(Index)) return;
-  // A minimised note shows its text as the button's tip.
+  // A minimised note shows its text, as written, in the note's colours.
   const platform::RichTextControl& laatikko = TXMuistilappu(Index);
-  const QString teksti = laatikko.Visible() ? QString() : laatikko.document().Text();
-  if (nappi.ToolTipText().left(80) != teksti.left(80)) nappi.setToolTipText(teksti);
+  nappi.setToolTipText(QString());
+  if (laatikko.Visible()) {
+    if (!Työkaluvihje.ToolText(nappi).isEmpty()) Työkaluvihje.setToolText(nappi, QString());
+    return;
+  }
+  const std::int16_t laji = static_cast<std::int16_t>(laatikko.Tag().toInt());
+  Työkaluvihje.setBackColor(Module2::Anna_lapun_taustaväri(laji));
+  Työkaluvihje.setForeColor(Module2::Anna_lapun_tekstiväri(laji));
+  Työkaluvihje.AddTool(nappi, QString());
+  const QString teksti = laatikko.document().Text();
+  if (Työkaluvihje.ToolText(nappi).left(80) != teksti.left(80)) Työkaluvihje.setToolText(nappi, teksti);
 }
 
 void FrmMain::btnMuistilappu_MouseUp(int, int Button, int, float, float) {

@@ -31,9 +31,8 @@
 
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/helpviewer.h"
 
-#include <QDesktopServices>
-#include <QUrl>
 #include <cmath>
 
 namespace tarmelo {
@@ -144,14 +143,11 @@ void FrmMain::Pic_Nappi2_MouseUp(int Button, int, float X, float Y) {
 void FrmMain::Pic_Nappi5_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautettu(*this, Pic_Nappi5, Button, X, Y)) return;
   QString polku = Lukijan_tila::Ohjetiedosto;
-  if (basYleiset::Onko_olemassa(polku, 1)) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(platform::resolvePath(polku)));
-    return;
-  }
+  if (basYleiset::Onko_olemassa(polku, 1) && platform::showHelpFile(platform::resolvePath(polku))) return;
+  // The path as this desktop writes paths, not half in the settings' form.
+  const QString näytettävä = QString(Lukijan_tila::Ohjetiedosto).replace(u'\\', u'/');
   basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(100),
-                             basRES::Hae_teksti(110, Lukijan_tila::Ohjetiedosto) + QStringLiteral("\r\n") +
-                                 basRES::Hae_teksti(111),
-                             4, 4);
+                             basRES::Hae_teksti(110, näytettävä) + QStringLiteral("\r\n") + basRES::Hae_teksti(111), 4, 4);
 }
 
 void FrmMain::Pic_NaviB_Ylös_MouseUp(int Button, int, float X, float Y) {
@@ -201,11 +197,11 @@ void FrmMain::Pic_NaviB_Keski_MouseUp(int Button, int, float X, float Y) {
   Pic_NaviB_Keski.setEnabled(false);
   if (Lukija::Navigointi.Näkyvissä()) {
     Lukija::Navigointi.Aseta_näkyvyys(false);
-    Lukijan_tila::Navigointi_näkyvissä = false;
+    basMessage::NavigointiNäkyvissä = false;
   } else {
     Lukija::Navigointi.Aseta_näkyvyys(true);
     if (platform::Form* navigointi = Lukija::Navigointi.Ikkuna()) basTiedot::Aseta_omistaja(*navigointi, true);
-    Lukijan_tila::Navigointi_näkyvissä = true;
+    basMessage::NavigointiNäkyvissä = true;
     Lukija::Navigointi.Avaa_navigointisivu();
     Lukija::Navigointi.Palauta_hakualue();
   }

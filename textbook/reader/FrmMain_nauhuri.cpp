@@ -12,6 +12,7 @@
 #include "textbook/services/Module1_asetukset.h"
 
 #include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 
 #include "platform/forms/twips.h"
 
@@ -29,12 +30,25 @@ bool Päällä(const platform::Control& c, float X, float Y) {
   return X >= 0 && X <= c.Width() && Y >= 0 && Y <= c.Height();
 }
 
+// Without a recording device the recorder's own buttons have nothing to do.
+bool Äänitys_mahdollinen() { return mSounds::Laitteet().Äänityslaitteita() > 0; }
+
 }  // namespace
 
 void FrmMain::Aseta_äänitinnapit(bool päällä) {
+  päällä = päällä && Äänitys_mahdollinen();
   for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop}) {
     n->setEnabled(päällä);
     Aseta_napin_tila(n->Name(), päällä ? 2 : 3, 0, 0);
+  }
+}
+
+// The workbook's "sound_change": the sound switch goes with the three, in
+// the look the workbook asks for (1 on, 3 off).
+void FrmMain::Äänimuutos(bool päällä) {
+  for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop, &Pic_Rec_OnOff}) {
+    Aseta_napin_tila(n->Name(), päällä ? 1 : 3, 0, 0);
+    n->setEnabled(päällä);
   }
 }
 
@@ -67,6 +81,8 @@ void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
   if (!Module1::Äänilaite) {
     Aseta_äänitinnapit(false);
     Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
+  } else if (!Äänitys_mahdollinen()) {
+    Aseta_äänitinnapit(false);
   }
   Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
   Näytä_muistilaput();

@@ -30,6 +30,7 @@
 #include "platform/runtime/mousepointer.h"
 
 #include <QCoreApplication>
+#include <cmath>
 #include <QWidget>
 
 namespace tarmelo {
@@ -107,11 +108,26 @@ void FrmMain::Paneelin_rullaus(const QString& paneeli, bool rullaa) {
 void FrmMain::Luo_jäsen(const QString& nimi, int jäsen) {
   // The control arrays a skin's "load" entry may extend.
   const QString pieni = nimi.toLower();
-  if (pieni == u"pic_tussin_väri" && !Pic_Tussin_Väri.exists(jäsen)) Pic_Tussin_Väri.Load(jäsen);
-  else if (pieni == u"pic_muistilappu" && !Pic_Muistilappu.exists(jäsen)) Pic_Muistilappu.Load(jäsen);
-  else if (pieni == u"pic_paluu" && !Pic_Paluu.exists(jäsen)) Pic_Paluu.Load(jäsen);
-  else if (pieni == u"imagenappi" && !ImageNappi.exists(jäsen)) ImageNappi.Load(jäsen);
+  if (pieni == u"pic_tussin_väri" && !Pic_Tussin_Väri.exists(jäsen)) Lataa_jäsen(Pic_Tussin_Väri, jäsen);
+  else if (pieni == u"pic_muistilappu" && !Pic_Muistilappu.exists(jäsen)) Lataa_jäsen(Pic_Muistilappu, jäsen);
+  else if (pieni == u"pic_paluu" && !Pic_Paluu.exists(jäsen)) Lataa_jäsen(Pic_Paluu, jäsen);
+  else if (pieni == u"imagenappi" && !ImageNappi.exists(jäsen)) Lataa_jäsen(ImageNappi, jäsen);
 }
+
+void FrmMain::Btn_HaeIni_MouseDown(int, int Button, int, float X, float Y) {
+  if (Button != 2) return;
+  Raahaus_x = static_cast<std::int32_t>(std::lround(X));
+  Raahaus_y = static_cast<std::int32_t>(std::lround(Y));
+}
+
+void FrmMain::Btn_HaeIni_MouseMove(int Index, int Button, int, float X, float Y) {
+  if (Button != 2 || Raahaus_x == 0 || Raahaus_y == 0) return;
+  platform::CommandButton& nappi = Btn_HaeIni(Index);
+  nappi.Move(nappi.Left() + X - Raahaus_x, nappi.Top() + Y - Raahaus_y);
+  nappi.Refresh();
+}
+
+void FrmMain::Btn_HaeIni_MouseUp(int, int, int, float, float) { Raahaus_x = Raahaus_y = 0; }
 
 void FrmMain::Btn_HaeIni_Click(int Index) {
   platform::setMousePointer(platform::pointer::Hourglass);
@@ -143,6 +159,11 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
       odotus.setSelite(basRES::Hae_teksti(2008));
     }
     setEnabled(false);
+    // A resize of the navigation window lets the skin make the search box
+    // smaller; its "autosize" entry gives it a fitting font again.
+    if (Lukijan_tila::Navigointia_skaalataan && navigointi)
+      if (platform::Control* etsi = SkinModule1::Etsi_kontrolli(*navigointi, QStringLiteral("TB_Etsi"), -1))
+        etsi->setFontSize(1);
     int rivi = 0;
     SkinModule1::OdotuskuvaNäytetty = false;
     SkinModule1::VainNavigointi = Lukijan_tila::Navigointia_skaalataan;
@@ -245,7 +266,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     odotus.Sulje(1);
   }
   Picture1.setVisible(true);
-  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(basMessage::NavigointiNäkyvissä);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
   Otsikkopalkin_napit_päällimmäiseksi();

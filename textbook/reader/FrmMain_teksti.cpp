@@ -117,7 +117,9 @@ void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
   platform::RichTextControl& tx = TX(i);
   const std::optional<platform::FieldInfo> kenttä = tx.document().field(FieldId);
   if (!kenttä) return;
-  QString s = tx.document().Text().mid(kenttä->start, kenttä->length);
+  // The field's text as the click reports it: the link's section, target or
+  // sound, not the words shown.
+  QString s = kenttä->data.isEmpty() ? tx.document().Text().mid(kenttä->start, kenttä->length) : kenttä->data;
   s.replace(QChar(0x2013), u'-');
   s.replace(QChar(9), u' ');
   if (s.startsWith(u'*')) {
@@ -128,7 +130,7 @@ void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
   Pointer = 12;
   QString vihje;
   const auto värit = [this](const char* tausta) {
-    Työkaluvihje.setBackColor(Värit::Väriarvo(QString::fromLatin1(tausta)));
+    Työkaluvihje.setBackColor(Värit::Väriarvo(QString::fromUtf8(tausta)));
     Työkaluvihje.setForeColor(Värit::Väriarvo(QStringLiteral("musta")));
   };
   if (On_monilinkki(s)) {
@@ -273,7 +275,7 @@ void FrmMain::TX_MouseUp(int i, int Button, int, float X, float Y) {
       const int alku = std::min(Värityksen_alku, e);
       d.select(alku, std::max(1, std::abs(e - Värityksen_alku)));
       platform::CharFormat muoto;
-      muoto.backColor = Tussin_väri;
+      muoto.backColor = Vedon_väri();
       d.formatSelection(muoto);
     }
     d.setSelLength(0);

@@ -169,13 +169,10 @@ void FrmMain::Pic_Työkalu_Nasta_MouseUp(int Button, int, float X, float Y) {
     Näytä_muistilaput();
   } else if (osuu) {
     Lukijan_tila::Nasta_päällä = true;
-    int valittu = -1;
-    Pic_Tussin_Väri.forEach([&](int k, platform::PictureBox& kynä) {
-      if (valittu < 0 && kynä.BackColor() == Tussin_väri) valittu = k;
-    });
+    int valittu = Kynän_indeksi(Tussin_väri);
     if (valittu < 0) {
       valittu = Pic_Tussin_Väri.LBound();
-      Tussin_väri = Pic_Tussin_Väri(valittu).BackColor();
+      Tussin_väri = Kynän_väri(valittu);
     }
     Pic_Tussin_Väri(valittu).setBorderStyle(1);
     Aseta_värityskerros();
@@ -220,7 +217,7 @@ void FrmMain::Pic_Työkalut_MouseDown(int Button, int, float X, float Y) {
 }
 
 void FrmMain::Pic_Työkalut_MouseMove(int Button, int, float X, float Y) {
-  if (Button != 1 || SkinModule1::PaneeliLiikkuu[0] || (Raahaus_x == 0 && Raahaus_y == 0)) return;
+  if (Button != 1 || SkinModule1::PaneeliLiikkuu[0]) return;
   double x = X, y = Y;
   platform::PictureBox& p = Pic_Työkalut;
   // The palette stays inside the window.

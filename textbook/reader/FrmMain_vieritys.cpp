@@ -12,6 +12,7 @@
 #include "textbook/skin/SkinModule1_vierityspalkki.h"
 
 #include <QCoreApplication>
+#include <QImage>
 #include <algorithm>
 #include <cmath>
 
@@ -71,13 +72,16 @@ void FrmMain::Laske_vierityksen_tila() {
 
 void FrmMain::Korjaa_vierityspainike() {
   static bool korjataan = false;
-  const double raja = Pic_Scrolli.Height() - Pic_Scrolli_Palkki.Height();
-  if (korjataan || Pic_Scrolli_Palkki.Top() <= raja) return;
-  korjataan = true;
-  Pic_Scrolli_Palkki.setTop(std::max(0.0, raja));
-  std::int32_t a = Vieritys::Kokonainen(Pic_Scrolli_Palkki.Top());
-  Siirrä_TX(a);
-  korjataan = false;
+  if (korjataan) return;
+  if (Pic_Scrolli_Palkki.Height() + Pic_Scrolli_Palkki.Top() > Pic_Scrolli.Height()) {
+    korjataan = true;
+    Pic_Scrolli_Palkki.setTop(Pic_Scrolli.Height() - Pic_Scrolli_Palkki.Height());
+    std::int32_t a = Vieritys::Kokonainen(Pic_Scrolli_Palkki.Top());
+    Siirrä_TX(a);
+    korjataan = false;
+  }
+  // Above the track the thumb comes back; the text stays.
+  if (Pic_Scrolli_Palkki.Top() < 0) Pic_Scrolli_Palkki.setTop(0);
 }
 
 void FrmMain::Tallenna_vieritys() {
@@ -88,28 +92,33 @@ void FrmMain::Tallenna_vieritys() {
 }
 
 void FrmMain::Palauta_vieritys() {
+  // The thumb keeps the height of the last layout.
   const VieritysTilaTietue& v = Vieritys::VieritysTila[Module1::Nykyinen_välilehti];
-  if (v.Palkin_korkeus > 0) Pic_Scrolli_Palkki.setHeight(v.Palkin_korkeus);
-  Pic_Scrolli_Palkki.setTop(v.Palkin_ylä);
   Nykyinen_TX().setScrollPosition(v.Tekstin_paikka);
+  Pic_Scrolli_Palkki.setTop(v.Palkin_ylä);
   Pic_Scrolli_Palkki.setVisible(true);
   Pic_Scrolli.setVisible(true);
+  Pic_Scrolli_Palkki.Refresh();
+  Pic_Scrolli.Refresh();
 }
 
 void FrmMain::Asettele_vierityspalkki(std::int32_t alue) {
   platform::RichTextControl& tx = Nykyinen_TX();
+  Pic_Scrolli_Palkki.setPicture(QImage());
+  Vieritys::Vierityksen_mittaus = true;
   if (alue == 0) {
-    Vieritys::Vierityksen_mittaus = true;
-    alue = Vieritys::Kokonainen(tx.maxScrollPosition());
-    Vieritys::Vierityksen_mittaus = false;
+    // The thumb is the track's share of the range and its top the range's
+    // share of the scroll position, so the range reaches one track beyond
+    // the text's last position: the thumb meets the track's end with the
+    // text's end instead of pulling the text back from it.
+    alue = Vieritys::Kokonainen(tx.maxScrollPosition() + Pic_Scrolli.Height());
     Vieritys::VieritysTila[Module1::Nykyinen_välilehti].Alue = alue;
   }
-  Pic_Scrolli_Palkki.setHeight(Vieritys::Palkin_korkeus(Pic_Scrolli.Height(), alue));
-  Pic_Scrolli_Palkki.setTop(Vieritys::Palkin_ylä(tx.ScrollPosition()));
-  Pic_Scrolli_Palkki.setVisible(true);
-  Pic_Scrolli.setVisible(true);
-  Korjaa_vierityspainike();
+  Vieritys::Vierityksen_mittaus = false;
+  const double korjattu = Vieritys::Korjattu_alue(alue, tx.Zoom());
+  Pic_Scrolli_Palkki.setHeight(Vieritys::Palkin_korkeus(Pic_Scrolli.Height(), korjattu));
   Piirrä_vierityspalkki();
+  Palauta_vieritys();
 }
 
 void FrmMain::Piilota_vierityspalkki() { Pic_Scrolli.setVisible(false); }

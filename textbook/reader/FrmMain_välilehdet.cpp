@@ -14,6 +14,7 @@
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basRES.h"
+#include "textbook/startup/basMessage.h"
 
 namespace tarmelo {
 
@@ -84,7 +85,7 @@ void FrmMain::Pic_Tab_MouseUp(int n, int Button, float X, float Y) {
   ImageOdotus.setVisible(false);
   Pic_Rec.setVisible(Lukijan_tila::Nauhuri_näkyvissä);
   Pic_Työkalut.setVisible(Lukijan_tila::Työkalut_näkyvissä);
-  Lukija::Navigointi.Aseta_näkyvyys(Lukijan_tila::Navigointi_näkyvissä);
+  Lukija::Navigointi.Aseta_näkyvyys(basMessage::NavigointiNäkyvissä);
   Picture1.setVisible(true);
   TX(i).document().setSelLength(0);
   Salli_napit();

@@ -22,18 +22,35 @@ namespace {
 
 // The end mark's characters at the end of the text are never coloured.
 constexpr int Loppumerkin_merkit = 3;
+constexpr std::int32_t Valkoinen = 0xFFFFFF;
 
 }  // namespace
 
-void FrmMain::Näytä_väritykset(platform::RichDocument& teksti, const QString& avain) {
+std::int32_t FrmMain::Kynän_väri(int Index) {
+  if (SkinModule1::Kumi_asetettu && Index == SkinModule1::KuminIndeksi) return Kumi;
+  return Pic_Tussin_Väri.exists(Index) ? Pic_Tussin_Väri(Index).BackColor() : Kumi;
+}
+
+int FrmMain::Kynän_indeksi(std::int32_t väri) {
+  int löytyi = -1;
+  Pic_Tussin_Väri.forEach([&](int k, platform::PictureBox&) {
+    if (löytyi < 0 && Kynän_väri(k) == väri) löytyi = k;
+  });
+  return löytyi;
+}
+
+std::int32_t FrmMain::Vedon_väri() const { return Tussin_väri == Kumi ? Valkoinen : Tussin_väri; }
+
+void FrmMain::Näytä_väritykset(platform::RichDocument& teksti, const QString& avain, bool valkaise) {
   const int p = Module1::Anna_pykälän_indeksi(avain);
   const auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
   const bool värityksiä = p >= 1 && merkinnät.Onko(p) && merkinnät[p].Väritykset.Mitoitettu &&
                           merkinnät[p].Väritykset.Yläraja() >= 1;
   if (!värityksiä) {
+    if (!valkaise) return;
     // Without colourings the whole text is white again.
     platform::CharFormat valkoinen;
-    valkoinen.backColor = 0xFFFFFF;
+    valkoinen.backColor = Valkoinen;
     teksti.formatText(0, teksti.length(), valkoinen);
     return;
   }
@@ -74,7 +91,7 @@ void FrmMain::Pic_Tussin_Väri_MouseUp(int Index, int Button, int, float, float)
   platform::PictureBox& kynä = Pic_Tussin_Väri(Index);
   kynä.setBorderStyle(1);
   kynä.ZOrder(0);
-  Tussin_väri = kynä.BackColor();
+  Tussin_väri = Kynän_väri(Index);
   Aseta_värityskerros();
 }
 
@@ -87,11 +104,11 @@ void FrmMain::lblVäritys_MouseMove(int Button, int, float X, float Y) {
   if (Button != 1 || Lukijan_tila::Työkalutila != 2) return;
   platform::RichTextControl& tx = Nykyinen_TX();
   const int p = tx.CharacterAt(std::round(X), std::round(Y));
-  if (p == -1 || Tussin_väri == -1) return;
+  // The eraser's strokes go on as a pen's: they whiten the stretch and
+  // leave no colouring there.
+  if (p == -1) return;
   platform::RichDocument& d = tx.document();
-  bool tunnettu = false;
-  Pic_Tussin_Väri.forEach([&](int, platform::PictureBox& kynä) { tunnettu = tunnettu || kynä.BackColor() == Tussin_väri; });
-  if (!tunnettu) {
+  if (Kynän_indeksi(Tussin_väri) < 0) {
     d.setSelLength(0);
     return;
   }
@@ -104,7 +121,7 @@ void FrmMain::lblVäritys_MouseMove(int Button, int, float X, float Y) {
   d.setSelStart(alku);
   d.setSelLength(pituus);
   platform::CharFormat muoto;
-  muoto.backColor = Tussin_väri;
+  muoto.backColor = Vedon_väri();
   d.formatSelection(muoto);
   Module2::Tallenna_väritys(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain, alku, pituus, Tussin_väri);
 }

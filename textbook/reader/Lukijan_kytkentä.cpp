@@ -46,7 +46,7 @@ public:
   void Aseta_näkyvyys(bool näkyvissä) override { f_.setVisible(näkyvissä); }
   bool Navigointi_näkyvissä() const override { return Navigointi.Näkyvissä(); }
   void Aseta_navigoinnin_näkyvyys(bool näkyvissä) override { Navigointi.Aseta_näkyvyys(näkyvissä); }
-  void Aseta_äänitinnapit(bool päällä) override { f_.Aseta_äänitinnapit(päällä); }
+  void Aseta_äänitinnapit(bool päällä) override { f_.Äänimuutos(päällä); }
   void Aseta_päällimmäiseksi(bool päällä) override { f_.setTopMost(päällä); }
   void Aseta_mittayksikkö(int yksikkö) override { f_.setScaleMode(yksikkö); }
   void Aseta_mitta(const QString& mitta, double arvo) override {
@@ -127,7 +127,7 @@ void Kytke_kirjaan() {
     return f && f->Muistilappuja_sivulla();
   };
   L.Väritä_tuloste = [](platform::RichDocument& teksti, int t) {
-    if (t >= 0 && t < 3) FrmMain::Näytä_väritykset(teksti, Module1::Välilehdet[t].Avain);
+    if (t >= 0 && t < 3) FrmMain::Näytä_väritykset(teksti, Module1::Välilehdet[t].Avain, false);
   };
   L.Tallenna_vieritys = [] { Ikkunalla([](FrmMain& f) { f.Tallenna_vieritys(); }); };
   L.Palauta_vieritys = [] { Ikkunalla([](FrmMain& f) { f.Palauta_vieritys(); }); };
@@ -140,6 +140,7 @@ void Kytke_kirjaan() {
       f.Siirrä_TX(paikka);
     });
   };
+  L.Aseta_palkin_ylä = [](double ylä) { Ikkunalla([ylä](FrmMain& f) { f.Pic_Scrolli_Palkki.setTop(ylä); }); };
   L.Sovita_tekstikentän_korkeus = [](int i) { Ikkunalla([i](FrmMain& f) { f.Sovita_tekstikentän_korkeus(i); }); };
   L.Käynnistä_salliva_ajastin = [] { Ikkunalla([](FrmMain& f) { f.TimerEnable.setEnabled(true); }); };
   L.Näytä_paneelit = [] {
@@ -154,6 +155,7 @@ void Kytke_olemukseen() {
   SkinModule1::Ikkunat.Lukuikkuna = []() -> platform::Form* { return Lukuikkuna(); };
   SkinModule1::Ikkunat.Navigointi = []() -> platform::Form* { return Navigointilomake(); };
   SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = [] { Ikkunalla([](FrmMain& f) { f.Näytä_odotuskuva(); }); };
+  SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = [] { Ikkunalla([](FrmMain& f) { f.ImageOdotus.Refresh(); }); };
   SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = [] {
     Ikkunalla([](FrmMain& f) { f.Piirrä_suurennusnappi(); });
   };

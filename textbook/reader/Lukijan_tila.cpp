@@ -5,7 +5,7 @@ namespace Lukijan_tila {
 void Nollaa() {
   Ohjetiedosto.clear();
   Automaattikäynnistys_valmis = Koon_muutos_kesken = Navigointia_skaalataan = false;
-  Navigointi_näkyvissä = Nauhuri_näkyvissä = Työkalut_näkyvissä = Navigointi_oli_näkyvissä = false;
+  Nauhuri_näkyvissä = Työkalut_näkyvissä = Navigointi_oli_näkyvissä = false;
   Työkalutila = 1;
   Nasta_päällä = false;
   Viimeksi_valittu_työkalu = 0;

@@ -11,7 +11,6 @@ inline QString Ohjetiedosto;
 inline bool Automaattikäynnistys_valmis = false;
 inline bool Koon_muutos_kesken = false;
 inline bool Navigointia_skaalataan = false;
-inline bool Navigointi_näkyvissä = false;
 inline bool Nauhuri_näkyvissä = false;
 inline bool Työkalut_näkyvissä = false;
 inline bool Navigointi_oli_näkyvissä = false;

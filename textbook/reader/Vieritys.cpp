@@ -20,12 +20,19 @@ double Tekstin_ylä(double tekstin_paikka) { return tekstin_paikka < 200 ? 200 -
 
 std::int32_t Palkin_korkeus(double raide, double alue) {
   // A text that does not scroll fills the track.
-  if (alue <= 0) {
+  if (alue == 0) {
     Vierityskerroin = 1;
     return Kokonainen(raide);
   }
   Vierityskerroin = static_cast<float>(raide / alue);
-  return Kokonainen(raide * std::min(1.0, static_cast<double>(Vierityskerroin)));
+  return Kokonainen(Vierityskerroin > 1 ? raide : std::abs(static_cast<double>(Vierityskerroin)) * raide);
+}
+
+double Korjattu_alue(double alue, int zoomi) {
+  const double z = static_cast<std::int16_t>(zoomi);
+  if (z < 100) return std::nearbyint(alue - (100 - z) / 2 * z);
+  if (z > 100) return std::nearbyint((z - 100) / 2 * z + alue);
+  return alue;
 }
 
 int Zoomi(double leveys, double sivun_leveys) {

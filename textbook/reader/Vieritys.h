@@ -32,8 +32,13 @@ std::int32_t Tekstin_paikka(double palkin_ylä);
 double Palkin_ylä(double tekstin_paikka);
 // The text's top in its container: the first 200 units scroll the margin away.
 double Tekstin_ylä(double tekstin_paikka);
-// The thumb's height on a track for a scroll range, and the factor it sets.
+// The thumb's height on a track for a scroll range, and the factor it sets
+// (track / range; a negative range gives a negative factor and the thumb
+// its absolute share).
 std::int32_t Palkin_korkeus(double raide, double alue);
+// A measured scroll range corrected for the pane's zoom in percent, to the
+// nearest whole number.
+double Korjattu_alue(double alue, int zoomi);
 // Zoom of a pane: the whole percent of its width on the page's, plus 5.
 int Zoomi(double leveys, double sivun_leveys);
 

@@ -25,6 +25,28 @@ TEST(Vieritys, KerroinNollaLuetaanYkkösenä) {
   Vieritys::Nollaa();
 }
 
+TEST(Vieritys, AlueKorjataanZoominMukaan) {
+  EXPECT_EQ(Vieritys::Korjattu_alue(20000, 50), 18750);
+  EXPECT_EQ(Vieritys::Korjattu_alue(20000, 150), 23750);
+  EXPECT_EQ(Vieritys::Korjattu_alue(20000, 75), 19062);
+  EXPECT_EQ(Vieritys::Korjattu_alue(20000, 100), 20000);
+}
+
+TEST(Vieritys, PainikeOnKiskonOsuusAlueesta) {
+  Vieritys::Nollaa();
+  EXPECT_EQ(Vieritys::Palkin_korkeus(6000, 24000), 1500);
+  EXPECT_FLOAT_EQ(Vieritys::Vierityskerroin, 0.25f);
+  EXPECT_EQ(Vieritys::Palkin_ylä(4000), 1000);
+  // No lower limit.
+  EXPECT_EQ(Vieritys::Palkin_korkeus(6000, 600000), 60);
+  // A range below the track: a thumb as high as the track.
+  EXPECT_EQ(Vieritys::Palkin_korkeus(6000, 3000), 6000);
+  // A range below 0: a negative factor, the thumb its absolute share.
+  EXPECT_EQ(Vieritys::Palkin_korkeus(6000, -12000), 3000);
+  EXPECT_FLOAT_EQ(Vieritys::Vierityskerroin, -0.5f);
+  Vieritys::Nollaa();
+}
+
 TEST(Vieritys, ZoomiOnKokonainenProsenttiJaViisi) {
   EXPECT_EQ(Vieritys::Zoomi(9000, 11906), 80);
   EXPECT_EQ(Vieritys::Zoomi(11906, 11906), 105);

@@ -45,6 +45,8 @@ public:
   virtual void Näytä_solmu(int i) = 0;
   virtual bool Näkyvissä() const = 0;
   virtual void Aseta_näkyvyys(bool näkyvissä) = 0;
+  // Over the other trees of its window.
+  virtual void Tuo_eteen() = 0;
   // False when the tree does not take the focus (its window hidden).
   virtual bool Kohdista() = 0;
 };

@@ -87,6 +87,7 @@ public:
   void Näytä_solmu(int i) override { näytetty = i; }
   bool Näkyvissä() const override { return näkyvissä; }
   void Aseta_näkyvyys(bool n) override { näkyvissä = n; }
+  void Tuo_eteen() override { ++eteen; }
   bool Kohdista() override { return näkyvissä; }
   QStringList Avaimet() const {
     QStringList a;
@@ -99,7 +100,7 @@ public:
     return a;
   }
   QMap<QString, std::int32_t> värit;
-  int näytetty = 0;
+  int näytetty = 0, eteen = 0;
   bool näkyvissä = true;
   std::vector<Solmu> solmut;
   int valittu = 0;

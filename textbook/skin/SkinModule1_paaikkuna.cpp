@@ -3,6 +3,7 @@
 #include "textbook/skin/SkinModule1_luvut.h"
 #include "textbook/skin/SkinModule1_mitat.h"
 #include "textbook/skin/SkinModule1_sovitus.h"
+#include "textbook/skin/SkinModule2_napit.h"
 #include "textbook/skin/frmApu.h"
 
 #include "textbook/services/Module1_asetukset.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/drawing/colorvalue.h"
 
 #include <QFontDatabase>
 #include <QPainter>
@@ -24,18 +26,35 @@ namespace {
 
 int Pikseleinä(double twips, double tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
 
-// The part of the store picture under the control (part mode) or the whole
-// picture, at the control's whole-pixel size.
+// What the control shows before a set is painted on it: its picture, or
+// its back colour.
+QImage Pohja(const platform::Control& c, int w, int h) {
+  QImage kuva;
+  if (auto* p = dynamic_cast<const platform::PictureBox*>(&c)) kuva = p->Picture();
+  else if (auto* i = dynamic_cast<const platform::Image*>(&c)) kuva = i->Picture();
+  if (kuva.size() == QSize(w, h)) return kuva.convertToFormat(QImage::Format_ARGB32);
+  QImage pohja(w, h, QImage::Format_ARGB32);
+  pohja.fill(platform::colorFromRgbValue(c.BackColor()));
+  if (!kuva.isNull()) QPainter(&pohja).drawImage(0, 0, kuva);
+  return pohja;
+}
+
+// The store picture painted on the control at its whole-pixel size: the
+// whole picture over the whole control, or in part mode the part of the
+// picture that lies under the control's place in its container, painted at
+// that place (its left and top) inside the control; for a control at 0, 0
+// that is the whole picture over the whole control. The stretch is the one
+// the buttons on the control are drawn from.
 QImage Maalattava(const QImage& varasto, const platform::Control& c, bool osa) {
   const int w = Pikseleinä(c.Width(), platform::TwipsPerPixelX());
   const int h = Pikseleinä(c.Height(), platform::TwipsPerPixelY());
   if (varasto.isNull() || w <= 0 || h <= 0) return {};
-  if (!osa) return varasto.scaled(w, h);
-  const double vw = platform::twipsFromPixelsX(varasto.width()), vh = platform::twipsFromPixelsY(varasto.height());
-  const double rW = c.Width() / vw, rH = c.Height() / vh;
-  const QRect lähde(Pikseleinä(c.Left() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Top() / rH, platform::TwipsPerPixelY()),
-                    Pikseleinä(c.Width() / rW, platform::TwipsPerPixelX()), Pikseleinä(c.Height() / rH, platform::TwipsPerPixelY()));
-  return varasto.copy(lähde).scaled(w, h);
+  const QImage venytetty = SkinModule2::Kuva_koossa(varasto, QSize(w, h));
+  if (!osa) return venytetty;
+  const QPoint paikka(Pikseleinä(c.Left(), platform::TwipsPerPixelX()), Pikseleinä(c.Top(), platform::TwipsPerPixelY()));
+  QImage kuva = Pohja(c, w, h);
+  QPainter(&kuva).drawImage(paikka, venytetty, QRect(paikka, QSize(w, h)));
+  return kuva;
 }
 
 void Aseta_fontti(platform::Control& c, const QString& nimi) {
@@ -58,7 +77,10 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
     Aseta_kontrollin_kuva(c, QImage());
     return;
   }
-  if (arvo == u"18") KuminIndeksi = static_cast<std::int16_t>(c.Index());
+  if (arvo == u"18") {
+    KuminIndeksi = static_cast<std::int16_t>(c.Index());
+    Kumi_asetettu = true;
+  }
   frmApu::Lataa_varastoon(*sarja->Varasto, sarja->Ensimmäinen, sarja->Paketti);
   if (sarja->Tapa != Maalaus::Ei) {
     const QImage kuva = Maalattava(sarja->Varasto->Kuva.image(), c, sarja->Tapa == Maalaus::Osa);
@@ -69,6 +91,7 @@ void Aseta_kuvasarja(platform::Control& c, const QString& arvo) {
       Lukuikkunan_toimet.Näytä_odotuskuva();
       OdotuskuvaNäytetty = true;
     }
+    Lukuikkunan_toimet.Päivitä_odotuskuva();
     Lukuikkunan_toimet.Piirrä_suurennusnappi();
   }
   for (const auto& [nimi, varasto] : sarja->Muut) frmApu::Lataa_varastoon(*varasto, nimi, sarja->Paketti);
@@ -142,7 +165,7 @@ bool Aseta_pääikkunan_ominaisuus(platform::Form*& ikkuna, const QString& nimi,
       Lukuikkunan_toimet.Poista_alue(*ikkuna);
     }
   } else if (o == u"load" || o == u"icon_" || o == u"text" || o == u"visible" || o == u"tag" || o == u"forecolor" ||
-             o == u"backcolor") {
+             o == u"backcolor" || o == u"filename") {
     return Aseta_kontrollin_ominaisuus(*ikkuna, nimi, indeksi, o, arvo, lukija);
   }
   return true;

@@ -35,10 +35,11 @@ struct Olemusikkunat {
 inline Olemusikkunat Ikkunat;
 
 // What the reader window does itself: the cover image while the skin is
-// applied, the maximise button redrawn on the new background, removing the
+// applied (shown once, redrawn at every background entry), the maximise button redrawn on the new background, removing the
 // window's region when it covers the screen.
 struct Lukuikkunan_palvelut {
   platform::ServicePoint<void()> Näytä_odotuskuva{"SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva"};
+  platform::ServicePoint<void()> Päivitä_odotuskuva{"SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva"};
   platform::ServicePoint<void()> Piirrä_suurennusnappi{"SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi"};
   platform::ServicePoint<void(platform::Form&)> Poista_alue{"SkinModule1::Lukuikkunan_toimet.Poista_alue"};
 };

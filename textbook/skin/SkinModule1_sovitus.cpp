@@ -9,8 +9,11 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
+#include "platform/richtext/richtextcontrol.h"
+#include "platform/richtext/rtfreader.h"
 #include "platform/text/vbnumbers.h"
 
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
@@ -39,6 +42,19 @@ void Lataa_kuva(platform::Control& c, const QString& arvo) {
   Aseta_kontrollin_kuva(c, QImage());
   const QImage kuva(platform::resolvePath(Olemuskuvapolku + arvo));
   if (!kuva.isNull()) Aseta_kontrollin_kuva(c, kuva);
+}
+
+// A document file the entry names, loaded into a text control as rich
+// text; another control, or a file that is missing or no rich text, keeps
+// what it has.
+void Lataa_tiedosto(platform::Control& c, const QString& arvo) {
+  auto* teksti = dynamic_cast<platform::RichTextControl*>(&c);
+  if (!teksti) return;
+  QFile tiedosto(platform::resolvePath(Olemuskuvapolku + arvo));
+  if (!tiedosto.open(QIODevice::ReadOnly)) return;
+  const QString sisältö = QString::fromLatin1(tiedosto.readAll());
+  if (platform::isRtf(sisältö)) platform::loadRtf(teksti->document(), sisältö);
+  else teksti->document().load(sisältö, platform::TextFormat::Rich);
 }
 
 bool On_geometria(const QString& o) { return o == u"left" || o == u"top" || o == u"width" || o == u"height"; }
@@ -145,6 +161,8 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
     c->setVisible(Lippu(arvo));
   } else if (o == u"tag") {
     c->setTag(arvo);
+  } else if (o == u"filename") {
+    Lataa_tiedosto(*c, arvo);
   } else if (o == u"forecolor") {
     c->setForeColor(Tulkitse_väri(arvo));
   } else if (o == u"backcolor") {
@@ -152,7 +170,7 @@ bool Aseta_kontrollin_ominaisuus(platform::Form& ikkuna, const QString& nimi, st
   } else if (o == u"region") {
     Palvelut.Tee_alue(ikkuna, nimi, arvo);
   }
-  // "tooltiptext", "filename" (no text control here) and unknown names do nothing.
+  // "tooltiptext" and unknown names do nothing.
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/forms/formtesting.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/richtext/richtextcontrol.h"
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/vbnumbers.h"
 
@@ -19,7 +20,7 @@ class Testi_ikkuna : public platform::Form {
 public:
   Testi_ikkuna()
       : Form(QStringLiteral("FrmMain")), Tausta(*this), Pic_Tab1(*this), Otsikko(Tausta), ImageNappi(platform::asContainer(Tausta)),
-        Nappi0(ImageNappi.Add(0)), Nappi1(ImageNappi.Add(1)) {
+        Nappi0(ImageNappi.Add(0)), Nappi1(ImageNappi.Add(1)), Ohje(Tausta) {
     Tausta.setName(QStringLiteral("Tausta"));
     Pic_Tab1.setName(QStringLiteral("Pic_Tab1"));
     Otsikko.setName(QStringLiteral("lblOtsikko"));
@@ -27,6 +28,7 @@ public:
     Nappi0.setName(QStringLiteral("ImageNappi"));
     Nappi1.setName(QStringLiteral("ImageNappi"));
     Pic_Tab1.Move(300, 200, 1500, 400);
+    Ohje.setName(QStringLiteral("TXOhje"));
   }
   platform::PictureBox Tausta;
   platform::PictureBox Pic_Tab1;
@@ -34,6 +36,7 @@ public:
   platform::ControlArray<platform::PictureBox> ImageNappi;
   platform::PictureBox& Nappi0;
   platform::PictureBox& Nappi1;
+  platform::RichTextControl Ohje;
 };
 
 class Sovitus : public ::testing::Test {
@@ -91,6 +94,21 @@ TEST_F(Sovitus, KuvaTiedostostaJaPuuttuvaKontrolli) {
   EXPECT_FALSE(SkinModule1::Aseta_kontrollin_ominaisuus(ikkuna, QStringLiteral("Ei_ole"), -1, QStringLiteral("left"),
                                                         arvo, lukija));
   EXPECT_EQ(SkinModule1::Anna_ominaisuuden_arvo(ikkuna.Otsikko, QStringLiteral("autosize")), u"False");
+}
+
+// "filename" loads the document file from the skin's picture folder into a
+// text control; on a control of another kind, or with a missing file,
+// nothing changes.
+TEST_F(Sovitus, TiedostonimiLataaTekstiKenttään) {
+  testsupport::TempFolder kansio;
+  kansio.write(QStringLiteral("ohje.rtf"), "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Lue ensin \\b t\\'e4m\\'e4\\b0 .\\par}");
+  SkinModule1::Olemuskuvapolku = kansio.programPath();
+  Sovella(QStringLiteral("[TXOhje]\nfilename = ohje.rtf\n[Pic_Tab1]\nFilename = ohje.rtf\n"));
+  EXPECT_EQ(ikkuna.Ohje.document().Text().trimmed(), u"Lue ensin tämä.");
+  EXPECT_TRUE(ikkuna.Ohje.document().charFormat(10, 1).bold.value_or(false));
+  EXPECT_TRUE(ikkuna.Pic_Tab1.Picture().isNull());
+  Sovella(QStringLiteral("[TXOhje]\nfilename = ei_ole.rtf\n"));
+  EXPECT_EQ(ikkuna.Ohje.document().Text().trimmed(), u"Lue ensin tämä.");
 }
 
 TEST_F(Sovitus, IkkunanOmatMerkinnät) {

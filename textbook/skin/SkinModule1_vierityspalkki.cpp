@@ -1,5 +1,6 @@
 #include "textbook/skin/SkinModule1_vierityspalkki.h"
 
+#include "textbook/skin/SkinModule2_napit.h"
 #include "textbook/skin/frmApu.h"
 
 #include "platform/forms/picturebox.h"
@@ -23,13 +24,15 @@ QImage Työkopio(const QImage& kuva, int leveys, int korkeus) {
 }
 
 // The part of the background picture under a rectangle of the background,
-// at the background's stretch, at the rectangle's pixel size.
+// cut from the background's own stretch, at the rectangle's pixel size.
 QImage Taustan_osa(const platform::PictureBox& tausta, const QImage& kuva, double x, double y, double w, double h) {
   if (kuva.isNull() || tausta.Width() <= 0 || tausta.Height() <= 0 || Px(w) <= 0 || Py(h) <= 0) return {};
-  const double sx = tausta.Width() / platform::twipsFromPixelsX(kuva.width());
-  const double sy = tausta.Height() / platform::twipsFromPixelsY(kuva.height());
-  const QRect lähde(Px(x / sx), Py(y / sy), std::max(1, Px(w / sx)), std::max(1, Py(h / sy)));
-  return kuva.copy(lähde).scaled(Px(w), Py(h));
+  const QImage venytetty = SkinModule2::Kuva_koossa(kuva, QSize(Px(tausta.Width()), Py(tausta.Height())));
+  if (venytetty.isNull()) return {};
+  QImage osa(Px(w), Py(h), QImage::Format_ARGB32);
+  osa.fill(Qt::white);
+  QPainter(&osa).drawImage(QPoint(0, 0), venytetty, QRect(Px(x), Py(y), Px(w), Py(h)));
+  return osa;
 }
 
 }  // namespace

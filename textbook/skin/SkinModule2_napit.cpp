@@ -6,8 +6,15 @@
 #include "platform/forms/twips.h"
 
 #include <cmath>
+#include <deque>
 
 namespace SkinModule2 {
+
+namespace {
+
+int Pikseleinä(double twips, double tpp) { return static_cast<int>(std::nearbyint(twips / tpp)); }
+
+}  // namespace
 
 std::optional<Nappisäiliö> Säiliö_nimellä(const QString& nimi) {
   if (nimi == u"Tausta") return Nappisäiliö::Tausta;
@@ -28,10 +35,23 @@ const Nappikuva* Tilan_kuva(Nappisäiliö säiliö, std::int16_t tila) {
   return nullptr;
 }
 
-QRectF Lähdealue(const QSizeF& säiliö, const QSizeF& kuva, const QRectF& nappi) {
-  const float sx = static_cast<float>(säiliö.width() / kuva.width());
-  const float sy = static_cast<float>(säiliö.height() / kuva.height());
-  return {nappi.left() / sx, nappi.top() / sy, nappi.width() / sx, nappi.height() / sy};
+QImage Kuva_koossa(const QImage& kuva, const QSize& koko) {
+  if (kuva.isNull() || koko.isEmpty()) return {};
+  if (kuva.size() == koko) return kuva;
+  // A press draws the down and then the up picture of the same container:
+  // the last few stretches are kept.
+  struct Venytetty {
+    qint64 avain;
+    QSize koko;
+    QImage kuva;
+  };
+  static std::deque<Venytetty> viimeiset;
+  for (const Venytetty& v : viimeiset)
+    if (v.avain == kuva.cacheKey() && v.koko == koko) return v.kuva;
+  QImage venytetty = kuva.scaled(koko, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  viimeiset.push_front({kuva.cacheKey(), koko, venytetty});
+  if (viimeiset.size() > 4) viimeiset.pop_back();
+  return venytetty;
 }
 
 void Piirrä_napin_tila(platform::PictureBox& säiliö, const platform::Control& nappi, std::int16_t tila) {
@@ -39,16 +59,19 @@ void Piirrä_napin_tila(platform::PictureBox& säiliö, const platform::Control&
   if (!laji) return;
   const Nappikuva* kuva = Tilan_kuva(*laji, tila);
   if (!kuva || kuva->Kuva.isEmpty()) return;
-  const QSizeF kuvan_koko(platform::twipsFromPixelsX(kuva->Kuva.width()), platform::twipsFromPixelsY(kuva->Kuva.height()));
   if (säiliö.Width() <= 0 || säiliö.Height() <= 0) return;
-  const QRectF lähde = Lähdealue(QSizeF(säiliö.Width(), säiliö.Height()), kuvan_koko,
-                                 QRectF(nappi.Left(), nappi.Top(), nappi.Width(), nappi.Height()));
-  const QRect pikselit(static_cast<int>(std::lround(lähde.left() / platform::TwipsPerPixelX())),
-                       static_cast<int>(std::lround(lähde.top() / platform::TwipsPerPixelY())),
-                       static_cast<int>(std::lround(lähde.width() / platform::TwipsPerPixelX())),
-                       static_cast<int>(std::lround(lähde.height() / platform::TwipsPerPixelY())));
-  if (pikselit.isEmpty()) return;
-  säiliö.PaintPicture(kuva->Kuva.image(), nappi.Left(), nappi.Top(), nappi.Width(), nappi.Height(), pikselit);
+  // The picture at the container's size (in pixels as the skin rounds it); the button's part of it is then
+  // the button's own rectangle, copied pixel for pixel.
+  const QSize koko(Pikseleinä(säiliö.Width(), platform::TwipsPerPixelX()),
+                   Pikseleinä(säiliö.Height(), platform::TwipsPerPixelY()));
+  const QImage venytetty = Kuva_koossa(kuva->Kuva.image(), koko);
+  // Rounded as the container rounds the place it paints at.
+  const QRect pikselit(static_cast<int>(std::lround(nappi.Left() / platform::TwipsPerPixelX())),
+                       static_cast<int>(std::lround(nappi.Top() / platform::TwipsPerPixelY())),
+                       static_cast<int>(std::lround(nappi.Width() / platform::TwipsPerPixelX())),
+                       static_cast<int>(std::lround(nappi.Height() / platform::TwipsPerPixelY())));
+  if (venytetty.isNull() || pikselit.isEmpty()) return;
+  säiliö.PaintPicture(venytetty, nappi.Left(), nappi.Top(), nappi.Width(), nappi.Height(), pikselit);
 }
 
 }  // namespace SkinModule2

@@ -2,8 +2,8 @@
 // Skinned buttons and tabs are transparent labels on four picture boxes;
 // a button in a state is the button's rectangle copied out of the state's
 // picture (a up, b down, c disabled), scaled as the container's background.
-#include <QRectF>
-#include <QSizeF>
+#include <QImage>
+#include <QSize>
 #include <cstdint>
 #include <optional>
 
@@ -23,10 +23,12 @@ std::optional<Nappisäiliö> Säiliö_nimellä(const QString& nimi);
 // The store picture of a state: 1 down (b), 2 up (a), other codes the c
 // picture where the container has one; nullptr when nothing is drawn.
 const Nappikuva* Tilan_kuva(Nappisäiliö säiliö, std::int16_t tila);
-// The part of the state picture (in its own twips) under the button: the
-// button's rectangle divided by the container's stretch of the picture.
-QRectF Lähdealue(const QSizeF& säiliö, const QSizeF& kuva, const QRectF& nappi);
-// Draws the button on its container in the state; never fails.
+// A store picture stretched smoothly to a size in whole pixels. A
+// container's background and the buttons drawn on it both come from this,
+// so a button drawn in the background's own state matches it pixel for pixel.
+QImage Kuva_koossa(const QImage& kuva, const QSize& koko);
+// Draws the button on its container in the state: the button's rectangle
+// of the state picture stretched to the container; never fails.
 void Piirrä_napin_tila(platform::PictureBox& säiliö, const platform::Control& nappi, std::int16_t tila);
 
 }  // namespace SkinModule2

@@ -1,5 +1,6 @@
 #include "textbook/skin/SkinModule2_napit.h"
 
+#include "textbook/skin/SkinModule1_paaikkuna.h"
 #include "textbook/skin/frmApu.h"
 
 #include "platform/forms/form.h"
@@ -27,12 +28,34 @@ protected:
   void TearDown() override { frmApu::Nollaa(); }
 };
 
-TEST_F(Napit, LähdealueSeuraaSäiliönVenytystä) {
-  // A container twice the width of its pictures: 2000 twips in is 1000 in the picture.
-  const QRectF alue = SkinModule2::Lähdealue(QSizeF(4000, 1000), QSizeF(2000, 1000), QRectF(2000, 100, 400, 200));
-  EXPECT_DOUBLE_EQ(alue.left(), 1000);
-  EXPECT_DOUBLE_EQ(alue.top(), 100);
-  EXPECT_DOUBLE_EQ(alue.width(), 200);
+// A button drawn in its normal state after a press shows the very pixels
+// of the background around it: the container's background and the button
+// are cut from one stretch of the picture, also where the button's place
+// falls between whole pixels of the picture.
+TEST_F(Napit, NormaaliNappiOnTaustansaNäköinen) {
+  Nappien_ikkuna ikkuna;
+  const double tpx = platform::TwipsPerPixelX(), tpy = platform::TwipsPerPixelY();
+  ikkuna.Pic_Rec.Move(0, 0, 1024 * tpx, 768 * tpy);
+  // Fine stripes that a stretch of 1280 by 1024 to 1024 by 768 cannot keep.
+  QImage a(1280, 1024, QImage::Format_RGB32), b(1280, 1024, QImage::Format_RGB32);
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x) a.setPixel(x, y, (x + y) % 3 == 0 ? 0x203040 : (x % 5 == 0 ? 0xF0E0C0 : 0xD0E8FF));
+  b.fill(Qt::darkBlue);
+  frmApu::Kuvat.PicRec1 = {QStringLiteral("snd_a_1280x1024.jpg"), platform::Bitmap(a)};
+  frmApu::Kuvat.PicRec2 = {QStringLiteral("snd_b_1280x1024.jpg"), platform::Bitmap(b)};
+  frmApu::Kuvat.PicRec3.Tag = QStringLiteral("snd_c_1280x1024.jpg");
+  SkinModule1::Aseta_kuvasarja(ikkuna.Pic_Rec, QStringLiteral("8"));
+  const QImage tausta = ikkuna.Pic_Rec.Image();
+  ASSERT_EQ(tausta.size(), QSize(1024, 768));
+  ikkuna.Nappi.Move(9216, 10206, 1382, 1082);  // 614.4, 680.4, 92.1 by 72.1 pixels
+  SkinModule2::Piirrä_napin_tila(ikkuna.Pic_Rec, ikkuna.Nappi, 1);
+  EXPECT_EQ(ikkuna.Pic_Rec.Image().pixelColor(650, 700), QColor(Qt::darkBlue));
+  SkinModule2::Piirrä_napin_tila(ikkuna.Pic_Rec, ikkuna.Nappi, 2);
+  const QImage jälkeen = ikkuna.Pic_Rec.Image();
+  int eri = 0;
+  for (int y = 670; y < 765; ++y)
+    for (int x = 600; x < 720; ++x) eri += jälkeen.pixel(x, y) != tausta.pixel(x, y);
+  EXPECT_EQ(eri, 0);
 }
 
 TEST_F(Napit, TilojenKuvatSäiliöittäin) {

@@ -20,7 +20,11 @@ void Unohda_navigoinnin_kuvat() {
   for (Nappikuva* n : {&Kuvat.PictureNavi, &Kuvat.PictureNavi2, &Kuvat.PicCHK1, &Kuvat.PicCHK2}) n->Tag.clear();
 }
 
-void Nollaa() { Kuvat = frmApuTietue{}; }
+void Nollaa() {
+  Kuvat = frmApuTietue{};
+  SkinModule1::KuminIndeksi = 0;
+  SkinModule1::Kumi_asetettu = false;
+}
 
 }  // namespace frmApu
 

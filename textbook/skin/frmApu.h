@@ -60,7 +60,9 @@ struct Kuvasarja {
 // and the recorder panel. Nothing for any other value.
 std::optional<Kuvasarja> Kuvasarja_arvolla(const QString& arvo, const QString& kontrollin_nimi);
 
-// The eraser swatch's index, set by a "18" entry.
+// The eraser swatch's index, set by a "18" entry; Kumi_asetettu tells
+// whether the skin gave one (an unset index reads as 0).
 inline std::int16_t KuminIndeksi = 0;
+inline bool Kumi_asetettu = false;
 
 }  // namespace SkinModule1

@@ -44,6 +44,7 @@ protected:
     SkinModule1::Ikkunat.Navigointi = []() -> platform::Form* { return nullptr; };
     // What the reader window does around the skin, which this test leaves out.
     SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = [] {};
+    SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = [] {};
     SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = [] {};
     SkinModule1::Palvelut.Tee_alue = [](platform::Form&, const QString&, const QString&) {};
   }
@@ -51,6 +52,7 @@ protected:
     SkinModule1::Ikkunat.Lukuikkuna = nullptr;
     SkinModule1::Ikkunat.Navigointi = nullptr;
     SkinModule1::Lukuikkunan_toimet.Näytä_odotuskuva = nullptr;
+    SkinModule1::Lukuikkunan_toimet.Päivitä_odotuskuva = nullptr;
     SkinModule1::Lukuikkunan_toimet.Piirrä_suurennusnappi = nullptr;
     SkinModule1::Palvelut.Tee_alue = nullptr;
     frmApu::Nollaa();

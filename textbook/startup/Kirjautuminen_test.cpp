@@ -300,6 +300,34 @@ TEST_F(Kirjautuminen, EscSulkeeOlemuspaneelinPeruen) {
   EXPECT_TRUE(k.lblEsikatselu.Tag().isEmpty());
 }
 
+// Quit and cancel share one place: at load and after a cancel the pupil
+// finds quit there, not the greyed cancel.
+TEST_F(Kirjautuminen, LopetusOnEsilläLatauksenJaPeruutuksenJälkeen) {
+  frmKirjautuminen& k = Lataa();
+  const auto päällimmäinen = [&k]() -> const platform::Control* {
+    QWidget* paneeli = k.PictureTiedot.widget();
+    QWidget* w = paneeli ? paneeli->childAt(k.btnLopeta.widget()->geometry().center()) : nullptr;
+    return w ? platform::Control::of(w) : nullptr;
+  };
+  EXPECT_EQ(päällimmäinen(), &k.btnLopeta) << "at load";
+  EXPECT_TRUE(k.btnLopeta.Enabled());
+  Kirjoita(k.txtNimi, QStringLiteral("aino"));
+  EXPECT_EQ(päällimmäinen(), &k.btnPeruuta) << "after typing";
+  Napsauta(k.btnPeruuta);
+  EXPECT_EQ(päällimmäinen(), &k.btnLopeta) << "after the cancel";
+  EXPECT_TRUE(k.btnLopeta.Enabled());
+}
+
+// The first skin of the tree names its group: the demo's only skin "Perus"
+// lies in the group "Ruotsi".
+TEST_F(Kirjautuminen, EnsimmäinenOlemusNimeääRyhmänsä) {
+  frmKirjautuminen& k = Lataa();
+  EXPECT_EQ(k.Anna_ensimmäinen_skini(), u"Ruotsi\\Perus");
+  k.TV_Skinit.Clear();
+  EXPECT_EQ(k.Anna_ensimmäinen_skini(), u"") << "an empty tree has none, after the folder is scanned";
+  EXPECT_GT(SkinModule2::Olemuslista.size(), 1u);
+}
+
 // The change of details: the new record is written and the old one goes;
 // when the old one cannot be removed the new one is taken back and the
 // pupil is told, so there are never two records for one pupil.

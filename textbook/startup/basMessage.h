@@ -69,6 +69,9 @@ inline bool Etäohjattu = false;
 // A command line was read (the login is skipped); "unhook" clears it.
 inline bool Automaattikäynnistys = false;
 inline bool TulostusSallittu = false;
+// The navigation window is meant to be shown: set where the reader shows it,
+// cleared by its own close, read where the reader gives it back after a tab
+// switch, a resize or a skin pass.
 inline bool NavigointiNäkyvissä = false;
 inline bool VieritysOhjelmasta = false;
 

@@ -204,11 +204,19 @@ void frmKirjautuminen::Aseta_tagit() {
   btnOKP(1).setTag(QStringLiteral("peruuta"));
 }
 
+// Quit and cancel share one place; while quit shows it lies over the
+// greyed cancel, so that the pupil always has a way out.
+void frmKirjautuminen::Näytä_lopetus() {
+  btnLopeta.setVisible(true);
+  btnLopeta.ZOrder(0);
+}
+
 void frmKirjautuminen::Lataa_kuvat() {
   Module2::Lataa_kirjautumiskuvat();
   Normaali(btnOK);
   Pois(btnPeruuta);
   Normaali(btnLopeta);
+  Näytä_lopetus();
   Normaali(btnSkini);
   Pois(btnMuuta);
   Pois(btnUusi);

@@ -102,6 +102,9 @@ public:
   // one when allowed), the preview of the selected skin.
   void Täytä_olemuspuu();
   QString Anna_valittu_skini(bool Salli_arvonta);
+  // The first skin of the tree as "group\name" (the name alone outside a
+  // group); empty when the tree holds none.
+  QString Anna_ensimmäinen_skini();
   void Näytä_esikatselu();
   void btnSkini_MouseUp(int Button, int Shift, float X, float Y);
   void btnOKP_MouseUp(int Index, int Button, int Shift, float X, float Y);
@@ -110,6 +113,7 @@ public:
   // Normal: enabled in state 2; disabled: state 3; pressed: state 1.
   static void Normaali(platform::PictureBox& nappi);
   static void Pois(platform::PictureBox& nappi);
+  void Näytä_lopetus();
 
 private:
   void Kytke_nappi(platform::PictureBox& nappi, void (frmKirjautuminen::*toiminto)(int, int, float, float));

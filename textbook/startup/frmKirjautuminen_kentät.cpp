@@ -64,7 +64,7 @@ void frmKirjautuminen::txtNimi_Change() {
       Pois(btnOK);
       Normaali(btnUusi);
       Normaali(btnLopeta);
-      btnLopeta.setVisible(true);
+      Näytä_lopetus();
       Pois(btnPeruuta);
       Kirjautumistila = 3;
     } else if (Salasanavaihe == 1) {
@@ -108,7 +108,7 @@ void frmKirjautuminen::txtNimi_Change() {
     Salasanavaihe = 0;
     Pois(btnPeruuta);
     Normaali(btnLopeta);
-    btnLopeta.setVisible(true);
+    Näytä_lopetus();
     Normaali(btnOK);
     Pois(btnUusi);
     Pois(btnMuuta);

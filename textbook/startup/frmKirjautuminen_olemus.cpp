@@ -209,6 +209,7 @@ QString frmKirjautuminen::Anna_valittu_skini(bool Salli_arvonta) {
   bool skinejä = false;
   for (int i = 1; i <= N; ++i) skinejä = skinejä || TV_Skinit.node(i).Children() == 0;
   if (!skinejä) return {};  // only groups: nothing can be drawn
+  platform::vb::Randomize();
   platform::Node* n = nullptr;
   do {
     int k = static_cast<int>(std::nearbyint(platform::vb::Rnd() * N));
@@ -224,6 +225,16 @@ QString frmKirjautuminen::Anna_valittu_skini(bool Salli_arvonta) {
       break;
     }
   return n->Text();
+}
+
+QString frmKirjautuminen::Anna_ensimmäinen_skini() {
+  if (TV_Skinit.Count() == 0) SkinModule2::Hae_olemukset();
+  for (int i = 1; i <= TV_Skinit.Count(); ++i) {
+    const platform::Node& n = TV_Skinit.node(i);
+    if (n.Children() > 0) continue;
+    return n.Parent() ? n.Parent()->Text() + u'\\' + n.Text() : n.Text();
+  }
+  return {};
 }
 
 void frmKirjautuminen::btnOKP_MouseUp(int Index, int Button, int, float X, float Y) {

@@ -307,7 +307,7 @@ void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int, float X, float Y) {
   Pois(btnPeruuta);
   Pois(btnMuuta);
   Normaali(btnLopeta);
-  btnLopeta.setVisible(true);
+  Näytä_lopetus();
   Normaali(btnUusi);
   Näytä_otsikko(800);
   SalasanaKirjoitettu = false;

@@ -4,12 +4,14 @@
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Navigoinnin_kytkentä.h"
 #include "textbook/reader/Lukijan_kytkentä.h"
+#include "textbook/services/Levyasemat.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/startup/frmInputBOX.h"
 #include "textbook/startup/frmMessageBOX.h"
 
+#include "engine/shell/mSounds_alusta.h"
 #include "platform/files/filereads.h"
 #include "platform/files/sharedfiles.h"
 #include "platform/runtime/servicepoint.h"
@@ -27,6 +29,16 @@ void Kytke() {
   Module1::Pykälän_avaus = Module1::Avaa_välilehdellä;
   basOrviMB_IB::Viestiikkuna = basOrviMB_IB::Näytä_olemusviesti;
   Module1::Syöttöikkuna = basOrviMB_IB::Näytä_syöttöikkuna;
+  // The machine's sound devices for the whole run (once): the settings read
+  // whether sound links can play, the recorder whether it can record.
+  static const bool äänet = [] {
+    mSounds::Ota_äänilaitteet_käyttöön();
+    return true;
+  }();
+  (void)äänet;
+  // The machine's discs as its CD drives: an install run from a disc finds
+  // its disc.
+  Levyasemat::Ota_levyasemat_käyttöön();
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

@@ -135,7 +135,8 @@ def haku(down):
     for n, x, y, ww, hh, s in nav_tabs + nav_top:
         X, Y, WW, HH = px(x, y, ww, hh, NW, NH)
         parts.append(button(X, Y, WW, HH, down))
-        parts.append(label(X + WW / 2, Y + HH / 2, s, 10 if len(s) > 2 else 14))
+        # 9 pixels keeps the longest tab name inside its tab.
+        parts.append(label(X + WW / 2, Y + HH / 2, s, 9 if len(s) > 2 else 14))
     X, Y, WW, HH = px(940, 955, 50, 40, NW, NH)
     parts.append(f'<polygon points="{X + WW},{Y} {X + WW},{Y + HH} {X},{Y + HH}" fill="#1c4466"/>')
     parts.append('</svg>\n')
@@ -191,6 +192,8 @@ for t in ['TV_sisällys', 'TV_omakokoelma', 'TV_muistilaput', 'TV_historia']:
     ini.append(geom(t, 40, 160, 920, 780, 'frmNavigointi'))
 ini.append(geom('TV_etsi', 40, 330, 920, 610, 'frmNavigointi'))
 ini.append(geom('TB_Etsi', 40, 160, 920, 50, 'frmNavigointi'))
+# The search box's font fits the box, also after the window is resized.
+ini.append('[TB_Etsi]\nAutosize = 1\n')
 for n, x, y in [('Pic_Tab_Kirjainkoko', 40, 225), ('Pic_Tab_VainKokoSanat', 500, 225),
                 ('Pic_Tab_MistäHaetaan1', 40, 275), ('Pic_Tab_MistäHaetaan2', 500, 275)]:
     ini.append(geom(n, x, y, 45, 34, 'frmNavigointi') + 'Picture = 19\n')
@@ -199,12 +202,25 @@ for n, x, y in [('lblSamaKirjainkoko', 95, 225), ('lblKokonaisetSanat', 555, 225
     ini.append(geom(n, x, y, 400, 40, 'frmNavigointi'))
 w('skin.ini', '\n'.join(ini))
 
-# Scroll-bar thumb pieces (yellow shows the background).
+# Scroll-bar thumb pieces (yellow shows the background). Whole-pixel
+# rectangles only: a smoothed edge would mix yellow into pixels that then
+# no longer show the background.
 def bar(name, cap):
+    edge, fill = '#1c4466', '#5a86c8'
+    rects = ['<rect width="16" height="16" fill="#ffff00"/>']
+    if cap == 'top':
+        rects += [f'<rect x="3" y="2" width="10" height="1" fill="{edge}"/>',
+                  f'<rect x="2" y="3" width="12" height="13" fill="{edge}"/>',
+                  f'<rect x="3" y="3" width="10" height="13" fill="{fill}"/>']
+    elif cap == 'bottom':
+        rects += [f'<rect x="2" y="0" width="12" height="13" fill="{edge}"/>',
+                  f'<rect x="3" y="13" width="10" height="1" fill="{edge}"/>',
+                  f'<rect x="3" y="0" width="10" height="13" fill="{fill}"/>']
+    else:
+        rects += [f'<rect x="2" y="0" width="12" height="16" fill="{edge}"/>',
+                  f'<rect x="3" y="0" width="10" height="16" fill="{fill}"/>']
     w(name, '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16">\n'
-            '  <rect width="16" height="16" fill="#ffff00"/>\n'
-            f'  <rect x="2" y="{2 if cap == "top" else 0}" width="12" height="{14 if cap != "mid" else 16}" '
-            f'rx="{4 if cap != "mid" else 0}" fill="#5a86c8" stroke="#1c4466"/>\n</svg>\n')
+            + ''.join(f'  {r}\n' for r in rects) + '</svg>\n')
 
 bar('bar1_1280x1024.bmp.svg', 'top')
 bar('bar2_1280x1024.bmp.svg', 'mid')

@@ -129,6 +129,7 @@ std::optional<DumpKind> kindForPath(const QString& path) {
   const QString name = QFileInfo(path).fileName().toLower();
   if (suffix == QLatin1String("ini")) return DumpKind::Ini;
   if (suffix == QLatin1String("tx")) return DumpKind::RichText;
+  if (suffix == QLatin1String("hlp")) return DumpKind::Plain;
   if (suffix == QLatin1String("azz") || suffix == QLatin1String("azp")) return DumpKind::BookPackage;
   if (editionEndings.contains(suffix)) {
     const QString base = QFileInfo(path).completeBaseName().toLower();

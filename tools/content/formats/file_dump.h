@@ -33,6 +33,7 @@ enum class DumpKind {
 // indexes. Results and look files have random names:
 // --kind.
 // ".tx": rich texts (rich_texts.h), such as the help and report templates.
+// ".hlp": the programs' help files, plain text.
 // Sorvanta3's files: vocabulary_build.h.
 std::optional<DumpKind> kindForPath(const QString& path);
 std::optional<DumpKind> kindForName(const QString& name);

@@ -134,6 +134,7 @@ TEST(Kirjatiedostojen_lajit, AreKnownByTheirNames) {
       {"aanet/bsound.fik", DumpKind::BookPackage},  {"tekstit/search.eng", DumpKind::BookPackage},
       {"tekstit/text.swe", DumpKind::BookTexts},    {"tekstit/target.swe", DumpKind::Lines},
       {"tekstit/index.swe", DumpKind::Lines},
+      {"TARMELO.HLP", DumpKind::Plain},
   };
   for (const auto& [path, kind] : cases) EXPECT_EQ(content::kindForPath(QString::fromUtf8(path)), kind) << path;
 }
