@@ -10,6 +10,15 @@
 
 namespace platform {
 
+namespace {
+
+// An opaque picture of the image's size: the image shows it and nothing else.
+bool pictureIsWholeImage(const QImage& picture, QSize image) {
+  return !picture.isNull() && picture.size() == image && picture.format() == QImage::Format_RGB32;
+}
+
+}  // namespace
+
 Surface::Surface(std::function<int()> scaleMode) : scaleMode_(std::move(scaleMode)) {}
 
 double Surface::px(double v, bool horizontal) const { return toPixels(v, scaleMode_(), horizontal); }
@@ -19,7 +28,7 @@ void Surface::make() const {
   if (unmade_.isEmpty()) return;
   const QSize size = unmade_;
   unmade_ = {};
-  if (!picture_.isNull() && picture_.size() == size && picture_.format() == QImage::Format_RGB32) {
+  if (pictureIsWholeImage(picture_, size)) {
     bitmap_.image() = picture_;
     return;
   }
@@ -28,8 +37,7 @@ void Surface::make() const {
 }
 
 bool Surface::sharePicture() {
-  if (picture_.isNull() || picture_.size() != bitmap_.size() || picture_.format() != QImage::Format_RGB32)
-    return false;
+  if (!pictureIsWholeImage(picture_, bitmap_.size())) return false;
   bitmap_.image() = picture_;
   return true;
 }
