@@ -16,5 +16,11 @@ if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
   bash scripts/sanitizer-tests.sh
   bash scripts/fuzz.sh "${ORVI_FUZZ_SECONDS:-2}"
 fi
+# Each program's memory at its login window beside a bare Qt window, on an
+# X server of the bench's own: figures for the log, no verdict (seconds).
+if [ -x build/bench/bench_login_memory ]; then
+  timeout 180 build/bench/bench_login_memory --benchmark_counters_tabular=true ||
+    echo "bench_login_memory: no figures this time"
+fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300

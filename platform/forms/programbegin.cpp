@@ -12,6 +12,10 @@
 #include <QTranslator>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 
 bool loadQtFinnishTexts() {
@@ -27,8 +31,19 @@ bool loadQtFinnishTexts() {
   return true;
 }
 
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+  // Pictures are large and come and go (decoded, stretched, drawn, freed).
+  // Left to itself the allocator soon moves such blocks into the heap, which
+  // then keeps the start-up's high-water mark resident for the whole run;
+  // in mappings of their own they go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
+}
+
 ProgramArguments beginProgram(const QCoreApplication& app,
                               const std::function<QString(const QStringList&)>& commandLineOf) {
+  keepLargeBlocksApart();
   ProgramArguments start;
   start.arguments = app.arguments().mid(1);
   start.startReport = start.arguments.removeAll(QStringLiteral("--aloitusraportti")) > 0;

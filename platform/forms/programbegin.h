@@ -16,13 +16,20 @@ struct ProgramArguments {
   bool startReport = false;
 };
 
-// Installs the windowing services; sets the command line from the arguments
-// (joined, or through commandLineOf, such as the textbook's start items);
+// Gives large memory blocks mappings of their own, so that what the program
+// frees goes back to the system; installs the windowing services; sets the
+// command line from the arguments (joined, or through commandLineOf, such as
+// the textbook's start items);
 // makes the program's folder the current folder, since relative folders in
 // the settings are relative to the program, as when a shortcut starts it
 // there; and shows numbers as on the Finnish systems the pupils use (3,79).
 ProgramArguments beginProgram(const QCoreApplication& app,
                               const std::function<QString(const QStringList&)>& commandLineOf = {});
+
+// The first step of beginProgram: blocks of 128 KiB and more (pictures)
+// get mappings of their own, which go back to the system when freed,
+// however large the blocks freed before them.
+void keepLargeBlocksApart();
 
 // Qt's Finnish texts for its own dialogs; false when the machine has none
 // (Debian's qt6-translations-l10n ships them).

@@ -10,17 +10,54 @@
 
 namespace platform {
 
+namespace {
+
+// An opaque picture of the image's size: the image shows it and nothing else.
+bool pictureIsWholeImage(const QImage& picture, QSize image) {
+  return !picture.isNull() && picture.size() == image && picture.format() == QImage::Format_RGB32;
+}
+
+}  // namespace
+
 Surface::Surface(std::function<int()> scaleMode) : scaleMode_(std::move(scaleMode)) {}
 
 double Surface::px(double v, bool horizontal) const { return toPixels(v, scaleMode_(), horizontal); }
 double Surface::units(double pixels, bool horizontal) const { return fromPixels(pixels, scaleMode_(), horizontal); }
 
+void Surface::make() const {
+  if (unmade_.isEmpty()) return;
+  const QSize size = unmade_;
+  unmade_ = {};
+  if (pictureIsWholeImage(picture_, size)) {
+    bitmap_.image() = picture_;
+    return;
+  }
+  bitmap_.resize(size.width(), size.height(), blank_);
+  if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+}
+
+bool Surface::sharePicture() {
+  if (!pictureIsWholeImage(picture_, bitmap_.size())) return false;
+  bitmap_.image() = picture_;
+  return true;
+}
+
 void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
-  if (pixels == bitmap_.size() || pixels.isEmpty()) return;
+  if (pixels.isEmpty()) return;
   const QColor back = colorFromRgbValue(backColor);
+  if (!unmade_.isEmpty()) {
+    // Still blank with the picture: a smaller image, or one whose new strip
+    // takes the same colour, is the same picture over the same colour.
+    if (QRect(QPoint(), unmade_).contains(QRect(QPoint(), pixels)) || back == blank_) {
+      unmade_ = pixels;
+      return;
+    }
+    make();
+  }
+  if (pixels == bitmap_.size()) return;
   if (bitmap_.isEmpty()) {
-    bitmap_.resize(pixels.width(), pixels.height(), back);
-    if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+    unmade_ = pixels;
+    blank_ = back;
     return;
   }
   const QSize before = bitmap_.size();
@@ -35,12 +72,22 @@ void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
 
 void Surface::Cls(std::int32_t backColor) {
   state_.backColor = colorFromRgbValue(backColor);
-  Canvas(bitmap_, state_).cls();
-  if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  if (!unmade_.isEmpty()) {
+    blank_ = state_.backColor;
+    Bitmap none;
+    Canvas(none, state_).cls();
+  } else if (sharePicture()) {
+    Bitmap none;
+    Canvas(none, state_).cls();
+  } else {
+    Canvas(bitmap_, state_).cls();
+    if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  }
   notify();
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::int32_t color, int box) {
+  make();
   Canvas canvas(bitmap_, state_);
   if (box == 0) canvas.line(at(x1, y1), at(x2, y2), colorFromRgbValue(color));
   else canvas.box(at(x1, y1), at(x2, y2), colorFromRgbValue(color), box == 2);
@@ -48,11 +95,13 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::int32_t colo
 }
 
 void Surface::PSet(double x, double y, std::int32_t color) {
+  make();
   Canvas(bitmap_, state_).pset(at(x, y), colorFromRgbValue(color));
   notify();
 }
 
 void Surface::Circle(double x, double y, double radius, std::int32_t color) {
+  make();
   Canvas(bitmap_, state_).circle(at(x, y), px(radius, true), colorFromRgbValue(color));
   notify();
 }
@@ -60,6 +109,7 @@ void Surface::Circle(double x, double y, double radius, std::int32_t color) {
 void Surface::Print(const QString& text, const Font& font, std::int32_t color) {
   state_.font = toFontSpec(font);
   state_.foreColor = colorFromRgbValue(color);
+  make();
   Canvas(bitmap_, state_).print(text);
   notify();
 }
@@ -86,15 +136,23 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double wid
   const QPointF topLeft = at(x, y);
   const int w = width < 0 ? part.width() : static_cast<int>(std::lround(px(width, true)));
   const int h = height < 0 ? part.height() : static_cast<int>(std::lround(px(height, false)));
+  make();
   bitmap_.stretchBlt(QRect(topLeft.toPoint(), QSize(w, h)), source, part, rasterOp);
   notify();
 }
 
 void Surface::setPicture(const QImage& picture, std::int32_t backColor) {
   picture_ = picture;
+  if (!unmade_.isEmpty()) {
+    blank_ = colorFromRgbValue(backColor);
+    notify();
+    return;
+  }
   if (bitmap_.isEmpty()) return;
-  bitmap_.fill(colorFromRgbValue(backColor));
-  if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  if (!sharePicture()) {
+    bitmap_.fill(colorFromRgbValue(backColor));
+    if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
+  }
   notify();
 }
 
@@ -104,6 +162,16 @@ void Surface::setCurrentX(double x) { state_.currentX = px(x, true); }
 void Surface::setCurrentY(double y) { state_.currentY = px(y, false); }
 
 void Surface::paintOnto(QPainter& painter) const {
+  if (!unmade_.isEmpty()) {
+    const QRect area(QPoint(), unmade_);
+    painter.fillRect(area, blank_);
+    if (picture_.isNull()) return;
+    painter.save();
+    painter.setClipRect(area, Qt::IntersectClip);
+    painter.drawImage(0, 0, picture_);
+    painter.restore();
+    return;
+  }
   if (!bitmap_.isEmpty()) painter.drawImage(0, 0, bitmap_.image());
 }
 

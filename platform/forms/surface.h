@@ -2,7 +2,10 @@
 // The persistent image of a form or picture box (AutoRedraw) and its drawing
 // methods in the owner's scale units. The image is a platform::Bitmap drawn
 // through platform::Canvas; CurrentX/CurrentY, pen, fill and font live in the
-// DrawState between calls.
+// DrawState between calls. A full-screen image costs megabytes, and most
+// forms and boxes never draw: until something draws on the image or asks
+// for it, it is only known to be the back colour with the picture over it,
+// and a picture that covers the image is shared with it, not copied.
 #include "platform/drawing/bitmap.h"
 #include "platform/drawing/canvas.h"
 #include "platform/forms/vbfont.h"
@@ -45,8 +48,17 @@ public:
   void setCurrentY(double y);
   DrawState& state() { return state_; }
   const DrawState& state() const { return state_; }
-  Bitmap& bitmap() { return bitmap_; }
-  const Bitmap& bitmap() const { return bitmap_; }
+  // Whether the image exists in memory of its own (or shared with the
+  // picture), rather than only as the back colour and the picture.
+  bool imageMade() const { return unmade_.isEmpty() && !bitmap_.isEmpty(); }
+  Bitmap& bitmap() {
+    make();
+    return bitmap_;
+  }
+  const Bitmap& bitmap() const {
+    make();
+    return bitmap_;
+  }
   void paintOnto(QPainter& painter) const;
 
   // Called after each drawing so the owner can repaint.
@@ -57,9 +69,17 @@ private:
   double units(double pixels, bool horizontal) const;
   QPointF at(double x, double y) const { return {px(x, true), px(y, false)}; }
   void notify();
+  // Makes the image that is so far only known as blank_ and the picture.
+  void make() const;
+  // Shares the picture as the image when it covers it exactly and hides
+  // nothing under it; false when the image must be drawn.
+  bool sharePicture();
 
   std::function<int()> scaleMode_;
-  Bitmap bitmap_;
+  mutable Bitmap bitmap_;
+  // Not empty: the size of the image not made yet.
+  mutable QSize unmade_;
+  QColor blank_;
   DrawState state_;
   QImage picture_;
 };

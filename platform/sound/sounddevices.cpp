@@ -55,7 +55,9 @@ int midiOutDeviceCount() {
   if (overridden()) return overridden()->midiOut;
   // The software synthesizer the sequencer plays on counts as one where
   // there is an audio output to hear it on.
-  const int synthesizer = midiSynthesizerAvailable() && waveOutDeviceCount() > 0 ? 1 : 0;
+  // The output is asked first: without one the synthesizer library is
+  // never loaded just to be counted.
+  const int synthesizer = waveOutDeviceCount() > 0 && midiSynthesizerAvailable() ? 1 : 0;
   if (!QFile::exists(QStringLiteral("/dev/snd/seq"))) return synthesizer;
   QFile clients(QStringLiteral("/proc/asound/seq/clients"));
   if (!clients.open(QIODevice::ReadOnly)) return synthesizer;

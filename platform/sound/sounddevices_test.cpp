@@ -2,6 +2,9 @@
 #include "platform/sound/sounddevices.h"
 #include "platform/sound/soundtestdata.h"
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 using namespace platform::sound;
@@ -49,4 +52,39 @@ TEST(SoundDevices, CountsCanBePretended) {
   EXPECT_EQ(midiOutDeviceCount(), 0);
   overrideSoundDeviceCounts(std::nullopt);
   EXPECT_GE(waveOutDeviceCount(), 0);
+}
+
+namespace {
+
+constexpr const char* SynthCountChild = "ORVI_SYNTH_COUNT_CHILD";
+
+bool synthesizerLoaded() { return dlopen("libfluidsynth.so.3", RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+}  // namespace
+
+TEST(SoundDevices, WithoutAnOutputTheSynthesizerIsNotLoadedJustToBeCounted) {
+  if (qEnvironmentVariableIsSet(SynthCountChild)) {
+    if (waveOutDeviceCount() > 0) GTEST_SKIP() << "this machine has an audio output";
+    ASSERT_FALSE(synthesizerLoaded());
+    EXPECT_EQ(midiOutDeviceCount(), 0);
+    EXPECT_FALSE(synthesizerLoaded());
+    return;
+  }
+  // Other cases of this process may have loaded it: the count runs in a
+  // process of its own.
+  if (!dlopen("libfluidsynth.so.3", RTLD_LAZY | RTLD_LOCAL)) GTEST_SKIP() << "no FluidSynth (scripts/setup.sh installs it)";
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(SynthCountChild), QStringLiteral("1"));
+  environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+  environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+  child.setProcessEnvironment(environment);
+  child.setProcessChannelMode(QProcess::MergedChannels);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_filter=SoundDevices.WithoutAnOutputTheSynthesizerIsNotLoadedJustToBeCounted")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString output = QString::fromLocal8Bit(child.readAll());
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test")) || output.contains(QStringLiteral("[  SKIPPED ] 1 test")))
+      << output.toStdString();
 }

@@ -52,7 +52,9 @@ void Valmistele_käynnistys() {
 
 void Soita_aloitussävel() {
   auto& a = GLOBAL::Perusasetukset;
-  if (platform::sound::midiOutDeviceCount() == 0) a.Aloitusmusiikki = 0;
+  // The MIDI devices are counted only for a tune that is on: the count may
+  // load the synthesizer.
+  if (a.Aloitusmusiikki && platform::sound::midiOutDeviceCount() == 0) a.Aloitusmusiikki = 0;
   if (GLOBAL::Äänitila != 0 && a.Aloitusmusiikki)
     SOUNDS::Soita_aloitusmusiikki(GLOBAL::Polut.Äänet + QStringLiteral("Sound00.MID"));
 }

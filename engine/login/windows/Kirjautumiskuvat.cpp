@@ -69,11 +69,16 @@ QString Taustakuvan_nimi() {
 }
 
 template <class F>
+void Jokaiselle_sarjan_ruudulle(F&& f) {
+  for (const QString& sarja : Kirjautumiskuva::Sarjat)
+    for (int i = 0; i < 3; ++i) f(Kirjautumiskuvan_ruutu(sarja, i));
+}
+
+template <class F>
 void Jokaiselle(F&& f) {
   f(Kirjautumiskuvan_ruutu(Kirjautumiskuva::Tausta, 0));
   f(Kirjautumiskuvan_ruutu(Kirjautumiskuva::Kehys, 0));
-  for (const QString& sarja : Kirjautumiskuva::Sarjat)
-    for (int i = 0; i < 3; ++i) f(Kirjautumiskuvan_ruutu(sarja, i));
+  Jokaiselle_sarjan_ruudulle(f);
 }
 
 }  // namespace
@@ -92,7 +97,10 @@ void Lataa_kirjautumiskuvat() {
   for (const QString& sarja : Kirjautumiskuva::Sarjat)
     for (int i = 0; i < 3; ++i)
       Kirjautumiskuvan_ruutu(sarja, i).setTag(Etuliitteet().at(sarja) + QLatin1String(Kirjaimet[i]));
-  Jokaiselle([](platform::PictureBox& ruutu) {
+  // The window and its panel load their backgrounds themselves by these two
+  // names; decoded here as well, the full-screen picture would only take
+  // memory in a box that nothing shows or reads.
+  Jokaiselle_sarjan_ruudulle([](platform::PictureBox& ruutu) {
     mKuvaPaketti::Lataa_kuva_paketista(ruutu, mMain::Paketit.L, 0, ruutu.Tag(), mKuvaPaketti::tila::Jpeg);
   });
 }

@@ -44,8 +44,9 @@ namespace mKirjautuminen {
 // PicLogin_Kehys); frmNappikuvat is loaded on first use.
 platform::PictureBox& Kirjautumiskuvan_ruutu(const QString& laatikko, int indeksi);
 
-// Sets the store boxes' Tags and loads their pictures from the login
-// package by name, as JPEG pictures.
+// Sets the store boxes' Tags and loads the button sets' pictures from the
+// login package by name, as JPEG pictures; the two backgrounds keep only
+// their names, which the window loads its own background controls by.
 void Lataa_kirjautumiskuvat();
 // Empties every store box (the login window's unload); the Tags stay.
 void Vapauta_kirjautumiskuvat();

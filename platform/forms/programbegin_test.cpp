@@ -1,0 +1,36 @@
+// What every program does first: large blocks in mappings of their own.
+#include "platform/forms/programbegin.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <gtest/gtest.h>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace platform {
+namespace {
+
+#ifdef __GLIBC__
+TEST(ProgramBegin, LargeBlocksGoBackToTheSystemHoweverLargeTheBlocksFreedBefore) {
+  keepLargeBlocksApart();
+  // Left to itself the allocator raises its threshold to the largest block
+  // freed so far, and the pictures after it stay in the heap.
+  for (const std::size_t size : {std::size_t{8} << 20, std::size_t{4} << 20}) {
+    void* volatile big = std::malloc(size);
+    ASSERT_NE(big, nullptr);
+    std::memset(big, 1, size);
+    std::free(big);
+  }
+  const std::size_t before = mallinfo2().hblks;
+  void* volatile picture = std::malloc(std::size_t{1} << 20);  // 512 x 512 pixels
+  ASSERT_NE(picture, nullptr);
+  EXPECT_EQ(mallinfo2().hblks, before + 1);
+  std::free(picture);
+  EXPECT_EQ(mallinfo2().hblks, before);
+}
+#endif
+
+}  // namespace
+}  // namespace platform
