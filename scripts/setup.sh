@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth qt6-translations-l10n
   clang libclang-rt-14-dev
+  openbox libx11-dev libxtst-dev gdb
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (programs, demo content,
-# tests, benchmarks) and runs the tests offscreen.
+# tests, benchmarks), runs the tests offscreen and then each program under
+# random input on a display of its own (scripts/monkey.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,3 +19,11 @@ if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
 fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300
+# Random input into each program for a while on a display of its own
+# (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves it out).
+monkey_seconds=${ORVI_MONKEY_SECONDS:-20}
+if [ "$monkey_seconds" != 0 ]; then
+  for program in pelvio3 lindro tarmelo4 sorvanta3; do
+    bash scripts/monkey.sh "$program" "$monkey_seconds" "${ORVI_MONKEY_SEED:-1}"
+  done
+fi
