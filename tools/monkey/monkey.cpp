@@ -47,7 +47,7 @@ namespace {
 
 Display* dpy = nullptr;
 Window root = 0;
-Atom aClientList, aWmName, aUtf8, aPid, aProtocols, aPing, aClose;
+Atom aClientList, aWmName, aUtf8, aPid, aProtocols, aPing, aClose, aActive, aWmState;
 
 struct Win {
   Window id = 0;
@@ -63,6 +63,10 @@ double now() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
+
+// Windows come and go between a listing and the next request about them: a
+// request on a window that has gone fails, and the run goes on.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
 
 void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -153,6 +157,17 @@ std::vector<Win> windows() {
       out.push_back(w);
     }
     if (kids) XFree(kids);
+  }
+  return out;
+}
+
+// Client windows the desktop holds minimised (WM_STATE iconic): a pupil
+// brings them back from the taskbar.
+std::vector<Window> minimised() {
+  std::vector<Window> out;
+  for (long id : longs(root, aClientList, XA_WINDOW)) {
+    const auto state = longs(static_cast<Window>(id), aWmState, aWmState);
+    if (!state.empty() && state[0] == IconicState) out.push_back(static_cast<Window>(id));
   }
   return out;
 }
@@ -302,6 +317,19 @@ void desktopClose(Window w) {
   e.xclient.format = 32;
   e.xclient.data.l[0] = CurrentTime;
   e.xclient.data.l[1] = 2;  // from a pager, as wmctrl sends it
+  XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
+  sync();
+}
+
+// What a taskbar button does: the window manager shows and raises it.
+void restore(Window w) {
+  XEvent e{};
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = aActive;
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = 2;
+  e.xclient.data.l[1] = CurrentTime;
   XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
   sync();
 }
@@ -619,6 +647,16 @@ int runCommand(int argc, char** argv) {
         answered.emplace(w.id, t);
       }
     for (auto it = answered.begin(); it != answered.end();) it = present.count(it->first) ? std::next(it) : answered.erase(it);
+    const std::vector<Window> hidden = minimised();
+    if (!hidden.empty() && (wins.empty() || run.chance(3))) {
+      const Window w = hidden[run.pick(static_cast<int>(hidden.size()))];
+      restore(w);
+      char id[64];
+      std::snprintf(id, sizeof id, " 0x%lx '%s'", w, titleOf(w).c_str());
+      run.note("restore from the taskbar", id);
+      sleepMs(300);
+      if (!wins.empty()) continue;
+    }
     if (wins.empty()) {
       if (t - lastWindow >= 10) {
         std::fprintf(run.log, "%8.2f no window for 10 s\n", t - run.start);
@@ -682,6 +720,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   root = DefaultRootWindow(dpy);
+  XSetErrorHandler(ignoreXError);
   aClientList = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
   aWmName = XInternAtom(dpy, "_NET_WM_NAME", False);
   aUtf8 = XInternAtom(dpy, "UTF8_STRING", False);
@@ -689,6 +728,8 @@ int main(int argc, char** argv) {
   aProtocols = XInternAtom(dpy, "WM_PROTOCOLS", False);
   aPing = XInternAtom(dpy, "_NET_WM_PING", False);
   aClose = XInternAtom(dpy, "_NET_CLOSE_WINDOW", False);
+  aActive = XInternAtom(dpy, "_NET_ACTIVE_WINDOW", False);
+  aWmState = XInternAtom(dpy, "WM_STATE", False);
   const std::string cmd = argv[1];
   int result = 0;
   if (cmd == "keymap") {
