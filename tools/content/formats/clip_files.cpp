@@ -22,7 +22,8 @@ std::optional<std::vector<ClipRow>> parseClipList(const QString& text, QString* 
   std::vector<ClipRow> rows;
   QHash<QString, int> lineOf;  // package + number -> the line naming it
   for (const auto& [number, line] : sourceLines(text)) {
-    const auto fail = [&](const QString& why) {
+    // A copy of the line number: clang 14 cannot capture a structured binding.
+    const auto fail = [&, number = number](const QString& why) {
       *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return std::nullopt;
     };

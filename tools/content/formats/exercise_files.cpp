@@ -123,7 +123,8 @@ bool readCourseLines(const QString& source, int lead,
   QHash<std::int16_t, int> lineOfNumber;
   bool first = true;
   for (const auto& [number, line] : sourceLines(source)) {
-    const auto fail = [&](const QString& why) {
+    // A copy of the line number: clang 14 cannot capture a structured binding.
+    const auto fail = [&, number = number](const QString& why) {
       *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return false;
     };

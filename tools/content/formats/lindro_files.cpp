@@ -22,7 +22,8 @@ std::optional<QByteArray> compileBigPicturePlaces(const QString& source, QString
   if (!error) error = &ignored;
   std::vector<KuvakohtaTietue> spots;
   for (const auto& [number, line] : sourceLines(source)) {
-    const auto fail = [&](const QString& why) {
+    // A copy of the line number: clang 14 cannot capture a structured binding.
+    const auto fail = [&, number = number](const QString& why) {
       *error = QStringLiteral("line %1: %2").arg(number).arg(why);
       return std::nullopt;
     };

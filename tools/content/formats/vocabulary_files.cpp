@@ -42,7 +42,8 @@ std::optional<T> fail(QString* error, const QString& why) {
 std::optional<std::vector<SanaTietue>> parseVocabulary(const QString& source, QString* error) {
   std::vector<SanaTietue> words;
   for (const auto& [number, line] : sourceLines(source)) {
-    const auto bad = [&](const QString& why) {
+    // A copy of the line number: clang 14 cannot capture a structured binding.
+    const auto bad = [&, number = number](const QString& why) {
       return fail<std::vector<SanaTietue>>(error, QStringLiteral("line %1: %2").arg(number).arg(why));
     };
     QStringList f = line.split(QLatin1Char('|'));
