@@ -424,7 +424,7 @@ while awk "BEGIN{exit !($spent < $seconds)}"; do
   segment=$((segment + 1))
   shot=$work/logs/screen-$segment.png
   remaining=$(awk "BEGIN{print $seconds - $spent}")
-  result=$("$tool" run --seed "$seed/$segment" --seconds "$remaining" --log "$actions" --pid "$pid" --watch "$boxes" --shot "$shot" --offset "$spent")
+  result=$("$tool" run --seed "$seed/$segment" --seconds "$remaining" --log "$actions" --pid "$pid" --watch "$boxes" --shot "$shot" --offset "$spent" 2>>"$work/logs/orvimonkey.log")
   code=$?
   read -r _ a _ c _ s <<<"$(tail -n 1 <<<"$result")"
   sent=$((sent + ${a:-0}))
@@ -436,7 +436,7 @@ while awk "BEGIN{exit !($spent < $seconds)}"; do
     11) fail "$shot" "hang: $(grep ' hang: ' "$actions" | tail -n 1 | sed 's/^ *[0-9.]* hang: //') $(backtrace_of_running)" ;;
     12) check_boxes "$shot" ;;
     13) fail "$shot" "the process has had no window for 10 s $(backtrace_of_running)" ;;
-    *) fail "$shot" "orvimonkey failed (exit $code): $result" ;;
+    *) fail "$shot" "orvimonkey failed (exit $code): $result $(tail -n 3 "$work/logs/orvimonkey.log")" ;;
   esac
 done
 check_boxes ""
