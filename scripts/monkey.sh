@@ -17,10 +17,10 @@
 # pupil file that the content tool's readers refuse afterwards.
 #
 # The same SEED makes the same choices; the programs' timing can still take
-# a run another way. --san (or ORVI_MONKEY_BUILD=build-san) runs the
-# sanitizer build's programs, built here on first use (scripts/sanitizer-build.sh
-# with ORVI_SANITIZE_PROGRAMS=ON). ORVI_MONKEY_GDB=1 runs the program under
-# gdb, which prints the backtrace of a crash into the program's log.
+# a run another way. --san runs the sanitizer build's programs and makes them
+# first (scripts/sanitizer-build.sh with ORVI_SANITIZE_PROGRAMS=ON);
+# ORVI_MONKEY_BUILD=build-san runs them as they are. ORVI_MONKEY_GDB=1 runs
+# the program under gdb, which prints a crash's backtrace into its log.
 # ORVI_MONKEY_KEEP=1 keeps the run folder of a passing run too.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -31,9 +31,10 @@ usage() {
 }
 
 build=${ORVI_MONKEY_BUILD:-build}
+make_san=0
 while [ "${1:-}" != "${1#--}" ]; do
   case $1 in
-    --san) build=build-san ;;
+    --san) build=build-san make_san=1 ;;
     *) usage ;;
   esac
   shift
@@ -48,7 +49,7 @@ case $program in
 esac
 [[ $seconds =~ ^[0-9]+$ && $seed =~ ^[0-9]+$ ]] || usage
 
-if [ "$build" = build-san ]; then
+if [ "$make_san" = 1 ]; then
   ORVI_JOBS=${ORVI_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))} ORVI_SANITIZE_PROGRAMS=ON \
     bash scripts/sanitizer-build.sh orvi_sanitizer_programs >&2 || exit 2
 fi
@@ -130,7 +131,6 @@ while :; do
   display=$((display + 1))
 done
 export DISPLAY=:$display
-"$tool" keymap
 openbox --sm-disable >"$work/logs/openbox.log" 2>&1 &
 wm=$!
 sleep 1
@@ -176,6 +176,9 @@ new_pupil() {
 starts=0 restarts=0 quick=0 sent=0 closed=0 spent=0
 proglog=
 start_program() {
+  # Key codes for å ä ö, given once the window manager has set up the
+  # keyboard (it drops codes given before it starts).
+  "$tool" keymap
   starts=$((starts + 1))
   proglog=$work/logs/program-$starts.log
   local launch=("./$exe")
@@ -398,7 +401,11 @@ program_ended() {
   fi
   if [ "$code" -gt 128 ]; then
     core=$(core_files | head -n 1)
-    fail "$shot" "crash: ended by signal $((code - 128)) (SIG$(kill -l $((code - 128)))) $( [ -n "$core" ] && backtrace_of_core "$core")"
+    local why="crash"
+    # Openbox ends a program with TERM when a window that answers no ping
+    # is closed; otherwise TERM and KILL came from outside the run.
+    case $((code - 128)) in 9 | 15) why="killed" ;; esac
+    fail "$shot" "$why: ended by signal $((code - 128)) (SIG$(kill -l $((code - 128)))) $( [ -n "$core" ] && backtrace_of_core "$core")"
   fi
   if core=$(core_files | head -n 1) && [ -n "$core" ]; then
     fail "$shot" "a crash left $core $(backtrace_of_core "$core")"

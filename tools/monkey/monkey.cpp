@@ -309,40 +309,32 @@ void setKeymap() {
   sync();
 }
 
-void desktopClose(Window w) {
+// A client message about window w, with its first three data words.
+XEvent message(Window w, Atom type, long a, long b, long c = 0) {
   XEvent e{};
   e.xclient.type = ClientMessage;
   e.xclient.window = w;
-  e.xclient.message_type = aClose;
+  e.xclient.message_type = type;
   e.xclient.format = 32;
-  e.xclient.data.l[0] = CurrentTime;
-  e.xclient.data.l[1] = 2;  // from a pager, as wmctrl sends it
+  e.xclient.data.l[0] = a;
+  e.xclient.data.l[1] = b;
+  e.xclient.data.l[2] = c;
+  return e;
+}
+
+// A request to the window manager, as pagers and wmctrl send them.
+void askWindowManager(XEvent e) {
   XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
   sync();
 }
+
+void desktopClose(Window w) { askWindowManager(message(w, aClose, CurrentTime, 2)); }
 
 // What a taskbar button does: the window manager shows and raises it.
-void restore(Window w) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = aActive;
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = 2;
-  e.xclient.data.l[1] = CurrentTime;
-  XSendEvent(dpy, root, False, SubstructureNotifyMask | SubstructureRedirectMask, &e);
-  sync();
-}
+void restore(Window w) { askWindowManager(message(w, aActive, 2, CurrentTime)); }
 
 void sendPing(Window w, long stamp) {
-  XEvent e{};
-  e.xclient.type = ClientMessage;
-  e.xclient.window = w;
-  e.xclient.message_type = aProtocols;
-  e.xclient.format = 32;
-  e.xclient.data.l[0] = static_cast<long>(aPing);
-  e.xclient.data.l[1] = stamp;
-  e.xclient.data.l[2] = static_cast<long>(w);
+  XEvent e = message(w, aProtocols, static_cast<long>(aPing), stamp, static_cast<long>(w));
   XSendEvent(dpy, w, False, NoEventMask, &e);
   XFlush(dpy);
 }
