@@ -369,7 +369,8 @@ check_boxes() {
 
 # Every pupil file through the content tool's readers. Folders of the
 # workbook's users: "<edition>0" holds looks, "<edition>N" results, a folder
-# without a digit the textbook's reader data, which no reader dumps.
+# without a digit the textbook's reader data, which the content tool cannot
+# read (only an empty file is caught there).
 pupil_file_problems() {
   local file folder kind out
   while IFS= read -r -d '' file; do
@@ -379,7 +380,12 @@ pupil_file_problems() {
       Users | Oppilaat | [[:lower:]]*) ;;
       *0) kind=(--kind look) ;;
       *[1-9]) kind=(--kind results) ;;
-      *) note "not checked (no reader): ${file#"$work/dist/"}"; continue ;;
+      *)
+        # No reader dumps it: an empty file is all that can be told.
+        [ -s "$file" ] || echo "${file#"$work/dist/"}: empty"
+        note "not read (the content tool has no reader for it): ${file#"$work/dist/"}"
+        continue
+        ;;
     esac
     if ! out=$(QT_QPA_PLATFORM=offscreen "$contenttool" dump "${kind[@]}" "$file" 2>&1 >/dev/null); then
       echo "${file#"$work/dist/"}: $(grep -v QStandardPaths <<<"$out" | head -n 2 | tr '\n' ' ')"
