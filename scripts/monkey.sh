@@ -120,12 +120,15 @@ while :; do
   fi
   Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >"$work/logs/xvfb.log" 2>&1 &
   xvfb=$!
+  # The display is ours once its lock file names our server: a run that
+  # starts at the same moment may have taken the number first.
   for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X$display" ] && break
+    [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$display-lock")" = "$xvfb" ] && [ -e "/tmp/.X11-unix/X$display" ] && break
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$display" ] && break
+  kill -0 "$xvfb" 2>/dev/null && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$display-lock")" = "$xvfb" ] && break
+  kill "$xvfb" 2>/dev/null
   wait "$xvfb" 2>/dev/null
   xvfb=0
   display=$((display + 1))
@@ -183,28 +186,29 @@ start_program() {
   proglog=$work/logs/program-$starts.log
   local launch=("./$exe")
   [ "${ORVI_MONKEY_GDB:-0}" = 1 ] && launch=(gdb -q -batch -ex run -ex bt -ex "thread apply all bt 12" --args "./$exe")
-  # Its own process group (setsid), so the helpers it starts end with it.
-  (cd "$work/dist/$program" && exec setsid "${launch[@]}") >"$proglog" 2>&1 </dev/null &
+  # The mark in its environment finds it and the helpers it starts, also
+  # those in a session of their own (the textbook Pelvio3 starts).
+  (cd "$work/dist/$program" && exec env ORVI_MONKEY_RUN="$work" "${launch[@]}") >"$proglog" 2>&1 </dev/null &
   pid=$!
   started_at=$SECONDS
   note "start $program (pid $pid, log $proglog)"
 }
 
-# What is left of the program's process group (under gdb the program has a
-# group of its own: gdb's children count too).
-group_left() { { pgrep -g "$pid"; pgrep -P "$pid"; } 2>/dev/null | sort -u | tr '\n' ' '; }
+# The processes this run has started that still run.
+run_processes() {
+  grep -lzxF "ORVI_MONKEY_RUN=$work" /proc/[0-9]*/environ 2>/dev/null | sed 's|^/proc/||; s|/environ$||' | tr '\n' ' '
+}
 
 stop_program() {
   local left
-  left=$(group_left)
-  kill -TERM -- "-$pid" $left 2>/dev/null
+  left=$(run_processes)
+  [ -n "$left" ] && kill -TERM $left 2>/dev/null
   for _ in $(seq 50); do
-    left=$(group_left)
+    left=$(run_processes)
     [ -z "$left" ] && break
     sleep 0.1
   done
-  left=$(group_left)
-  [ -n "$left" ] && kill -KILL -- "-$pid" $left 2>/dev/null
+  [ -n "$left" ] && kill -KILL $left 2>/dev/null
   wait "$pid" 2>/dev/null
   pid=0
 }
@@ -314,6 +318,9 @@ fail() {
     echo "  again: scripts/monkey.sh $([ "$build" = build-san ] && echo "--san ")$program $seconds $seed"
     echo "  last 50 actions:"
     tail -n 50 "$actions" | sed 's/^/    /'
+    local core
+    core=$(core_files | head -n 1)
+    [ -n "$core" ] && echo "  a crashed process left $core; $(backtrace_of_core "$core")"
     echo "  program log: $proglog"
     [ -s "$boxes" ] && echo "  message boxes: $boxes"
     echo "  screenshot: $shot"
@@ -328,14 +335,15 @@ crash_in_log() {
 
 core_files() { find "$work/dist" -maxdepth 2 -type f -name 'core*' 2>/dev/null; }
 
+# The core lies in the crashed program's folder, beside its executable.
 backtrace_of_core() {
-  local core=$1 out=$work/logs/crash-backtrace.txt
+  local core=$1 out=$work/logs/crash-backtrace.txt binary
   command -v gdb >/dev/null || return
-  gdb -q -batch -ex bt "$work/dist/$program/$exe" "$core" >"$out" 2>&1
+  binary=$(find "$(dirname "$core")" -maxdepth 1 -type f -perm -u+x ! -name 'core*' | head -n 1)
+  gdb -q -batch -ex bt "$binary" "$core" >"$out" 2>&1
   [ -s "$out" ] || return
   echo "backtrace: $out"
   grep -E '^#[0-9]+ ' "$out" | head -n 16 | sed 's/^/    /'
-
 }
 
 backtrace_of_running() {
@@ -349,11 +357,14 @@ backtrace_of_running() {
 
 }
 
-# A raw run-time error, an English exception text or a bare number in a box.
+# A raw run-time error, an English exception text or a bare number in a
+# box's text ("title<TAB>text"). Titles are the programs' own (some are
+# English by design, "Printer Error!"): only a run-time error counts there.
 raw_error() {
-  local text=$1
+  local title=${1%%$'\t'*} text=${1#*$'\t'}
+  grep -qiE 'run-?time error' <<<"$title" && return 0
   grep -qiE 'run-?time error|std::|terminate called|exception|bad_alloc|out of range|invalid argument|unexpected|\b(error|failed|failure|cannot|invalid|overflow|undefined|null)\b' <<<"$text" && return 0
-  grep -qE '^[^[:alpha:]]*[0-9]+[^[:alpha:]]*$|^[[:alpha:]]+[ :]*-?[0-9]+[.!]?$' <<<"${text#*$'\t'}" && return 0
+  grep -qE '^[^[:alpha:]]*[0-9]+[^[:alpha:]]*$|^[[:alpha:]]+[ :]*-?[0-9]+[.!]?$' <<<"$text" && return 0
   return 1
 }
 
@@ -399,8 +410,12 @@ program_ended() {
   wait "$pid" 2>/dev/null
   code=$?
   note "$program ended, exit code $code"
-  sleep 0.5
-  left=$(group_left)
+  # The textbook a workbook started ends with it, soon after.
+  for _ in $(seq $((25 * slow))); do
+    left=$(run_processes)
+    [ -z "$left" ] && break
+    sleep 0.2
+  done
   if found=$(crash_in_log); then
     core=$(core_files | head -n 1)
     fail "$shot" "crash: $found $( [ -n "$core" ] && backtrace_of_core "$core")"
@@ -426,12 +441,24 @@ program_ended() {
   start_program
   pick 2
   log_in "$r"
+  check_boxes ""
+}
+
+# A helper the program started (the workbook's textbook) can crash while the
+# program runs on: its core file or its lines in the program's log tell.
+helper_crashed() {
+  local shot=$1 core found
+  if core=$(core_files | head -n 1) && [ -n "$core" ]; then
+    fail "$shot" "a crash left $core $(backtrace_of_core "$core")"
+  fi
+  if found=$(crash_in_log); then fail "$shot" "crash: $found"; fi
 }
 
 # ---- the run ---------------------------------------------------------------
 
 start_program
 log_in 1
+check_boxes ""
 segment=0
 while awk "BEGIN{exit !($spent < $seconds)}"; do
   segment=$((segment + 1))
@@ -451,10 +478,12 @@ while awk "BEGIN{exit !($spent < $seconds)}"; do
     13) fail "$shot" "the process has had no window for 10 s $(backtrace_of_running)" ;;
     *) fail "$shot" "orvimonkey failed (exit $code): $result $(tail -n 3 "$work/logs/orvimonkey.log")" ;;
   esac
+  helper_crashed "$shot"
 done
 check_boxes ""
 "$tool" shot "$work/logs/screen-at-end.png" 2>/dev/null
 stop_program
+helper_crashed "$work/logs/screen-at-end.png"
 problems=$(pupil_file_problems)
 [ -n "$problems" ] && fail "$work/logs/screen-at-end.png" "pupil files the readers refuse: $problems"
 echo "monkey: $program, seed $seed: $sent actions, $restarts restarts, $closed windows closed in ${spent%.*} s ($build)"

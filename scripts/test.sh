@@ -19,11 +19,20 @@ if [ "${ORVI_SANITIZERS:-1}" != 0 ]; then
 fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300
-# Random input into each program for a while on a display of its own
-# (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves it out).
+# Random input into each program for a while, the four side by side, each
+# on a display of its own (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves
+# it out). They wait on the programs more than they work.
 monkey_seconds=${ORVI_MONKEY_SECONDS:-20}
 if [ "$monkey_seconds" != 0 ]; then
+  monkey_logs=$(mktemp -d)
+  monkey_runs=()
   for program in pelvio3 lindro tarmelo4 sorvanta3; do
-    bash scripts/monkey.sh "$program" "$monkey_seconds" "${ORVI_MONKEY_SEED:-1}"
+    bash scripts/monkey.sh "$program" "$monkey_seconds" "${ORVI_MONKEY_SEED:-1}" >"$monkey_logs/$program" 2>&1 &
+    monkey_runs+=($!)
   done
+  monkey_failed=0
+  for run in "${monkey_runs[@]}"; do wait "$run" || monkey_failed=1; done
+  cat "$monkey_logs"/*
+  rm -rf "$monkey_logs"
+  [ "$monkey_failed" = 0 ]
 fi
