@@ -50,8 +50,13 @@ esac
 [[ $seconds =~ ^[0-9]+$ && $seed =~ ^[0-9]+$ ]] || usage
 
 if [ "$make_san" = 1 ]; then
-  ORVI_JOBS=${ORVI_JOBS:-$(( $(nproc) < 8 ? $(nproc) : 8 ))} ORVI_SANITIZE_PROGRAMS=ON \
-    bash scripts/sanitizer-build.sh orvi_sanitizer_programs >&2 || exit 2
+  # What this run needs: the program (the workbook starts the textbook), the
+  # demo trees, the content tool and the helper.
+  san_targets=("$program" contenttool orvimonkey demo_content lindro_demo_content tarmelo4_demo_content
+    sorvanta3_demo_content)
+  [ "$program" = pelvio3 ] && san_targets+=(tarmelo4)
+  ORVI_JOBS=${ORVI_JOBS:-$(($(nproc) < 8 ? $(nproc) : 8))} ORVI_SANITIZE_PROGRAMS=ON \
+    bash scripts/sanitizer-build.sh "${san_targets[@]}" >&2 || exit 2
 fi
 tool=$build/tools/monkey/orvimonkey
 [ -x "$tool" ] || tool=build/tools/monkey/orvimonkey
