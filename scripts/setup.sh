@@ -12,6 +12,7 @@ packages=(
   fonts-liberation2 xvfb xauth qt6-translations-l10n
   desktop-file-utils
   clang libclang-rt-14-dev
+  openbox libx11-dev libxtst-dev gdb
 )
 
 missing=()

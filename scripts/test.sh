@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (programs, demo content,
-# tests, benchmarks) and runs the tests offscreen.
+# tests, benchmarks), runs the tests offscreen and then each program under
+# random input on a display of its own (scripts/monkey.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -24,3 +25,20 @@ if [ -x build/bench/bench_login_memory ]; then
 fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300
+# Random input into each program for a while, the four side by side, each
+# on a display of its own (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves
+# it out). They wait on the programs more than they work.
+monkey_seconds=${ORVI_MONKEY_SECONDS:-20}
+if [ "$monkey_seconds" != 0 ]; then
+  monkey_logs=$(mktemp -d)
+  monkey_runs=()
+  for program in pelvio3 lindro tarmelo4 sorvanta3; do
+    bash scripts/monkey.sh "$program" "$monkey_seconds" "${ORVI_MONKEY_SEED:-1}" >"$monkey_logs/$program" 2>&1 &
+    monkey_runs+=($!)
+  done
+  monkey_failed=0
+  for run in "${monkey_runs[@]}"; do wait "$run" || monkey_failed=1; done
+  cat "$monkey_logs"/*
+  rm -rf "$monkey_logs"
+  [ "$monkey_failed" = 0 ]
+fi

@@ -1,9 +1,11 @@
 #include "platform/forms/forms.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 #include <algorithm>
 #include <map>
 
@@ -31,19 +33,44 @@ std::vector<std::unique_ptr<Form>>& graveyard() {
 
 Form* active = nullptr;
 
-// Destroys the unloaded forms when the event loop that was running at the
-// unload takes it back (QObject::deleteLater semantics).
+// Unloaded forms are destroyed when no handler of a form can be running.
+// With no event loop running (tests, the start before the main loop) that is
+// when the code of the unload has returned (QObject::deleteLater semantics).
+// Once an event loop runs, it is when the outermost loop is idle, about to
+// wait for events: a deferred delete also runs inside a handler that lets
+// events through (DoEvents while a page is built) and inside the modal loops
+// a handler opens, and would destroy a window whose handler, or Qt's delivery
+// of the event to its widgets, has not returned yet.
 class Reaper : public QObject {
 public:
-  ~Reaper() override { collectUnloaded(); }
+  ~Reaper() override {
+    if (QThread::currentThread()->loopLevel() == 0) collectUnloaded();
+  }
 };
+
+bool collectingWhenIdle = false;
+
+void collectWhenIdle() {
+  static QPointer<QAbstractEventDispatcher> hooked;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || hooked == dispatcher) return;
+  hooked = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [] {
+    if (QThread::currentThread()->loopLevel() != 1 || graveyard().empty()) return;
+    collectingWhenIdle = true;
+    collectUnloaded();
+    collectingWhenIdle = false;
+  });
+}
 
 }  // namespace
 
 namespace detail {
 
 void collectLater() {
-  if (QCoreApplication::instance()) (new Reaper)->deleteLater();
+  if (!QCoreApplication::instance()) return;
+  collectWhenIdle();
+  (new Reaper)->deleteLater();
 }
 
 Form* find(std::type_index type) {
@@ -115,6 +142,12 @@ Form* activeForm() { return active; }
 void setActiveForm(Form* form) { active = form; }
 
 void collectUnloaded() {
+  // Called while an event loop runs, from a handler: that handler's own
+  // window may be among the unloaded ones. The loop's idle moment collects.
+  if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0 && !collectingWhenIdle) {
+    collectWhenIdle();
+    return;
+  }
   std::vector<std::unique_ptr<Form>> dead;
   std::vector<std::unique_ptr<Form>> waiting;
   for (auto& form : graveyard()) {

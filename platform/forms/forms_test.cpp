@@ -6,7 +6,10 @@
 #include "platform/forms/twips.h"
 #include "platform/forms/vbcolor.h"
 
+#include <QEventLoop>
 #include <QTimer>
+#include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -159,6 +162,57 @@ TEST_F(FormsTest, AFormUnloadedDuringItsLoadIsDestroyedOnlyAfterTheLoad) {
   forms::collectUnloaded();
   EXPECT_EQ(log().last(), QStringLiteral("destroyed"));
 }
+
+// A handler of a window goes on after the desktop has closed that window:
+// the window lives until the handler has returned and the event loop is idle
+// again, whether the handler lets events run meanwhile (DoEvents, as a page
+// builder does, and the close arrives then) or frees the unloaded windows
+// itself (as an exercise launcher does after its modal window).
+class frmKesken : public LoggingForm {
+public:
+  frmKesken() : LoggingForm(QStringLiteral("frmKesken")) { Move(0, 0, 3000, 2000); }
+  ~frmKesken() override { log() << QStringLiteral("frmKesken.destroyed"); }
+};
+
+struct HandlerCase {
+  const char* name;
+  std::function<void(Form&)> meanwhile;
+};
+
+void PrintTo(const HandlerCase& handlerCase, std::ostream* out) { *out << handlerCase.name; }
+
+class ClosedDuringHandlerTest : public FormsTest, public testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(ClosedDuringHandlerTest, TheWindowOutlivesItsHandler) {
+  auto& form = forms::Load<frmKesken>();
+  form.Show();
+  QStringList duringHandler;
+  QEventLoop loop;
+  QTimer::singleShot(0, [&] {
+    GetParam().meanwhile(form);
+    duringHandler = log();
+    log() << (QStringLiteral("handler goes on: ") + form.Name());
+    QTimer::singleShot(20, &loop, &QEventLoop::quit);
+  });
+  loop.exec();
+  EXPECT_TRUE(duringHandler.contains(QStringLiteral("frmKesken.Unload")));
+  EXPECT_FALSE(duringHandler.contains(QStringLiteral("frmKesken.destroyed")));
+  EXPECT_EQ(log().last(), QStringLiteral("frmKesken.destroyed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ClosedDuringHandlerTest,
+    testing::Values(HandlerCase{"letsEventsRun",
+                                [](Form& form) {
+                                  QTimer::singleShot(0, [&form] { form.widget()->close(); });
+                                  for (int i = 0; i < 5; ++i) DoEvents();
+                                }},
+                    HandlerCase{"collectsItself",
+                                [](Form& form) {
+                                  form.widget()->close();
+                                  forms::collectUnloaded();
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A modal form that hides itself while it is first activated (it has
 // nothing to show) gives control back to its caller.

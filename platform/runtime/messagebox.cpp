@@ -1,5 +1,7 @@
 #include "platform/runtime/messagebox.h"
 
+#include <QFile>
+
 #include <cstdio>
 
 namespace platform {
@@ -27,7 +29,23 @@ int defaultAnswer(int style) {
 void setMessageBoxService(MessageBoxService* service) { current = service; }
 MessageBoxService* messageBoxService() { return current; }
 
+void logMessageBox(const QString& title, const QString& text) {
+  const QString path = qEnvironmentVariable("ORVI_MESSAGE_LOG");
+  if (path.isEmpty()) return;
+  QFile log(path);
+  if (!log.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  auto oneLine = [](QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\r'), QLatin1String("\\n"));
+    s.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return s;
+  };
+  log.write((oneLine(title) + QLatin1Char('\t') + oneLine(text) + QLatin1Char('\n')).toUtf8());
+}
+
 int MsgBox(const QString& prompt, int style, const QString& title) {
+  logMessageBox(title, prompt);
   MessageBoxRequest request{prompt, style, title};
   if (current) return current->showMessage(request);
   std::fprintf(stderr, "[%s] %s\n", qPrintable(title), qPrintable(prompt));
@@ -35,6 +53,7 @@ int MsgBox(const QString& prompt, int style, const QString& title) {
 }
 
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+  logMessageBox(title, prompt);
   if (current) return current->showInput({prompt, title, defaultText});
   return defaultText;
 }

@@ -49,4 +49,11 @@ MessageBoxService* messageBoxService();
 int MsgBox(const QString& prompt, int style = msgbox::OkOnly, const QString& title = {});
 QString InputBox(const QString& prompt, const QString& title = {}, const QString& defaultText = {});
 
+// Appends a box's title and text, one line a box ("title<TAB>text", line
+// breaks as "\n"), to the file that ORVI_MESSAGE_LOG names, so that a run
+// driven from outside (scripts/monkey.sh) sees what the pupil was shown.
+// Nothing when the variable is unset. MsgBox and InputBox call it; a
+// program's own boxes call it too.
+void logMessageBox(const QString& title, const QString& text);
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #include "platform/runtime/programend.h"
 #include "platform/runtime/textmeasurer.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,26 @@ TEST(MessageBoxes, WithoutServiceTheDefaultButtonAnswers) {
   EXPECT_EQ(MsgBox(QStringLiteral("x"), msgbox::YesNo | msgbox::DefaultButton2), msgbox::No);
   EXPECT_EQ(MsgBox(QStringLiteral("x"), msgbox::AbortRetryIgnore | msgbox::DefaultButton3), msgbox::Ignore);
   setMessageBoxService(&testsupport::boxes());
+}
+
+// A run driven from outside reads the boxes back from the named file: one
+// line a box, and no file at all while no file is named.
+TEST(MessageBoxes, EachBoxGoesToTheLogFileOnlyWhenOneIsNamed) {
+  testsupport::TempFolder folder;
+  const QString log = folder.file(QStringLiteral("boxes.log"));
+  testsupport::boxes().expect(msgbox::Ok);
+  MsgBox(QStringLiteral("Ilman lokia"));
+  EXPECT_FALSE(folder.exists(QStringLiteral("boxes.log")));
+
+  qputenv("ORVI_MESSAGE_LOG", log.toUtf8());
+  testsupport::boxes().expect(msgbox::Ok);
+  testsupport::boxes().expectInput(QStringLiteral("Aino"));
+  MsgBox(QStringLiteral("Tulostinta ei voi\r\nkäyttää.\tKokeile uudelleen."), msgbox::OkOnly, QStringLiteral("Virhe"));
+  InputBox(QStringLiteral("Anna nimi:"), QStringLiteral("Nimi"));
+  qunsetenv("ORVI_MESSAGE_LOG");
+
+  EXPECT_EQ(QString::fromUtf8(folder.read(QStringLiteral("boxes.log"))),
+            QStringLiteral("Virhe\tTulostinta ei voi\\nkäyttää. Kokeile uudelleen.\nNimi\tAnna nimi:\n"));
 }
 
 TEST(ProgramEnd, TestHandlerTurnsTheEndIntoAnException) {

@@ -7,6 +7,7 @@
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
 
 #include <QCoreApplication>
 
@@ -128,6 +129,7 @@ namespace basOrviMB_IB {
 
 std::int16_t Näytä_olemusviesti(const QString& otsikko, const QString& teksti, std::int32_t kuvake,
                                 std::int32_t painikkeet) {
+  platform::logMessageBox(otsikko, teksti);
   frmMessageBOX& box = platform::forms::Load<frmMessageBOX>();
   box.lblOtsikko.setCaption(otsikko);
   box.lblTXT.setWordWrap(true);
