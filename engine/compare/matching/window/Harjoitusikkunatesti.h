@@ -19,6 +19,7 @@
 #include "platform/forms/qttextmeasurer.h"
 #include "platform/forms/menu.h"
 #include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
 #include "platform/text/random.h"
 
 #include <QCoreApplication>
@@ -180,6 +181,10 @@ protected:
   static QImage Näkymä(platform::Form& ikkuna) {
     platform::DoEvents();
     return ikkuna.widget()->grab().toImage();
+  }
+  // Where a control of the window lies in the window's picture.
+  static QRect Ikkunassa(platform::Form& ikkuna, const platform::Visual& ohjain) {
+    return QRect(ohjain.widget()->mapTo(ikkuna.widget(), QPoint(0, 0)), ohjain.widget()->size());
   }
   // The window's picture for the gallery (written only when one is asked for).
   static void Tallenna_kuva(platform::Form& ikkuna, const QString& nimi) { testsupport::toGallery(Näkymä(ikkuna), nimi); }
