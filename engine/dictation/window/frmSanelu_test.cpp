@@ -443,17 +443,20 @@ TEST_F(Saneluikkuna_test, kuvat_demoharjoituksista) {
   EXPECT_TRUE(f.Peli.Valmis(0));
   const QImage sanat = Näkymä(f);
   testsupport::toGallery(sanat, u"dictation_window_words.png"_s);
-  // The solved word all green; its speaker shows the word's own picture in
-  // place of the speaker it showed before.
+  // The solved word all green; its speaker shows the word's own picture
+  // where the unsolved ones show the speaker.
   const QRect eka = Ikkunassa(f, f.Teksti(0)), toka = Ikkunassa(f, f.Teksti(1));
   EXPECT_EQ(Teksti(f, 0), mSanelu::Sanelurivit[0].Teksti);
   EXPECT_GT(countPixels(sanat, eka, vihreä), 100);
   EXPECT_EQ(countPixels(sanat, eka, punainen), 0);
-  const QRect kaiutin = Ikkunassa(f, f.Kaiutin(0));
-  int muuttuneita = 0;
-  for (int y = kaiutin.top(); y <= kaiutin.bottom(); ++y)
-    for (int x = kaiutin.left(); x <= kaiutin.right(); ++x) muuttuneita += sanat.pixel(x, y) != tyhjä.pixel(x, y);
-  EXPECT_GT(muuttuneita, kaiutin.width() * kaiutin.height() / 20);
+  const QRect ratkaistu = Ikkunassa(f, f.Kaiutin(0)), avoin = Ikkunassa(f, f.Kaiutin(2));
+  ASSERT_EQ(ratkaistu.size(), avoin.size());
+  const QImage kuva = sanat.copy(ratkaistu), kaiutin = sanat.copy(avoin);
+  int eroja = 0;
+  for (int y = 0; y < kuva.height(); ++y)
+    for (int x = 0; x < kuva.width(); ++x) eroja += kuva.pixel(x, y) != kaiutin.pixel(x, y);
+  EXPECT_GT(eroja, kuva.width() * kuva.height() / 10);
+  EXPECT_EQ(kaiutin, tyhjä.copy(avoin));
   // The wrong word as typed, its wrong letter red among green ones; no "*"
   // as it is as long as the model.
   EXPECT_EQ(Teksti(f, 1), u"en bat"_s);

@@ -53,22 +53,14 @@ protected:
   }
   // A pixel of a skin picture.
   static QColor Skinistä(const cMemoryPic& kuva, int x, int y) { return QColor(kuva.hdc().pixel(x, y)); }
-  // A point of an icon (1..14) where its mask is white, inside its 41 x 41 cell.
-  static QPoint Ikonin_kohta(int kasvo) {
-    const cMemoryPic& maski = mVxPalkkiKoodi::Palkkikuvat().Ikonimaski;
-    for (int y = 0; y < 41; ++y)
-      for (int x = 0; x < 41; ++x)
-        if (QColor(maski.hdc().pixel((kasvo - 1) * 41 + x, y)) == Qt::white) return {x, y};
-    ADD_FAILURE() << "icon " << kasvo << " has no mask";
-    return {};
-  }
   // The button row at the width of 800 pixels: buttons 57 wide from x 15,
   // and the free 86 pixels shared out 21, 21 and 43 after buttons 2, 6 and 8.
   static int Painikkeen_x(int nro) {
     const int välit[] = {0, 0, 0, 21, 21, 21, 21, 42, 42, 85, 85, 85, 85};
     return 15 + (nro - 1) * 57 + välit[nro];
   }
-  // What the button row shows at (x, 41 + y) for a button in the state.
+  // What a button's slot of the row shows for its state (-1 disabled, 0
+  // normal, 1 pressed) and face.
   static void Painike_näkyy(Palkki_ikkuna& ikkuna, int nro, int tila, int kasvo, const std::string& skini) {
     const PalkkikuvatTietue& kuvat = mVxPalkkiKoodi::Palkkikuvat();
     const int x = Painikkeen_x(nro);
@@ -79,12 +71,19 @@ protected:
       return;
     }
     EXPECT_EQ(kohta, Skinistä(kuvat.Palkki, 57 * tila + 2, 2)) << skini << " button " << nro << " face";
-    // The icon at +7, +3 (pressed +9, +5) where its mask is white.
-    const QPoint i = Ikonin_kohta(kasvo);
+    // The icon at +7, +3 (pressed +9, +5): the icon's own pixels wherever
+    // its mask is white.
     const QPoint siirros = tila == 1 ? QPoint(9, 5) : QPoint(7, 3);
-    EXPECT_EQ(QColor(Pikseli(ikkuna, x + siirros.x() + i.x(), 41 + siirros.y() + i.y())),
-              Skinistä(kuvat.Ikonit, (kasvo - 1) * 41 + i.x(), i.y()))
-        << skini << " icon of button " << nro;
+    int ikonissa = 0, toisin = 0;
+    for (int y = 0; y < 41; ++y)
+      for (int ix = 0; ix < 41; ++ix) {
+        if (Skinistä(kuvat.Ikonimaski, (kasvo - 1) * 41 + ix, y) != Qt::white) continue;
+        ++ikonissa;
+        toisin += QColor(Pikseli(ikkuna, x + siirros.x() + ix, 41 + siirros.y() + y)) !=
+                  Skinistä(kuvat.Ikonit, (kasvo - 1) * 41 + ix, y);
+      }
+    EXPECT_GT(ikonissa, 0) << skini << " icon of button " << nro;
+    EXPECT_EQ(toisin, 0) << skini << " icon of button " << nro;
   }
 };
 
