@@ -1,8 +1,8 @@
 // The program's way on its demo data from the login window to the main
 // menu, an exercise of a registered type and back, and log-out.
 #include "engine/menu/Valikkokulkutesti.h"
+#include "platform/testsupport/gallery.h"
 
-#include <QDir>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
@@ -30,11 +30,27 @@ TEST_F(Valikon_kulku, kirjautumisesta_päävalikkoon_ja_harjoitukseen) {
   EXPECT_EQ(mValikkoMain::Valikkopolku(5), u"2.1."_s);
   EXPECT_EQ(mValikkoMain::Valikkopolku(10), u"4.1.1."_s);
   EXPECT_TRUE(valikko->vata(0).Visible());
-  // Three boxes open down to a part of the triple exercise, for the gallery.
+  // Three boxes open down to a part of the triple exercise (main_menu.png
+  // in the gallery): the last one has the focus and the raised frame, the
+  // two before it the passive frame, and no fourth box shows.
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(u"4.1.2."_s));
   platform::DoEvents();
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
-  EXPECT_TRUE(valikko->widget()->grab().toImage().save(QStringLiteral(ORVI_GALLERY_DIR "/main_menu.png")));
+  const QImage kuva = valikko->widget()->grab().toImage();
+  testsupport::toGallery(kuva, u"main_menu.png"_s);
+  for (int laatikko = 0; laatikko < 3; ++laatikko) {
+    ASSERT_TRUE(valikko->vata(laatikko).Visible()) << laatikko;
+    const QRect r = valikko->vata(laatikko).pixelGeometry();
+    const bool aktiivinen = laatikko == 2;
+    EXPECT_EQ(kuva.pixelColor(r.center().x(), r.top()), aktiivinen ? QColor(240, 240, 240) : QColor(150, 150, 150))
+        << laatikko;
+    EXPECT_EQ(kuva.pixelColor(r.left(), r.center().y()), aktiivinen ? QColor(240, 240, 240) : QColor(150, 150, 150))
+        << laatikko;
+    EXPECT_EQ(kuva.pixelColor(r.center().x(), r.bottom()), aktiivinen ? QColor(150, 150, 150) : QColor(235, 235, 235))
+        << laatikko;
+    EXPECT_EQ(kuva.pixelColor(r.right(), r.center().y()), aktiivinen ? QColor(150, 150, 150) : QColor(235, 235, 235))
+        << laatikko;
+  }
+  EXPECT_FALSE(valikko->vata(3).Visible());
 
   // A cell of a registered type opens its window, and the menu comes back.
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(u"2.1."_s));

@@ -7,6 +7,7 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/gallery.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testprinters.h"
 
@@ -57,8 +58,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_EQ(valikko->Nappi(5).ProgressBarValue(), 80);
   const QString jaksoinfo = valikko->rtTietoisku.document().Text();
   EXPECT_TRUE(jaksoinfo.contains(QStringLiteral("Minä ja perhe"))) << jaksoinfo.toStdString();
-  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
-    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_menu.png"));
+  testsupport::toGallery(valikko->widget()->grab().toImage(), QStringLiteral("lindro_section_menu.png"));
 
   // Five results of 55 open the info burst on the board, not yet the game.
   EXPECT_FALSE(valikko->Esine_auki(1));
@@ -71,8 +71,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_FALSE(valikko->Esine_auki(2));
   EXPECT_TRUE(valikko->nBox[1]->Visible());
   EXPECT_FALSE(valikko->nBox[2]->Visible());
-  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
-    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_section_board.png"));
+  testsupport::toGallery(valikko->widget()->grab().toImage(), QStringLiteral("lindro_section_board.png"));
 
   // The info burst opens from its panel button and goes back to the section.
   int b = 1, sh = 0;
@@ -96,8 +95,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   valikko->btn_kuvanäyttö.raiseClick();
   EXPECT_TRUE(valikko->txEnglish.Visible());
   EXPECT_EQ(valikko->btn_kuvanäyttö.Caption(), QStringLiteral("Näytä valokuva"));
-  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
-    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_info_burst.png"));
+  testsupport::toGallery(valikko->widget()->grab().toImage(), QStringLiteral("lindro_info_burst.png"));
   valikko->ppPalaa();
   EXPECT_EQ(mValikkoMain::Valikkotila, 2);
   EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Otsikkokohdat[3].Vihjeteksti, QStringLiteral("Palaa päävalikkoon"));
@@ -122,8 +120,7 @@ TEST_F(Lindron_kulku, LoginLeadsToTheCourseMenuAndAnExerciseBackToTheSection) {
   EXPECT_FALSE(valikko->Nappi(1).Visible());
   EXPECT_FALSE(valikko->imPuupohja.Visible());
   EXPECT_TRUE(valikko->Nappi(5).Visible());
-  if (const QByteArray hakemisto = qgetenv("ORVI_GALLERY"); !hakemisto.isEmpty())
-    valikko->widget()->grab().toImage().save(QString::fromLocal8Bit(hakemisto) + QStringLiteral("/lindro_course_menu.png"));
+  testsupport::toGallery(valikko->widget()->grab().toImage(), QStringLiteral("lindro_course_menu.png"));
 }
 
 }  // namespace

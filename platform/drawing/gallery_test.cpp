@@ -1,11 +1,16 @@
-// Writes a picture of every drawing operation into the build tree, so that
-// a reader can see what this layer draws (gallery/drawing.png).
+// One picture of every drawing operation side by side (drawing.png in the
+// gallery), and what each cell of it must show: the colours that the raster
+// operations give, the edges of stretched copies, the colour key, lines,
+// boxes, fills, text, the NOT-XOR pen, a stretched vector picture, regions
+// and a bitmap file read back.
 #include "platform/drawing/canvas.h"
 #include "platform/drawing/picturedecode.h"
 #include "platform/drawing/region.h"
 #include "platform/drawing/svgpicture.h"
 
-#include <QDir>
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
+
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -33,8 +38,14 @@ void caption(Bitmap& b, QPoint cell, const QString& text) {
 
 QPoint cellAt(int column, int row) { return QPoint(column * Cell, row * Cell); }
 
-TEST(Gallery, WritesAPictureOfEveryOperation) {
-  Bitmap g(4 * Cell, 3 * Cell, QColor(235, 235, 235));
+const QColor Ground(235, 235, 235), Stripe(250, 200, 0);
+
+using testsupport::countPixels;
+using testsupport::isDark;
+using testsupport::nearColour;
+
+TEST(Gallery, EveryOperationShowsInItsCell) {
+  Bitmap g(4 * Cell, 3 * Cell, Ground);
   const Bitmap card = testCard();
 
   // Raster operations of a card over a striped ground.
@@ -44,7 +55,7 @@ TEST(Gallery, WritesAPictureOfEveryOperation) {
                                  rop::SrcNotXor};
     for (int i = 0; i < 6; ++i) {
       const QRect r(c.x() + 8 + (i % 3) * 46, c.y() + 8 + (i / 3) * 56, 40, 40);
-      for (int s = 0; s < 40; s += 8) g.fillRect(QRect(r.x(), r.y() + s, 40, 4), QColor(250, 200, 0));
+      for (int s = 0; s < 40; s += 8) g.fillRect(QRect(r.x(), r.y() + s, 40, 4), Stripe);
       g.stretchBlt(r, card, card.rect(), ops[i]);
     }
     caption(g, c, QStringLiteral("raster operations"));
@@ -164,11 +175,92 @@ TEST(Gallery, WritesAPictureOfEveryOperation) {
     caption(g, c, QStringLiteral("decoded BMP"));
   }
 
-  const QString folder = QStringLiteral(ORVI_DRAWING_GALLERY_DIR);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  const QString path = folder + QStringLiteral("/drawing.png");
-  ASSERT_TRUE(g.image().save(path, "PNG"));
-  EXPECT_TRUE(QFile::exists(path));
+  const QImage picture = g.image();
+  testsupport::toGallery(picture, QStringLiteral("drawing.png"));
+
+  // A sampled pixel of each cell, by what its operation must give there.
+  struct Sample {
+    QPoint cell;
+    QPoint at;
+    QColor colour;
+    const char* what;
+  };
+  // The card's green quarter (40, 160, 40) over a yellow stripe
+  // (250, 200, 0), bit by bit, in each raster-operation square.
+  const auto op = [](int i) { return QPoint(8 + (i % 3) * 46 + 30, 8 + (i / 3) * 56 + 1); };
+  const Sample samples[] = {
+      {{0, 0}, op(0), {40, 160, 40}, "SrcCopy: the source"},
+      {{0, 0}, op(1), {250, 232, 40}, "SrcPaint: source OR ground"},
+      {{0, 0}, op(2), {40, 128, 0}, "SrcAnd: source AND ground"},
+      {{0, 0}, op(3), {210, 104, 40}, "SrcInvert: source XOR ground"},
+      {{0, 0}, op(4), {215, 95, 215}, "NotSrcCopy: the source inverted"},
+      {{0, 0}, op(5), {45, 151, 215}, "SrcNotXor: NOT (source XOR ground)"},
+      {{0, 0}, op(3) + QPoint(0, 4), {40 ^ 235, 160 ^ 235, 40 ^ 235}, "SrcInvert over the grey ground"},
+      // Four times the card: its red and green quarters meet at x 4 + 32.
+      {{1, 0}, {35, 20}, {220, 40, 40}, "nearest pixel: red up to the middle"},
+      {{1, 0}, {36, 20}, {40, 160, 40}, "nearest pixel: green from the middle on"},
+      {{1, 0}, {8, 83}, {40, 160, 40}, "mirrored: the green quarter on the left"},
+      {{1, 0}, {60, 88}, {220, 40, 40}, "mirrored: the red quarter on the right"},
+      // The card's white is the key: the circle shows through it.
+      {{2, 0}, {100, 70}, {120, 200, 255}, "transparent copy: the circle through the white quarter"},
+      {{2, 0}, {45, 55}, {220, 40, 40}, "transparent copy: the red quarter covers the circle"},
+      {{2, 0}, {75, 112}, {120, 200, 255}, "the filled circle below the card"},
+      {{3, 0}, {100, 10}, {200, 0, 0}, "B: the top edge"},
+      {{3, 0}, {100, 25}, Ground, "B: not filled"},
+      {{3, 0}, {105, 60}, {0, 150, 0}, "BF: filled"},
+      // Winding fill: the star's middle pentagon is inside too.
+      {{0, 1}, {75, 70}, {255, 160, 0}, "polygon: the middle of the star"},
+      {{0, 1}, {75, 20}, {255, 160, 0}, "polygon: the top point of the star"},
+      {{0, 1}, {20, 120}, Ground, "polygon: between the star's points"},
+      // The NOT-XOR pen inverts what lies under it: white becomes blue.
+      {{2, 1}, {10, 42}, {0, 0, 255}, "NOT-XOR bar over white"},
+      {{2, 1}, {140, 42}, {255, 255, 255}, "beside the bar: the white picture"},
+      // The face is stretched to the whole 140 x 70: its left edge lies near
+      // x 12, where a face kept round would not reach.
+      {{3, 1}, {75, 55}, {255, 208, 0}, "SVG: the face's middle"},
+      {{3, 1}, {19, 55}, {255, 208, 0}, "SVG: stretched across"},
+      {{3, 1}, {75, 21}, Ground, "SVG: above the face"},
+      {{0, 2}, {20, 65}, {150, 0, 150}, "region: the ring"},
+      {{0, 2}, {60, 45}, Ground, "region: the hole of the ring"},
+      {{0, 2}, {75, 65}, {150, 0, 150}, "region: the rounded rectangle in the hole"},
+      {{1, 2}, {13, 35}, {220, 40, 40}, "decoded BMP: red quarter"},
+      {{1, 2}, {58, 30}, {40, 160, 40}, "decoded BMP: green quarter"},
+      {{1, 2}, {18, 70}, {40, 40, 220}, "decoded BMP: blue quarter"},
+      {{1, 2}, {53, 75}, {255, 255, 255}, "decoded BMP: white quarter"},
+  };
+  for (const Sample& s : samples) {
+    const QPoint p = cellAt(s.cell.x(), s.cell.y()) + s.at;
+    EXPECT_EQ(QColor(g.pixel(p.x(), p.y())).name(), s.colour.name()) << s.what << " at " << p.x() << ", " << p.y();
+  }
+
+  // The line of width 4 crosses x 100 four pixels high.
+  {
+    const QPoint c = cellAt(3, 0);
+    EXPECT_EQ(countPixels(picture, QRect(c.x() + 100, c.y() + 80, 1, 20), nearColour(Qt::black)), 4);
+  }
+  // Smooth stretching mixes the two colours where the quarters meet.
+  {
+    const QPoint p = cellAt(1, 0) + QPoint(76 + 32, 20);
+    const QColor mixed(g.pixel(p.x(), p.y()));
+    EXPECT_NE(mixed, QColor(220, 40, 40));
+    EXPECT_NE(mixed, QColor(40, 160, 40));
+  }
+  // Print: five lines one under the other, each with its own text.
+  {
+    const QPoint c = cellAt(1, 1);
+    EXPECT_GE(testsupport::runsOf(picture, QRect(c.x() + 4, c.y() + 4, Cell - 8, Cell - 24), Qt::Vertical, isDark), 5);
+  }
+  // The bar shows its text white where it covers it, and blue beside it.
+  {
+    const QPoint c = cellAt(2, 1);
+    EXPECT_GT(countPixels(picture, QRect(c.x() + 5, c.y() + 40, 80, 30), nearColour(Qt::white)), 10);
+    EXPECT_GT(countPixels(picture, QRect(c.x() + 5 + 81, c.y() + 40, 59, 30), nearColour(QColor(0, 0, 255))), 10);
+  }
+  // Every cell's caption is written along its bottom.
+  for (int cell = 0; cell < 10; ++cell) {
+    const QPoint c = cellAt(cell % 4, cell / 4);
+    EXPECT_GT(countPixels(picture, QRect(c.x() + 4, c.y() + Cell - 16, 60, 14), isDark), 20) << "caption of cell " << cell;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Writes a picture of a window with every kind of control into the build
-// folder (gallery/controls.png), for a reader to look at.
+// A window with every kind of control (controls.png in the gallery), and
+// what each must show at its place: back colours, stretched picture, the
+// password's marks, shapes and their borders, the line, the progress bar's
+// filled part, the expanded tree and the window's own drawing.
 #include "platform/forms/checkbox.h"
 #include "platform/forms/combobox.h"
 #include "platform/forms/formtesting.h"
@@ -19,7 +21,9 @@
 #include "platform/forms/treeview.h"
 #include "platform/forms/vbcolor.h"
 
-#include <QDir>
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
+
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +31,13 @@
 
 namespace platform {
 namespace {
+
+// Places and sizes are in twips, 15 to a pixel here.
+QRect pixelsOf(int left, int top, int width, int height) { return QRect(left / 15, top / 15, width / 15, height / 15); }
+
+using testsupport::countPixels;
+using testsupport::isDark;
+using testsupport::runsOf;
 
 QImage sampleImage() {
   QImage image(64, 48, QImage::Format_RGB32);
@@ -176,18 +187,66 @@ public:
   TreeView tvSisältö;
 };
 
-TEST(Gallery, WritesAPictureOfEveryControlKind) {
+TEST(Gallery, EveryControlKindShowsAtItsPlace) {
   formtesting::reset();
   auto& form = forms::Load<frmGalleria>();
   form.Show();
-  const QPixmap shot = form.widget()->grab();
-  EXPECT_EQ(shot.size(), QSize(640, 480));
-  const QString folder = QStringLiteral(ORVI_GALLERY_DIR);
-  ASSERT_TRUE(QDir().mkpath(folder));
-  EXPECT_TRUE(shot.save(folder + QStringLiteral("/controls.png")));
-  // The form's and the picture box's persistent drawings show.
-  const QImage image = shot.toImage();
-  EXPECT_EQ(image.pixelColor(20, 380), QColor(255, 255, 255));
+  const QImage image = form.widget()->grab().toImage();
+  testsupport::toGallery(image, QStringLiteral("controls.png"));
+  ASSERT_EQ(image.size(), QSize(640, 480));
+  const QColor back(236, 233, 216);
+  const auto at = [&](int x, int y) { return image.pixelColor(x, y); };
+
+  // Where no control lies, the form's back colour.
+  EXPECT_EQ(at(540, 300), back);
+  // The title is navy on the form's own colour (the label is transparent).
+  const QRect title = pixelsOf(240, 120, 4200, 420);
+  EXPECT_GT(countPixels(image, title, testsupport::nearColour(QColor(0, 0, 128), 8)), 50);
+  EXPECT_EQ(at(title.left(), title.top()), back);
+  // The framed label: its yellow back, and its text wrapped on two lines.
+  const QRect note = pixelsOf(240, 600, 2400, 600);
+  EXPECT_EQ(at(note.right() - 3, note.bottom() - 3), QColor(255, 255, 192));
+  EXPECT_EQ(runsOf(image, note.adjusted(2, 2, -2, -2), Qt::Vertical, isDark), 2);
+  // The picture box keeps its drawing: the filled box, the line, the text.
+  const QRect drawing = pixelsOf(240, 1320, 2400, 1500);
+  EXPECT_EQ(at(drawing.left() + 40, drawing.top() + 30), QColor(200, 0, 0));
+  EXPECT_EQ(at(drawing.right() - 4, drawing.bottom() - 4), QColor(Qt::white));
+  EXPECT_GT(countPixels(image, QRect(drawing.left() + 1300 / 15, drawing.top() + 1000 / 15, 60, 16), isDark), 20);
+  // The stretched image fills its whole 96 x 72: the gradient's far end
+  // lies at its bottom right corner.
+  const QRect picture = pixelsOf(2760, 1320, 1440, 1080);
+  EXPECT_TRUE(testsupport::nearColour(QColor(40, 120, 200), 30)(at(picture.left() + 1, picture.top() + 1)));
+  EXPECT_TRUE(testsupport::nearColour(QColor(250, 220, 80), 30)(at(picture.right() - 1, picture.bottom() - 1)));
+  // The password box shows a mark for each of the 8 letters.
+  EXPECT_EQ(runsOf(image, pixelsOf(2760, 960, 1800, 300).adjusted(3, 3, -3, -3), Qt::Horizontal, isDark), 8);
+  // The oval: pink inside, its 2-pixel black border at the left, the form's
+  // colour in the corners of its rectangle.
+  const QRect oval = pixelsOf(2760, 2520, 1200, 720);
+  EXPECT_EQ(at(oval.center().x(), oval.center().y()), QColor(255, 192, 192));
+  EXPECT_TRUE(isDark(at(oval.left() + 1, oval.center().y())));
+  EXPECT_EQ(at(oval.left() + 2, oval.top() + 2), back);
+  // The rounded box: a green border 3 wide, round corners, not filled.
+  const QRect box = pixelsOf(4080, 2520, 1200, 720);
+  EXPECT_EQ(at(box.center().x(), box.top() + 1), QColor(0, 128, 0));
+  EXPECT_EQ(at(box.left() + 1, box.top() + 1), back);
+  EXPECT_EQ(at(box.center().x(), box.center().y()), back);
+  // The line across at y 3420 twips, 3 pixels wide in dark grey.
+  EXPECT_EQ(countPixels(image, QRect(260, 3420 / 15 - 4, 1, 9), testsupport::nearColour(QColor(64, 64, 64))), 3);
+  // The progress bar at 60 of 100: filled on its left, not on its right.
+  const QRect bar = pixelsOf(2760, 4560, 2565, 345).adjusted(3, 3, -3, -3);
+  const auto filled = [&](const QRect& part) {
+    return countPixels(image, part, [&](QColor c) { return c != at(bar.right(), bar.center().y()); });
+  };
+  EXPECT_GT(filled(QRect(bar.left(), bar.top(), bar.width() / 2, bar.height())), bar.width() * bar.height() / 4);
+  EXPECT_EQ(filled(QRect(bar.left() + bar.width() * 65 / 100, bar.top(), bar.width() * 35 / 100, bar.height())), 0);
+  // The tree's first node is open: its two children show under it.
+  EXPECT_EQ(runsOf(image, pixelsOf(6960, 600, 2400, 2600).adjusted(2, 2, -2, -2), Qt::Vertical, isDark), 4);
+  // The form's and the picture box's persistent drawings show: the white
+  // strip with its navy frame and the bold text in it.
+  const QRect strip = pixelsOf(240, 5640, 9000, 1200);
+  EXPECT_EQ(at(20, 380), QColor(255, 255, 255));
+  EXPECT_EQ(at(strip.left(), strip.center().y()), QColor(0, 0, 128));
+  EXPECT_GT(countPixels(image, QRect(480 / 15, 5880 / 15, 300, 20), isDark), 100);
   EXPECT_EQ(form.picPiirros.Image().pixelColor(20, 20), QColor(200, 0, 0));
   formtesting::reset();
 }

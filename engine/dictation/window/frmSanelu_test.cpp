@@ -421,6 +421,13 @@ TEST_F(Saneluikkuna_test, poistu_palaa_ja_exit_lopettaa) {
 }
 
 TEST_F(Saneluikkuna_test, kuvat_demoharjoituksista) {
+  using testsupport::boundsOf;
+  using testsupport::countPixels;
+  // The marks as the boxes show them: right green 0x8000, near dark yellow
+  // 0xC0C0, wrong red 0xC0 (laid out 0xBBGGRR).
+  const testsupport::PixelTest vihreä = testsupport::nearColour(QColor(0, 128, 0), 24),
+                               keltainen = testsupport::nearColour(QColor(192, 192, 0), 24),
+                               punainen = testsupport::nearColour(QColor(192, 0, 0), 24);
   Demo(15);
   mSanelu::Harjoitusnumero = 15;
   Aloita_harjoitus(Harjoitustyyppi::Kuuntelu);
@@ -428,12 +435,35 @@ TEST_F(Saneluikkuna_test, kuvat_demoharjoituksista) {
   f.Show();
   f.TimerFocus.fire();
   ASSERT_EQ(f.Teksti.Count(), 6);
+  const QImage tyhjä = Näkymä(f);
   Kirjoita(f, 0, mSanelu::Sanelurivit[0].Teksti);
   Enter(f, 0);
   Kirjoita(f, 1, u"en bat"_s);
   Enter(f, 1);
   EXPECT_TRUE(f.Peli.Valmis(0));
-  Tallenna_kuva(f, u"dictation_window_words.png"_s);
+  const QImage sanat = Näkymä(f);
+  testsupport::toGallery(sanat, u"dictation_window_words.png"_s);
+  // The solved word all green; its speaker shows the word's own picture
+  // where the unsolved ones show the speaker.
+  const QRect eka = Ikkunassa(f, f.Teksti(0)), toka = Ikkunassa(f, f.Teksti(1));
+  EXPECT_EQ(Teksti(f, 0), mSanelu::Sanelurivit[0].Teksti);
+  EXPECT_GT(countPixels(sanat, eka, vihreä), 100);
+  EXPECT_EQ(countPixels(sanat, eka, punainen), 0);
+  const QRect ratkaistu = Ikkunassa(f, f.Kaiutin(0)), avoin = Ikkunassa(f, f.Kaiutin(2));
+  ASSERT_EQ(ratkaistu.size(), avoin.size());
+  const QImage kuva = sanat.copy(ratkaistu), kaiutin = sanat.copy(avoin);
+  int eroja = 0;
+  for (int y = 0; y < kuva.height(); ++y)
+    for (int x = 0; x < kuva.width(); ++x) eroja += kuva.pixel(x, y) != kaiutin.pixel(x, y);
+  EXPECT_GT(eroja, kuva.width() * kuva.height() / 10);
+  EXPECT_EQ(kaiutin, tyhjä.copy(avoin));
+  // The wrong word as typed, its wrong letter red among green ones; no "*"
+  // as it is as long as the model.
+  EXPECT_EQ(Teksti(f, 1), u"en bat"_s);
+  EXPECT_GT(countPixels(sanat, toka, vihreä), 100);
+  EXPECT_GT(countPixels(sanat, toka, punainen), 20);
+  // The unanswered boxes show nothing.
+  for (int k = 2; k < 6; ++k) EXPECT_EQ(countPixels(sanat, Ikkunassa(f, f.Teksti(k)), testsupport::isDark), 0) << k;
   platform::formtesting::reset();
   mSanelu::Nollaa();
 
@@ -446,7 +476,24 @@ TEST_F(Saneluikkuna_test, kuvat_demoharjoituksista) {
   Enter(g, 0);
   Kirjoita(g, 1, u"Hunden sover sängen"_s);
   Enter(g, 1);
-  Tallenna_kuva(g, u"dictation_window_sentences.png"_s);
+  const QImage lauseet = Näkymä(g);
+  testsupport::toGallery(lauseet, u"dictation_window_sentences.png"_s);
+  // The right sentence green; the other marked word by word: its right
+  // words green, a red "*" where a word is missing, the nearly right word
+  // dark yellow, in that order from the left.
+  EXPECT_TRUE(g.Peli.Valmis(0));
+  EXPECT_FALSE(g.Peli.Valmis(1));
+  const QRect oikea = Ikkunassa(g, g.Teksti(0)), merkitty = Ikkunassa(g, g.Teksti(1));
+  EXPECT_GT(countPixels(lauseet, oikea, vihreä), 200);
+  EXPECT_EQ(countPixels(lauseet, oikea, punainen), 0);
+  EXPECT_EQ(Teksti(g, 1).simplified(), u"Hunden sover * sängen"_s);
+  const QRect v = boundsOf(lauseet, merkitty, vihreä), p = boundsOf(lauseet, merkitty, punainen),
+              k = boundsOf(lauseet, merkitty, keltainen);
+  ASSERT_FALSE(v.isEmpty());
+  ASSERT_FALSE(p.isEmpty());
+  ASSERT_FALSE(k.isEmpty());
+  EXPECT_LT(v.right(), p.left());
+  EXPECT_LT(p.right(), k.left());
 }
 
 // --- The hover frame ---------------------------------------------------

@@ -1,9 +1,12 @@
-// The login window's load, layout, pictures, timers, Esc and unload, and a
-// picture of the window for a reader to look at.
+// The login window's load, layout, pictures, timers, Esc and unload, and
+// what the window and its skin panel show (login_window.png and
+// login_skin_panel.png in the gallery).
 #include "engine/login/windows/kirjautumistesti.h"
 
 #include "platform/forms/formtesting.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
 
 #include <QPixmap>
 
@@ -232,6 +235,12 @@ TEST_F(Ikkunatesti, PanelBackgroundIsTiled) {
   EXPECT_EQ(kuva.pixelColor(41, 31), QColor(Qt::red));
 }
 
+// A control's pixels in the whole window.
+QRect Ikkunassa(const frmKirjautuminen& w, const platform::Visual& ohjain) {
+  return QRect(ohjain.widget()->mapTo(w.widget(), QPoint(0, 0)), ohjain.widget()->size());
+}
+int Tummia(const QImage& kuva, const QRect& alue) { return testsupport::countPixels(kuva, alue, testsupport::isDark); }
+
 TEST_F(Ikkunatesti, PictureOfTheLoginWindow) {
   Luo_oppilas(u"Maija"_s, u"kissa"_s);
   frmKirjautuminen& w = Avaa();
@@ -240,14 +249,53 @@ TEST_F(Ikkunatesti, PictureOfTheLoginWindow) {
   platform::DoEvents();
   const QImage kuva = w.widget()->grab().toImage();
   ASSERT_FALSE(kuva.isNull());
-  // The background picture fills the window; the panel shows its own.
+  testsupport::toGallery(kuva, u"login_window.png"_s);
+  // The background picture fills the window to its far corner; the window's
+  // own colour shows nowhere.
   EXPECT_NE(kuva.pixelColor(5, 5), QColor(0xC0, 0xC0, 0xFF));
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
-  EXPECT_TRUE(kuva.save(QStringLiteral(ORVI_GALLERY_DIR "/login_window.png")));
+  EXPECT_NE(kuva.pixelColor(kuva.width() - 5, kuva.height() - 5), QColor(0xC0, 0xC0, 0xFF));
+  // The panel shows its own picture at its own size from its corner, framed
+  // by the black border 3 pixels wide.
+  const QRect paneeli = Ikkunassa(w, w.PictureTiedot);
+  const QImage kehys = w.ImageKirTausta.Picture().convertToFormat(QImage::Format_RGB32);
+  ASSERT_FALSE(kehys.isNull());
+  EXPECT_EQ(kuva.pixelColor(paneeli.topLeft() + QPoint(5, 5)), kehys.pixelColor(5, 5));
+  EXPECT_EQ(kuva.pixelColor(paneeli.center().x(), paneeli.top()), QColor(Qt::black));
+  EXPECT_EQ(kuva.pixelColor(paneeli.left(), paneeli.center().y()), QColor(Qt::black));
+  EXPECT_EQ(kuva.pixelColor(paneeli.center().x(), paneeli.bottom() + 1), QColor(Qt::black));
+  // The name in black on the fields' light yellow (&H00C0FFFF), in its
+  // sunken frame: dark grey just above, white just below.
+  const QRect nimi = Ikkunassa(w, w.txtNimi);
+  EXPECT_EQ(kuva.pixelColor(nimi.right() - 3, nimi.center().y()), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_GT(Tummia(kuva, nimi), 30);
+  EXPECT_EQ(kuva.pixelColor(nimi.center().x(), nimi.top() - 1), QColor(0x40, 0x40, 0x40));
+  EXPECT_EQ(kuva.pixelColor(nimi.center().x(), nimi.bottom() + 1), QColor(Qt::white));
+  // The password shows a mark for each of its five letters, not the letters.
+  const QRect salasana = Ikkunassa(w, w.txtSalasana);
+  EXPECT_EQ(kuva.pixelColor(salasana.right() - 3, salasana.center().y()), QColor(0xFF, 0xFF, 0xC0));
+  EXPECT_EQ(testsupport::runsOf(kuva, salasana.adjusted(2, 2, -3, -2), Qt::Horizontal, testsupport::isDark), 5);
 
+  // The skin panel in the place of the login-data panel, framed by the same
+  // border, its first kind's list titled and previewed.
   Napsauta(w.btnSkini);
   platform::DoEvents();
-  EXPECT_TRUE(w.widget()->grab().toImage().save(QStringLiteral(ORVI_GALLERY_DIR "/login_skin_panel.png")));
+  const QImage olemus = w.widget()->grab().toImage();
+  testsupport::toGallery(olemus, u"login_skin_panel.png"_s);
+  ASSERT_TRUE(w.PictureSkini.Visible());
+  EXPECT_FALSE(w.PictureTiedot.Visible());
+  const QRect skini = Ikkunassa(w, w.PictureSkini);
+  EXPECT_NEAR(skini.center().x(), olemus.width() / 2, 1);
+  EXPECT_EQ(skini.top(), paneeli.top());
+  EXPECT_EQ(olemus.pixelColor(skini.center().x(), skini.top()), QColor(Qt::black));
+  EXPECT_EQ(olemus.pixelColor(skini.right() + 1, skini.center().y()), QColor(Qt::black));
+  EXPECT_EQ(w.lblSkinit.Caption(), u"Taustakuvat (%1 kpl)"_s.arg(w.TV_Skinit(0).Count()));
+  EXPECT_TRUE(w.lblEsikatselu.Caption().startsWith(u"Esikatselu: "_s)) << w.lblEsikatselu.Caption().toStdString();
+  ASSERT_TRUE(w.picPreview.Visible());
+  const QRect esikatselu = Ikkunassa(w, w.picPreview);
+  EXPECT_EQ(esikatselu.size(), QSize(161, 113));
+  const QImage esikuva = w.picPreview.widget()->grab().toImage();
+  EXPECT_EQ(olemus.pixelColor(esikatselu.center()), esikuva.pixelColor(esikatselu.width() / 2, esikatselu.height() / 2));
+  EXPECT_NE(olemus.pixelColor(esikatselu.center()), QColor(0xC0, 0xC0, 0xFF));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/forms/twips.h"
 #include "platform/text/vbstrings.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -307,7 +309,34 @@ TEST_F(Sijoitteluikkuna_test, demoharjoitus_avautuu) {
   EXPECT_TRUE(mSijoittelu::Latausvirhe.isEmpty());
   EXPECT_EQ(mSijoittelu::Rivimäärä, 3);
   EXPECT_GT(f.lblSana.UBound(), 20);
-  Tallenna_kuva(f, u"frmSijoittelu.png"_s);
+  const QImage kuva = Näkymä(f);
+  testsupport::toGallery(kuva, u"frmSijoittelu.png"_s);
+  // The page's units from its width W (twips): row pictures P = 0.1 W at the
+  // left margin 0.02 W in frames 50 twips wider, bands 1.4 P high with a
+  // black line under each and a grey shadow a pixel lower.
+  const double W = f.picPohja.ScaleWidth();
+  const auto R = [](double x) { return std::nearbyint(x); };
+  const double P = R(0.1 * W), Ml = R(0.02 * W), D = R(0.2 * P), korkeus = R(1.4 * P);
+  for (int rivi = 1; rivi <= mSijoittelu::Rivimäärä; ++rivi) {
+    EXPECT_EQ(f.picPikku(rivi).Left(), Ml) << rivi;
+    EXPECT_EQ(f.picPikku(rivi).Width(), P) << rivi;
+    EXPECT_EQ(f.picPikku(rivi).Height(), P) << rivi;
+    EXPECT_EQ(f.picPikkuPohja(rivi).Left(), Ml - 50) << rivi;
+    EXPECT_EQ(f.picPikkuPohja(rivi).Width(), P + 100) << rivi;
+    EXPECT_TRUE(f.picPikku(rivi).Visible()) << rivi;
+  }
+  const QImage sivu = f.picPohja.Image();
+  const int x = platform::pixelsFromTwipsX(Ml) + 20;
+  for (int rivi = 1; rivi <= mSijoittelu::Rivimäärä; ++rivi) {
+    const int ala = platform::pixelsFromTwipsY(f.picPikku(rivi).Top() - D + korkeus);
+    EXPECT_EQ(sivu.pixelColor(x, ala), QColor(Qt::black)) << rivi;
+    EXPECT_EQ(sivu.pixelColor(x + 1, ala + 1), QColor(192, 192, 192)) << rivi;
+  }
+  // The word labels at 16 points on a screen narrower than 1024 pixels, 22
+  // at 1024; the words of the bank in the normal text colour.
+  const int leveys = platform::Screen::WidthPixels();
+  EXPECT_EQ(f.lblSana(1).Font().Size, leveys < 1024 ? 16 : leveys == 1024 ? 22 : 30);
+  EXPECT_GT(testsupport::countPixels(kuva, Ikkunassa(f, f.lblSana(1)), testsupport::nearColour(QColor(0, 0, 192), 16)), 30);
 }
 
 }  // namespace

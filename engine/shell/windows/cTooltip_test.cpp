@@ -10,9 +10,10 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 #include "platform/forms/tooltips.h"
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPixmap>
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -323,14 +324,24 @@ TEST_F(TooltipTesti, KuvaVihjeestä) {
   cTooltip vihjeet;
   ASSERT_TRUE(vihjeet.Create(*lomake));
   vihjeet.setMaxTipWidth(300);
-  ASSERT_TRUE(vihjeet.AddTool(lomake->txtVastaus, u"Kirjoita vastaus tähän ja paina Enter"_s));
+  const QString teksti = u"Kirjoita vastaus tähän ja paina Enter"_s;
+  ASSERT_TRUE(vihjeet.AddTool(lomake->txtVastaus, teksti));
   Lepää(lomake->txtVastaus);
   QWidget* vihje = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible() && w->inherits("QTipLabel")) vihje = w;
   ASSERT_NE(vihje, nullptr);
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
-  EXPECT_TRUE(vihje->grab().save(QStringLiteral(ORVI_GALLERY_DIR "/tooltip.png")));
+  const QImage kuva = vihje->grab().toImage();
+  testsupport::toGallery(kuva, u"tooltip.png"_s);
+  // The tool's own text, on one line within the 300 pixels, written dark
+  // on the tip's light back, near the control the pointer rests on.
+  EXPECT_EQ(Näkyvä_vihje(), teksti);
+  EXPECT_LE(vihje->width(), 300);
+  EXPECT_LT(vihje->height(), 2 * vihje->fontMetrics().height() + 8);
+  EXPECT_GT(testsupport::countPixels(kuva, kuva.rect(), testsupport::isDark), 100);
+  EXPECT_GT(qGray(kuva.pixel(kuva.width() / 2, 1)), 160);
+  const QRect ohjain(lomake->txtVastaus.widget()->mapToGlobal(QPoint(0, 0)), lomake->txtVastaus.widget()->size());
+  EXPECT_LT((vihje->geometry().topLeft() - ohjain.topLeft()).manhattanLength(), 120);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The wait dialog's window: its design, the animation's frame cycle, the
-// textbook reader's timer-driven animation and pictures, and a picture of
-// the window for a reader to look at.
+// textbook reader's timer-driven animation and pictures, and what the
+// window shows after three steps (wait_dialog.png in the gallery).
 #include "engine/shell/windows/odotustestit.h"
 #include "platform/forms/ostimer.h"
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
 
-#include <QDir>
 #include <QPainter>
 #include <QPixmap>
 #include <vector>
@@ -171,14 +172,41 @@ TEST_F(OdotusTesti, KuvaOdotusikkunasta) {
   d.Lisää(10, u"Ladataan tasotiedot"_s);
   d.Lisää(20, u"Ladataan harjoitustyyppitiedot"_s);
   platform::DoEvents();
-  const QImage kuva = Ikkuna()->widget()->grab().toImage();
+  fOdotusProgress& ikkuna = *Ikkuna();
+  const QImage kuva = ikkuna.widget()->grab().toImage();
   ASSERT_FALSE(kuva.isNull());
+  testsupport::toGallery(kuva, u"wait_dialog.png"_s);
   EXPECT_EQ(kuva.width(), platform::pixelsFromTwipsX(4980));
-  // The bar's filled part is drawn in its colour.
-  const QRect palkki = Ikkuna()->pbAika.pixelGeometry();
-  EXPECT_NE(kuva.pixelColor(palkki.left() + 4, palkki.center().y()), kuva.pixelColor(palkki.right() - 4, palkki.center().y()));
-  ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
-  EXPECT_TRUE(kuva.save(QStringLiteral(ORVI_GALLERY_DIR "/wait_dialog.png")));
+  EXPECT_EQ(kuva.height(), platform::pixelsFromTwipsY(1995));
+  // The prompt and the last explanation, each written in its place.
+  EXPECT_EQ(ikkuna.lbKehoite.Caption(), u"Siirrytään päävalikkoon"_s);
+  EXPECT_EQ(ikkuna.lbSelite.Caption(), u"Ladataan harjoitustyyppitiedot"_s);
+  const auto tummia = [&](const QRect& alue) { return testsupport::countPixels(kuva, alue, testsupport::isDark); };
+  EXPECT_GT(tummia(ikkuna.lbKehoite.pixelGeometry()), 40);
+  EXPECT_GT(tummia(ikkuna.lbSelite.pixelGeometry()), 40);
+  // The bar at 35 of 100: its colour up to a third of its width, not at 40 %.
+  const QRect palkki = ikkuna.pbAika.pixelGeometry();
+  ASSERT_EQ(palkki, QRect(platform::pixelsFromTwipsX(2070), platform::pixelsFromTwipsY(750),
+                          platform::pixelsFromTwipsX(2565), platform::pixelsFromTwipsY(465)));
+  const int y = palkki.center().y();
+  const QColor täysi = kuva.pixelColor(palkki.left() + 4, y), tyhjä = kuva.pixelColor(palkki.right() - 4, y);
+  EXPECT_NE(täysi, tyhjä);
+  EXPECT_EQ(kuva.pixelColor(palkki.left() + palkki.width() * 30 / 100, y), täysi);
+  EXPECT_EQ(kuva.pixelColor(palkki.left() + palkki.width() * 40 / 100, y), tyhjä);
+  // Three steps moved the animation to its third frame (cell 2), which the
+  // frame box shows where it differs from the second.
+  ASSERT_TRUE(Näyttää_solun(2));
+  const QImage solu = ikkuna.Solu(2), edellinen = ikkuna.Solu(1);
+  const QPoint laatikko = ikkuna.pbAni.pixelGeometry().topLeft();
+  int eroja = 0, näkyviä = 0;
+  for (int sy = 0; sy < solu.height(); ++sy)
+    for (int sx = 0; sx < solu.width(); ++sx)
+      if (solu.pixel(sx, sy) != edellinen.pixel(sx, sy)) {
+        ++eroja;
+        näkyviä += kuva.pixel(laatikko + QPoint(sx, sy)) == solu.pixel(sx, sy);
+      }
+  EXPECT_GT(eroja, 0);
+  EXPECT_EQ(näkyviä, eroja);
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "platform/forms/control.h"
 #include "platform/forms/qttextmeasurer.h"
 #include "platform/forms/menu.h"
+#include "platform/testsupport/gallery.h"
+#include "platform/testsupport/picturechecks.h"
 #include "platform/text/random.h"
 
 #include <QCoreApplication>
@@ -152,8 +154,8 @@ protected:
   }
 
   // The demo's pictures, skin and the exercise `numero` loaded as the
-  // launcher loads it, measured with real fonts: for the gallery's pictures
-  // of the windows.
+  // launcher loads it, measured with real fonts: the windows as a pupil
+  // sees them.
   void Demo(int numero) {
     const QDir kuvat(QStringLiteral(ORVI_PELVIO3_CONTENT "/Kuvat"));
     const auto paketti = [&](const QString& lähde, const QString& nimi) {
@@ -175,13 +177,17 @@ protected:
     ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(nimi.mid(3)));
     platform::setTextMeasurer(&mittari);
   }
-  void Tallenna_kuva(platform::Form& ikkuna, const QString& nimi) {
+  // The window as the screen shows it now.
+  static QImage Näkymä(platform::Form& ikkuna) {
     platform::DoEvents();
-    const QImage kuva = ikkuna.widget()->grab().toImage();
-    ASSERT_FALSE(kuva.isNull());
-    ASSERT_TRUE(QDir().mkpath(QStringLiteral(ORVI_GALLERY_DIR)));
-    EXPECT_TRUE(kuva.save(QStringLiteral(ORVI_GALLERY_DIR "/") + nimi));
+    return ikkuna.widget()->grab().toImage();
   }
+  // Where a control of the window lies in the window's picture.
+  static QRect Ikkunassa(platform::Form& ikkuna, const platform::Visual& ohjain) {
+    return QRect(ohjain.widget()->mapTo(ikkuna.widget(), QPoint(0, 0)), ohjain.widget()->size());
+  }
+  // The window's picture for the gallery (written only when one is asked for).
+  static void Tallenna_kuva(platform::Form& ikkuna, const QString& nimi) { testsupport::toGallery(Näkymä(ikkuna), nimi); }
   platform::QtTextMeasurer mittari;
 
   // An exercise set on disk as the reader expects it.

@@ -351,7 +351,26 @@ TEST_F(Yhdistelyikkuna_test, kuva_demoharjoituksesta) {
   Vedä(f.lblSana(Sana(f, 3)), f.lblLause(2));
   Napsauta(f.lblSana(Sana(f, 4)));
   EXPECT_TRUE(f.Peli.Lause_ratkaistu(1));
-  Tallenna_kuva(f, u"matching_window.png"_s);
+  const QImage kuva = Näkymä(f);
+  testsupport::toGallery(kuva, u"matching_window.png"_s);
+  // The solved sentence and its word in the right colour; the wrong match's
+  // colours gone with the press on a word, which shows in the highlight
+  // colour among the others in the normal colour.
+  const auto värisiä = [&](const platform::Visual& ohjain, QColor väri) {
+    return testsupport::countPixels(kuva, Ikkunassa(f, ohjain), testsupport::nearColour(väri, 16));
+  };
+  const QColor oikea(0, 128, 0), väärä(192, 0, 0), tavallinen(0, 0, 192), valittu(0, 0, 255);
+  EXPECT_GT(värisiä(f.lblLause(1), oikea), 100);
+  EXPECT_EQ(värisiä(f.lblLause(1), tavallinen), 0);
+  EXPECT_GT(värisiä(f.lblSana(Sana(f, 1)), oikea), 50);
+  for (const int lause : {2, 3}) {
+    EXPECT_GT(värisiä(f.lblLause(lause), tavallinen), 100) << lause;
+    EXPECT_EQ(värisiä(f.lblLause(lause), väärä), 0) << lause;
+  }
+  EXPECT_GT(värisiä(f.lblSana(Sana(f, 4)), valittu), 3 * värisiä(f.lblSana(Sana(f, 4)), tavallinen));
+  EXPECT_GT(värisiä(f.lblSana(Sana(f, 3)), tavallinen), 50);
+  EXPECT_EQ(värisiä(f.lblSana(Sana(f, 3)), valittu), 0);
+  EXPECT_EQ(värisiä(f.lblSana(Sana(f, 3)), väärä), 0);
 }
 
 class Lindron_yhdistely : public Yhdistelyikkuna_test {
