@@ -31,6 +31,7 @@ public:
   platform::PictureBox IM_poistu;
   platform::PictureBox Im_Tulosta;
   void Form_Load() override;
+  void Form_KeyDown(int& KeyCode, int Shift) override;
   bool TulostusPainike() const;
 
 private:

@@ -57,8 +57,7 @@ frmRaportti::frmRaportti()
   picTausta.setScaleMode(1);
   IM_poistu.setName(QStringLiteral("IM_poistu"));
   Im_Tulosta.setName(QStringLiteral("Im_Tulosta"));
-  IM_poistu.Move(0, 0, 685, 535);
-  Im_Tulosta.Move(0, 0, 685, 535);
+  Sijoita_palkin_painikkeet(IM_poistu, Im_Tulosta);
   IM_poistu.MouseDown = [this](int, int, float, float) { Piirrä_painikkeet(1, TulostusPainike() ? 0 : 2); };
   IM_poistu.MouseUp = [this](int, int, float X, float Y) {
     Piirrä_painikkeet(0, TulostusPainike() ? 0 : 2);
