@@ -1,7 +1,9 @@
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 
+#include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/compare/matching/window/frmYhdistely.h"
+#include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/Ristikon_palvelut.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
@@ -119,9 +121,9 @@ void Kytke_apusivut() {
 void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
-  Rekisteröi_harjoitusikkuna(Ristikko, Avaus<frmIsoristikko>());
+  Rekisteröi_harjoitusikkuna(Ristikko, Avaus_numerolla<frmIsoristikko>(mIsoristikko::Ristikon_harjoitus));
   Rekisteröi_harjoitusikkuna(Kuuntelu, Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero));
-  Rekisteröi_harjoitusikkuna(Yhdistely, Avaus<frmYhdistely>());
+  Rekisteröi_harjoitusikkuna(Yhdistely, Avaus_numerolla<frmYhdistely>(mYhdistely::Harjoitusnumero));
   for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi) Rekisteröi_harjoitusikkuna(tyyppi, Avaus<FrmAukko>());
   Rekisteröi_harjoitusikkuna(Kuvasana, Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero));
   Rekisteröi_harjoitusikkuna(Piilosana, Avaus_numerolla<lindro::frmPiilosana>(::mPiilosana::Harjoitusindeksi));
