@@ -32,8 +32,16 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace Lindro::Harjoitusikkunat {
+
+const QString Äänettömän_koneen_ilmoitus = QStringLiteral(
+    "Tämä tietokone ei soita ääniä, joten kuuntelutehtävien sanoja ja lauseita ei kuulu.\r\n\r\n"
+    "Oikean vastauksen näet harjoituksen apunäytöltä: paina lamppua (Apua harjoitukseen).");
 
 namespace {
 
@@ -57,6 +65,26 @@ auto Avaus_numerolla(std::int16_t& numero) {
     numero = mHarjoitukset::Nykyinen_harjoitus;
     Näytä_modaalisena<Ikkuna>();
   };
+}
+
+// Whether this run has told the pupil that the machine plays no sound.
+bool Äänettömyys_kerrottu = false;
+
+// An exercise that is heard rather than read: on a machine with no sound
+// output the pupil is told once per run how the answers can still be found.
+template <class Avaaja, class Kuunneltava>
+auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
+  return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
+    if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava()) {
+      Äänettömyys_kerrottu = true;
+      platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information);
+    }
+    avaus(kohta);
+  };
+}
+
+bool Lajeissa(std::initializer_list<std::int16_t> lajit) {
+  return std::find(lajit.begin(), lajit.end(), mHarjoitukset::Nykyinen_alityyppi) != lajit.end();
 }
 
 template <class... Ikkunat>
@@ -121,16 +149,24 @@ void Kytke_apusivut() {
 void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
+  Äänettömyys_kerrottu = false;
   Rekisteröi_harjoitusikkuna(Ristikko, Avaus_numerolla<frmIsoristikko>(mIsoristikko::Ristikon_harjoitus));
-  Rekisteröi_harjoitusikkuna(Kuuntelu, Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero));
+  // Dictation kinds 1 to 3 play what the pupil writes or looks for.
+  Rekisteröi_harjoitusikkuna(
+      Kuuntelu, Kuunteluna(Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero),
+                           [] { return Lajeissa({1, 2, 3}); }));
   Rekisteröi_harjoitusikkuna(Yhdistely, Avaus_numerolla<frmYhdistely>(mYhdistely::Harjoitusnumero));
   for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi) Rekisteröi_harjoitusikkuna(tyyppi, Avaus<FrmAukko>());
-  Rekisteröi_harjoitusikkuna(Kuvasana, Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero));
+  // Picture-word kind 3 begins with a listening step.
+  Rekisteröi_harjoitusikkuna(
+      Kuvasana, Kuunteluna(Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero),
+                           [] { return Lajeissa({3}); }));
   Rekisteröi_harjoitusikkuna(Piilosana, Avaus_numerolla<lindro::frmPiilosana>(::mPiilosana::Harjoitusindeksi));
   Rekisteröi_harjoitusikkuna(Isokuva, Avaus<lindro::frmIsokuva>());
-  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Avaus<Frmkummankuulet>());
+  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluna(Avaus<Frmkummankuulet>(), [] { return true; }));
   Rekisteröi_harjoitusikkuna(Dialogi, Avaus_numerolla<frmDialogi>(mDialogi::Harjoitusnumero));
-  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Avaus<FrmYmmärtäminen>());
+  // Comprehension kind 2 is heard, with no text.
+  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluna(Avaus<FrmYmmärtäminen>(), [] { return Lajeissa({2}); }));
   Lindro::Näytä_nopeuspeli = &Näytä_modaalisena<lindro::frmNopeuspeli>;
   // The end-of-exercise timer's tick, once the last clip has been heard.
   mSounds::Aseta_lopetuspalaute(Kirjaa_loppunut_harjoitus);
