@@ -835,6 +835,7 @@ void frmPäävalikko::Näytä_jaksoinfo() {
 void frmPäävalikko::Näppäin_MouseEnter(int n) {
   if (mValikkoMain::Valikkotila != 1) return;
   const Kurssivalikko::Jakson_tilasto t = Kurssivalikko::Tilasto(valittu_luokka_, n - 4);
+  tilaston_nappi_ = n;
   mValikkoMain::Valitun_jakson_tehdyt = t.Tehdyt;
   mValikkoMain::Valitun_jakson_keskiarvo = t.Keskiarvo;
   mValikkoMain::Valitun_jakson_arvosana = t.Arvosana;
@@ -846,6 +847,9 @@ void frmPäävalikko::Näppäin_MouseMove(int n) {
     const HarjoitusKohtaTietue& kohta = Kurssivalikko::Kurssin_kohta(valittu_luokka_, valittu_jakso_, n);
     teksti = Kurssivalikko::Harjoituksen_infoteksti(kohta.Otsikko, kohta.Tyyppinimi, Kurssivalikko::Tulos(kohta.Numero));
   } else if (mValikkoMain::Valikkotila == 1) {
+    // The button raises its move before its entry: the first move over a
+    // ball finds the statistics of the section last entered or built.
+    if (tilaston_nappi_ != n) Näppäin_MouseEnter(n);
     const int s = n - 4;
     const std::int16_t jakso = mValikkoMain::Jakson_numero(static_cast<std::int16_t>(s));
     const auto& tehdyt = mYleisetTolp::Oppilastulokset.Jakson_tehdyt;
