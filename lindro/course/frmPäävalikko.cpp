@@ -38,6 +38,8 @@
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
 
+#include <QRegularExpression>
+
 namespace vb = platform::vb;
 
 namespace Lindro {
@@ -802,7 +804,11 @@ void frmPäävalikko::Näytä_jaksoinfo() {
   d.setPageLayout({.width = rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX(), .height = 0, .left = 60,
                    .top = 60, .right = 60, .bottom = 0});
   if (!d.load(selitys, platform::TextFormat::Rich)) d.load(selitys, platform::TextFormat::Plain);
-  selitys = d.Text();
+  // The plain text goes into the template's rich text, where line breaks
+  // of the source start no paragraph: the lines run on, and the template's
+  // own break after the tag ends the description.
+  selitys = d.Text().trimmed();
+  selitys.replace(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), QStringLiteral(" "));
   // The template is a stored rich text; its tags are replaced in the
   // document, so that their look stays. A plain template keeps its lines.
   if (!d.load(pohja.join(QString()), platform::TextFormat::Rich))
