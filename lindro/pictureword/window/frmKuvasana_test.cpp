@@ -104,6 +104,23 @@ TEST_F(Kuvasanaikkuna_test, laji1_kuvat_sanat_ja_enter) {
   platform::forms::Unload(f);
 }
 
+// A kind-1 word label is as wide as the word with its inflection, so the
+// inflection is not cut off.
+TEST_F(Kuvasanaikkuna_test, laji1_sana_näkyy_taivutuksineen) {
+  auto& f = Avaa(1);
+  const int bil = Kohde(u"bil"_s);
+  ASSERT_GE(bil, 0);
+  platform::Label& sana = f.LB_sana(bil);
+  ASSERT_EQ(sana.Caption(), u"bil -en"_s);
+  f.LB0.setFont(sana.Font());
+  f.LB0.setBorderStyle(0);
+  f.LB0.setCaption(sana.Caption());
+  EXPECT_GE(sana.Width(), f.LB0.Width());
+  f.LB0.setCaption(u"bil"_s);
+  EXPECT_GT(sana.Width(), f.LB0.Width());
+  platform::forms::Unload(f);
+}
+
 TEST_F(Kuvasanaikkuna_test, laji1_osoitin_näkyy_kohdekuvan_kulmassa) {
   auto& f = Avaa(1);
   const QImage kuva = f.kuvaosoitin.Picture();
