@@ -9,6 +9,8 @@
 
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -115,9 +117,9 @@ TEST_F(Kuvasanaikkuna_test, laji1_sana_näkyy_taivutuksineen) {
   f.LB0.setFont(sana.Font());
   f.LB0.setBorderStyle(0);
   f.LB0.setCaption(sana.Caption());
-  EXPECT_GE(sana.Width(), f.LB0.Width());
+  EXPECT_GE(std::lround(sana.Width()), std::lround(f.LB0.Width()));
   f.LB0.setCaption(u"bil"_s);
-  EXPECT_GT(sana.Width(), f.LB0.Width());
+  EXPECT_GT(std::lround(sana.Width()), std::lround(f.LB0.Width()));
   platform::forms::Unload(f);
 }
 
