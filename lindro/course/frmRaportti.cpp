@@ -101,21 +101,24 @@ void frmRaportti::Form_Load() {
   picTausta.Refresh();
 }
 
-void frmRaportti::Piirrä_nimi(const QString& nimi) {
+double frmRaportti::Piirrä_nimi(const QString& nimi) {
   const double SW = picTausta.ScaleWidth(), SH = picTausta.ScaleHeight(), H = picTausta.Height();
   double koko = 100;
   picTausta.setFontSize(koko);
-  // A name that fits at no size stops at 8 points.
+  // A name that fits at no size stops at 10 points, where it can still be
+  // read: the longest name a pupil can have stays on the certificate then,
+  // reaching past the frame's lines.
   for (;;) {
     const double x = vb::CLng((SW - picTausta.TextWidth(nimi)) / 2);
     const bool mahtuu = x >= SW / 3.9 && x + picTausta.TextWidth(nimi) <= SW / 1.33 && picTausta.TextHeight(nimi) < 0.09 * SH;
-    if (mahtuu || koko <= 8) break;
+    if (mahtuu || koko <= 10) break;
     koko -= 2;
     picTausta.setFontSize(koko);
   }
   picTausta.setCurrentX(vb::CLng((SW - picTausta.TextWidth(nimi)) / 2));
   picTausta.setCurrentY(vb::CLng(0.46 * SH - picTausta.TextHeight(nimi) - 0.005 * H));
   picTausta.Print(nimi);
+  return koko;
 }
 
 void frmRaportti::Piirrä_tekstirivit(const QStringList& rivit) {
