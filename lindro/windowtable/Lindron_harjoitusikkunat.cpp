@@ -107,6 +107,12 @@ Lindro::ApusivuTietue Lindron_apusivu(const Apusivun_tiedot& t) {
   s.Lisävihje1 = t.Lisävihje;
   s.Lisävihje2 = t.Lisävihje2;
   s.Vaihtoehtoiset_ratkaisut = t.Vaihtoehdot;
+  // The dialogue hands over its line's hint, which its page shows at the
+  // hint tag; the dialogue has no extra hint.
+  if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Dialogi) {
+    s.Vihje = t.Lisävihje;
+    s.Lisävihje1.clear();
+  }
   return s;
 }
 
