@@ -7,10 +7,13 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/frmOhjelmaInfo.h"
 #include "lindro/course/frmRaportti.h"
+#include "engine/shell/mViestit.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/formtesting.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QFile>
 #include <QWidget>
 
 namespace {
@@ -105,6 +108,31 @@ TEST_F(Lindron_apuikkunan_palkki, esc_sulkee_ohjelman_sisällön) {
   mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Palkki, 11, *valikko);
   platform::forms::collectUnloaded();
   EXPECT_TRUE(suljettu);
+}
+
+// The manual button opens the demo's manual in the program's help window,
+// and the manual names every button of the bars by its tooltip.
+TEST_F(Lindron_apuikkunan_palkki, ohjekirja_avautuu_ohjeikkunaan) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  platform::closeHelpFile();
+  mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Palkki, 12, *valikko);
+  const QString ohje = platform::shownHelpFile();
+  EXPECT_TRUE(ohje.endsWith(QStringLiteral("lindro.hlp"))) << ohje.toStdString();
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  QFile tiedosto(ohje);
+  ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+  const QString teksti = QString::fromUtf8(tiedosto.readAll());
+  // Back, screen help, dictionary, exercise help, listen, diploma, contents
+  // and manual.
+  for (int viesti : {35, 37, 41, 43, 45, 55, 39, 61}) {
+    const QString nimi = mViestit::Viestitaulu.value(viesti).trimmed();
+    ASSERT_FALSE(nimi.isEmpty()) << viesti;
+    EXPECT_TRUE(teksti.contains(QStringLiteral("<b>") + nimi + QStringLiteral("</b>"))) << nimi.toStdString();
+  }
+  platform::closeHelpFile();
 }
 
 // The caption bar's "i": the about box comes up with its pages, the
