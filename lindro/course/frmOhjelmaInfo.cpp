@@ -31,6 +31,12 @@ QString Täytä(QString t, int k, const std::function<QString(int)>& johdanto) {
   return t;
 }
 
+QString Johdannon_teksti(const QString& purettu) {
+  platform::RichDocument johdanto;
+  if (!johdanto.load(purettu, platform::TextFormat::Rich)) johdanto.load(purettu, platform::TextFormat::Plain);
+  return johdanto.Text();
+}
+
 void Korvaa_kaikki(platform::RichDocument& d, const QString& mikä, const QString& millä) {
   if (mikä.isEmpty()) return;
   // Each search goes on after the last replacement.
@@ -137,9 +143,7 @@ void frmOhjelmaInfo::täytä_ohjelmainfo() {
     const QString polku = mAsetukset::Kansiot.Data + QString::number(k) + QString::number(a) + QStringLiteral(".jku");
     if (!platform::fileExists(polku)) return QString();
     const QString tallennettu = mYleisetTolp::Lue_tekstitiedosto(polku);
-    platform::RichDocument johdanto;
-    johdanto.load(platform::decipherText(platform::toCp1252(tallennettu)), platform::TextFormat::Rich);
-    return johdanto.Text();
+    return Ohjelmainfo::Johdannon_teksti(platform::decipherText(platform::toCp1252(tallennettu)));
   });
 }
 

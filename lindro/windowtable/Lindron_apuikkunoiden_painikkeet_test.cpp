@@ -110,6 +110,24 @@ TEST_F(Lindron_apuikkunan_palkki, esc_sulkee_ohjelman_sisällön) {
   EXPECT_TRUE(suljettu);
 }
 
+// The program contents show each section's introduction of the demo under
+// the section's name.
+TEST_F(Lindron_apuikkunan_palkki, ohjelman_sisältö_näyttää_jaksojen_johdannot) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  QString teksti;
+  testsupport::whenModalOpen(Auki_oleva<frmOhjelmaInfo>(), [&](platform::Form& ikkuna) {
+    teksti = dynamic_cast<frmOhjelmaInfo&>(ikkuna).TxInfo.document().Text();
+    platform::forms::Unload(ikkuna);
+  });
+  mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Palkki, 11, *valikko);
+  platform::forms::collectUnloaded();
+  EXPECT_TRUE(teksti.contains(QStringLiteral("Tässä jaksossa opit kertomaan itsestäsi ja perheestäsi.")))
+      << teksti.toStdString();
+}
+
 // The manual button opens the demo's manual in the program's help window,
 // and the manual names every button of the bars by its tooltip.
 TEST_F(Lindron_apuikkunan_palkki, ohjekirja_avautuu_ohjeikkunaan) {
