@@ -10,6 +10,8 @@
 
 #include <map>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 using Lindron_näytön_ohjeet = Lindron_demokulku;

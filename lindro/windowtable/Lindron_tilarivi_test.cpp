@@ -9,6 +9,8 @@
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 #include "platform/testsupport/modalwindows.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Avattu_harjoitus {

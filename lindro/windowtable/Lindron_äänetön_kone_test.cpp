@@ -9,6 +9,8 @@
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class Lindron_äänetön_kone : public Lindron_demokulku {
