@@ -118,6 +118,11 @@ QString Soittimen_tila(const mSounds::Leikesoitin& soitin) {
 }
 
 bool Soittaa_yhä(const mSounds::Leikesoitin& soitin) {
+  // A control that has stopped has played what it could: a segment whose
+  // stored end lies past the file's end stops at the file's end, and a
+  // sound that cannot play stops at once; neither may hold the queue.
+  const std::int32_t tila = soitin.Tilanumero();
+  if (tila != 526 && tila != 529) return false;  // the control's playing and paused
   return Leiketiedosto_soittimessa == QStringLiteral("True") && soitin.Sijainti() < platform::vb::Val(Soiton_loppu);
 }
 

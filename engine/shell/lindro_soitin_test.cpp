@@ -124,6 +124,7 @@ TEST_F(Lindro, JonoOdottaaKunnesSijaintiOnLopussa) {
   EXPECT_EQ(basAukko::Soiton_loppu, u"2500"_s);
   EXPECT_EQ(mSounds::Äänijonon_kohta, 1);
   EXPECT_EQ(mSounds::Timer_Äänisoitto().Interval(), 1500);
+  soitin.tila = 526;
   soitin.sijainti = 2000;
   kello.advance(1500);
   EXPECT_EQ(mSounds::Timer_Äänisoitto().Interval(), 500);
@@ -155,6 +156,7 @@ TEST_F(Lindro, LopetuskelloOdottaaJononLoppuaJaSulkeeHarjoitusikkunat) {
     soitin.sijainti = 5000;
     kello.advance(500);
   });
+  soitin.tila = 526;
   mSounds::Soita_ääni(1, 3, 1);
   kello.advance(1);
   ASSERT_TRUE(mSounds::Timer_Äänisoitto().Enabled());
@@ -190,6 +192,38 @@ TEST_F(Lindro, OikeaSoitinSoittaaVälinLeiketiedostosta) {
   EXPECT_EQ(nielu.started().back().toMs, 600);
   EXPECT_EQ(basAukko::Leiketiedosto_soittimessa, u"True"_s);
   mSounds::Lopeta_äänet();
+  mSounds::Aseta_äänipalvelut({});
+}
+
+// A segment whose index end lies past the end of its clip file, on the real
+// player without a sound device: the play stops at the file's end, short of
+// the stored end point, and the end of the exercise comes once the segment's
+// stored length has passed, as with sound.
+TEST_F(Lindro, PelkkäLoppupisteEiPidäSoitintaSoimassa) {
+  const QByteArray a = äänitesti::Näyteleike(1), b = äänitesti::Näyteleike(2);
+  ASSERT_FALSE(a.isEmpty());
+  Kirjoita_leiketiedosto(mAsetukset::Kansiot.Aanet, u"lin_easy"_s, {a, b},
+                         Hakemisto({{10, 0, 300, 1}, {20, 300, 60000, 2}}));
+  platform::sound::SilentOutput hiljainen{kello};
+  Ei_mikrofonia mikrofonit;
+  mSounds::Alustan_äänet äänet{hiljainen, mikrofonit};
+  mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
+  QStringList tapahtumat;
+  mSounds::Aseta_lopetuspalaute([&] { tapahtumat << u"palaute"_s; });
+  mSounds::Aseta_harjoitusikkunoiden_sulkeminen([&] { tapahtumat << u"ikkunat"_s; });
+  int odotuksia = 0;
+  mSounds::Aseta_tapahtumien_läpäisy([&] {
+    kello.advance(500);
+    // A wait that would never end is cut here, and fails the test.
+    if (++odotuksia > 400) mSounds::Lopeta_äänet();
+  });
+  mSounds::Soita_ääni(1, 2, 1);
+  kello.advance(1);
+  ASSERT_TRUE(mSounds::Timer_Äänisoitto().Enabled());
+  mSounds::Lopetuskello().Aseta_Enabled(true);
+  mSounds::Lopetuskello_Timer();
+  EXPECT_LE(odotuksia, 59700 / 500 + 1);
+  EXPECT_EQ(tapahtumat, (QStringList{u"palaute"_s, u"ikkunat"_s}));
   mSounds::Aseta_äänipalvelut({});
 }
 

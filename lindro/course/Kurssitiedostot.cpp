@@ -49,6 +49,7 @@ void Pura_kirjasarjan_harjoitus() {
 }
 
 bool Lue_kirjasarjan_harjoitus(std::int16_t sarja) {
+  Harjoituksen_lähde = 2;
   const QString& kansio = mAsetukset::Kansiot.Tehtavat;
   QString polku = kansio + Kirjasarjan_tiedostonimi(sarja, Nykyinen_harjoitus);
   if (!platform::fileExists(polku)) polku = kansio + Kirjasarjan_tiedostonimi(3, Nykyinen_harjoitus);

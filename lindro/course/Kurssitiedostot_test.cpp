@@ -69,6 +69,27 @@ TEST_F(Kurssitiedostot, NoSeriesFileLoadsNothing) {
   EXPECT_FALSE(mHarjoitukset::Lue_kirjasarjan_harjoitus(1));
 }
 
+// Every attempt marks an exercise-file load; a damaged file gives False
+// with no message and leaves the exercise loaded before it as it was.
+TEST_F(Kurssitiedostot, DamagedSeriesFileKeepsTheLoadedExercise) {
+  Kirjoita(QStringLiteral("KM007.EAT"));
+  ASSERT_TRUE(mHarjoitukset::Lue_kirjasarjan_harjoitus(3));
+  mHarjoitukset::Harjoituksen_lähde = 1;
+  mHarjoitukset::Kirjasarjan_harjoitus = false;
+  mHarjoitukset::Nykyinen_harjoitus = 8;
+  kansio.write(QStringLiteral("KM008.EAT"), QByteArray("rikki"));
+  EXPECT_FALSE(mHarjoitukset::Lue_kirjasarjan_harjoitus(3));
+  EXPECT_EQ(mHarjoitukset::Harjoituksen_lähde, 2);
+  EXPECT_FALSE(mHarjoitukset::Kirjasarjan_harjoitus);
+  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus.Otsikko.Varalla1, 7);
+  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus.Tehtävät[1].Teksti, QStringLiteral("Hej på dig"));
+  // A missing file too marks the attempt.
+  mHarjoitukset::Harjoituksen_lähde = 1;
+  mHarjoitukset::Nykyinen_harjoitus = 9;
+  EXPECT_FALSE(mHarjoitukset::Lue_kirjasarjan_harjoitus(0));
+  EXPECT_EQ(mHarjoitukset::Harjoituksen_lähde, 2);
+}
+
 TEST_F(Kurssitiedostot, ExerciseTextIsDeciphered) {
   QByteArray tavut = platform::toCp1252(QStringLiteral("Lyssna på mig"));
   platform::encipherInPlace(tavut);

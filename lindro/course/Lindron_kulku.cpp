@@ -22,6 +22,7 @@
 #include "engine/shell/basAukko_leikkeet.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/helpviewer.h"
 #include "platform/runtime/messagebox.h"
 
 namespace Lindro {
@@ -78,6 +79,8 @@ void Kytke_kulkuun() {
   Palkin_palvelut::Näytä_diplomi = mHarjoitukset::Näytä_diplomi;
   Palkin_palvelut::Näytä_ohjelmainfo = [] { platform::forms::Load<frmOhjelmaInfo>().Show(1); };
   Palkin_palvelut::Näytä_näytön_ohje = mApu::Näytä_näytön_ohje;
+  // The manual opens in the program's own help window.
+  Palkin_palvelut::Avaa_ohjetiedosto = [](const QString& tiedosto) { platform::showHelpFile(tiedosto); };
   namespace p = Pisteytyksen_palvelut;
   // From the menu on, the course is the one the menu shows.
   p::Nykyinen_luokka = [] { return static_cast<std::int32_t>(mYleinen::Nykyinen_luokka); };

@@ -236,3 +236,24 @@ TEST_F(Lindron_kulku, DiplomaAndContentsPrintToAPdfAndACancelKeepsThemOpen) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every course of the menu shows its own picture, with its own title: none
+// keeps the picture of the course shown before it.
+TEST_F(Lindron_kulku, EveryCourseShowsItsOwnPicture) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  std::vector<QImage> kuvat;
+  for (int kurssi = 1; kurssi <= 6; ++kurssi) {
+    valikko->btnLuokka_Click(kurssi);
+    kuvat.push_back(valikko->aluePic.Picture());
+    EXPECT_FALSE(kuvat.back().isNull()) << kurssi;
+    for (int aiempi = 1; aiempi < kurssi; ++aiempi)
+      EXPECT_NE(kuvat.back(), kuvat[std::size_t(aiempi - 1)]) << kurssi << " " << aiempi;
+  }
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "platform/files/paths.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/printing.h"
 #include "platform/forms/twips.h"
 #include "platform/text/cp1252.h"
@@ -28,6 +29,12 @@ namespace Ohjelmainfo {
 QString Täytä(QString t, int k, const std::function<QString(int)>& johdanto) {
   Täytä([&t](const QString& mikä, const QString& millä) { t.replace(mikä, millä); }, k, johdanto);
   return t;
+}
+
+QString Johdannon_teksti(const QString& purettu) {
+  platform::RichDocument johdanto;
+  if (!johdanto.load(purettu, platform::TextFormat::Rich)) johdanto.load(purettu, platform::TextFormat::Plain);
+  return johdanto.Text();
 }
 
 void Korvaa_kaikki(platform::RichDocument& d, const QString& mikä, const QString& millä) {
@@ -77,6 +84,9 @@ frmOhjelmaInfo::frmOhjelmaInfo()
   }
   IM_poistu.setName(QStringLiteral("IM_poistu"));
   Im_Tulosta.setName(QStringLiteral("Im_Tulosta"));
+  Sijoita_palkin_painikkeet(IM_poistu, Im_Tulosta);
+  // Esc leaves as the exit button does, wherever the focus is.
+  setKeyPreview(true);
   IM_poistu.MouseDown = [this](int, int, float, float) { Piirrä_painikkeet(1, TulostusPainike() ? 0 : 2); };
   IM_poistu.MouseUp = [this](int, int, float X, float Y) {
     Piirrä_painikkeet(0, TulostusPainike() ? 0 : 2);
@@ -100,6 +110,12 @@ frmOhjelmaInfo::frmOhjelmaInfo()
     const double kohta = VScrollInfo.Value() * 100.0;
     if (std::abs(TxInfo.ScrollPosition() - kohta) > 250) TxInfo.setScrollPosition(kohta);
   };
+}
+
+void frmOhjelmaInfo::Form_KeyDown(int& KeyCode, int) {
+  if (KeyCode != platform::vk::Escape) return;
+  KeyCode = 0;
+  platform::forms::Unload(*this);
 }
 
 bool frmOhjelmaInfo::TulostusPainike() const { return mAsetukset::IniAsetukset.Tulostus == 1; }
@@ -127,9 +143,7 @@ void frmOhjelmaInfo::täytä_ohjelmainfo() {
     const QString polku = mAsetukset::Kansiot.Data + QString::number(k) + QString::number(a) + QStringLiteral(".jku");
     if (!platform::fileExists(polku)) return QString();
     const QString tallennettu = mYleisetTolp::Lue_tekstitiedosto(polku);
-    platform::RichDocument johdanto;
-    johdanto.load(platform::decipherText(platform::toCp1252(tallennettu)), platform::TextFormat::Rich);
-    return johdanto.Text();
+    return Ohjelmainfo::Johdannon_teksti(platform::decipherText(platform::toCp1252(tallennettu)));
   });
 }
 

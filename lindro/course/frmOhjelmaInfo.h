@@ -19,6 +19,9 @@ using Korvaus = std::function<void(const QString& mikä, const QString& millä)>
 void Täytä(const Korvaus& korvaa, int kurssi, const std::function<QString(int jakso)>& johdanto);
 // The same over a plain text.
 QString Täytä(QString pohja, int kurssi, const std::function<QString(int jakso)>& johdanto);
+// The plain text of a deciphered section introduction: a stored rich text,
+// or a text that is no rich text as it stands.
+QString Johdannon_teksti(const QString& purettu);
 // Every occurrence in a document, its formatting kept.
 void Korvaa_kaikki(platform::RichDocument& dokumentti, const QString& mikä, const QString& millä);
 }  // namespace Ohjelmainfo
@@ -31,6 +34,7 @@ public:
   platform::PictureBox IM_poistu;
   platform::PictureBox Im_Tulosta;
   void Form_Load() override;
+  void Form_KeyDown(int& KeyCode, int Shift) override;
   bool TulostusPainike() const;
 
 private:

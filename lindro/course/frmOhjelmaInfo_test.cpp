@@ -25,4 +25,13 @@ TEST(Ohjelmainfo, SectionsFilledAndTheCurrentSectionKept) {
   modEAAspecial::Kurssitaulukko = {};
 }
 
+// A section introduction is shown by its plain text, whether it is stored
+// as a rich text or as lines of text.
+TEST(Ohjelmainfo, IntroductionOfRichOrPlainText) {
+  const QString rikas = QStringLiteral("<orvitext version=\"1\"><p>Rikas <t b=\"1\">johdanto</t></p></orvitext>");
+  EXPECT_EQ(Ohjelmainfo::Johdannon_teksti(rikas), QStringLiteral("Rikas johdanto"));
+  EXPECT_EQ(Ohjelmainfo::Johdannon_teksti(QStringLiteral("Tässä jaksossa opit kertomaan itsestäsi.\r\n")).trimmed(),
+            QStringLiteral("Tässä jaksossa opit kertomaan itsestäsi."));
+}
+
 }  // namespace

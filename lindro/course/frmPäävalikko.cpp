@@ -38,6 +38,8 @@
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
 
+#include <QRegularExpression>
+
 namespace vb = platform::vb;
 
 namespace Lindro {
@@ -802,7 +804,11 @@ void frmPäävalikko::Näytä_jaksoinfo() {
   d.setPageLayout({.width = rtTietoisku.pixelGeometry().width() * platform::TwipsPerPixelX(), .height = 0, .left = 60,
                    .top = 60, .right = 60, .bottom = 0});
   if (!d.load(selitys, platform::TextFormat::Rich)) d.load(selitys, platform::TextFormat::Plain);
-  selitys = d.Text();
+  // The plain text goes into the template's rich text, where line breaks
+  // of the source start no paragraph: the lines run on, and the template's
+  // own break after the tag ends the description.
+  selitys = d.Text().trimmed();
+  selitys.replace(QRegularExpression(QStringLiteral("\\s*[\r\n]+\\s*")), QStringLiteral(" "));
   // The template is a stored rich text; its tags are replaced in the
   // document, so that their look stays. A plain template keeps its lines.
   if (!d.load(pohja.join(QString()), platform::TextFormat::Rich))
@@ -835,6 +841,7 @@ void frmPäävalikko::Näytä_jaksoinfo() {
 void frmPäävalikko::Näppäin_MouseEnter(int n) {
   if (mValikkoMain::Valikkotila != 1) return;
   const Kurssivalikko::Jakson_tilasto t = Kurssivalikko::Tilasto(valittu_luokka_, n - 4);
+  tilaston_nappi_ = n;
   mValikkoMain::Valitun_jakson_tehdyt = t.Tehdyt;
   mValikkoMain::Valitun_jakson_keskiarvo = t.Keskiarvo;
   mValikkoMain::Valitun_jakson_arvosana = t.Arvosana;
@@ -846,6 +853,9 @@ void frmPäävalikko::Näppäin_MouseMove(int n) {
     const HarjoitusKohtaTietue& kohta = Kurssivalikko::Kurssin_kohta(valittu_luokka_, valittu_jakso_, n);
     teksti = Kurssivalikko::Harjoituksen_infoteksti(kohta.Otsikko, kohta.Tyyppinimi, Kurssivalikko::Tulos(kohta.Numero));
   } else if (mValikkoMain::Valikkotila == 1) {
+    // The button raises its move before its entry: the first move over a
+    // ball finds the statistics of the section last entered or built.
+    if (tilaston_nappi_ != n) Näppäin_MouseEnter(n);
     const int s = n - 4;
     const std::int16_t jakso = mValikkoMain::Jakson_numero(static_cast<std::int16_t>(s));
     const auto& tehdyt = mYleisetTolp::Oppilastulokset.Jakson_tehdyt;

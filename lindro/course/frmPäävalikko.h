@@ -135,6 +135,9 @@ private:
 
   int valittu_luokka_ = 1;
   int valittu_jakso_ = 1;
+  // The button whose section the statistics left by Näppäin_MouseEnter are
+  // of (0: none yet).
+  int tilaston_nappi_ = 0;
   std::array<KuvapisteTietue, 10> luokkapisteet_{};
   std::array<KuvapisteTietue, 10> puupisteet_{};
   std::array<bool, 4> esineet_auki_{};

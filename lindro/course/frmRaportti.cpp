@@ -57,8 +57,7 @@ frmRaportti::frmRaportti()
   picTausta.setScaleMode(1);
   IM_poistu.setName(QStringLiteral("IM_poistu"));
   Im_Tulosta.setName(QStringLiteral("Im_Tulosta"));
-  IM_poistu.Move(0, 0, 685, 535);
-  Im_Tulosta.Move(0, 0, 685, 535);
+  Sijoita_palkin_painikkeet(IM_poistu, Im_Tulosta);
   IM_poistu.MouseDown = [this](int, int, float, float) { Piirrä_painikkeet(1, TulostusPainike() ? 0 : 2); };
   IM_poistu.MouseUp = [this](int, int, float X, float Y) {
     Piirrä_painikkeet(0, TulostusPainike() ? 0 : 2);
@@ -102,21 +101,24 @@ void frmRaportti::Form_Load() {
   picTausta.Refresh();
 }
 
-void frmRaportti::Piirrä_nimi(const QString& nimi) {
+double frmRaportti::Piirrä_nimi(const QString& nimi) {
   const double SW = picTausta.ScaleWidth(), SH = picTausta.ScaleHeight(), H = picTausta.Height();
   double koko = 100;
   picTausta.setFontSize(koko);
-  // A name that fits at no size stops at 8 points.
+  // A name that fits at no size stops at 10 points, where it can still be
+  // read: the longest name a pupil can have stays on the certificate then,
+  // reaching past the frame's lines.
   for (;;) {
     const double x = vb::CLng((SW - picTausta.TextWidth(nimi)) / 2);
     const bool mahtuu = x >= SW / 3.9 && x + picTausta.TextWidth(nimi) <= SW / 1.33 && picTausta.TextHeight(nimi) < 0.09 * SH;
-    if (mahtuu || koko <= 8) break;
+    if (mahtuu || koko <= 10) break;
     koko -= 2;
     picTausta.setFontSize(koko);
   }
   picTausta.setCurrentX(vb::CLng((SW - picTausta.TextWidth(nimi)) / 2));
   picTausta.setCurrentY(vb::CLng(0.46 * SH - picTausta.TextHeight(nimi) - 0.005 * H));
   picTausta.Print(nimi);
+  return koko;
 }
 
 void frmRaportti::Piirrä_tekstirivit(const QStringList& rivit) {

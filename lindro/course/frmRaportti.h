@@ -32,10 +32,12 @@ public:
   platform::PictureBox Im_Tulosta;
   void Form_Load() override;
   bool TulostusPainike() const;
+  // Draws the pupil's name, from 100 points down in steps of 2 until it
+  // fits its place on the certificate, never below 10 points; the size.
+  double Piirrä_nimi(const QString& nimi);
 
 private:
   void Piirrä_painikkeet(std::int16_t poistu, std::int16_t tulosta);
-  void Piirrä_nimi(const QString& nimi);
   void Piirrä_tekstirivit(const QStringList& rivit);
   void Tulosta_kuva();
 };

@@ -93,4 +93,20 @@ TEST_F(Diplomi, WindowDrawsAndPrintsItsSurface) {
   EXPECT_EQ(platform::forms::Loaded<Lindro::frmRaportti>(), nullptr);
 }
 
+// A long name is drawn smaller, but no smaller than can be read, and stays
+// on the diploma.
+TEST_F(Diplomi, LongNameStaysReadable) {
+  const QString nimi = QStringLiteral("Bertta-Kristiina Maria-Magdaleena Ylä-Mäkelä-");
+  ASSERT_EQ(nimi.size(), 45);
+  mYleisetTolp::Oppilastulokset.Nimi = nimi;
+  Lindro::frmRaportti& ikkuna = platform::forms::Load<Lindro::frmRaportti>();
+  const double koko = ikkuna.Piirrä_nimi(nimi);
+  EXPECT_GE(koko, 10.0);
+  ikkuna.picTausta.setFontSize(koko);
+  EXPECT_LE(ikkuna.picTausta.TextWidth(nimi), ikkuna.picTausta.ScaleWidth());
+  // A short name keeps the large size the frame allows.
+  EXPECT_GT(ikkuna.Piirrä_nimi(QStringLiteral("Aino")), 20.0);
+  platform::forms::Unload(ikkuna);
+}
+
 }  // namespace

@@ -18,6 +18,9 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/text/cp1252.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Lindro::mApu {
 
 namespace {
@@ -186,6 +189,34 @@ void Lataa_ohjepohja(Ohjain& o, const QString& nimi) {
 
 namespace {
 
+// The scroll bar fitted to the built page, the background picture (when
+// the install has its package) and the frame. A gap-fill page that fits hides its bar; the other pages always
+// show it. The range is the text's height less what the control shows;
+// a range the bar cannot hold leaves its steps as they were.
+void Aseta_sivun_ikkuna(frmApu& ikkuna, bool aukkosivu) {
+  Ohjain& o = ikkuna.TXapunäyttö;
+  platform::VScrollBar& palkki = ikkuna.VScroll1;
+  const double korkeus = mYleisetTolp::Tekstin_korkeus(o);
+  const double näkyvä = o.Height() - o.Top();
+  const double zoomi = std::max(1, o.Zoom()) / 100.0;
+  const long suurin = std::lround(korkeus - näkyvä / zoomi);
+  const bool mahtuu = suurin >= 1 && suurin <= 32767;
+  if (aukkosivu && näkyvä >= korkeus) {
+    palkki.setVisible(false);
+  } else {
+    if (mahtuu) {
+      palkki.setMax(static_cast<int>(suurin));
+      palkki.setLargeChange(static_cast<int>(aukkosivu ? std::lround(suurin / 5.0) : suurin));
+      palkki.setSmallChange(static_cast<int>(std::lround(suurin / 2.0)));
+    }
+    palkki.setVisible(true);
+  }
+  QString tausta = mMain::Paketit.PalPin;
+  if (!tausta.isEmpty() && mYleinen::Onko_olemassa(tausta, 1))
+    mKuvaPaketti::Lataa_kuva_paketista(ikkuna.IM_TAUSTA, tausta, 2, QString(), 1);
+  ikkuna.Piirrä_kehys(0);
+}
+
 // Opens a page in the help window: nothing while another auxiliary window
 // is open; whatever the page does, the flag, the toolbar and the exercise
 // window come back.
@@ -212,6 +243,9 @@ void Avaa_sivu(const std::function<void(frmApu&)>& rakenna, bool tyhjennä_tiedo
   o.document().clear();
   rakenna(ikkuna);
   o.document().setSelStart(0);
+  o.document().setSelLength(0);
+  // The gap-fill page is the one that keeps the help record.
+  Aseta_sivun_ikkuna(ikkuna, !tyhjennä_tiedot);
   mYleisetTolp::Lukitse_harjoitusformi();
   palautus.lukittu = true;
   mYleinen::Aseta_osoitin(0);

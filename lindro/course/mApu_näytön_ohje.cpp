@@ -14,11 +14,14 @@
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "platform/forms/form.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/image.h"
 #include "platform/forms/twips.h"
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/runtime/textmeasurer.h"
 #include "platform/text/vbstrings.h"
+
+#include <QWidget>
 
 namespace Lindro::mApu {
 
@@ -90,6 +93,23 @@ QString Näytön_ohjeen_teksti(Ohjeen_ikkuna ikkuna) {
   return teksti;
 }
 
+bool Aktiivinen_ohjain_on() {
+  const platform::Form* lomake = platform::forms::activeForm();
+  if (!lomake) return false;
+  if (lomake->ActiveControl()) return true;
+  for (const platform::Control* ohjain : lomake->Controls()) {
+    const QWidget* w = ohjain->widget();
+    if (w && w->focusPolicy() != Qt::NoFocus && ohjain->Visible() && ohjain->Enabled()) return true;
+  }
+  return false;
+}
+
+double Pisimmän_sanan_koko(const QString& sana, const QString& fontti, double koko, double leveys) {
+  const auto sanan_leveys = [&](double k) { return platform::textMeasurer().measure({fontti, k}, sana).width; };
+  while (koko > 1 && leveys < sanan_leveys(koko) + 50) koko -= 1;
+  return koko;
+}
+
 namespace {
 
 Ohjeen_ikkuna Aktiivinen_ikkuna() {
@@ -120,8 +140,7 @@ void Näytä_näytön_ohje() {
       mYleinen::Aseta_osoitin(0);
     }
   } palautus;
-  const Ohjeen_ikkuna ikkuna = Aktiivinen_ikkuna();
-  const QString teksti = Näytön_ohjeen_teksti(ikkuna);
+  const QString teksti = Aktiivinen_ohjain_on() ? Näytön_ohjeen_teksti(Aktiivinen_ikkuna()) : QString();
   Palauteikkuna& palaute = mPisteytys::Lataa_palauteikkuna();
   platform::Form& lomake = palaute.Lomake();
   auto* ohje = dynamic_cast<platform::RichTextControl*>(&palaute.TXohje());
@@ -138,19 +157,10 @@ void Näytä_näytön_ohje() {
   ohje->setFontSize(40);
   ohje->setWidth(lomake.Width() - 1200);
   ohje->setHeight(std::max(0.0, palaute.IM_TAUSTA().Height() - ohje->Top()));
-  // The longest word decides the largest size; a word that fits at no size
-  // stops at one point.
-  const QString sana = Pisin_sana(teksti);
-  double koko = ohje->Font().Size;
-  const auto leveys = [&sana](double k) {
-    return platform::textMeasurer().measure({QStringLiteral("Arial"), k}, sana).width;
-  };
-  bool pienennetty = false;
-  while (koko > 1 && ohje->Width() < leveys(koko) + 50) {
-    koko -= 1;
-    pienennetty = true;
-  }
-  if (pienennetty) ohje->setFontSize(koko);
+  // The longest word decides the largest size.
+  const double koko = ohje->Font().Size;
+  const double sovitettu = Pisimmän_sanan_koko(Pisin_sana(teksti), ohje->Font().Name, koko, ohje->Width());
+  if (sovitettu != koko) ohje->setFontSize(sovitettu);
   mYleisetTolp::Sovita_teksti_kenttään(*ohje, teksti);
   mKuvaPaketti::Lataa_kuva_paketista(palaute.IM_TAUSTA(), mMain::Paketit.PalPin, 2, QString(), 1);
   mYleisetTolp::Lukitse_harjoitusformi();

@@ -22,6 +22,14 @@ std::int32_t Näytön_ohjeen_viesti(Ohjeen_ikkuna ikkuna, std::int16_t valikkoti
 QString Pisin_sana(const QString& teksti);
 // The help text of the current screen.
 QString Näytön_ohjeen_teksti(Ohjeen_ikkuna ikkuna);
+// Whether the screen has an active control: its active window holds one
+// that has or can take the focus. Without one the screen help is empty.
+bool Aktiivinen_ohjain_on();
+// The pane's font size for the longest word: from the pane's size down one
+// point at a time while the word, in the pane's font, does not fit the
+// pane's width with 50 twips to spare (never below one point). The
+// measuring label of the help window keeps the pane's font.
+double Pisimmän_sanan_koko(const QString& sana, const QString& fontti, double koko, double leveys);
 
 void Näytä_näytön_ohje();
 

@@ -6,6 +6,11 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mViestit.h"
 #include "lindro/course/frmPäävalikko.h"
+#include "platform/forms/commandbutton.h"
+#include "platform/forms/formtesting.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/label.h"
+#include "platform/runtime/textmeasurer.h"
 #include "platform/testsupport/tempfolder.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +61,64 @@ TEST(Näytön_ohje, MenuTextIsTheMessageWithBlanksForHashes) {
   mViestit::Nollaa();
   mHarjoitukset::Nollaa();
   mValikkoMain::Valikkotila = 1;
+}
+
+// Each character is one em wide, twice that in the font "Leveä".
+class Ohjeen_mittari : public platform::TextMeasurer {
+public:
+  platform::TextExtent measure(const platform::TextFont& font, const QString& text, int = 0) const override {
+    const double em = font.size * 20 * (font.name == QStringLiteral("Leveä") ? 2 : 1);
+    return {static_cast<int>(text.size() * em), static_cast<int>(em)};
+  }
+};
+
+// A ten-letter word in a pane 3050 twips wide: at size s it is 200 s twips
+// wide and fits while 200 s + 50 <= 3050, so from 40 the size comes down to
+// 15; in a font twice as wide, to 7.
+TEST(Näytön_ohje, LongestWordIsMeasuredInThePanesFont) {
+  Ohjeen_mittari mittari;
+  platform::setTextMeasurer(&mittari);
+  const QString sana = QStringLiteral("kymmenenkk");
+  EXPECT_EQ(mApu::Pisimmän_sanan_koko(sana, QStringLiteral("Arial"), 40, 3050), 15);
+  EXPECT_EQ(mApu::Pisimmän_sanan_koko(sana, QStringLiteral("Leveä"), 40, 3050), 7);
+  // "on" is 80 s wide there (37); a word that fits keeps the size; one that
+  // fits at no size stops at 1.
+  EXPECT_EQ(mApu::Pisimmän_sanan_koko(QStringLiteral("on"), QStringLiteral("Leveä"), 40, 3050), 37);
+  EXPECT_EQ(mApu::Pisimmän_sanan_koko(QStringLiteral("a"), QStringLiteral("Arial"), 40, 3050), 40);
+  EXPECT_EQ(mApu::Pisimmän_sanan_koko(sana, QStringLiteral("Arial"), 40, 100), 1);
+  platform::setTextMeasurer(nullptr);
+}
+
+class frmOhjaimeton : public platform::Form {
+public:
+  frmOhjaimeton() : Form(QStringLiteral("frmOhjaimeton")), Label1(*this) { Move(0, 0, 4000, 3000); }
+  platform::Label Label1;
+};
+
+class frmOhjaimellinen : public platform::Form {
+public:
+  frmOhjaimellinen() : Form(QStringLiteral("frmOhjaimellinen")), Command1(*this) { Move(0, 0, 4000, 3000); }
+  platform::CommandButton Command1;
+};
+
+// The screen has an active control only when its active window holds one
+// that can take the focus; a window of labels, or no window, has none.
+TEST(Näytön_ohje, ActiveControlComesFromTheActiveWindow) {
+  platform::formtesting::reset();
+  platform::forms::setActiveForm(nullptr);
+  EXPECT_FALSE(mApu::Aktiivinen_ohjain_on());
+  auto& tyhjä = platform::forms::Load<frmOhjaimeton>();
+  tyhjä.Show();
+  platform::forms::setActiveForm(&tyhjä);
+  EXPECT_FALSE(mApu::Aktiivinen_ohjain_on());
+  auto& täysi = platform::forms::Load<frmOhjaimellinen>();
+  täysi.Show();
+  platform::forms::setActiveForm(&täysi);
+  EXPECT_TRUE(mApu::Aktiivinen_ohjain_on());
+  täysi.Command1.setEnabled(false);
+  EXPECT_FALSE(mApu::Aktiivinen_ohjain_on());
+  platform::forms::setActiveForm(nullptr);
+  platform::formtesting::reset();
 }
 
 }  // namespace

@@ -122,8 +122,8 @@ Sanojen_asettelu Asettele_sanat(const Sanamitat& mitat) {
     const int sana = Sanajärjestys[static_cast<std::size_t>(i)];
     if (!mitat.Avoin(sana)) continue;  // its grid cell stays empty
     const int rivi = i / C, sarake = i % C;
-    const std::int32_t leveys =
-        mitat.Kutista ? mitat.Leveys(Kohteet[static_cast<std::size_t>(sana)].Sana, a.Fonttikoko) : w;
+    const QString teksti = mitat.Teksti ? mitat.Teksti(sana) : Kohteet[static_cast<std::size_t>(sana)].Sana;
+    const std::int32_t leveys = mitat.Kutista ? mitat.Leveys(teksti, a.Fonttikoko) : w;
     a.Paikat.push_back({sana, i,
                         {alue.Left + (w + 100) * sarake + (w - leveys) / 2, alue.Top + (a.Korkeus + 100) * rivi, leveys,
                          a.Korkeus}});

@@ -68,8 +68,10 @@ struct Sanamitat {
   std::function<std::int32_t(const QString&, float)> Leveys, Korkeus;
   // The label is visible and not yet green.
   std::function<bool(int sana)> Avoin;
-  // Kinds 1 and 2 shrink a label to its text.
+  // Kinds 1 and 2 shrink a label to its text: the text it shows (unset:
+  // the item's word).
   bool Kutista = true;
+  std::function<QString(int sana)> Teksti;
 };
 // Places the labels of Sanajärjestys in the free area Sana_alue, row by
 // row, with the font that fits Levein_sana + " " + Leveimmän_liite and

@@ -294,6 +294,28 @@ TEST_F(Kuvasana, sanat_palstoihin) {
   EXPECT_EQ(b.Erotinviivat, (std::vector<std::int32_t>{1000 + 1400 + 50}));
 }
 
+// A label that sizes itself to its text takes the width of what it shows:
+// in kind 1 the word with its inflection.
+TEST_F(Kuvasana, sana_mitoitetaan_taivutuksineen) {
+  Lataa(Kuvalliset(6), 1);
+  ks::Sana_alue = {1000, 2000, 3000, 900};
+  for (int i = 0; i <= 6; ++i) ks::Sanajärjestys[std::size_t(i)] = static_cast<std::int16_t>(6 - i);
+  ks::Levein_sana = u"ordX"_s;
+  ks::Leveimmän_liite = u"-en"_s;
+  ks::Korkein_sana = u"ordX"_s;
+  ks::Sanamitat mitat;
+  mitat.Leveys = [](const QString& t, float s) { return std::int32_t(t.size() * s * 10); };
+  mitat.Korkeus = [](const QString&, float s) { return std::int32_t(s * 5); };
+  mitat.Avoin = [](int k) { return k < 6; };
+  mitat.Teksti = [](int k) { return ks::Kohteet[std::size_t(k)].Sana + u" -en"_s; };
+  const auto a = ks::Asettele_sanat(mitat);
+  ASSERT_FALSE(a.Paikat.empty());
+  for (const ks::Sanan_paikka& p : a.Paikat) {
+    const QString teksti = ks::Kohteet[std::size_t(p.Sana)].Sana + u" -en"_s;
+    EXPECT_EQ(p.Alue.Width, mitat.Leveys(teksti, a.Fonttikoko)) << teksti.toStdString();
+  }
+}
+
 TEST(Kuvasanan_asettelu, sovellus45) {
   const auto a = ks::Asettele_sovellus45(9000, 6000, 7, 3);
   EXPECT_EQ(a.Ruudut, (ks::Ruudukko{3, 3}));

@@ -521,3 +521,25 @@ TEST_F(Lindron_demokulku, nopeuspeli_avautuu_tehdyn_jakson_taululta) {
 }
 
 }  // namespace
+
+namespace {
+
+// With the info burst and speed game buttons under it, the section's info
+// still shows all twenty exercises in its box.
+TEST_F(Lindron_demokulku, jaksoinfo_mahtuu_painikkeiden_yläpuolelle) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  Tee_jakso(*valikko, 1, 1);
+  ASSERT_TRUE(valikko->nBox[1]->Visible());
+  platform::RichTextControl& laatikko = valikko->rtTietoisku;
+  const QString teksti = laatikko.document().Text();
+  const QString viimeinen = Kurssivalikko::Kurssin_kohta(1, 1, 20).Otsikko;
+  const int kohta = int(teksti.lastIndexOf(viimeinen));
+  ASSERT_GT(kohta, 0) << teksti.toStdString();
+  const QRectF paikka = laatikko.PlaceOf(kohta + int(viimeinen.size()) - 1);
+  EXPECT_LE(paikka.bottom(), laatikko.pixelGeometry().height() * platform::TwipsPerPixelY())
+      << laatikko.pixelGeometry().height();
+  EXPECT_LT(laatikko.Top() + laatikko.Height(), valikko->nBox[1]->Top());
+}
+
+}  // namespace

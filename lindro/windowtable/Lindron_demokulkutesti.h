@@ -9,6 +9,7 @@
 #include "lindro/course/Kurssivalikko.h"
 #include "lindro/course/Lindrokulkutesti.h"
 #include "lindro/games/window/frmNopeuspeli.h"
+#include "platform/sound/sounddevices.h"
 
 #include <functional>
 
@@ -16,12 +17,15 @@ class Lindron_demokulku : public Lindrokulkutesti {
 protected:
   void SetUp() override {
     Lindrokulkutesti::SetUp();
-    // The program's wiring, with the recording output for the sound devices.
+    // The program's wiring, with the recording output for the sound devices,
+    // on a machine that counts one sound output and no microphone.
     äänet.Kytke();
+    platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{1, 0, 0});
   }
   void TearDown() override {
     platform::forms::unloadAll();
     platform::forms::collectUnloaded();
+    platform::sound::overrideSoundDeviceCounts(std::nullopt);
     äänet.Irrota();
     Lindrokulkutesti::TearDown();
   }

@@ -1,7 +1,9 @@
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 
+#include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/compare/matching/window/frmYhdistely.h"
+#include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/Ristikon_palvelut.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
 #include "engine/gapfill/run/Aukon_palvelut.h"
@@ -30,8 +32,16 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/forms.h"
+#include "platform/runtime/messagebox.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace Lindro::Harjoitusikkunat {
+
+const QString Äänettömän_koneen_ilmoitus = QStringLiteral(
+    "Tämä tietokone ei soita ääniä, joten kuuntelutehtävien sanoja ja lauseita ei kuulu.\r\n\r\n"
+    "Oikean vastauksen näet harjoituksen apunäytöltä: paina lamppua (Apua harjoitukseen).");
 
 namespace {
 
@@ -57,6 +67,26 @@ auto Avaus_numerolla(std::int16_t& numero) {
   };
 }
 
+// Whether this run has told the pupil that the machine plays no sound.
+bool Äänettömyys_kerrottu = false;
+
+// An exercise that is heard rather than read: on a machine with no sound
+// output the pupil is told once per run how the answers can still be found.
+template <class Avaaja, class Kuunneltava>
+auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
+  return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
+    if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava()) {
+      Äänettömyys_kerrottu = true;
+      platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information);
+    }
+    avaus(kohta);
+  };
+}
+
+bool Lajeissa(std::initializer_list<std::int16_t> lajit) {
+  return std::find(lajit.begin(), lajit.end(), mHarjoitukset::Nykyinen_alityyppi) != lajit.end();
+}
+
 template <class... Ikkunat>
 void Sulje() {
   (platform::forms::Unload<Ikkunat>(), ...);
@@ -77,6 +107,12 @@ Lindro::ApusivuTietue Lindron_apusivu(const Apusivun_tiedot& t) {
   s.Lisävihje1 = t.Lisävihje;
   s.Lisävihje2 = t.Lisävihje2;
   s.Vaihtoehtoiset_ratkaisut = t.Vaihtoehdot;
+  // The dialogue hands over its line's hint, which its page shows at the
+  // hint tag; the dialogue has no extra hint.
+  if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Dialogi) {
+    s.Vihje = t.Lisävihje;
+    s.Lisävihje1.clear();
+  }
   return s;
 }
 
@@ -119,16 +155,24 @@ void Kytke_apusivut() {
 void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
-  Rekisteröi_harjoitusikkuna(Ristikko, Avaus<frmIsoristikko>());
-  Rekisteröi_harjoitusikkuna(Kuuntelu, Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero));
-  Rekisteröi_harjoitusikkuna(Yhdistely, Avaus<frmYhdistely>());
+  Äänettömyys_kerrottu = false;
+  Rekisteröi_harjoitusikkuna(Ristikko, Avaus_numerolla<frmIsoristikko>(mIsoristikko::Ristikon_harjoitus));
+  // Dictation kinds 1 to 3 play what the pupil writes or looks for.
+  Rekisteröi_harjoitusikkuna(
+      Kuuntelu, Kuunteluna(Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero),
+                           [] { return Lajeissa({1, 2, 3}); }));
+  Rekisteröi_harjoitusikkuna(Yhdistely, Avaus_numerolla<frmYhdistely>(mYhdistely::Harjoitusnumero));
   for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi) Rekisteröi_harjoitusikkuna(tyyppi, Avaus<FrmAukko>());
-  Rekisteröi_harjoitusikkuna(Kuvasana, Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero));
+  // Picture-word kind 3 begins with a listening step.
+  Rekisteröi_harjoitusikkuna(
+      Kuvasana, Kuunteluna(Avaus_numerolla<lindro::frmKuvasana>(lindro::mKuvasana::Harjoituksen_numero),
+                           [] { return Lajeissa({3}); }));
   Rekisteröi_harjoitusikkuna(Piilosana, Avaus_numerolla<lindro::frmPiilosana>(::mPiilosana::Harjoitusindeksi));
   Rekisteröi_harjoitusikkuna(Isokuva, Avaus<lindro::frmIsokuva>());
-  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Avaus<Frmkummankuulet>());
+  Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluna(Avaus<Frmkummankuulet>(), [] { return true; }));
   Rekisteröi_harjoitusikkuna(Dialogi, Avaus_numerolla<frmDialogi>(mDialogi::Harjoitusnumero));
-  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Avaus<FrmYmmärtäminen>());
+  // Comprehension kind 2 is heard, with no text.
+  Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluna(Avaus<FrmYmmärtäminen>(), [] { return Lajeissa({2}); }));
   Lindro::Näytä_nopeuspeli = &Näytä_modaalisena<lindro::frmNopeuspeli>;
   // The end-of-exercise timer's tick, once the last clip has been heard.
   mSounds::Aseta_lopetuspalaute(Kirjaa_loppunut_harjoitus);

@@ -89,8 +89,8 @@ protected:
     Demotesti::TearDown();
   }
 
-  // The start form's steps and the login of a new pupil, as she would type.
-  FrmMain& Kirjaudu(const QString& nimi = QStringLiteral("aino")) {
+  // The start form's steps up to the login window.
+  static tarmelo::frmKirjautuminen& Käynnistä_kirjautumiseen() {
     Tarmelo4_kulku::Käynnistä(QString());
     fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
     EXPECT_NE(alku, nullptr);
@@ -100,6 +100,18 @@ protected:
     tarmelo::frmKirjautuminen* k = platform::forms::Loaded<tarmelo::frmKirjautuminen>();
     EXPECT_NE(k, nullptr);
     if (!k) throw std::runtime_error("no login form");
+    return *k;
+  }
+  static FrmMain& Lukija() {
+    FrmMain* f = platform::forms::Loaded<FrmMain>();
+    EXPECT_NE(f, nullptr);
+    if (!f) throw std::runtime_error("no reader window");
+    return *f;
+  }
+
+  // The start and the login of a new pupil, as she would type.
+  FrmMain& Kirjaudu(const QString& nimi = QStringLiteral("aino")) {
+    tarmelo::frmKirjautuminen* k = &Käynnistä_kirjautumiseen();
     Kirjoita(k->txtNimi, nimi);
     Kirjoita(k->txtSalasana, QStringLiteral("kissa"));
     Napsauta(k->btnUusi);
@@ -353,6 +365,34 @@ TEST_F(Tarmelo4_demokulku, EachStartSeedsTheGeneratorAnew) {
     SetUp();
   }
   EXPECT_NE(vedot.at(0), vedot.at(1));
+}
+
+// A new pupil ends the program, starts it again from the same folder and
+// logs in with her name and password: her reader wears the skin it wore
+// (the window's own picture carries the caption buttons' hover looks).
+TEST_F(Tarmelo4_demokulku, AReturningPupilSeesTheSkinSheSawAsANewOne) {
+  const auto kuvat = [](FrmMain& f) {
+    f.TimerStart.fire();
+    std::vector<QImage> k;
+    for (const platform::PictureBox* p : {&f.Pic_Scrolli, &f.Pic_Scrolli_Palkki}) k.push_back(p->Image());
+    k.push_back(frmApu::Kuvat.PictureTausta.Kuva.image());
+    return k;
+  };
+  const std::vector<QImage> uutena = kuvat(Kirjaudu());
+  const QString olemus = Module2::LukijaTiedot.Olemus;
+  for (const QImage& kuva : uutena) EXPECT_FALSE(kuva.isNull());
+  TearDown();
+  SetUp();
+
+  tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+  Kirjoita(k.txtNimi, QStringLiteral("aino"));
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  Napsauta(k.btnOK);
+  const std::vector<QImage> palaavana = kuvat(Lukija());
+  EXPECT_EQ(Module2::LukijaTiedot.Olemus, olemus);
+  ASSERT_EQ(palaavana.size(), uutena.size());
+  for (std::size_t i = 0; i < uutena.size(); ++i) EXPECT_TRUE(palaavana[i] == uutena[i]) << "picture " << i;
+  EXPECT_EQ(viestit, QStringList{});
 }
 
 // A note deleted through the menu of its button or of its box, opened by a

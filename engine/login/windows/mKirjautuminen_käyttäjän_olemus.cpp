@@ -15,7 +15,12 @@ namespace mKirjautuminen {
 void Aseta_käyttäjän_olemus() {
   mYleisetTolp::Korjaa_oppilastiedosto();
   frmKirjautuminen* ikkuna = platform::forms::Loaded<frmKirjautuminen>();
+  OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
   if (mTuote::On_lindro()) {
+    // Lindro's skins are its own, whatever the look file holds; the login
+    // of a pupil who typed her name at once has chosen them nowhere else.
+    Valitse_olemus(Olemuslaji::Painikepalkki, olemus.Painikepalkin_olemus);
+    Valitse_olemus(Olemuslaji::Teema, olemus.Teema);
     if (ikkuna) ikkuna->chkVaalennetut_taustat.setValue(Vaalennettujen_taustojen_valinta());
     const std::int32_t luokka = mYleisetTolp::Oppilastulokset.Luokka;
     Valittu_luokka = static_cast<std::int16_t>(luokka >= 3 && luokka <= 6 ? luokka : 3);
@@ -23,7 +28,6 @@ void Aseta_käyttäjän_olemus() {
     return;
   }
   Sovella_asetustiedoston_olemukset();
-  OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
   Valitut_olemukset.Taustakuva.Nimi = olemus.Valikkotausta;
   Valitut_olemukset.Painikepalkki.Nimi = olemus.Painikepalkin_olemus;
   Valitut_olemukset.Teema.Nimi = olemus.Teema;

@@ -17,6 +17,7 @@
 #include "lindro/course/Kurssihakemisto.h"
 #include "lindro/course/Kurssitiedostot.h"
 #include "lindro/pictureword/mKuvasana.h"
+#include "platform/drawing/widgetregion.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
@@ -160,6 +161,9 @@ void Näytä_otsikon_valinnaiset(bool näkyvissä) {
 void frmNopeuspeli::Form_Load() {
   PalkkiTila().Sanakirja_Disable();
   Näytä_otsikon_valinnaiset(false);
+  // The caption bar names the game, not the menu it was opened from.
+  edellinen_otsikko_ = mVxPalkkiKoodi::Otsikkoteksti;
+  mVxPalkkiKoodi::Otsikkoteksti = QStringLiteral("Nopeuspeli");
   Valitse_harjoitus();
   Peli.Alusta_kierros();
   Peli.Sanamäärä = 1;
@@ -246,8 +250,15 @@ void frmNopeuspeli::Sijoita_pallukat() {
     platform::PictureBox& p = PicNappi(i);
     p.Move(paikat[i][0], paikat[i][1], Ruutu * Twipsiä_pikselissä(), Ruutu * Twipsiä_pikselissä());
     p.setVisible(true);
+    TeePallukka(p);
     Piirrä_pallukka(i, 1);
   }
+}
+
+platform::Region frmNopeuspeli::TeePallukka(platform::PictureBox& pallukka) {
+  const platform::Region alue = platform::Region::ellipse(0, 0, Ruutu, Ruutu);
+  if (QWidget* w = pallukka.widget()) platform::setWidgetRegion(*w, &alue);
+  return alue;
 }
 
 void frmNopeuspeli::Luo_sanarivit() {
@@ -276,10 +287,15 @@ void frmNopeuspeli::Muotoile_aloitusnappi() {
   b.RefreshTopPicture();
 }
 
+void frmNopeuspeli::Form_Activate() {
+  if (!Peli.Peli_käynnissä) Piirrä_pallukat(1);
+}
+
 void frmNopeuspeli::Form_Unload(int&) {
   tmrViive.setEnabled(false);
   PalkkiTila().Sanakirja_Enable();
   Näytä_otsikon_valinnaiset(true);
+  mVxPalkkiKoodi::Otsikkoteksti = edellinen_otsikko_;
 }
 
 // --- Tiles and turns -----------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "lindro/button/Näppäin.h"
 #include "lindro/games/mNopeuspeli.h"
 
+#include "platform/drawing/region.h"
 #include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/timer.h"
 
 #include <QImage>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -46,6 +48,9 @@ public:
 
   void Form_Load() override;
   void Form_Resize() override;
+  // The first layout runs before the window is active, when no tile may be
+  // drawn: the tiles get their normal look once it is.
+  void Form_Activate() override;
   void Form_Unload(int& Cancel) override;
 
   void btnAloita_Click();
@@ -80,6 +85,8 @@ private:
   // The background under the records box copied into it (wiping it).
   void Kopioi_tausta_ennätyksiin();
   void Sijoita_pallukat();
+  // Gives the tile its round shape (an ellipse over its 86-pixel square).
+  static platform::Region TeePallukka(platform::PictureBox& pallukka);
   void Luo_sanarivit();
   void Muotoile_aloitusnappi();
   void Valitse_harjoitus();
@@ -88,6 +95,8 @@ private:
   bool Aktiivinen() const;
 
   bool asetettu_ = false;
+  // The caption bar's text of the window the game was opened over.
+  QString edellinen_otsikko_;
 };
 
 }  // namespace lindro

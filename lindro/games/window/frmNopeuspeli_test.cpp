@@ -170,4 +170,28 @@ TEST_F(Nopeuspeli_test, poistuminen_ilman_pisteitä_säästää_pelikerran) {
   EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 3);
 }
 
+// Before the first turn the tiles show their normal look, each a round tile:
+// the window's layout runs before it is the active window, and its caption
+// bar names the game.
+TEST_F(Nopeuspeli_test, pallukat_näkyvät_pyöreinä_ennen_aloitusta) {
+  mVxPalkkiKoodi::Otsikkoteksti = u"Päävalikko"_s;
+  auto& f = Avaa();
+  EXPECT_EQ(mVxPalkkiKoodi::Otsikkoteksti, u"Nopeuspeli"_s);
+  for (int i = 0; i < np::Pallukoita; ++i) {
+    const QImage kuva = f.PicNappi(i).Image();
+    ASSERT_FALSE(kuva.isNull()) << i;
+    const QImage odotettu = f.PicNapit.copy(86 + 1, 86 * i + 1, 85, 85).scaled(kuva.size());
+    const QPoint keskellä(kuva.width() / 2, kuva.height() / 2);
+    EXPECT_NE(kuva.pixelColor(keskellä), QColor(0xFF, 0, 0)) << i;
+    EXPECT_EQ(kuva.pixelColor(keskellä), odotettu.pixelColor(keskellä)) << i;
+    QWidget* w = f.PicNappi(i).widget();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(w->mask().isEmpty()) << i;
+    EXPECT_TRUE(w->mask().contains(keskellä)) << i;
+    EXPECT_FALSE(w->mask().contains(QPoint(1, 1))) << i;
+  }
+  platform::forms::Unload(f);
+  EXPECT_EQ(mVxPalkkiKoodi::Otsikkoteksti, u"Päävalikko"_s);
+}
+
 }  // namespace

@@ -182,6 +182,7 @@ void frmKuvasana::Asettele_sanat() {
   mitat.Korkeus = [mittaa](const QString& t, float s) { return mittaa(t, s, true); };
   mitat.Avoin = [this](int k) { return LB_sana.exists(k) && LB_sana(k).Visible() && !Vihreä(k); };
   mitat.Kutista = ks::Laji != 3;
+  mitat.Teksti = [this](int k) { return LB_sana.exists(k) ? LB_sana(k).Caption() : QString(); };
   const ks::Sanojen_asettelu a = ks::Asettele_sanat(mitat);
   // No size fits: the smallest keeps the labels readable.
   const float koko = a.Fonttikoko > 0 ? a.Fonttikoko : 8.0F;

@@ -9,6 +9,8 @@
 
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -101,6 +103,23 @@ TEST_F(Kuvasanaikkuna_test, laji1_kuvat_sanat_ja_enter) {
   EXPECT_EQ(f.KuvaTeksti(s).BackColor(), ks::Vihreä);
   EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{s + 1, 7, 100.0F}));
   EXPECT_EQ(ks::Ratkaistuja, 1);
+  platform::forms::Unload(f);
+}
+
+// A kind-1 word label is as wide as the word with its inflection, so the
+// inflection is not cut off.
+TEST_F(Kuvasanaikkuna_test, laji1_sana_näkyy_taivutuksineen) {
+  auto& f = Avaa(1);
+  const int bil = Kohde(u"bil"_s);
+  ASSERT_GE(bil, 0);
+  platform::Label& sana = f.LB_sana(bil);
+  ASSERT_EQ(sana.Caption(), u"bil -en"_s);
+  f.LB0.setFont(sana.Font());
+  f.LB0.setBorderStyle(0);
+  f.LB0.setCaption(sana.Caption());
+  EXPECT_GE(std::lround(sana.Width()), std::lround(f.LB0.Width()));
+  f.LB0.setCaption(u"bil"_s);
+  EXPECT_GT(std::lround(sana.Width()), std::lround(f.LB0.Width()));
   platform::forms::Unload(f);
 }
 

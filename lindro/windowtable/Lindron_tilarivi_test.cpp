@@ -1,0 +1,55 @@
+// The matching and crossword windows opened from a section board know the
+// exercise they show: its number is the one the board opened, and the status
+// line's best result is the pupil's best of that exercise.
+#include "engine/compare/matching/mYhdistely.h"
+#include "engine/compare/matching/window/frmYhdistely.h"
+#include "engine/crossword/mIsoristikko.h"
+#include "engine/crossword/windows/frmIsoristikko.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "lindro/windowtable/Lindron_demokulkutesti.h"
+#include "platform/testsupport/modalwindows.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Avattu_harjoitus {
+  std::int16_t numero = -1;
+  QString tilarivi;
+};
+
+class Lindron_tilarivi : public Lindron_demokulku {
+protected:
+  // Opens exercise `harjoitus` of section 1 with a stored best result of 75
+  // and reads, inside the window, the number it keeps and its status line.
+  static Avattu_harjoitus Avaa_paras_75(Lindro::frmPäävalikko& valikko, int harjoitus, const std::int16_t& numero) {
+    const std::size_t n = std::size_t(Kurssivalikko::Harjoitusnumero(1, 1, harjoitus));
+    auto& tulokset = mYleisetTolp::Oppilastulokset.Harjoitustulokset;
+    if (tulokset.size() <= n) tulokset.resize(n + 1);
+    tulokset[n] = 75;
+    Avattu_harjoitus avattu;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      avattu.numero = numero;
+      avattu.tilarivi = mVxPalkkiKoodi::Viimeisin_tilarivi;
+      platform::forms::Unload(lomake);
+    });
+    Vapauta(valikko.Nappi(harjoitus));
+    platform::forms::collectUnloaded();
+    return avattu;
+  }
+};
+
+TEST_F(Lindron_tilarivi, yhdistely_ja_ristikko_näyttävät_avatun_harjoituksen_parhaan_tuloksen) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  const Avattu_harjoitus yhdistely = Avaa_paras_75(*valikko, 5, mYhdistely::Harjoitusnumero);
+  EXPECT_EQ(yhdistely.numero, Kurssivalikko::Harjoitusnumero(1, 1, 5));
+  EXPECT_TRUE(yhdistely.tilarivi.contains(u"75"_s)) << yhdistely.tilarivi.toStdString();
+  const Avattu_harjoitus ristikko = Avaa_paras_75(*valikko, 9, mIsoristikko::Ristikon_harjoitus);
+  EXPECT_EQ(ristikko.numero, Kurssivalikko::Harjoitusnumero(1, 1, 9));
+  EXPECT_TRUE(ristikko.tilarivi.contains(u"75"_s)) << ristikko.tilarivi.toStdString();
+}
+
+}  // namespace
