@@ -1,7 +1,7 @@
 #pragma once
 // The start-up of Sorvanta3: the procedures that the start window runs
 // while its splash is shown. They hold no window of their own, so the
-// splash window (when it is built, a form class inside this namespace)
+// splash window (`Startti::Ikkuna`, vocabulary/login/Startti_ikkuna.h)
 // only shows pictures around them. The start-time table loaders are
 // declared beside the tables they fill.
 #include <QString>
