@@ -386,19 +386,23 @@ check_boxes() {
 # Every pupil file through the content tool's readers. Folders of the
 # workbook's users: "<edition>0" holds looks, "<edition>N" results, a folder
 # without a digit the textbook's reader data, which the content tool cannot
-# read (only an empty file is caught there).
+# read. An empty file is a name given out for data not written yet (the
+# programs create a new pupil's file names empty and exclusively, and every
+# save replaces a file whole), so it is no fault.
 pupil_file_problems() {
   local file folder kind out
   while IFS= read -r -d '' file; do
     folder=$(basename "$(dirname "$file")")
+    if [ ! -s "$file" ]; then
+      note "empty (a name given out, nothing saved yet): ${file#"$work/dist/"}"
+      continue
+    fi
     kind=()
     case $folder in
       Users | Oppilaat | [[:lower:]]*) ;;
       *0) kind=(--kind look) ;;
       *[1-9]) kind=(--kind results) ;;
       *)
-        # No reader dumps it: an empty file is all that can be told.
-        [ -s "$file" ] || echo "${file#"$work/dist/"}: empty"
         note "not read (the content tool has no reader for it): ${file#"$work/dist/"}"
         continue
         ;;
