@@ -255,6 +255,23 @@ TEST_F(Päävalikko, tulospalkit) {
   EXPECT_EQ(palkin_pituus(95, 1).first, 0);
 }
 
+// The one-pixel line between two cells is no cell's: a whole repaint must
+// not leave there what an earlier paint at another row height drew.
+TEST_F(Päävalikko, kokonainen_maalaus_ei_jätä_vanhaa_rivien_väliin) {
+  frmPäävalikko& v = Valikko();
+  platform::PictureBox& laatikko = v.vata(0);
+  const std::int32_t punainen = 0x0000FF;
+  laatikko.Line(0, 0, laatikko.ScaleWidth(), laatikko.ScaleHeight(), punainen, 2);
+  mValikkoMain::Piirrä_valikkokohta(0, 0, 1, -1, -1);
+  const QImage kuva = laatikko.Image();
+  const auto& tyyli = mValikkoMain::Tyyli();
+  const int leveys = tyyli.Sarakeleveys + 2, korkeus = mValikkoMain::Solumäärä(0) * tyyli.Rivikorkeus + 2;
+  int jääneet = 0;
+  for (int y = 0; y < std::min(korkeus, kuva.height()); ++y)
+    for (int x = 0; x < std::min(leveys, kuva.width()); ++x) jääneet += kuva.pixelColor(x, y) == QColor(255, 0, 0);
+  EXPECT_EQ(jääneet, 0);
+}
+
 TEST_F(Päävalikko, tasoryhmät_ja_solun_teksti) {
   EXPECT_EQ(mValikkoMain::Tasoryhmä(u"AK"_s, 0), 1);
   EXPECT_EQ(mValikkoMain::Tasoryhmä(u"EK"_s, 0), 2);

@@ -323,6 +323,9 @@ void Piirrä_valikkokohta(std::int16_t sarake, std::int16_t laatikko_nro, std::i
                   tyyli.Tulosleveys};
   const int k = Solumäärä(sarake);
   if (rivi == -1) {
+    // The line between two cells is no cell's: cleared, it shows the box's
+    // own colour, not what a paint at another row height left there.
+    laatikko.Cls();
     for (int r = 1; r <= k; ++r) maalaus.Solu(r);
   } else if (rivi >= 1 && rivi <= k) {
     maalaus.Solu(rivi);
