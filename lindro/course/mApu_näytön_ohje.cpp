@@ -23,6 +23,8 @@
 
 #include <QWidget>
 
+#include <algorithm>
+
 namespace Lindro::mApu {
 
 namespace vb = platform::vb;
@@ -157,9 +159,12 @@ void Näytä_näytön_ohje() {
   ohje->setFontSize(40);
   ohje->setWidth(lomake.Width() - 1200);
   ohje->setHeight(std::max(0.0, palaute.IM_TAUSTA().Height() - ohje->Top()));
-  // The longest word decides the largest size.
+  // The longest word decides the largest size. It must fit both the pane
+  // and the page's line, between its margins (on a wide screen the pane is
+  // the wider), or the word would be split.
   const double koko = ohje->Font().Size;
-  const double sovitettu = Pisimmän_sanan_koko(Pisin_sana(teksti), ohje->Font().Name, koko, ohje->Width());
+  const double rivi = std::min<double>(ohje->Width(), sivu.width - sivu.left - sivu.right);
+  const double sovitettu = Pisimmän_sanan_koko(Pisin_sana(teksti), ohje->Font().Name, koko, rivi);
   if (sovitettu != koko) ohje->setFontSize(sovitettu);
   mYleisetTolp::Sovita_teksti_kenttään(*ohje, teksti);
   mKuvaPaketti::Lataa_kuva_paketista(palaute.IM_TAUSTA(), mMain::Paketit.PalPin, 2, QString(), 1);

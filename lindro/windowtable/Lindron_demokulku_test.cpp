@@ -38,6 +38,7 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/formtesting.h"
+#include "platform/forms/qttextmeasurer.h"
 #include "platform/forms/twips.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/testsupport/modalwindows.h"
@@ -365,6 +366,7 @@ struct Näytetty_ohje {
   QString teksti;
   double koko = 0, korkeus = 0, tila = 0;
   int tummia = 0;  // dark pixels of the pane as drawn
+  QString katkennut;  // a word the lines split, if any
   // Notes the first screen help shown and closes every feedback window.
   testsupport::ModalAnswerer vastaaja{[] { return platform::forms::Loaded<frmPalaute>(); },
                                       [this](platform::Form& lomake) {
@@ -376,6 +378,10 @@ struct Näytetty_ohje {
                                           koko = d.charFormat(0, d.length()).fontSize.value_or(ohje.Font().Size);
                                           korkeus = d.textHeight();
                                           tila = ohje.Height() - ohje.Top();
+                                          for (int i = 1; i < teksti.size(); ++i)
+                                            if (teksti[i - 1].isLetter() && teksti[i].isLetter() &&
+                                                d.lineOf(i) != d.lineOf(i - 1) && katkennut.isEmpty())
+                                              katkennut = teksti.mid(std::max(0, i - 12), 24);
                                           platform::DoEvents();
                                           const QImage kuva = ohje.widget()->grab().toImage();
                                           for (int y = 0; y < kuva.height(); ++y)
@@ -389,12 +395,14 @@ struct Näytetty_ohje {
     EXPECT_GE(koko, 12) << korkeus << " / " << tila;
     EXPECT_LE(korkeus, tila);
     EXPECT_GT(tummia, 100);
+    EXPECT_EQ(katkennut, QString()) << "a word split over two lines";
   }
 };
 
 // The screen help of the section board from the toolbar, and the one that
 // shows over an exercise at its first activation, hold their whole text at a
-// readable size that fits the pane.
+// readable size that fits the pane, no word split over two lines (also run
+// on a screen wide enough that the pane is wider than its page).
 TEST_F(Lindron_demokulku, näytön_ohje_sovittuu_ruutuun) {
   Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
   ASSERT_NE(valikko, nullptr);
@@ -410,6 +418,26 @@ TEST_F(Lindron_demokulku, näytön_ohje_sovittuu_ruutuun) {
   Vapauta(valikko->Nappi(1));
   platform::forms::collectUnloaded();
   ohje.Tarkista(u"Kuuntele sana"_s);
+}
+
+// A short help whose long word decides the size: the word stays whole.
+// Measured with the fonts the pane lays its lines out with, as the program
+// measures.
+TEST_F(Lindron_demokulku, näytön_ohje_pitää_pitkän_sanan_kokonaisena) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  const platform::QtTextMeasurer fontit;
+  platform::setTextMeasurer(&fontit);
+  struct Palautus {
+    ~Palautus() { platform::setTextMeasurer(nullptr); }
+  } palautus;
+  const QString ennen = mViestit::Viestitaulu.value(80);
+  mViestit::Viestitaulu[80] = u"Paina kuuntelupainikkeesta."_s;
+  Näytetty_ohje ohje;
+  platform::forms::setActiveForm(valikko);
+  mVxPalkkiKutsut::Näytä_näytön_ohje();
+  mViestit::Viestitaulu[80] = ennen;
+  ohje.Tarkista(u"Paina"_s);
 }
 
 // The crossword opens between its caption bar at the top and its button bar
