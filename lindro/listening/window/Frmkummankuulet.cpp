@@ -88,11 +88,11 @@ void Frmkummankuulet::Kytke_tapahtumat() {
     mVxPalkkiKoodi::Näytä_infoteksti(Kuuntelun_ohje, *this);
   };
   for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
-    nappi->MousePressed = [this, n](int&, int&, float&, float&) {
+    nappi->MousePressed = [this, n = n](int&, int&, float&, float&) {
       Peli.Vastaus_painettu(n);
       Näytä_tila();
     };
-    nappi->MouseReleased = [this, n](int&, int&, float&, float&) {
+    nappi->MouseReleased = [this, n = n](int&, int&, float&, float&) {
       Peli.Vastaus_vapautettu(n);
       Näytä_tila();
     };
