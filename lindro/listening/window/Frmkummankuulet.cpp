@@ -5,8 +5,6 @@
 #include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
-#include "engine/scoring/mYleisetTolp.h"
-#include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
@@ -291,12 +289,8 @@ void Frmkummankuulet::ppApunäyttö() {
 void Frmkummankuulet::ppKuuntelu() { Peli.Kuuntele(); }
 
 void Frmkummankuulet::ppPalaa() {
-  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
   Timer1.setEnabled(false);
   Timer2.setEnabled(false);
-  Ikkunan_äänet::Lopeta();
-  mSounds::Pysäytä_äänitys();
-  mYleisetTolp::Harjoitus_päättyi();
-  platform::forms::Unload(*this);
+  Päätä_harjoitus();
 }
 
