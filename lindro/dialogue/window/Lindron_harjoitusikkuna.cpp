@@ -12,7 +12,7 @@
 #include "platform/runtime/messagebox.h"
 #include "platform/forms/twips.h"
 
-Lindron_harjoitusikkuna::Lindron_harjoitusikkuna(const QString& nimi) : Palkkilomake(nimi) {
+Lindron_harjoitusikkuna::Lindron_harjoitusikkuna(const QString& nimi) : Paluulomake(nimi) {
   setBorderStyle(platform::border::None);
   setControlBox(false);
   setKeyPreview(true);

@@ -13,17 +13,11 @@ namespace platform {
 class PictureBox;
 }
 
-class Lindron_harjoitusikkuna : public Palkkilomake {
+class Lindron_harjoitusikkuna : public Paluulomake {
 public:
   explicit Lindron_harjoitusikkuna(const QString& nimi);
 
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppMinimize() override;
-  void ppTarmelo() override {}
-  void ppTulosta() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
 
 protected:
   // Back out of the run once the window's own timers are off: the bars
