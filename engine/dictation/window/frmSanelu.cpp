@@ -5,6 +5,7 @@
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
+#include "engine/compare/matching/window/Palautelaatikko.h"
 #include "engine/dictation/mSanelu.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -192,16 +193,7 @@ void frmSanelu::Lukitse_kenttä(int k) {
 }
 
 void frmSanelu::Siirrä_palautelaatikkoon(int k) {
-  if (!Teksti.exists(k) || !Palaute.exists(k)) return;
-  platform::PictureBox& laatikko = Palaute(k);
-  platform::RichTextControl& kenttä = Teksti(k);
-  kenttä.setContainer(laatikko);
-  kenttä.Move(0, 0);
-  kenttä.setTabStop(false);
-  laatikko.setEnabled(true);
-  laatikko.setBorderStyle(0);
-  laatikko.setVisible(true);
-  laatikko.setTabStop(false);
+  if (Teksti.exists(k) && Palaute.exists(k)) Palautelaatikko::Siirrä_kenttä(Teksti(k), Palaute(k));
 }
 
 bool frmSanelu::Palautelaatikko_näkyvissä(int k) const { return Palaute.exists(k) && Palaute(k).Visible(); }

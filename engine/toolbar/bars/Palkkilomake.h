@@ -23,3 +23,19 @@ public:
   platform::PictureBox picPalkki;
   platform::PictureBox picCaptionBar;
 };
+
+// A bar window that knows one way out, back: quit and the caption bar's
+// close take it too, and the buttons it has no use for (textbook, printing,
+// previous and next exercise, minimise) do nothing.
+class Paluulomake : public Palkkilomake {
+public:
+  using Palkkilomake::Palkkilomake;
+
+  void ppPoistu() override { ppPalaa(); }
+  void ppExit() override { ppPalaa(); }
+  void ppTarmelo() override {}
+  void ppTulosta() override {}
+  void ppEdellinenharjoitus() override {}
+  void ppSeuraavaharjoitus() override {}
+  void ppMinimize() override {}
+};

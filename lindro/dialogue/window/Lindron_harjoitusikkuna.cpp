@@ -1,5 +1,8 @@
 #include "lindro/dialogue/window/Lindron_harjoitusikkuna.h"
 
+#include "engine/compare/matching/window/Ikkunan_äänet.h"
+#include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/mSounds.h"
 #include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -9,7 +12,7 @@
 #include "platform/runtime/messagebox.h"
 #include "platform/forms/twips.h"
 
-Lindron_harjoitusikkuna::Lindron_harjoitusikkuna(const QString& nimi) : Palkkilomake(nimi) {
+Lindron_harjoitusikkuna::Lindron_harjoitusikkuna(const QString& nimi) : Paluulomake(nimi) {
   setBorderStyle(platform::border::None);
   setControlBox(false);
   setKeyPreview(true);
@@ -17,6 +20,14 @@ Lindron_harjoitusikkuna::Lindron_harjoitusikkuna(const QString& nimi) : Palkkilo
 }
 
 void Lindron_harjoitusikkuna::ppMinimize() { setWindowState(platform::windowstate::Minimized); }
+
+void Lindron_harjoitusikkuna::Päätä_harjoitus() {
+  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
+  Ikkunan_äänet::Lopeta();
+  mSounds::Pysäytä_äänitys();
+  mYleisetTolp::Harjoitus_päättyi();
+  platform::forms::Unload(*this);
+}
 
 void Lindron_harjoitusikkuna::Sijoita_työalue(platform::PictureBox& alue) {
   const double ylä = Palkkimitat::Otsikon_korkeus * platform::Screen::TwipsPerPixelY();

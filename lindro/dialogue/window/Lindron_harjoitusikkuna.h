@@ -3,7 +3,8 @@
 // off the task bar that sees keys first; quit and the caption bar's close
 // end the run as back does; minimise minimises; the buttons these windows
 // do not use (textbook, printing, previous and next exercise) do nothing;
-// the work area between the two bars and the score gauge.
+// the end of a run by back, the work area between the two bars and the
+// score gauge.
 #include "engine/toolbar/bars/Palkkilomake.h"
 
 #include <functional>
@@ -12,19 +13,17 @@ namespace platform {
 class PictureBox;
 }
 
-class Lindron_harjoitusikkuna : public Palkkilomake {
+class Lindron_harjoitusikkuna : public Paluulomake {
 public:
   explicit Lindron_harjoitusikkuna(const QString& nimi);
 
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppMinimize() override;
-  void ppTarmelo() override {}
-  void ppTulosta() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
 
 protected:
+  // Back out of the run once the window's own timers are off: the bars
+  // told the window closes, sounds and recording stopped, the exercise
+  // ended and the window unloaded.
+  void Päätä_harjoitus();
   // The box from under the caption bar down to the button bar, full width.
   void Sijoita_työalue(platform::PictureBox& alue);
   // The button bar's score gauge of this window.

@@ -107,12 +107,12 @@ void frmDialogi::Kytke_tapahtumat() {
   };
   Scrolli.GotFocus = [this] { picKuva1.SetFocus(); };
   for (auto [lista, s] : {std::pair{&lblVaihtoehto1, 1}, {&lblVaihtoehto2, 2}}) {
-    lista->MouseDown = [this, s](int i, int, int, float, float) {
+    lista->MouseDown = [this, s = s](int i, int, int, float, float) {
       Peli.Vaihtoehto_painettu(s, i);
       Näytä_tila();
       if (Peli.Valittu_vaihtoehto == i && Peli.Kuuntelukohde == 2) Lista(s)(i).Drag(1);
     };
-    lista->DblClick = [this, s](int i) {
+    lista->DblClick = [this, s = s](int i) {
       Peli.Vaihtoehto_kaksoisnapsautettu(s, i);
       Näytä_tila();
     };

@@ -3,9 +3,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
-#include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
-#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
@@ -24,12 +22,8 @@ void frmDialogi::AsetaINFO() {
 void frmDialogi::ppPalaa() {
   taimeri.setEnabled(false);
   Peli.Lopeta();
-  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
   mSounds::Lopetuskello().Aseta_Enabled(false);
-  Ikkunan_äänet::Lopeta();
-  mSounds::Pysäytä_äänitys();
-  mYleisetTolp::Harjoitus_päättyi();
-  platform::forms::Unload(*this);
+  Päätä_harjoitus();
 }
 
 void frmDialogi::ppApunäyttö() {

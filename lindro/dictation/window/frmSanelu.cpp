@@ -6,6 +6,7 @@
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
+#include "engine/compare/matching/window/Palautelaatikko.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -216,16 +217,7 @@ void frmSanelu::Musta_kirjoitusväri(int k) {
 }
 
 void frmSanelu::Siirrä_palautelaatikkoon(int k) {
-  if (!Teksti.exists(k) || !Palaute.exists(k)) return;
-  platform::PictureBox& laatikko = Palaute(k);
-  platform::RichTextControl& kenttä = Teksti(k);
-  kenttä.setContainer(laatikko);
-  kenttä.Move(0, 0);
-  kenttä.setTabStop(false);
-  laatikko.setEnabled(true);
-  laatikko.setBorderStyle(0);
-  laatikko.setVisible(true);
-  laatikko.setTabStop(false);
+  if (Teksti.exists(k) && Palaute.exists(k)) Palautelaatikko::Siirrä_kenttä(Teksti(k), Palaute(k));
 }
 
 bool frmSanelu::Palautelaatikko_näkyvissä(int k) const { return Palaute.exists(k) && Palaute(k).Visible(); }

@@ -28,7 +28,7 @@ namespace palvelut = Harjoitusikkunan_palvelut;
 namespace ik = mIsokuva;
 
 frmIsokuva::frmIsokuva()
-    : Palkkilomake(QStringLiteral("frmIsokuva")),
+    : Paluulomake(QStringLiteral("frmIsokuva")),
       Timer1(*this),
       picTausta(*this),
       rtfSana(static_cast<platform::Visual&>(picTausta)),

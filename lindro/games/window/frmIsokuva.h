@@ -24,7 +24,7 @@
 
 namespace lindro {
 
-class frmIsokuva : public Palkkilomake {
+class frmIsokuva : public Paluulomake {
 public:
   frmIsokuva();
   ~frmIsokuva() override;
@@ -91,16 +91,9 @@ public:
   void Odota_sanan_loppu();
 
   void ppPalaa() override;
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppKuuntelu() override;
   void ppSanakirja() override;
   void ppApunäyttö() override;
-  void ppTulosta() override {}
-  void ppTarmelo() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
-  void ppMinimize() override {}
 
 private:
   void Rakenna_näkymä();

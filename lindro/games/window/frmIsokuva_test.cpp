@@ -8,6 +8,7 @@
 #include "lindro/games/window/frmIsokuva.h"
 
 #include "engine/shell/basAukko_leikkeet.h"
+#include "platform/drawing/colorvalue.h"
 #include "platform/testsupport/scriptedboxes.h"
 
 #include <QElapsedTimer>
@@ -172,9 +173,54 @@ TEST_F(Isokuvaikkuna_test, laji2_parit_kaksoisnapsautuksella_ja_pudotuksella) {
 }
 
 TEST_F(Isokuvaikkuna_test, kuva_galleriaan) {
+  using testsupport::boundsOf;
+  using testsupport::countPixels;
+  using testsupport::isDark;
   platform::setTextMeasurer(&mittari);
   auto& f = Avaa(2);
-  Tallenna_kuva(f, u"frmIsokuva.png"_s);
+  const QImage kuva = Näkymä(f);
+  testsupport::toGallery(kuva, u"frmIsokuva.png"_s);
+  const auto px = [](double twipit) { return static_cast<int>(std::lround(twipit / 15)); };
+  const auto väri = [](std::int32_t arvo) { return testsupport::nearColour(platform::colorFromRgbValue(arvo), 8); };
+  const QRect kuvaala = Ikkunassa(f, f.picTausta);
+
+  // The picture takes the left two thirds between the bars.
+  EXPECT_NEAR(kuvaala.width(), px(f.Width() * 2 / 3), 1);
+  EXPECT_EQ(kuvaala.top(), Ikkunassa(f, f.picCaptionBar).bottom() + 1);
+  EXPECT_EQ(kuvaala.bottom() + 1, Ikkunassa(f, f.picPalkki).top());
+
+  // Four open markers, numbered in bold on light yellow, each centred on its
+  // spot (a tenth of the width apart, halfway down).
+  for (int i = 1; i <= 4; ++i) {
+    const QRect merkki = Ikkunassa(f, f.lblSana(i));
+    EXPECT_TRUE(kuvaala.contains(merkki)) << i;
+    EXPECT_NEAR(merkki.center().x() - kuvaala.left(), px(f.picTausta.ScaleWidth() * 0.1 * i), 2) << i;
+    EXPECT_NEAR(merkki.center().y() - kuvaala.top(), px(f.picTausta.ScaleHeight() * 0.5), 2) << i;
+    EXPECT_GT(countPixels(kuva, merkki, väri(ik::Avoin)), merkki.width() * merkki.height() / 3) << i;
+    EXPECT_EQ(testsupport::runsOf(kuva, merkki.adjusted(2, 2, -2, -2), Qt::Horizontal, isDark), 1) << i;
+  }
+
+  // The word cards in a column right of the picture: n of them, each 0.9 of
+  // its share of the height with a gap of a tenth of a share between,
+  // the first one chosen (light blue), the others open; each its word.
+  const double osuus = f.picTausta.ScaleHeight() / 4, väli = f.picTausta.ScaleHeight() / 5 * 0.1;
+  const double sarake = f.ScaleWidth() / 3;
+  for (int j = 1; j <= 4; ++j) {
+    const QRect kortti = Ikkunassa(f, f.lblVihje(j));
+    EXPECT_NEAR(kortti.left(), px(f.picTausta.ScaleWidth() + sarake / 30), 1) << j;
+    EXPECT_NEAR(kortti.width(), px(sarake - sarake / 15), 1) << j;
+    EXPECT_NEAR(kortti.height(), px(osuus * 0.9), 1) << j;
+    EXPECT_NEAR(kortti.top(), px(f.picCaptionBar.Height() + väli + (j - 1) * (osuus * 0.9 + väli)), 2) << j;
+    EXPECT_GT(kortti.left(), kuvaala.right()) << j;
+    const QRect sisus = kortti.adjusted(2, 2, -2, -2);
+    const std::int32_t tausta = j == 1 ? ik::Valittu : ik::Avoin, muu = j == 1 ? ik::Avoin : ik::Valittu;
+    EXPECT_GT(countPixels(kuva, sisus, väri(tausta)), sisus.width() * sisus.height() / 2) << j;
+    EXPECT_EQ(countPixels(kuva, sisus, väri(muu)), 0) << j;
+    EXPECT_EQ(testsupport::runsOf(kuva, sisus, Qt::Vertical, isDark), 1) << j;
+    EXPECT_FALSE(boundsOf(kuva, sisus, isDark).isEmpty()) << j;
+  }
+  // Kind 2 shows no selectors.
+  EXPECT_FALSE(f.Label3(1).Visible());
   platform::forms::Unload(f);
 }
 

@@ -62,7 +62,7 @@ QImage Pallukkakuva() {
 }  // namespace
 
 frmNopeuspeli::frmNopeuspeli()
-    : Palkkilomake(QStringLiteral("frmNopeuspeli")),
+    : Paluulomake(QStringLiteral("frmNopeuspeli")),
       tmrViive(*this),
       picTausta(*this),
       PicNappi(picTausta),

@@ -22,7 +22,7 @@
 
 namespace lindro {
 
-class frmNopeuspeli : public Palkkilomake {
+class frmNopeuspeli : public Paluulomake {
 public:
   frmNopeuspeli();
   ~frmNopeuspeli() override;
@@ -64,16 +64,9 @@ public:
   void Kierros_päättyi(bool väärä_sana);
 
   void ppPalaa() override;
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppKuuntelu() override {}
   void ppSanakirja() override {}
   void ppApunäyttö() override {}
-  void ppTulosta() override {}
-  void ppTarmelo() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
-  void ppMinimize() override {}
 
 private:
   void Rakenna_näkymä();

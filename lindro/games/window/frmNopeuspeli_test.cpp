@@ -11,6 +11,8 @@
 #include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -140,11 +142,72 @@ TEST_F(Nopeuspeli_test, ennätysruutu_näyttää_taustan_alleen) {
 }
 
 TEST_F(Nopeuspeli_test, kuva_galleriaan) {
+  using testsupport::boundsOf;
+  using testsupport::countPixels;
+  using testsupport::isDark;
   platform::setTextMeasurer(&mittari);
   np::Lisää_ennätys(42, QDate(2026, 3, 7));
   auto& f = Avaa();
   f.Form_Resize();
-  Tallenna_kuva(f, u"frmNopeuspeli.png"_s);
+  const QImage kuva = Näkymä(f);
+  testsupport::toGallery(kuva, u"frmNopeuspeli.png"_s);
+  const double W = f.Width(), H = f.Height(), TW = f.picTausta.Width(), TH = f.picTausta.Height();
+  const auto px = [](double twipit) { return static_cast<int>(std::lround(twipit / 15)); };
+  const QPoint tausta = Ikkunassa(f, f.picTausta).topLeft();
+  // A rectangle of the background given in its twips.
+  const auto alue = [&](double x, double y, double w, double h) {
+    return QRect(tausta + QPoint(px(x), px(y)), QSize(px(w), px(h)));
+  };
+  const auto tekstiä = [&](const QRect& r) { return countPixels(kuva, r, isDark) > 20; };
+  // Edges within a pixel: twips round to pixels either way.
+  const auto lähellä = [](const QRect& a, const QRect& b) {
+    return std::abs(a.left() - b.left()) <= 1 && std::abs(a.top() - b.top()) <= 1 && std::abs(a.right() - b.right()) <= 1 &&
+           std::abs(a.bottom() - b.bottom()) <= 1;
+  };
+
+  // Five round tiles of 86 pixels on a pentagon around (0.72 W, 0.514 TH),
+  // one corner down: right green, upper right red, upper left purple, left
+  // yellow, bottom blue; the background shows in the corners of their squares.
+  const double R = std::round(W * 0.11), t = std::round(R * std::tan(18 * M_PI / 180));
+  const double rho = std::round(std::sqrt(R * R + t * t));
+  const double a = std::round(rho * std::cos(54 * M_PI / 180)), b = std::round(rho * std::sin(54 * M_PI / 180));
+  const QPointF keskukset[5] = {{R, t}, {a, -b}, {-a, -b}, {-R, t}, {0, rho}};
+  const int sävyt[5] = {120, 0, 290, 55, 230};
+  for (int i = 0; i < 5; ++i) {
+    const QRect pallukka = Ikkunassa(f, f.PicNappi(i));
+    EXPECT_EQ(pallukka.size(), QSize(86, 86)) << i;
+    EXPECT_NEAR(pallukka.center().x(), tausta.x() + px(W * 0.72 + keskukset[i].x()), 2) << i;
+    EXPECT_NEAR(pallukka.center().y(), tausta.y() + px(TH * 0.514 + keskukset[i].y()), 2) << i;
+    const QColor keski = kuva.pixelColor(pallukka.center());
+    const int ero = std::abs(keski.hsvHue() - sävyt[i]);
+    EXPECT_LT(std::min(ero, 360 - ero), 30) << i << " " << keski.name().toStdString();
+    EXPECT_GT(keski.hsvSaturation(), 128) << i;
+    EXPECT_EQ(kuva.pixelColor(pallukka.topLeft() + QPoint(2, 2)), QColor(0xE0, 0xE0, 0xE0)) << i;
+  }
+
+  // The title over the records box, the one record in the box, the score
+  // at the top right and the start button below the tiles; the instruction
+  // hidden.
+  const QRect otsikko = alue(W * 0.08, H * 0.052, W * 0.33, H * 0.048);
+  EXPECT_TRUE(lähellä(Ikkunassa(f, f.lblOtsikko), otsikko));
+  const QRect otsikon_teksti = boundsOf(kuva, otsikko, isDark);
+  EXPECT_NEAR(otsikon_teksti.center().x(), otsikko.center().x(), 3);
+  const QRect ennätykset = Ikkunassa(f, f.picEnnätykset);
+  EXPECT_TRUE(lähellä(ennätykset, alue((W - f.picTausta.ScaleWidth() * 2 * 0.4) / 3, H * 0.19, W * 0.35, H * 0.45)));
+  EXPECT_EQ(testsupport::runsOf(kuva, ennätykset, Qt::Vertical, isDark), 1);
+  EXPECT_FALSE(tekstiä(alue(W * 0.08, H * 0.65, W * 0.33, H * 0.048)));
+  EXPECT_TRUE(tekstiä(alue(W * 0.644, H * 0.073, TW * 0.091, H * 0.047)));
+  EXPECT_TRUE(tekstiä(alue(W * 0.734, H * 0.073, TW * 0.069, H * 0.047)));
+  const QRect aloita = alue(TW * 0.675, TH * 0.884, TW * 0.091, TH * 0.063);
+  EXPECT_NEAR(f.btnAloita->Left(), TW * 0.675, 1);
+  EXPECT_NEAR(f.btnAloita->Top(), TH * 0.884, 1);
+  EXPECT_NEAR(f.btnAloita->Width(), TW * 0.091, 1);
+  // Its caption inside the frame.
+  EXPECT_TRUE(tekstiä(aloita.adjusted(aloita.width() / 6, aloita.height() / 4, -aloita.width() / 6, -aloita.height() / 4)));
+  // Nothing else between the records box and the tiles.
+  const QRect väli(ennätykset.right() + 5, ennätykset.top(), Ikkunassa(f, f.PicNappi(3)).left() - ennätykset.right() - 10,
+                   ennätykset.height());
+  EXPECT_EQ(countPixels(kuva, väli, testsupport::nearColour(QColor(0xE0, 0xE0, 0xE0))), väli.width() * väli.height());
   platform::forms::Unload(f);
 }
 

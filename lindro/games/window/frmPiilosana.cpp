@@ -36,7 +36,7 @@ namespace ps = mPiilosana;
 namespace vb = platform::vb;
 
 frmPiilosana::frmPiilosana()
-    : Palkkilomake(QStringLiteral("frmPiilosana")),
+    : Paluulomake(QStringLiteral("frmPiilosana")),
       Paneeli(*this),
       Ipohja(Paneeli),
       Ikyltti(Paneeli),

@@ -19,7 +19,7 @@
 
 namespace lindro {
 
-class frmPiilosana : public Palkkilomake, private Piilosananäkymä {
+class frmPiilosana : public Paluulomake, private Piilosananäkymä {
 public:
   frmPiilosana();
   ~frmPiilosana() override;
@@ -56,16 +56,9 @@ public:
   void LB_vihjesana_MouseMove(int Index);
 
   void ppPalaa() override;
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppKuuntelu() override;
   void ppSanakirja() override;
   void ppApunäyttö() override;
-  void ppTulosta() override {}
-  void ppTarmelo() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
-  void ppMinimize() override {}
 
 private:
   void Rakenna_näkymä();

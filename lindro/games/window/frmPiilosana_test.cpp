@@ -8,6 +8,7 @@
 #include "lindro/games/Pelitesti.h"
 #include "lindro/games/window/frmPiilosana.h"
 
+#include "platform/drawing/colorvalue.h"
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/scriptedboxes.h"
 
@@ -90,10 +91,59 @@ TEST_F(Piilosanaikkuna_test, lataus_asettelee_ruudukon_ja_vihjeet) {
 }
 
 TEST_F(Piilosanaikkuna_test, kuva_galleriaan) {
+  using testsupport::boundsOf;
+  using testsupport::countPixels;
+  using testsupport::nearColour;
+  using testsupport::runsOf;
   platform::setTextMeasurer(&mittari);
   auto& f = Avaa({u"bil"_s, u"hus"_s, u"katt"_s, u"hund"_s, u"fisk"_s});
   f.box.Refresh();
-  Tallenna_kuva(f, u"frmPiilosana.png"_s);
+  const QImage kuva = Näkymä(f);
+  testsupport::toGallery(kuva, u"frmPiilosana.png"_s);
+  const auto väri = [](std::int32_t arvo) { return nearColour(platform::colorFromRgbValue(arvo), 24); };
+  const auto px = [](double twipit) { return static_cast<int>(std::lround(twipit / 15)); };
+
+  // The hint list a fifth of the panel wide, 3 % of the panel's height in
+  // from its top left; the grid right of it, square, G cells of one size.
+  const QRect paneeli = Ikkunassa(f, f.Paneeli), sanat = Ikkunassa(f, f.PicSanat), ruudukko = Ikkunassa(f, f.box);
+  EXPECT_NEAR(sanat.left() - paneeli.left(), px(f.Paneeli.Height() * 0.03), 1);
+  EXPECT_NEAR(sanat.top() - paneeli.top(), px(f.Paneeli.Height() * 0.03), 1);
+  EXPECT_NEAR(sanat.width(), px(f.Paneeli.Width() / 5), 1);
+  EXPECT_GT(ruudukko.left(), sanat.right());
+  EXPECT_EQ(ruudukko.width(), ruudukko.height());
+  EXPECT_NEAR(ruudukko.width(), px(11 * f.Ruudun_koko), 1);
+  // The panel's grey between the two.
+  const QRect väli(sanat.right() + 2, ruudukko.top(), ruudukko.left() - sanat.right() - 4, ruudukko.height());
+  EXPECT_EQ(countPixels(kuva, väli, väri(0xC0C0C0)), väli.width() * väli.height());
+
+  // The grid on its ground, 11 rows and 11 columns of letters, and the one
+  // cursor cell in its own fill where the cursor stands.
+  EXPECT_GT(countPixels(kuva, ruudukko, väri(ps::Taustaväri)), ruudukko.width() * ruudukko.height() / 2);
+  EXPECT_EQ(runsOf(kuva, ruudukko, Qt::Vertical, väri(ps::Kirjainväri)), 11);
+  EXPECT_EQ(runsOf(kuva, ruudukko, Qt::Horizontal, väri(ps::Kirjainväri)), 11);
+  const QRect kohdistin = boundsOf(kuva, ruudukko, väri(ps::Kohdistinväri));
+  const int ruutu = px(f.Ruudun_koko);
+  EXPECT_NEAR(kohdistin.width(), ruutu, 1);
+  EXPECT_NEAR(kohdistin.height(), ruutu, 1);
+  EXPECT_NEAR(kohdistin.left() - ruudukko.left(), px(ps::Kohdistin_sarake * f.Ruudun_koko), 1);
+  EXPECT_NEAR(kohdistin.top() - ruudukko.top(), px(ps::Kohdistin_rivi * f.Ruudun_koko), 1);
+
+  // Five hints, one a stripe, the stripes alternating from the lighter one,
+  // each hint's text on one line at the top of its stripe; the current
+  // word's hint, the first, underlined.
+  for (int i = 0; i < 5; ++i) {
+    const QRect vihje = Ikkunassa(f, f.LB_vihjesana(i));
+    const std::int32_t raita = i % 2 == 0 ? 0xFFFFC0 : 0xFFFF80, toinen = i % 2 == 0 ? 0xFFFF80 : 0xFFFFC0;
+    EXPECT_GT(countPixels(kuva, vihje, väri(raita)), vihje.width() * vihje.height() / 2) << i;
+    EXPECT_EQ(countPixels(kuva, vihje, nearColour(platform::colorFromRgbValue(toinen), 8)), 0) << i;
+    const QRect teksti = boundsOf(kuva, vihje, väri(ps::Vihjeväri));
+    EXPECT_FALSE(teksti.isEmpty()) << i;
+    EXPECT_LT(teksti.bottom(), vihje.center().y()) << i;
+    bool alleviivattu = false;
+    for (int y = teksti.top(); y <= teksti.bottom(); ++y)
+      alleviivattu |= countPixels(kuva, QRect(teksti.left(), y, teksti.width(), 1), väri(ps::Vihjeväri)) > teksti.width() * 9 / 10;
+    EXPECT_EQ(alleviivattu, i == 0) << i;
+  }
   platform::forms::Unload(f);
 }
 

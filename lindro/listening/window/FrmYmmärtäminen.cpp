@@ -8,10 +8,8 @@
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/scoring/mHarjoitukset.h"
-#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/Paketit.h"
 #include "engine/shell/mAsetukset.h"
-#include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -504,12 +502,8 @@ void FrmYmmärtäminen::ppKuuntelu() {
 }
 
 void FrmYmmärtäminen::ppPalaa() {
-  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
   mci_timer.setEnabled(false);
   TimerUusiTehtävä.setEnabled(false);
-  Ikkunan_äänet::Lopeta();
-  mSounds::Pysäytä_äänitys();
-  mYleisetTolp::Harjoitus_päättyi();
-  platform::forms::Unload(*this);
+  Päätä_harjoitus();
 }
 

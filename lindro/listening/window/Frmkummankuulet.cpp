@@ -5,8 +5,6 @@
 #include "engine/toolbar/forms/mKuvaKäsittely.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
 #include "engine/scoring/mHarjoitukset.h"
-#include "engine/scoring/mYleisetTolp.h"
-#include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
@@ -88,11 +86,11 @@ void Frmkummankuulet::Kytke_tapahtumat() {
     mVxPalkkiKoodi::Näytä_infoteksti(Kuuntelun_ohje, *this);
   };
   for (auto [nappi, n] : {std::pair{&Teksti1_nappi, 1}, {&Teksti2_nappi, 2}}) {
-    nappi->MousePressed = [this, n](int&, int&, float&, float&) {
+    nappi->MousePressed = [this, n = n](int&, int&, float&, float&) {
       Peli.Vastaus_painettu(n);
       Näytä_tila();
     };
-    nappi->MouseReleased = [this, n](int&, int&, float&, float&) {
+    nappi->MouseReleased = [this, n = n](int&, int&, float&, float&) {
       Peli.Vastaus_vapautettu(n);
       Näytä_tila();
     };
@@ -291,12 +289,8 @@ void Frmkummankuulet::ppApunäyttö() {
 void Frmkummankuulet::ppKuuntelu() { Peli.Kuuntele(); }
 
 void Frmkummankuulet::ppPalaa() {
-  mVxPalkkiKoodi::Ikkuna_suljetaan = true;
   Timer1.setEnabled(false);
   Timer2.setEnabled(false);
-  Ikkunan_äänet::Lopeta();
-  mSounds::Pysäytä_äänitys();
-  mYleisetTolp::Harjoitus_päättyi();
-  platform::forms::Unload(*this);
+  Päätä_harjoitus();
 }
 

@@ -27,7 +27,7 @@ namespace palvelut = Harjoitusikkunan_palvelut;
 namespace ks = mKuvasana;
 
 frmKuvasana::frmKuvasana()
-    : Palkkilomake(QStringLiteral("frmKuvasana")),
+    : Paluulomake(QStringLiteral("frmKuvasana")),
       Lausuntakello(*this),
       pohja(*this),
       Kuuntelu_Näppäin(static_cast<platform::Visual&>(pohja)),

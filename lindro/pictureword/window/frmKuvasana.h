@@ -26,7 +26,7 @@
 
 namespace lindro {
 
-class frmKuvasana : public Palkkilomake, private Kuvasananäkymä {
+class frmKuvasana : public Paluulomake, private Kuvasananäkymä {
 public:
   frmKuvasana();
   ~frmKuvasana() override;
@@ -86,16 +86,9 @@ public:
   void Palaute_KeyPress(int& KeyAscii);
   void Lausuntakello_Timer();
   void ppPalaa() override;
-  void ppPoistu() override { ppPalaa(); }
-  void ppExit() override { ppPalaa(); }
   void ppKuuntelu() override;
   void ppSanakirja() override;
   void ppApunäyttö() override;
-  void ppTulosta() override {}
-  void ppTarmelo() override {}
-  void ppEdellinenharjoitus() override {}
-  void ppSeuraavaharjoitus() override {}
-  void ppMinimize() override {}
 
 private:
   void Rakenna_näkymä();
