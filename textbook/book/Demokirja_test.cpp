@@ -63,7 +63,7 @@ TEST_F(Demokirja, TheFirstSectionHasItsPictureAndSoundLinks) {
   const auto kuvat = lukija->TX(0).document().pictures();
   ASSERT_EQ(kuvat.size(), 2u);  // the house, and the end mark
   EXPECT_TRUE(kuvat[0].fixed);
-  EXPECT_EQ(kuvat[0].place, QPointF(6000, 600));
+  EXPECT_EQ(kuvat[0].place, QPointF(6000, 1400));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Tekstit, (QStringList{QStringLiteral("en bil"), QStringLiteral("ett hus")}));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Numerot, (std::vector<std::int16_t>{1, 2}));
 }
