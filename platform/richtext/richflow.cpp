@@ -225,10 +225,11 @@ double PageFlowLayout::scale() const {
   return device ? device->logicalDpiY() / 96.0 : 1.0;
 }
 
-void PageFlowLayout::setFreeAreas(std::vector<QRectF> areas, double lowestEdge) {
-  if (areas == areas_ && lowestEdge == lowestEdge_) return;
-  areas_ = std::move(areas);
-  lowestEdge_ = lowestEdge;
+void PageFlowLayout::setFreeAreas(std::vector<FreeArea> areas) {
+  if (areas == free_) return;
+  free_ = std::move(areas);
+  areas_.clear();
+  for (const FreeArea& free : free_) areas_.push_back(free.area);
   dirty_ = true;
 }
 
@@ -313,8 +314,11 @@ void PageFlowLayout::layOut() const {
     previous = format;
   }
   wholeColumn_ = std::move(wholeColumn);
-  size_ = QSizeF(std::max(pageWidth, flow.contentsWidth + frameLeft + frameRight),
-                 std::max(flow.y, lowestEdge_) + frameBottom);
+  // What stands beside the text lengthens it; what stands below its end does not.
+  double height = flow.y;
+  for (const FreeArea& free : free_)
+    if (free.content.top() < flow.y) height = std::max(height, free.content.bottom());
+  size_ = QSizeF(std::max(pageWidth, flow.contentsWidth + frameLeft + frameRight), height + frameBottom);
   layingOut_ = false;
 }
 

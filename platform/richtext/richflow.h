@@ -25,9 +25,14 @@ class PageFlowLayout : public QAbstractTextDocumentLayout {
 public:
   explicit PageFlowLayout(QTextDocument* document);
 
-  // The areas kept free, in twips from the top left of page 1, and the
-  // lowest edge of what stands in them: the text is at least that high.
-  void setFreeAreas(std::vector<QRectF> areas, double lowestEdge);
+  // An area kept free (twips from the top left of page 1) and what stands
+  // in it: the text reaches down to the bottom of what stands beside it.
+  struct FreeArea {
+    QRectF area;
+    QRectF content;
+    bool operator==(const FreeArea&) const = default;
+  };
+  void setFreeAreas(std::vector<FreeArea> areas);
   // Lays the text out now when anything changed since the last layout.
   void ensureLaidOut() const;
 
@@ -50,8 +55,8 @@ private:
   void layOut() const;
   double scale() const;
 
+  std::vector<FreeArea> free_;
   std::vector<QRectF> areas_;
-  double lowestEdge_ = 0;
   mutable bool dirty_ = true;
   mutable bool layingOut_ = false;
   mutable QSizeF size_;

@@ -282,6 +282,27 @@ TEST(FixedPictureFlow, ThePageCountGrowsWhenTheFlowPushesTheTextDown) {
   EXPECT_EQ(doc.pageCount(), 1);
 }
 
+TEST(FixedPictureFlow, APictureBesideTheTextLengthensItAndOneFarBelowDoesNot) {
+  RichDocument doc;
+  doc.setPageLayout(bookPage);
+  doc.setText(QStringLiteral("Lyhyt teksti."));
+  const double none[4] = {0, 0, 0, 0};
+  doc.insertFixedPicture(pictureBytes(100, 200, Qt::red), QPointF(6000, 700), 100, 100, none);
+  EXPECT_GE(doc.textHeight(), 700 + 200 * 15);
+  EXPECT_EQ(doc.pageCount(), 1);
+  doc.insertFixedPicture(pictureBytes(10, 10, Qt::red), QPointF(6000, 1e8), 100, 100, none);
+  EXPECT_EQ(doc.pageCount(), 1);
+}
+
+TEST(FixedPictureFlow, AFreeDistanceReachesAtMostTheLargestTheMarkUpHolds) {
+  RichDocument doc;
+  bookText(doc);
+  const double margins[4] = {0, 0, 0, 1e9};
+  doc.insertFixedPicture(pictureBytes(700, 60, Qt::red), QPointF(500, 1500), 100, 100, margins);
+  EXPECT_GE(doc.lineRect(doc.lineCount()).top(), 1500 + 60 * 15 + 32767);
+  EXPECT_LE(doc.pageCount(), 4);
+}
+
 TEST(FixedPictureFlow, APrintedPageShowsTheSameFlow) {
   FlowedPage page;
   QImage sheet(800, 1130, QImage::Format_RGB32);

@@ -136,17 +136,17 @@ QRectF RichDocument::fixedBox(const FixedPicture& fixed) const {
 
 void RichDocument::updateFreeAreas() {
   // A fixed picture keeps the text out of its place grown by its four free
-  // distances (left, top, right, bottom).
-  std::vector<QRectF> areas;
-  double lowest = 0;
+  // distances (left, top, right, bottom), each 0 to 32767 twips as the
+  // mark-up's 16-bit numbers allow.
+  std::vector<PageFlowLayout::FreeArea> areas;
+  const auto distance = [](double d) { return std::clamp(d, 0.0, 32767.0); };
   for (const FixedPicture& fixed : fixed_) {
     const QRectF box = fixedBox(fixed);
     if (box.isEmpty()) continue;
     const double* m = fixed.margins;
-    areas.push_back(box.adjusted(-std::max(0.0, m[0]), -std::max(0.0, m[1]), std::max(0.0, m[2]), std::max(0.0, m[3])));
-    lowest = std::max(lowest, box.bottom());
+    areas.push_back({box.adjusted(-distance(m[0]), -distance(m[1]), distance(m[2]), distance(m[3])), box});
   }
-  static_cast<PageFlowLayout*>(doc_->documentLayout())->setFreeAreas(std::move(areas), lowest);
+  static_cast<PageFlowLayout*>(doc_->documentLayout())->setFreeAreas(std::move(areas));
 }
 
 std::vector<PictureInfo> RichDocument::pictures() const {
