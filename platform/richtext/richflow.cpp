@@ -24,7 +24,7 @@ namespace {
 constexpr double noLimit = std::numeric_limits<double>::max() / 4;
 // A side of a free area narrower than this takes no text (in inches).
 constexpr double narrowestSide = 567.0 / 1440.0;
-// Lines tried for one line's place before it is put where it stands.
+// Places tried for one line before it stays where it is.
 constexpr int placeTries = 1000;
 
 // Qt's layout counts in whole 1/64 of a unit, cut towards zero.
