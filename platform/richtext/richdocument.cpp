@@ -1,5 +1,6 @@
 #include "platform/richtext/richdocument.h"
 
+#include "platform/richtext/richflow.h"
 #include "platform/richtext/richproperties.h"
 #include "platform/richtext/storedtext.h"
 
@@ -85,6 +86,8 @@ RichDocument::RichDocument()
   const int dotsPerMeter = qRound(1440 / 0.0254);
   layoutDevice_->setDotsPerMeterX(dotsPerMeter);
   layoutDevice_->setDotsPerMeterY(dotsPerMeter);
+  // Lines run around the fixed pictures (the document takes the layout over).
+  doc_->setDocumentLayout(new PageFlowLayout(doc_.get()));
   doc_->documentLayout()->setPaintDevice(layoutDevice_.get());
   doc_->setDocumentMargin(0);
   doc_->setUndoRedoEnabled(false);
@@ -120,6 +123,7 @@ void RichDocument::resetContent() {
   resources_.clear();
   fieldData_.clear();
   fixed_.clear();
+  updateFreeAreas();
   hidden_.clear();
   currentField_ = 0;
   currentPicture_ = 0;

@@ -30,6 +30,7 @@ class QTextImageFormat;
 namespace platform {
 
 class PrintRun;
+class PageFlowLayout;
 
 // The formats of load and save; the numbers are the ones the calls pass.
 enum class TextFormat { Plain = 1, Rich = 5 };
@@ -227,8 +228,15 @@ public:
   // Anything that changes what is drawn.
   std::function<void()> changed;
 
-  QTextDocument& textDocument() { return *doc_; }
-  const QTextDocument& textDocument() const { return *doc_; }
+  // Qt's document, with its lines laid out (a cursor's moves read them).
+  QTextDocument& textDocument() {
+    laidOut();
+    return *doc_;
+  }
+  const QTextDocument& textDocument() const {
+    laidOut();
+    return *doc_;
+  }
 
   struct Stored;  // the stored form's reader and writer
   struct Picture {
@@ -281,6 +289,12 @@ private:
     QString fileName;
   };
   std::vector<FixedPicture> fixed_;
+  // Where a fixed picture stands on the page (twips from the top left of page 1).
+  QRectF fixedBox(const FixedPicture& fixed) const;
+  // Tells the layout where the fixed pictures keep the text away.
+  void updateFreeAreas();
+  // The layout, with its lines up to date.
+  const PageFlowLayout& laidOut() const;
   int nextObject_ = 1;
   int currentPicture_ = 0;
   mutable std::optional<std::vector<FieldInfo>> fieldCache_;

@@ -3,6 +3,7 @@
 #include "platform/drawing/colorvalue.h"
 #include "platform/forms/printing.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richflow.h"
 #include "platform/richtext/richproperties.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -118,7 +119,14 @@ QRectF RichDocument::caretRect(int position) const {
   return QRectF(box.left() + line.cursorToX(inBlock), box.top() + line.y(), twipsPerPixel, line.height());
 }
 
+const PageFlowLayout& RichDocument::laidOut() const {
+  const auto* layout = static_cast<const PageFlowLayout*>(doc_->documentLayout());
+  layout->ensureLaidOut();
+  return *layout;
+}
+
 int RichDocument::lineCount() const {
+  laidOut();
   int lines = 0;
   for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) lines += block.layout()->lineCount();
   return lines;
@@ -126,6 +134,7 @@ int RichDocument::lineCount() const {
 
 int RichDocument::lineOf(int position) const {
   position = std::clamp(position, 0, length());
+  laidOut();
   int lines = 0;
   const QTextBlock target = doc_->findBlock(position);
   for (QTextBlock block = doc_->begin(); block.isValid() && block != target; block = block.next())
@@ -135,6 +144,7 @@ int RichDocument::lineOf(int position) const {
 }
 
 QRectF RichDocument::lineRect(int line) const {
+  laidOut();
   int first = 1;
   for (QTextBlock block = doc_->begin(); block.isValid(); block = block.next()) {
     const QTextLayout* layout = block.layout();
@@ -164,12 +174,8 @@ void RichDocument::draw(QPainter& painter, const QRectF& area, const Highlight& 
   painter.setClipRect(area, Qt::IntersectClip);
   doc_->documentLayout()->draw(&painter, context);
   for (const FixedPicture& fixed : fixed_) {
-    const auto it = resources_.find(fixed.resource);
-    if (it == resources_.end()) continue;
-    const QImage& image = it->second.image;
-    const QRectF box(fixed.place, QSizeF(image.width() * twipsPerPixel * fixed.scaleX / 100.0,
-                                         image.height() * twipsPerPixel * fixed.scaleY / 100.0));
-    if (box.intersects(area)) painter.drawImage(box, image);
+    const QRectF box = fixedBox(fixed);
+    if (!box.isEmpty() && box.intersects(area)) painter.drawImage(box, resources_.at(fixed.resource).image);
   }
   if (header_ && header_->length() > 0) {
     const double pageHeight = page_.height > 0 ? page_.height : textHeight() + 1;

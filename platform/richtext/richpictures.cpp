@@ -6,6 +6,7 @@
 #include "platform/drawing/svgpicture.h"
 #include "platform/files/filereads.h"
 #include "platform/richtext/richdocument.h"
+#include "platform/richtext/richflow.h"
 #include "platform/richtext/richproperties.h"
 
 #include <QBuffer>
@@ -120,8 +121,32 @@ int RichDocument::insertFixedPicture(const QByteArray& bytes, QPointF place, int
   fixed.scaleY = std::max(1, scaleY);
   fixed_.push_back(fixed);
   currentPicture_ = fixed.id;
+  updateFreeAreas();
   if (changed) changed();
   return fixed.id;
+}
+
+QRectF RichDocument::fixedBox(const FixedPicture& fixed) const {
+  const auto it = resources_.find(fixed.resource);
+  if (it == resources_.end()) return {};
+  const QImage& image = it->second.image;
+  return QRectF(fixed.place, QSizeF(image.width() * twipsPerPixel * fixed.scaleX / 100.0,
+                                    image.height() * twipsPerPixel * fixed.scaleY / 100.0));
+}
+
+void RichDocument::updateFreeAreas() {
+  // A fixed picture keeps the text out of its place grown by its four free
+  // distances (left, top, right, bottom), each 0 to 32767 twips as the
+  // mark-up's 16-bit numbers allow.
+  std::vector<PageFlowLayout::FreeArea> areas;
+  const auto distance = [](double d) { return std::clamp(d, 0.0, 32767.0); };
+  for (const FixedPicture& fixed : fixed_) {
+    const QRectF box = fixedBox(fixed);
+    if (box.isEmpty()) continue;
+    const double* m = fixed.margins;
+    areas.push_back({box.adjusted(-distance(m[0]), -distance(m[1]), distance(m[2]), distance(m[3])), box});
+  }
+  static_cast<PageFlowLayout*>(doc_->documentLayout())->setFreeAreas(std::move(areas));
 }
 
 std::vector<PictureInfo> RichDocument::pictures() const {
@@ -186,6 +211,7 @@ void RichDocument::setPictureScale(int id, int scaleX, int scaleY) {
     if (fixed.id != id) continue;
     fixed.scaleX = scaleX;
     fixed.scaleY = scaleY;
+    updateFreeAreas();
     if (changed) changed();
     return;
   }
@@ -229,6 +255,7 @@ bool RichDocument::replacePicture(int id, const QByteArray& bytes, const QString
     if (fixed.id != id) continue;
     fixed.resource = addPicture(bytes, *image);
     fixed.fileName = fileName;
+    updateFreeAreas();
     if (changed) changed();
     return true;
   }
@@ -250,6 +277,7 @@ void RichDocument::deletePicture(int id) {
   if (currentPicture_ == id) currentPicture_ = 0;
   if (fixed != fixed_.end()) {
     fixed_.erase(fixed);
+    updateFreeAreas();
     if (changed) changed();
     return;
   }

@@ -63,7 +63,7 @@ TEST_F(Demokirja, TheFirstSectionHasItsPictureAndSoundLinks) {
   const auto kuvat = lukija->TX(0).document().pictures();
   ASSERT_EQ(kuvat.size(), 2u);  // the house, and the end mark
   EXPECT_TRUE(kuvat[0].fixed);
-  EXPECT_EQ(kuvat[0].place, QPointF(6000, 600));
+  EXPECT_EQ(kuvat[0].place, QPointF(6000, 1400));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Tekstit, (QStringList{QStringLiteral("en bil"), QStringLiteral("ett hus")}));
   EXPECT_EQ(basTiedot::Äänilinkit[0].Numerot, (std::vector<std::int16_t>{1, 2}));
 }
@@ -84,6 +84,28 @@ TEST_F(Demokirja, TheComparisonSectionHasLinksATargetAndACharacterPicture) {
   EXPECT_FALSE(kuvat[0].fixed);
   EXPECT_EQ(kuvat[0].position, 25);
   EXPECT_EQ(kuvat[0].scaleX, 50);
+}
+
+// The sections' page pictures keep the text away from them and their free
+// distances: the lines run beside them.
+TEST_F(Demokirja, TheTextRunsBesideThePagePictures) {
+  for (const QString& avain : {QStringLiteral("1.1"), QStringLiteral("1.2"), QStringLiteral("2.1")}) {
+    SCOPED_TRACE(avain.toStdString());
+    Avaa(avain);
+    const platform::RichDocument& teksti = lukija->TX(0).document();
+    const auto kuva = teksti.pictures().front();
+    ASSERT_TRUE(kuva.fixed);
+    const QRectF alue = QRectF(kuva.place, QSizeF(kuva.naturalSize.width() * kuva.scaleX / 100.0,
+                                                  kuva.naturalSize.height() * kuva.scaleY / 100.0))
+                            .adjusted(-kuva.margins[0], -kuva.margins[1], kuva.margins[2], kuva.margins[3]);
+    int vieressä = 0;
+    for (int rivi = 1; rivi <= teksti.lineCount(); ++rivi) {
+      const QRectF laatikko = teksti.lineRect(rivi);
+      EXPECT_FALSE(laatikko.intersects(alue)) << "rivi " << rivi;
+      if (laatikko.top() < alue.bottom() && laatikko.bottom() > alue.top()) ++vieressä;
+    }
+    EXPECT_GT(vieressä, 0);
+  }
 }
 
 // Every line of the target file names a target of its section's text.
