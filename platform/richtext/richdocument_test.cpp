@@ -172,6 +172,29 @@ TEST(RichDocument, ParagraphsTakeAlignmentIndentsAndTabs) {
   EXPECT_NEAR(doc.caretRect(2).left() - doc.caretRect(0).left(), 720, 1);
 }
 
+// Indents are twips like every other length: a left indent moves the lines,
+// a first-line indent moves the first line again, a right indent narrows
+// where they wrap.
+TEST(RichDocument, IndentsMoveTheLinesByTheirTwips) {
+  RichDocument doc;
+  doc.setText(QStringLiteral("plain\nindented and long enough to wrap twice or more at this width"));
+  PageLayout page = doc.pageLayout();
+  page.width = page.left + page.right + 4000;
+  doc.setPageLayout(page);
+  const double edge = doc.lineRect(1).left();
+  const int second = 6;  // after "plain" and its line break
+  doc.formatParagraphs(second, 1, {.leftIndent = 1440, .firstLineIndent = 360});
+  const int first = doc.lineOf(second);
+  EXPECT_NEAR(doc.lineRect(first).left() - edge, 1440 + 360, 1);
+  EXPECT_NEAR(doc.lineRect(first + 1).left() - edge, 1440, 1);
+  const double wide = doc.lineRect(first + 1).width();
+  doc.formatParagraphs(second, 1, {.rightIndent = 1000});
+  EXPECT_LE(doc.lineRect(first + 1).right(), edge + 4000 - 1000 + 1);
+  EXPECT_LE(doc.lineRect(first + 1).width(), wide);
+  EXPECT_NEAR(*doc.paragraphFormat(second, 0).leftIndent, 1440, 0.01);
+  EXPECT_NEAR(*doc.paragraphFormat(second, 0).rightIndent, 1000, 0.01);
+}
+
 TEST(RichDocument, ChangesAreToldOnceAndOnlyWhenSomethingChanged) {
   RichDocument doc;
   int texts = 0, selections = 0;

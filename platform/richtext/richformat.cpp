@@ -136,9 +136,10 @@ ParagraphFormat fromQt(const QTextBlockFormat& f) {
                   : a & Qt::AlignJustify ? Alignment::Justify
                                          : Alignment::Left;
   }
-  if (f.hasProperty(QTextFormat::BlockLeftMargin)) r.leftIndent = toTwips(f.leftMargin());
-  if (f.hasProperty(QTextFormat::BlockRightMargin)) r.rightIndent = toTwips(f.rightMargin());
-  if (f.hasProperty(QTextFormat::TextIndent)) r.firstLineIndent = toTwips(f.textIndent());
+  // Indents are held in twips: the layout takes them unscaled (see applyTo).
+  if (f.hasProperty(QTextFormat::BlockLeftMargin)) r.leftIndent = f.leftMargin();
+  if (f.hasProperty(QTextFormat::BlockRightMargin)) r.rightIndent = f.rightMargin();
+  if (f.hasProperty(QTextFormat::TextIndent)) r.firstLineIndent = f.textIndent();
   if (f.hasProperty(QTextFormat::BlockTopMargin)) r.spaceBefore = toTwips(f.topMargin());
   if (f.hasProperty(QTextFormat::BlockBottomMargin)) r.spaceAfter = toTwips(f.bottomMargin());
   if (f.hasProperty(QTextFormat::TabPositions)) {
@@ -158,9 +159,12 @@ void applyTo(QTextBlockFormat& t, const ParagraphFormat& f) {
                                                                  : Qt::AlignLeft;
     t.setAlignment(a | Qt::AlignAbsolute);
   }
-  if (f.leftIndent) t.setLeftMargin(toUnits(*f.leftIndent));
-  if (f.rightIndent) t.setRightMargin(toUnits(*f.rightIndent));
-  if (f.firstLineIndent) t.setTextIndent(toUnits(*f.firstLineIndent));
+  // The layout scales paragraph spacing and tab stops from format units to
+  // the page's twips, but takes left, right and first-line indents as they
+  // are: those are held in twips already, or an indent would shrink 15 times.
+  if (f.leftIndent) t.setLeftMargin(*f.leftIndent);
+  if (f.rightIndent) t.setRightMargin(*f.rightIndent);
+  if (f.firstLineIndent) t.setTextIndent(*f.firstLineIndent);
   if (f.spaceBefore) t.setTopMargin(toUnits(*f.spaceBefore));
   if (f.spaceAfter) t.setBottomMargin(toUnits(*f.spaceAfter));
   if (f.tabs) {

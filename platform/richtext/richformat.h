@@ -60,7 +60,8 @@ struct ParagraphFormat {
 namespace richformat {
 
 // Qt's text formats hold lengths in 1/96 inch; the documents lay out in
-// twips (RichDocument), so one format unit is 15 twips.
+// twips (RichDocument), so one format unit is 15 twips. Paragraph indents
+// are the exception: the layout takes them unscaled, so they hold twips.
 constexpr double twipsPerFormatUnit = 15.0;
 // A picture's pixel on screen.
 constexpr double twipsPerPixel = 15.0;
