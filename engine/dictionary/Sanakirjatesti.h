@@ -7,6 +7,7 @@
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/Koekansio.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/tuote.h"
 #include "platform/testsupport/tempfolder.h"
@@ -21,8 +22,7 @@ class Sanakirjatesti : public testing::Test {
 
   void SetUp() override {
     Nollaa_kaikki();
-    mAsetukset::Tuotevakiot.Kielitunnus = QStringLiteral("SWE");
-    mAsetukset::Kansiot.Data = kansio.programPath() + QStringLiteral("Data\\");
+    Aseta_koekansio(kansio);
   }
   void TearDown() override { Nollaa_kaikki(); }
 

@@ -1,4 +1,5 @@
 #include "engine/gapfill/Aukkotehtävä.h"
+#include "engine/gapfill/Koetaulukko.h"
 
 #include "platform/cipher/textcipher.h"
 #include "platform/text/cp1252.h"
@@ -9,15 +10,6 @@
 namespace {
 
 using platform::RecordFormatError;
-
-template <class T>
-Tietuetaulukko<T> Taulukko(int alaraja, std::vector<T> alkiot) {
-  Tietuetaulukko<T> t;
-  t.Mitoitettu = true;
-  t.Alaraja = alaraja;
-  t.Alkiot = std::move(alkiot);
-  return t;
-}
 
 AukkokohtaTietue Kohta(const QString& vastaus, std::int16_t ohitetaan = 0) {
   AukkokohtaTietue k;

@@ -1,12 +1,14 @@
 #pragma once
 // Shared set-up of the scoring tests: every piece of program-wide state
 // reset, folders inside a temporary folder, the Swedish workbook's codes.
+#include "engine/gapfill/Koetaulukko.h"
 #include "engine/scoring/Harjoitustiedostot.h"
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/Koekansio.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/tuote.h"
@@ -20,8 +22,7 @@ protected:
 
   void SetUp() override {
     Nollaa_kaikki();
-    mAsetukset::Tuotevakiot.Kielitunnus = QStringLiteral("SWE");
-    mAsetukset::Kansiot.Data = kansio.programPath() + QStringLiteral("Data\\");
+    Aseta_koekansio(kansio);
     mAsetukset::Kansiot.Tehtavat = kansio.programPath() + QStringLiteral("Tehtavat\\");
     mAsetukset::Kansiot.Users = kansio.programPath() + QStringLiteral("Users\\");
     // The gauge and the saving belong to the window and the pupil records; a
@@ -45,12 +46,3 @@ protected:
   // A file in the temporary folder by its folder-relative name.
   void Kirjoita(const QString& suhteellinen, const QByteArray& tavut) const { kansio.write(suhteellinen, tavut); }
 };
-
-template <class T>
-Tietuetaulukko<T> Taulukko(int alaraja, std::vector<T> alkiot) {
-  Tietuetaulukko<T> t;
-  t.Mitoitettu = true;
-  t.Alaraja = alaraja;
-  t.Alkiot = std::move(alkiot);
-  return t;
-}

@@ -53,6 +53,21 @@ struct Palvelujen_palautus {
   ~Palvelujen_palautus() { mSounds::Aseta_äänipalvelut({}); }
 };
 
+// The start's own sound services on a recording output without a microphone,
+// and the device counts the system reports.
+struct Ilman_mikrofonia {
+  explicit Ilman_mikrofonia(platform::sound::DeviceCounts laitteet) {
+    mSounds::Aseta_äänipalvelut(äänet.Palvelut(&kello));
+    platform::sound::overrideSoundDeviceCounts(laitteet);
+  }
+  platform::sound::ManualSoundClock kello;
+  platform::sound::RecordingOutput nielu{kello};
+  Ei_mikrofonia mikrofonit;
+  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
+  // Last, so that it goes first.
+  const Palvelujen_palautus palautus;
+};
+
 class Aanitys : public äänitesti::Ääniympäristö {
 protected:
   void SetUp() override {
@@ -68,13 +83,7 @@ protected:
 };
 
 TEST_F(Aanitys, IlmanLaitteitaAaniJaAanitysPoisEikaViestia) {
-  platform::sound::ManualSoundClock oma_kello;
-  platform::sound::RecordingOutput nielu{oma_kello};
-  Ei_mikrofonia mikrofonit;
-  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
-  const Palvelujen_palautus palautus;
-  mSounds::Aseta_äänipalvelut(äänet.Palvelut(&oma_kello));
-  platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{0, 0, 0});
+  Ilman_mikrofonia äänet(platform::sound::DeviceCounts{0, 0, 0});
 
   mSounds::Tutki_äänilaitteet();
   EXPECT_EQ(mSounds::Ei_toistolaitetta, -1);
@@ -94,13 +103,7 @@ TEST_F(Aanitys, IlmanLaitteitaAaniJaAanitysPoisEikaViestia) {
 }
 
 TEST_F(Aanitys, LaitteidenLaskut) {
-  platform::sound::ManualSoundClock oma_kello;
-  platform::sound::RecordingOutput nielu{oma_kello};
-  Ei_mikrofonia mikrofonit;
-  mSounds::Alustan_äänet äänet{nielu, mikrofonit};
-  const Palvelujen_palautus palautus;
-  mSounds::Aseta_äänipalvelut(äänet.Palvelut(&oma_kello));
-  platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{1, 0, 0});
+  Ilman_mikrofonia äänet(platform::sound::DeviceCounts{1, 0, 0});
   mSounds::Tutki_äänilaitteet();
   EXPECT_EQ(mSounds::Ei_toistolaitetta, 0);
   EXPECT_EQ(mSounds::Ei_äänityslaitetta, -1);

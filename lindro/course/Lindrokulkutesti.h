@@ -16,6 +16,7 @@
 #include "engine/login/mOppilastiedot.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
 #include "engine/login/windows/frmKirjautuminen.h"
+#include "engine/login/windows/oletuskirjautuminen.h"
 #include "engine/menu/mValikkoMain.h"
 #include "engine/menu/mValikkoMain_käynnistys.h"
 #include "engine/scoring/Oppilastulokset.h"
@@ -31,6 +32,7 @@
 #include "engine/shell/mSounds_laitteet.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/shell/startup/Kulun_nollaus.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -66,26 +68,8 @@ protected:
   }
   void TearDown() override { Nollaa_kaikki(); }
   static void Nollaa_kaikki() {
-    platform::formtesting::reset();
-    mMain::Nollaa();
-    mMain::Nollaa_kulku();
-    platform::setCommandLine(QString());
-    mAsetukset::Nollaa();
-    basExtraIni::Nollaa();
-    mYleinen::Nollaa();
-    mViestit::Nollaa();
-    mHarjoitukset::Nollaa();
-    mPisteytys::Nollaa();
-    mYleisetTolp::Nollaa();
+    Kulun_nollaus::Nollaa();
     mYleisetTolp::Oppilastulokset = {};
-    mSanakirja::Nollaa();
-    mSounds::Nollaa();
-    mKirjautuminen::Nollaa();
-    mOppilastiedot::Nollaa();
-    mKäyttäjäasetukset::Nollaa();
-    mSendMessage::Nollaa();
-    mOdotusProgress::Nollaa();
-    mKuvaPaketti::Nollaa();
     mKuvaKäsittely::Nollaa();
     mValikkoMain::Nollaa();
     mValikkoMain::Nollaa_käynnistys();
@@ -103,13 +87,7 @@ protected:
     platform::setServiceProgram({});
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
-  static void Kirjaudu() {
-    frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
-    ASSERT_NE(kirjautuminen, nullptr);
-    kirjautuminen->btnOK.MouseDown(1, 0, 10, 10);
-    kirjautuminen->btnOK.MouseUp(1, 0, 10, 10);
-    platform::forms::collectUnloaded();
-  }
+  static void Kirjaudu() { Oletuskirjautuminen::Kirjaudu(); }
   // From the start through the login into section 1 of course 1; the menu
   // (nullptr, with a failure, when it did not open).
   static Lindro::frmPäävalikko* Avaa_ensimmäinen_jakso() {

@@ -1,14 +1,11 @@
 #pragma once
-// The print dialog of the hidden helper window as Lindro's windows open it:
-// title "Tulosta", page numbers selectable, no selection choice, no
-// print-to-file box, Cancel raising its error (a print run takes it as the
-// end of the print).
+// What the diploma and the program contents share on their bottom bar; their
+// print dialog is the engine's (Tulostusdialogi).
+#include "engine/shell/windows/Tulostusdialogi.h"
+
 namespace platform {
-class CommonDialog;
 class Control;
 }  // namespace platform
-
-platform::CommonDialog& Tulostusdialogi(int sivuja);
 
 // The exit and print areas of the diploma and the program contents, 685 x
 // 535 twips, over their faces on the bottom bar: the bar's faces are 57

@@ -9,7 +9,6 @@
 #include "platform/testsupport/tempfolder.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -42,7 +41,13 @@ protected:
     closeHelpFile();
     formtesting::reset();
   }
+  // A help file of the test's own: its path.
+  QString helpFile() const {
+    folder.write(QStringLiteral("ohje.txt"), "Ohje");
+    return folder.path() + QStringLiteral("/ohje.txt");
+  }
   frmNäkymät* form = nullptr;
+  testsupport::TempFolder folder;
 };
 
 TEST_F(ControlLooksTest, PasswordBoxKeepsItsBackColourAndShowsItsOwnCharacter) {
@@ -76,12 +81,7 @@ TEST_F(ControlLooksTest, DisabledButtonGreysItsTextButKeepsItsFace) {
 }
 
 TEST_F(ControlLooksTest, EscClosesTheHelpWindow) {
-  testsupport::TempFolder folder;
-  const QString path = folder.path() + QStringLiteral("/ohje.txt");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Ohje");
-  file.close();
+  const QString path = helpFile();
   ASSERT_TRUE(showHelpFile(path));
   EXPECT_EQ(shownHelpFile(), path);
   QWidget* window = QApplication::activeWindow();
@@ -97,12 +97,7 @@ TEST_F(ControlLooksTest, EscClosesTheHelpWindow) {
 }
 
 TEST_F(ControlLooksTest, HelpShownFromAModalWindowBelongsToIt) {
-  testsupport::TempFolder folder;
-  const QString path = folder.path() + QStringLiteral("/ohje.txt");
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("Ohje");
-  file.close();
+  const QString path = helpFile();
   form->Hide();
   QWidget* parent = nullptr;
   bool shown = false;

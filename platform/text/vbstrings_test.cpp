@@ -18,6 +18,14 @@ QString q(const char16_t* s) {
 
 using testsupport::runtimeErrorOf;
 
+// A search of `find` in `s` from position `start` and the position it gives.
+struct InStrRow {
+  int start;
+  QString s;
+  QString find;
+  int expected;
+};
+
 }  // namespace
 
 TEST(VbStrings, MidLeftRight) {
@@ -81,13 +89,7 @@ TEST(VbStrings, InvalidArgumentsRaiseError5) {
 }
 
 TEST(VbStrings, InStrFindsOneBasedPositions) {
-  struct Row {
-    int start;
-    QString s;
-    QString find;
-    int expected;
-  };
-  const Row rows[] = {
+  const InStrRow rows[] = {
       {1, QStringLiteral("abcabc"), QStringLiteral("bc"), 2},
       {3, QStringLiteral("abcabc"), QStringLiteral("bc"), 5},
       {6, QStringLiteral("abcabc"), QStringLiteral("bc"), 0},
@@ -101,7 +103,7 @@ TEST(VbStrings, InStrFindsOneBasedPositions) {
       {1, QString(), QStringLiteral("a"), 0},
       {1, QStringLiteral("ab"), QStringLiteral("abc"), 0},
   };
-  for (const Row& row : rows) {
+  for (const InStrRow& row : rows) {
     EXPECT_EQ(InStr(row.start, row.s, row.find), row.expected)
         << row.start << " " << row.s.toStdString() << " " << row.find.toStdString();
   }
@@ -109,13 +111,7 @@ TEST(VbStrings, InStrFindsOneBasedPositions) {
 }
 
 TEST(VbStrings, InStrTextIgnoresCaseOfCp1252Letters) {
-  struct Row {
-    int start;
-    QString s;
-    QString find;
-    int expected;
-  };
-  const Row rows[] = {
+  const InStrRow rows[] = {
       {1, q(u"HYVÄÄ PÄIVÄÄ"), q(u"päivää"), 7},
       {1, q(u"Ääninumero 5"), q(u"ääninumero"), 1},
       {2, q(u"ÅåÅ"), q(u"Å"), 2},
@@ -123,7 +119,7 @@ TEST(VbStrings, InStrTextIgnoresCaseOfCp1252Letters) {
       {1, q(u"abc"), q(u"X"), 0},
       {1, q(u"STRASSE"), q(u"ß"), 0},  // ß never becomes SS
   };
-  for (const Row& row : rows) {
+  for (const InStrRow& row : rows) {
     EXPECT_EQ(InStrText(row.start, row.s, row.find), row.expected) << row.s.toStdString();
   }
 }

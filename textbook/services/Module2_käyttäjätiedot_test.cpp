@@ -5,32 +5,18 @@
 #include "platform/files/paths.h"
 #include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Module2_puut.h"
+#include "textbook/services/Lukijatietotesti.h"
 #include "textbook/services/Tarmelo4testi.h"
 
 #include <QDir>
 
 namespace {
 
-using tarmelo4testi::Testi;
 using testsupport::boxes;
 namespace mb = platform::msgbox;
 
-// The Swedish slot of the current user names the reader data file
-// "users\Ruotsi\ABCDE.FGH".
-class Käyttäjätiedot : public Testi {
+class Käyttäjätiedot : public tarmelo4testi::Lukijatietotesti {
 protected:
-  void SetUp() override {
-    Testi::SetUp();
-    Module1::TallennusSallittu = true;
-    mKirjautuminen::Käyttäjä.Kirjatiedostot[2] = {QStringLiteral("ABCDE.FGH"), QStringLiteral("Ruotsi\\")};
-    mOppilastiedot::Aseta_kello([] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); });
-  }
-  void TearDown() override {
-    mOppilastiedot::Aseta_kello(nullptr);
-    Testi::TearDown();
-  }
-  QString Tiedosto() const { return kansio.file(QStringLiteral("users/Ruotsi/ABCDE.FGH")); }
-
   static LukijaTiedotTietue Merkitty_tietue() {
     LukijaTiedotTietue t = Module2::Nollattu_lukijatieto();
     t.Olemus = QStringLiteral("Sininen");

@@ -4,6 +4,7 @@
 #include "engine/login/mOppilastiedot.h"
 #include "platform/testsupport/crashsafety.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Lukijatietotesti.h"
 #include "textbook/services/Tarmelo4testi.h"
 
 #include <QDir>
@@ -13,13 +14,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class Lukijatietojen_kestävyys : public tarmelo4testi::Testi {
+class Lukijatietojen_kestävyys : public tarmelo4testi::Lukijatietotesti {
 protected:
   void SetUp() override {
-    Testi::SetUp();
-    Module1::TallennusSallittu = true;
-    mKirjautuminen::Käyttäjä.Kirjatiedostot[2] = {QStringLiteral("ABCDE.FGH"), QStringLiteral("Ruotsi\\")};
-    mOppilastiedot::Aseta_kello([] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); });
+    Lukijatietotesti::SetUp();
     for (int versio : {1, 2}) {
       ASSERT_TRUE(Tallenna(versio));
       versiot.push_back(Sisältö());
@@ -27,11 +25,6 @@ protected:
     ASSERT_TRUE(Tallenna(1));
     ASSERT_NE(versiot[0], versiot[1]);
   }
-  void TearDown() override {
-    mOppilastiedot::Aseta_kello(nullptr);
-    Testi::TearDown();
-  }
-  QString Tiedosto() const { return kansio.file(QStringLiteral("users/Ruotsi/ABCDE.FGH")); }
   QByteArray Sisältö() const {
     QFile f(Tiedosto());
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

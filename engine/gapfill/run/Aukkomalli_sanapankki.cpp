@@ -189,37 +189,36 @@ void Aukkomalli::Päivitä_sanapankki() {
   Sanapankin_yläraja = viimeinen;
   int jäljellä = vb::CInt((n - sijoitettu) / 2.0);
   int ylös = ensimmäinen - 1;
+  bool edistyi = false;
+  // The word of an unsolved gap in the order's place p into a free slot;
+  // false when no slot is free.
+  auto sijoita_vapaa = [&](int p) {
+    const int g = Järjestys[std::size_t(p)];
+    if (Kentät[std::size_t(g)].Ratkaistu != 0 || !Tehtävä.Kohdat.Onko(g) || Tehtävä.Kohdat[g].Ohitetaan != 0) return true;
+    int j = 0;
+    if (!Vapaa_paikka(varattu, n, j, 1)) return false;
+    täytä(j, Mallin_teksti(Tehtävä.Kohdat[g]).trimmed(), QString::number(g));
+    --jäljellä;
+    edistyi = true;
+    return true;
+  };
   // The walks end when neither side can give a word any more; the free
   // slots then stay empty.
   while (jäljellä > 0) {
-    bool edistyi = false;
+    edistyi = false;
     for (; ylös > 0 && jäljellä > 0 && ylös <= m; --ylös) {
-      const int g = Järjestys[std::size_t(ylös)];
-      if (Kentät[std::size_t(g)].Ratkaistu == 0 && Tehtävä.Kohdat.Onko(g) && Tehtävä.Kohdat[g].Ohitetaan == 0) {
-        int j = 0;
-        if (!Vapaa_paikka(varattu, n, j, 1)) {
-          jäljellä = 0;
-          break;
-        }
-        täytä(j, Mallin_teksti(Tehtävä.Kohdat[g]).trimmed(), QString::number(g));
-        --jäljellä;
-        edistyi = true;
+      if (!sijoita_vapaa(ylös)) {
+        jäljellä = 0;
+        break;
       }
       if (ylös < Sanapankin_alaraja) Sanapankin_alaraja = static_cast<std::int16_t>(ylös);
     }
     jäljellä = n - sijoitettu;
     if (jäljellä == 0) break;
     for (int p = viimeinen + 1; p > 0 && jäljellä > 0 && p <= m; ++p) {
-      const int g = Järjestys[std::size_t(p)];
-      if (Kentät[std::size_t(g)].Ratkaistu == 0 && Tehtävä.Kohdat.Onko(g) && Tehtävä.Kohdat[g].Ohitetaan == 0) {
-        int j = 0;
-        if (!Vapaa_paikka(varattu, n, j, 1)) {
-          jäljellä = 0;
-          break;
-        }
-        täytä(j, Mallin_teksti(Tehtävä.Kohdat[g]).trimmed(), QString::number(g));
-        --jäljellä;
-        edistyi = true;
+      if (!sijoita_vapaa(p)) {
+        jäljellä = 0;
+        break;
       }
       if (p > Sanapankin_yläraja) Sanapankin_yläraja = static_cast<std::int16_t>(p);
     }

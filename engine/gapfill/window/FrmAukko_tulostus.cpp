@@ -3,8 +3,8 @@
 #include "engine/gapfill/window/FrmAukko.h"
 
 #include "engine/shell/mAsetukset.h"
-#include "engine/shell/windows/frmNappikuvat.h"
-#include "platform/forms/forms.h"
+#include "engine/shell/windows/Tulostusdialogi.h"
+#include "platform/forms/commondialog.h"
 #include "platform/forms/printing.h"
 #include "platform/text/vbnumbers.h"
 
@@ -12,16 +12,8 @@
 
 void FrmAukko::ppTulosta() {
   platform::RichDocument& doc = TXa.document();
-  platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
   const int sivuja = doc.pageCount();
-  cmd.DialogTitle = QStringLiteral("Tulosta");
-  cmd.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100 |
-              platform::CommonDialog::HidePrintToFile;
-  cmd.Min = 1;
-  cmd.Max = sivuja;
-  cmd.FromPage = 1;
-  cmd.ToPage = sivuja;
-  cmd.CancelError = true;
+  platform::CommonDialog& cmd = Tulostusdialogi(sivuja);
   platform::PrintRun tuloste(cmd);
   if (!tuloste.choose()) return;
   tuloste.printer()->setDocName(QStringLiteral("Verkelo Pelvio"));

@@ -9,12 +9,32 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/text/cp1252.h"
 
+#include <optional>
+
 namespace Sivupohja {
 
 namespace {
 
-// As the shared tag helpers search: letter case ignored.
-int Etsi(platform::RichTextControl& ohjain, const QString& tagi) { return ohjain.document().find(tagi, 0, 16); }
+// The line that holds a tag (searched as the shared tag helpers search:
+// letter case ignored): where it starts and where its text ends, before its
+// line break, if it has one.
+struct Tagin_rivi {
+  int alku = 0, loppu = 0;
+  bool viimeinen = false;
+};
+
+std::optional<Tagin_rivi> Etsi_tagin_rivi(platform::RichTextControl& ohjain, const QString& tagi) {
+  platform::RichDocument& d = ohjain.document();
+  const int kohta = d.find(tagi, 0, 16);
+  if (kohta < 0) return std::nullopt;
+  const QString teksti = d.Text();
+  Tagin_rivi r;
+  r.alku = kohta == 0 ? 0 : static_cast<int>(teksti.lastIndexOf(u'\n', kohta - 1)) + 1;
+  const int rivinvaihto = teksti.indexOf(u'\n', kohta);
+  r.viimeinen = rivinvaihto < 0;
+  r.loppu = r.viimeinen ? static_cast<int>(teksti.size()) : rivinvaihto;
+  return r;
+}
 
 }  // namespace
 
@@ -46,30 +66,24 @@ void Korvaa_linkkinä(platform::RichTextControl& ohjain, const QString& tagi, co
 
 void Poista_rivi(platform::RichTextControl& ohjain, const QString& tagi) {
   if (tagi.isEmpty()) return;
+  const std::optional<Tagin_rivi> r = Etsi_tagin_rivi(ohjain, tagi);
+  if (!r) return;
   platform::RichDocument& d = ohjain.document();
-  const int kohta = Etsi(ohjain, tagi);
-  if (kohta < 0) return;
-  // The whole line goes: a label before the tag would otherwise join the
-  // next line.
-  const QString teksti = d.Text();
-  const int alku = kohta == 0 ? 0 : static_cast<int>(teksti.lastIndexOf(u'\n', kohta - 1)) + 1;
-  const int rivinvaihto = teksti.indexOf(u'\n', kohta);
-  int loppu = rivinvaihto < 0 ? static_cast<int>(teksti.size()) : rivinvaihto + 1;
-  // The last line takes the break before it instead.
-  const int poistoalku = rivinvaihto < 0 && alku > 0 ? alku - 1 : alku;
+  // The whole line goes with its break: a label before the tag would
+  // otherwise join the next line. The last line takes the break before it
+  // instead.
+  const int loppu = r->viimeinen ? r->loppu : r->loppu + 1;
+  const int poistoalku = r->viimeinen && r->alku > 0 ? r->alku - 1 : r->alku;
   d.replace(poistoalku, loppu - poistoalku, QString());
   d.setSelStart(0);
 }
 
 void Toista_rivi(platform::RichTextControl& ohjain, const QString& tagi, int n) {
   if (tagi.isEmpty() || n <= 1) return;
+  const std::optional<Tagin_rivi> r = Etsi_tagin_rivi(ohjain, tagi);
+  if (!r) return;
   platform::RichDocument& d = ohjain.document();
-  const int kohta = Etsi(ohjain, tagi);
-  if (kohta < 0) return;
-  const QString teksti = d.Text();
-  const int alku = kohta == 0 ? 0 : static_cast<int>(teksti.lastIndexOf(u'\n', kohta - 1)) + 1;
-  const int rivinvaihto = teksti.indexOf(u'\n', kohta);
-  const int loppu = rivinvaihto < 0 ? static_cast<int>(teksti.size()) : rivinvaihto;
+  const int alku = r->alku, loppu = r->loppu;
   // Each copy is a new paragraph split off the line's end, so it keeps the
   // line's paragraph look, and then takes the line's text with its look.
   d.select(alku, loppu - alku);

@@ -14,7 +14,6 @@ namespace mApu {
 
 namespace {
 
-namespace ht = Harjoitustyyppi;
 using namespace Tagit;
 using Apulinkit::Oppikirja;
 using Apulinkit::Ääni;
@@ -63,8 +62,8 @@ void Täytä_aiheet(platform::RichTextControl& ohjain, const QString& tagi,
 
 QString Kohdan_vihje(const AukkokohtaTietue& k) {
   const std::int16_t tyyppi = mHarjoitukset::Nykyinen_tyyppi, alityyppi = mHarjoitukset::Nykyinen_alityyppi;
-  if (tyyppi == ht::Aukko) return k.Vihje;
-  if (tyyppi == ht::Cloze && alityyppi >= 1 && alityyppi <= 3) return k.Cloze_vihjeet[std::size_t(alityyppi)];
+  if (tyyppi == Harjoitustyyppi::Aukko) return k.Vihje;
+  if (tyyppi == Harjoitustyyppi::Cloze && alityyppi >= 1 && alityyppi <= 3) return k.Cloze_vihjeet[std::size_t(alityyppi)];
   return {};
 }
 

@@ -3,7 +3,8 @@
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mSendMessage.h"
-#include "engine/shell/windows/frmNappikuvat.h"
+#include "engine/shell/windows/Tulostusdialogi.h"
+#include "platform/forms/commondialog.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/printing.h"
@@ -140,15 +141,7 @@ void frmRaportti::Form_Resize() {
 
 void frmRaportti::Tulosta() {
   Ohita_virhe([this] {
-    platform::CommonDialog& cmd = platform::forms::Load<frmNappikuvat>().cmd;
-    const int sivuja = TXraportti.document().pageCount();
-    cmd.DialogTitle = QStringLiteral("Tulosta");
-    cmd.Flags = 0x100106;
-    cmd.Min = 1;
-    cmd.Max = sivuja;
-    cmd.FromPage = 1;
-    cmd.ToPage = sivuja;
-    cmd.CancelError = true;
+    platform::CommonDialog& cmd = Tulostusdialogi(TXraportti.document().pageCount());
     platform::PrintRun tuloste(cmd);
     if (!tuloste.choose()) return;
     const int ensimmäinen = cmd.FromPage, viimeinen = cmd.ToPage, kopiot = std::max(1, cmd.Copies);

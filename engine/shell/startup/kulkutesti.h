@@ -18,6 +18,7 @@
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/shell/startup/Kulun_nollaus.h"
 #include "engine/shell/startup/mMain_kulku.h"
 #include "engine/shell/tuote.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -42,26 +43,8 @@ protected:
   }
   void TearDown() override { Nollaa_kaikki(); }
   static void Nollaa_kaikki() {
-    platform::formtesting::reset();
-    mMain::Nollaa();
-    mMain::Nollaa_kulku();
+    Kulun_nollaus::Nollaa();
     mTuote::Nykyinen = Tuote::Pelvio3;
-    platform::setCommandLine(QString());
-    mAsetukset::Nollaa();
-    basExtraIni::Nollaa();
-    mYleinen::Nollaa();
-    mViestit::Nollaa();
-    mHarjoitukset::Nollaa();
-    mPisteytys::Nollaa();
-    mYleisetTolp::Nollaa();
-    mSanakirja::Nollaa();
-    mSounds::Nollaa();
-    mKirjautuminen::Nollaa();
-    mOppilastiedot::Nollaa();
-    mKäyttäjäasetukset::Nollaa();
-    mSendMessage::Nollaa();
-    mOdotusProgress::Nollaa();
-    mKuvaPaketti::Nollaa();
   }
   // Replaces a line of the demo settings file.
   void Muuta_asetus(const QString& rivi, const QString& uusi) {

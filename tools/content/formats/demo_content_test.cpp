@@ -1,6 +1,7 @@
 // The demo sources of Pelvio3: built into a temporary install tree, every
 // output dumped back to its source, and the data read by the engine's own
 // readers as the program will read it. Lindro's sources are dumped back too.
+#include "engine/dictionary/Tietojen_nollaus.h"
 #include "engine/dictionary/mSanakirja.h"
 #include "engine/dictionary/mYleisetTolp_poikkeuslista.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -204,13 +205,7 @@ protected:
     manifest = *content::parseManifest(manifestText, nullptr);
   }
   void TearDown() override {
-    mAsetukset::Nollaa();
-    mYleinen::Nollaa();
-    mViestit::Nollaa();
-    mHarjoitukset::Nollaa();
-    mPisteytys::Nollaa();
-    mYleisetTolp::Nollaa();
-    mSanakirja::Nollaa();
+    Tietojen_nollaus::Nollaa();
     basAukko::Nollaa_leikkeet();
     basAukko::Nollaa_media();
   }

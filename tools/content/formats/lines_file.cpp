@@ -39,4 +39,15 @@ std::vector<SourceLine> sourceLines(const QString& source) {
   return out;
 }
 
+std::vector<SourceLine> trimmedSourceLines(const QString& source) {
+  std::vector<SourceLine> out;
+  const QStringList lines = source.split(QLatin1Char('\n'));
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+    out.push_back({i + 1, line});
+  }
+  return out;
+}
+
 }  // namespace content

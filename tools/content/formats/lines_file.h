@@ -28,5 +28,8 @@ struct SourceLine {
   QString text;
 };
 std::vector<SourceLine> sourceLines(const QString& source);
+// The same trimmed, for the sources whose lines may be indented: a line
+// whose first character after the blanks is "#" is a comment too.
+std::vector<SourceLine> trimmedSourceLines(const QString& source);
 
 }  // namespace content

@@ -1,4 +1,5 @@
 #include "tools/content/formats/manifest.h"
+#include "tools/content/formats/lines_file.h"
 
 #include <QSet>
 
@@ -54,18 +55,16 @@ std::optional<std::vector<ManifestEntry>> parseManifest(const QString& text, QSt
   if (!error) error = &ignored;
   std::vector<ManifestEntry> entries;
   QSet<QString> outputs;
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString line = lines[i].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+  for (const SourceLine& sourceLine : trimmedSourceLines(text)) {
+    const QString& line = sourceLine.text;
     const auto fail = [&](const QString& why) {
-      *error = QStringLiteral("manifest line %1: %2").arg(i + 1).arg(why);
+      *error = QStringLiteral("manifest line %1: %2").arg(sourceLine.number).arg(why);
       return std::nullopt;
     };
     QStringList fields = line.split(QLatin1Char('|'));
     for (QString& f : fields) f = f.trimmed();
     ManifestEntry entry;
-    entry.line = i + 1;
+    entry.line = sourceLine.number;
     bool known = false;
     for (const auto& k : kindNames) {
       if (fields[0] == QLatin1String(k.name)) {

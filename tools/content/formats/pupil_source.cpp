@@ -1,4 +1,5 @@
 #include "tools/content/formats/pupil_source.h"
+#include "tools/content/formats/lines_file.h"
 
 #include <QDate>
 #include <QSet>
@@ -61,12 +62,10 @@ std::optional<PupilSource> parsePupilSource(const QString& text, QString* error)
   PupilSource pupil;
   pupil.olemus.Vaalennus = 1;  // as the defaults of the settings block
   QSet<QString> seen;
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  for (int i = 0; i < lines.size(); ++i) {
-    const QString line = lines[i].trimmed();
-    if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) continue;
+  for (const SourceLine& sourceLine : trimmedSourceLines(text)) {
+    const QString& line = sourceLine.text;
     const auto fail = [&](const QString& why) {
-      *error = QStringLiteral("line %1: %2").arg(i + 1).arg(why);
+      *error = QStringLiteral("line %1: %2").arg(sourceLine.number).arg(why);
       return std::nullopt;
     };
     const qsizetype eq = line.indexOf(QLatin1Char('='));
