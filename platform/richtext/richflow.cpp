@@ -171,7 +171,9 @@ struct PageFlowLayout::Flow {
       const auto column = [&](double from, double to) {
         return direction == Qt::LeftToRight ? std::pair{from + textIndent, to} : std::pair{from, to - textIndent};
       };
-      const auto [fullLeft, fullRight] = column(l, r);
+      // Plain names, not a structured binding: the lambda below uses them.
+      const std::pair<double, double> full = column(l, r);
+      const double fullLeft = full.first, fullRight = full.second;
       const auto wholeWidth = [&] {
         line.setLineWidth(std::max(0.0, fullRight - fullLeft));
         return line.height();
