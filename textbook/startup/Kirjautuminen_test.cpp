@@ -5,6 +5,7 @@
 #include "textbook/startup/basMessage.h"
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
+#include "textbook/startup/Painoksen_pari.h"
 
 #include "engine/login/Vanhan_muodon_oppilas.h"
 #include "engine/shell/basExtraIni.h"
@@ -18,6 +19,8 @@
 #include "textbook/skin/SkinModule2_olemukset.h"
 
 #include <QFile>
+
+#include <functional>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -298,6 +301,107 @@ TEST_F(Kirjautuminen, EscSulkeeOlemuspaneelinPeruen) {
   EXPECT_TRUE(k.PictureTiedot.Visible());
   EXPECT_TRUE(k.Valittu_skini.isEmpty());
   EXPECT_TRUE(k.lblEsikatselu.Tag().isEmpty());
+}
+
+// A stored user's name typed at the login, every way out of it, then the
+// reader without a user: the reader loads and shows nothing of hers, not
+// her notes, her collection nor her skin, and nothing of her stays in memory.
+TEST_F(Kirjautuminen, IlmanKäyttäjääEiJääMitäänTallennetusta) {
+  const QString aino = QStringLiteral("Aino Korhonen");
+  Module1::Lue_asetukset(false);
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(aino, QStringLiteral("KISSA")));
+  ASSERT_EQ(Painoksen_pari::Luo_käyttäjä(aino), mKirjautuminen::Luonnin_tulos::Luotu);
+  Module2::Käyttäjätiedosto = Module2::Anna_käyttäjätiedosto();
+  LukijaTiedotTietue hänen = Module2::Nollattu_lukijatieto();
+  hänen.Olemus = QStringLiteral("Ainon olemus");
+  hänen.Merkinnät.Mitoita(0, 1);
+  hänen.Merkinnät[1].Muistilaput.Mitoita(0, 1);
+  hänen.Merkinnät[1].Muistilaput[1].Teksti = QStringLiteral("Ainon punainen lappu");
+  hänen.Kokoelma.Mitoita(0, 1);
+  hänen.Kokoelma[1] = {QStringLiteral("Ainon kertaus"), 0, QStringLiteral("otsikko:Ainon kertaus"), QString()};
+  Module2::LukijaTiedot = hänen;
+  ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+
+  const auto esc = [](frmKirjautuminen& k) {
+    int näppäin = 27;
+    k.Form_KeyPress(näppäin);
+  };
+  struct Tapaus {
+    const char* mikä;
+    std::function<void(frmKirjautuminen&)> askeleet;
+  };
+  const Tapaus tapaukset[] = {
+      {"wrong password, Enter, Esc, Enter",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         Kirjoita(k.txtSalasana, QStringLiteral("koira"));
+         Enter(k.txtSalasana);
+         EXPECT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(824));
+         esc(k);
+         Enter(k.txtNimi);
+       }},
+      {"no password, Esc, Enter",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         esc(k);
+         Enter(k.txtNimi);
+       }},
+      {"right password, Esc, Enter",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+         EXPECT_FALSE(k.SalasanaVäärin);
+         esc(k);
+         Enter(k.txtNimi);
+       }},
+      {"right password, Peruuta, OK",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+         Napsauta(k.btnPeruuta);
+         Napsauta(k.btnOK);
+       }},
+      {"wrong password, the name emptied, OK",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         Kirjoita(k.txtSalasana, QStringLiteral("koira"));
+         k.txtNimi.setText(QString());
+         Napsauta(k.btnOK);
+       }},
+      {"right password, another name, the name emptied, OK",
+       [&](frmKirjautuminen& k) {
+         Kirjoita(k.txtNimi, QStringLiteral("aino korhonen"));
+         Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+         k.txtNimi.setText(QStringLiteral("Bertta"));
+         k.txtNimi.setText(QString());
+         Napsauta(k.btnOK);
+       }},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.mikä);
+    Module2::Nollaa();
+    mKirjautuminen::Käyttäjä = {};
+    lukijoita = 0;
+    // The reader's start loads the reader data of the current user.
+    LukijaTiedotTietue lukijassa;
+    Lukijaikkunaan::Avaa = [&] {
+      ++lukijoita;
+      Module2::Lue_käyttäjätiedot();
+      lukijassa = Module2::LukijaTiedot;
+    };
+    frmKirjautuminen& k = Lataa();
+    tapaus.askeleet(k);
+    EXPECT_EQ(lukijoita, 1);
+    EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+    EXPECT_FALSE(Module1::TallennusSallittu);
+    EXPECT_FALSE(lukijassa.Merkinnät.Mitoitettu);
+    EXPECT_FALSE(lukijassa.Kokoelma.Mitoitettu);
+    EXPECT_EQ(lukijassa.Olemus, u"Ruotsi");
+    EXPECT_TRUE(Module2::Käyttäjätiedosto.isEmpty());
+    EXPECT_TRUE(mKirjautuminen::Käyttäjä.Käyttäjänimi.isEmpty());
+    platform::formtesting::reset();
+    Module1::TallennusSallittu = true;
+  }
 }
 
 // Quit and cancel share one place: at load and after a cancel the pupil

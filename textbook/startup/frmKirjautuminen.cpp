@@ -11,6 +11,7 @@
 #include "textbook/services/basRES.h"
 #include "textbook/skin/SkinModule2_olemukset.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "platform/forms/twips.h"
 
 namespace tarmelo {
@@ -253,6 +254,18 @@ void frmKirjautuminen::Tyhjennä_käyttäjätiedot() {
   Module2::LukijaTiedot.Näytä_kohteet = -1;
   Module2::LukijaTiedot.Vihjelippu = -1;
   Module2::LukijaTiedot.Alkulippu = -1;
+}
+
+void frmKirjautuminen::Unohda_käyttäjä() {
+  mKirjautuminen::Käyttäjä = KäyttäjäTietue{};
+  Module2::Käyttäjätiedosto.clear();
+  Module2::Yhteiset.reset();
+  Tyhjennä_käyttäjätiedot();
+  if (!tietueen_skini_.isEmpty() && Valittu_skini == tietueen_skini_) {
+    Valittu_skini.clear();
+    Valittu_skinipaketti.clear();
+  }
+  tietueen_skini_.clear();
 }
 
 void frmKirjautuminen::Form_Load() {

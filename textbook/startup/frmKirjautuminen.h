@@ -77,6 +77,10 @@ public:
   void Aseta_tekstit();
   // The reader data a user without data starts from.
   void Tyhjennä_käyttäjätiedot();
+  // Nothing of a stored user stays once the login is cancelled, the
+  // password no longer matches or the reader starts without a user: the
+  // lookup read her record, and the match her reader data and skin.
+  void Unohda_käyttäjä();
 
   void Form_Load() override;
   void Form_Resize() override;
@@ -136,6 +140,7 @@ private:
   void Rakenna_olemuspaneeli();
   void Kehystä(const platform::Visual& paneeli);
   bool muutetaan_ = false;  // a field's text set by the form itself
+  QString tietueen_skini_;  // the skin the matched user's data gave
 };
 
 }  // namespace tarmelo

@@ -154,11 +154,12 @@ void frmKirjautuminen::txtSalasana_Change() {
       Normaali(btnOK);
       Aseta_painoksen_pari();
       Module2::Lue_käyttäjätiedot();
-      Valittu_skini = Module2::LukijaTiedot.Olemus;
+      Valittu_skini = tietueen_skini_ = Module2::LukijaTiedot.Olemus;
       Valittu_skinipaketti = Module2::LukijaTiedot.Olemustiedosto;
       Näytä_viimeksi_käytetty();
     } else if (Salasanavaihe == 0) {
       Pois(btnOK);
+      if (!SalasanaVäärin) Unohda_käyttäjä();
       SalasanaVäärin = true;
     } else if (Salasanavaihe == 2 && !SalasanaVäärin &&
                txtSalasana.Text().compare(Salasana1, Qt::CaseInsensitive) == 0) {

@@ -168,6 +168,7 @@ void frmKirjautuminen::Kirjaudu() {
   } else if (txtNimi.Text().isEmpty()) {
     // Only a name without a user saves nothing; a stored user with an empty
     // password goes on below with saving as the settings allow.
+    Unohda_käyttäjä();
     Module2::LukijaTiedot.Näytä_numerointi = -1;
     Module2::LukijaTiedot.Näytä_kohteet = -1;
     Module1::TallennusSallittu = false;
@@ -192,7 +193,7 @@ void frmKirjautuminen::Kirjaudu() {
 }
 
 void frmKirjautuminen::Ilman_käyttäjää() {
-  Tyhjennä_käyttäjätiedot();
+  Unohda_käyttäjä();
   Ratkaise_olemus();
   Module1::TallennusSallittu = false;
   Avaa_lukija();
@@ -315,6 +316,7 @@ void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int, float X, float Y) {
   SalasanaVäärin = true;
   txtSalasana.setText(QString());
   txtNimi.setText(QString());
+  Unohda_käyttäjä();
   txtNimi.SetFocus();
   Salasana1.clear();
   Salasana2.clear();
