@@ -152,6 +152,10 @@ KäyttäjäTietue Tallennettava_tietue(KäyttäjäTietue tietue);
 // The named pupil's record file exists; false also for a name that has no
 // code.
 bool Käyttäjä_olemassa(const QString& nimi);
+// No pupil: Käyttäjä empty, no data file chosen. The login's lookup reads a
+// record before the password is checked; a cancel, a password that stops
+// matching and a start without a name leave nothing of it.
+void Unohda_käyttäjä();
 // Reads the named pupil's record into Käyttäjä with its pairs deciphered.
 // False when the file is missing, short or the code cannot be formed;
 // Käyttäjä is then unchanged. The password is checked by the login itself.

@@ -243,9 +243,15 @@ Muutoksen_tulos Muuta_käyttäjätiedot(const QString& vanha_nimi, const QString
   return Muutoksen_tulos::Tehty;
 }
 
-void Nollaa() {
+void Unohda_käyttäjä() {
   Käyttäjä = KäyttäjäTietue{};
   Oppilastiedosto.clear();
+  Unohda_salasanan_tarkistus();
+  Luettu_tietue.reset();
+}
+
+void Nollaa() {
+  Unohda_käyttäjä();
   Valitut_tasot = {};
   Taustakuvalista.assign(1, SkiniTietue{});
   Painikepalkkilista.assign(1, SkiniTietue{});
@@ -254,8 +260,6 @@ void Nollaa() {
   Valitut_olemukset = {};
   Valittu_luokka = 1;
   Rekisteri_alussa.reset();
-  Unohda_salasanan_tarkistus();
-  Luettu_tietue.reset();
 }
 
 }  // namespace mKirjautuminen

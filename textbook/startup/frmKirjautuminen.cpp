@@ -257,7 +257,7 @@ void frmKirjautuminen::Tyhjennä_käyttäjätiedot() {
 }
 
 void frmKirjautuminen::Unohda_käyttäjä() {
-  mKirjautuminen::Käyttäjä = KäyttäjäTietue{};
+  mKirjautuminen::Unohda_käyttäjä();
   Module2::Käyttäjätiedosto.clear();
   Module2::Yhteiset.reset();
   Tyhjennä_käyttäjätiedot();

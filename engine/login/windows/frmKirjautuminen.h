@@ -165,6 +165,10 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   // (OK there) stay the pupil's look.
   void Aseta_olemus_valinnat_pitäen();
   void Tallenna_muutos();
+  // Nothing of a pupil the lookup read or whose password matched: record,
+  // results and name. With `valinnat` also her class and look, which a
+  // pupil's own choice in the window made after that would otherwise set.
+  void Unohda_oppilas(bool valinnat);
 
   // Enable or disable a picture button with its picture.
   void Salli(platform::PictureBox& nappi);

@@ -86,6 +86,8 @@ void frmKirjautuminen::txtSalasana_Change() {
         mKirjautuminen::Valitut_olemukset.Teema.Nimi = olemus.Teema;
       } else {
         Estä(btnOK);
+        // The password matched a moment ago: her data go with it.
+        if (!Käyttäjähaku) Unohda_oppilas(!Olemukset_muutettu);
         Käyttäjähaku = true;
       }
     }

@@ -11,6 +11,7 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mMain.h"
+#include "engine/shell/tuote.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
 #include "platform/runtime/messagebox.h"
@@ -44,6 +45,7 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
   if (Tila == 3) {
     Estä(btnOK);
     if (nimi.isEmpty()) {
+      Unohda_oppilas(false);
       const std::optional<QString> oletussalasana = mKirjautuminen::Oletussalasana();
       if (salasana.isEmpty() && mAsetukset::IniAsetukset.Oletustietojentallennus == 1 && Rekisteri_käytössä() &&
           oletussalasana) {
@@ -154,6 +156,19 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
   }
   Otsikko(QStringLiteral("Väärä salasana!"));
   Kohdista(txtSalasana);
+}
+
+void frmKirjautuminen::Unohda_oppilas(bool valinnat) {
+  mKirjautuminen::Unohda_käyttäjä();
+  mYleisetTolp::Oppilastulokset = {};
+  mYleisetTolp::Oppilaan_nimi.clear();
+  mYleisetTolp::Oppilaan_salasana.clear();
+  mYleisetTolp::Tulokset_levyllä.reset();
+  if (!valinnat) return;
+  mKirjautuminen::Valittu_luokka = 1;
+  if (mTuote::On_lindro()) Väritä_luokat();
+  for (std::int16_t laji = 0; laji < Olemuslaji::Lajeja; ++laji) mKirjautuminen::Valitse_olemus(laji, QString());
+  mAsetukset::Palauta_oletusasetukset();
 }
 
 void frmKirjautuminen::Palauta_luonti() {
@@ -349,8 +364,7 @@ void frmKirjautuminen::btnPeruuta_MouseUp(int Button, int Shift, float X, float 
   Salasana1.clear();
   Salasana2.clear();
   Salasanavaihe = 0;
-  for (std::int16_t laji = 0; laji < Olemuslaji::Lajeja; ++laji) mKirjautuminen::Valitse_olemus(laji, QString());
-  mAsetukset::Palauta_oletusasetukset();
+  Unohda_oppilas(true);
 }
 
 void frmKirjautuminen::btnLopeta_MouseUp(int Button, int Shift, float X, float Y) {
