@@ -18,6 +18,8 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/shape.h"
 #include "platform/forms/textbox.h"
+
+#include <optional>
 #include "platform/forms/timer.h"
 
 #include <cstdint>
@@ -102,5 +104,8 @@ private:
   int puhekellon_tikit_ = 0;
   QString vanha_nimi_, vanha_salasana_;
   int kohdistin_ennen_ = 0, pituus_ennen_ = 0, korjaus_ = 0;
+  // The level boxes as they were before a matching password showed the
+  // pupil's own; they come back when the password stops matching.
+  std::optional<QString> tasot_ennen_;
   bool muutos_käynnissä_ = false;
 };

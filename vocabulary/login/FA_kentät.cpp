@@ -112,10 +112,15 @@ void FA::Salasana_Change() {
     if (oikea) {
       Muuta.setEnabled(true);
       Oppilas_OK.setEnabled(true);
+      if (!tasot_ennen_) tasot_ennen_ = Tasot();
       for (int i = 0; i < 3; ++i)
         Ch_taso(i).setValue(MODULE1::Lue_asetusmerkki(static_cast<std::int16_t>(i + 1)) != 0 ? 1 : 0);
     } else {
       Oppilas_OK.setEnabled(false);
+      if (tasot_ennen_) {
+        for (int i = 0; i < 3; ++i) Ch_taso(i).setValue(tasot_ennen_->at(i) == u'1' ? 1 : 0);
+        tasot_ennen_.reset();
+      }
     }
   } else {
     Salasana_muuttunut = true;

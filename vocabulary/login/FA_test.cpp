@@ -12,6 +12,8 @@
 
 #include <QTimer>
 
+#include <functional>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -123,6 +125,69 @@ TEST_F(Kirjautuminen, oikea_salasana_tuo_oppilaan_tasot) {
   EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.left(3), u"010");
   // Only the level-2 word is selected.
   EXPECT_EQ(MODULE1::Sanavalinta, (std::vector<std::int16_t>{0, 2}));
+}
+
+// A stored pupil's name typed, then every way out of it and the log-in
+// without a name: neither her levels nor her record go with it.
+TEST_F(Kirjautuminen, nimetön_kirjautuminen_ei_tuo_mitään_tallennetusta) {
+  Luo_oppilas(u"Aino Korhonen"_s, u"KISSA"_s, u"010"_s);
+  const auto kirjoita_aino = [](FA& fa, const QString& salasana) {
+    fa.Nimi.setText(u"Aino Korhonen"_s);
+    fa.Nimi.LostFocus();
+    if (!salasana.isEmpty()) fa.Salasana.setText(salasana);
+  };
+  const auto enter = [](platform::TextBox& kenttä) {
+    int näppäin = 13;
+    kenttä.KeyPress(näppäin);
+  };
+  struct Tapaus {
+    const char* mikä;
+    std::function<void(FA&)> askeleet;
+  };
+  const Tapaus tapaukset[] = {
+      {"wrong password, Enter, the name emptied, Enter",
+       [&](FA& fa) {
+         kirjoita_aino(fa, u"koira"_s);
+         enter(fa.Salasana);
+         EXPECT_FALSE(Päävalikossa());
+         fa.Nimi.setText(QString());
+         enter(fa.Nimi);
+       }},
+      {"no password, Esc answered no, the name emptied, Enter",
+       [&](FA& fa) {
+         kirjoita_aino(fa, QString());
+         testsupport::boxes().expect(platform::msgbox::No, u"Haluatko sulkea ohjelman?"_s);
+         int esc = 27;
+         fa.Form_KeyDown(esc, 0);
+         fa.Nimi.setText(QString());
+         enter(fa.Nimi);
+       }},
+      {"right password, the name emptied, Enter",
+       [&](FA& fa) {
+         kirjoita_aino(fa, u"kissa"_s);
+         EXPECT_EQ(fa.Ch_taso(0).Value(), 0);
+         fa.Nimi.setText(QString());
+         enter(fa.Nimi);
+       }},
+      {"right password, another name, the name emptied, OK",
+       [&](FA& fa) {
+         kirjoita_aino(fa, u"kissa"_s);
+         fa.Nimi.setText(u"Bertta"_s);
+         fa.Nimi.setText(QString());
+         fa.Oppilas_OK_Click();
+       }},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.mikä);
+    MODULE1::Nykyinen_oppilas = MODULE1::Oletusoppilas();
+    auto& fa = Avaa();
+    tapaus.askeleet(fa);
+    EXPECT_TRUE(Päävalikossa());
+    EXPECT_TRUE(MODULE1::Nykyinen_oppilas.Nimi.trimmed().isEmpty());
+    EXPECT_EQ(MODULE1::Nykyinen_oppilas.Asetusjono.left(3), u"111");
+    EXPECT_EQ(MODULE1::Sanavalinta.size(), 4u);
+    platform::formtesting::reset();
+  }
 }
 
 TEST_F(Kirjautuminen, uusi_oppilas_salasana_kahdesti) {
