@@ -84,10 +84,12 @@ OppilastuloksetTietue Lue(platform::RecordReader& lukija);
 // The live results `omat` laid over the file's `levyllä`, `pohja` being the
 // file as this program last had it: a counter (sessions, help, dictionary,
 // runs, answers, errors, use time) is the file's with this program's count
-// on top; a text, setting, result, mean or course this program changed goes
-// over the file's, one it did not change keeps the file's; a section's done
-// count both changed is the larger. Keskiarvot_ristiriidassa: a group mean
-// both changed, which is then this program's and should be counted again.
+// on top; a text, setting, mean or course this program changed goes over
+// the file's, one it did not change keeps the file's; an exercise's result
+// both changed is the better of the two (each part's better for a
+// three-part entry), a section's done count both changed the larger.
+// Keskiarvot_ristiriidassa: a group mean both changed, or results merged
+// to other than this program's: the means should be counted again.
 struct Yhdistys {
   OppilastuloksetTietue Tulokset;
   bool Keskiarvot_ristiriidassa = false;

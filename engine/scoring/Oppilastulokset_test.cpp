@@ -334,3 +334,50 @@ TEST_F(Tulosten_lataus, WithTheRegisterOffTheDefaultPupilGetsEmptyResults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two sessions of the pupil both changed an exercise's result: the better
+// one stays, whichever saved last; a three-part entry keeps each part's
+// better code (compared as text, as the exercise end compares them). The
+// runs and help uses of both count.
+TEST(Tulosten_yhdistys, AResultBothChangedIsTheBetterOneAndTheCountsAddUp) {
+  struct Tapaus {
+    const char* mikä;
+    double pohja, omat, levyllä, odotettu;
+  };
+  const Tapaus tapaukset[] = {
+      {"90 saved first, then 70", 0, 70, 90, 90},
+      {"70 saved first, then 90", 0, 90, 70, 90},
+      {"both raised an old 50", 50, 60, 80, 80},
+      {"a tie", 0, 85.30000305175781, 85.30000305175781, 85.30000305175781},
+      // Part 1 at 85.3 here, part 3 at 100 there: both parts, mean 93.
+      {"three parts, each side one", 0, 85.8530000001, 100.0000001001, 93.8530001001},
+      // Here part 1 full and part 3 at 50, there part 1 at 85.3 and part 2
+      // at 60: "853" is greater than "100" as text and replaces it.
+      {"three parts, text comparison", 0, 75.1000005001, 73.8536000001, 65.8536005001},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.mikä);
+    OppilastuloksetTietue pohja;
+    pohja.Harjoitustulokset = {0, tapaus.pohja};
+    pohja.Suorituskerrat = {0, 2};
+    pohja.Apukerrat = 4;
+    OppilastuloksetTietue omat = pohja, levyllä = pohja;
+    omat.Harjoitustulokset[1] = tapaus.omat;
+    levyllä.Harjoitustulokset[1] = tapaus.levyllä;
+    omat.Suorituskerrat[1] += 1;
+    levyllä.Suorituskerrat[1] += 1;
+    omat.Apukerrat += 2;
+    levyllä.Apukerrat += 3;
+    const auto y = Oppilastulostiedosto::Yhdistä(omat, levyllä, pohja);
+    ASSERT_EQ(y.Tulokset.Harjoitustulokset.size(), 2u);
+    EXPECT_DOUBLE_EQ(y.Tulokset.Harjoitustulokset[1], tapaus.odotettu);
+    EXPECT_EQ(y.Tulokset.Suorituskerrat[1], 4);
+    EXPECT_EQ(y.Tulokset.Apukerrat, 9);
+    // Our group means were counted from a result that did not stay.
+    EXPECT_EQ(y.Keskiarvot_ristiriidassa, tapaus.odotettu != tapaus.omat);
+  }
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 // laid over what the file holds now, measured against what this program
 // last read from the file or wrote there.
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/Pakattu_tulos.h"
 
 #include <algorithm>
 #include <limits>
@@ -105,8 +106,16 @@ Yhdistys Yhdistä(const OppilastuloksetTietue& omat, const OppilastuloksetTietue
   t.Asetukset = Asetukset(omat.Asetukset, levyllä.Asetukset, pohja.Asetukset);
   t.Aiheen_tapahtumat = Alkioittain(omat.Aiheen_tapahtumat, levyllä.Aiheen_tapahtumat, pohja.Aiheen_tapahtumat, Laskuri);
   t.Aiheen_virheet = Alkioittain(omat.Aiheen_virheet, levyllä.Aiheen_virheet, pohja.Aiheen_virheet, Laskuri);
+  // A result both sessions changed is the better of the two: a merge never
+  // lowers what the pupil has earned. The group means then follow the
+  // merged results.
   t.Harjoitustulokset = Alkioittain(omat.Harjoitustulokset, levyllä.Harjoitustulokset, pohja.Harjoitustulokset,
-                                    Oma_jos_muutettu<double>);
+                                    [&y](double o, double l, double p) {
+                                      if (o == p || l == p) return Oma_jos_muutettu(o, l, p);
+                                      const double parempi = Pakattu_tulos::Parempi(o, l);
+                                      if (parempi != o) y.Keskiarvot_ristiriidassa = true;
+                                      return parempi;
+                                    });
   t.Suorituskerrat = Alkioittain(omat.Suorituskerrat, levyllä.Suorituskerrat, pohja.Suorituskerrat, Laskuri);
   // A group mean both changed is this program's until the means are
   // counted again from the merged results.

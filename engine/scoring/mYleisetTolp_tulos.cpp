@@ -3,6 +3,7 @@
 // writing is M "." aaa bbb ccc "1" (mean of the done parts, then each part's
 // code).
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/Pakattu_tulos.h"
 #include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/Rajattu_alkio.h"
 #include "engine/scoring/mHarjoitukset.h"
@@ -19,39 +20,9 @@ namespace mYleisetTolp {
 
 namespace {
 
-const QString Tekematön = QStringLiteral("0.0000000001");
-
 double Tallennettu_tulos(int numero) {
   const double* arvo = Rajattu_alkio(Oppilastulokset.Harjoitustulokset, numero);
   return arvo ? *arvo : 0.0;
-}
-
-QString Tulosteksti(double arvo) {
-  if (arvo == 0) return Tekematön;
-  return platform::vb::Trim(platform::vb::CStrDouble(arvo).replace(u',', u'.'));
-}
-
-struct Pakattu {
-  QString Alku;
-  std::array<QString, 3> Koodit;
-};
-
-Pakattu Jaa(const QString& teksti) {
-  Pakattu p;
-  const int piste = platform::vb::InStr(teksti, QStringLiteral("."));
-  if (piste == 0) {
-    p.Alku = teksti;
-    return p;
-  }
-  p.Alku = platform::vb::Left(teksti, piste - 1);
-  for (int i = 0; i < 3; ++i) p.Koodit[static_cast<std::size_t>(i)] = platform::vb::Mid(teksti, piste + 1 + 3 * i, 3);
-  return p;
-}
-
-// "100" is a full 100, every other code tenths.
-double Koodin_arvo(const QString& koodi) {
-  if (koodi == QStringLiteral("100")) return 100.0;
-  return platform::vb::Val(koodi) / 10.0;
 }
 
 }  // namespace
@@ -59,7 +30,7 @@ double Koodin_arvo(const QString& koodi) {
 double Pakkaa_tulos(float tulos) {
   const std::int16_t n = mHarjoitukset::Nykyinen_harjoitus;
   const int k = mHarjoitukset::Tripla_osa;
-  Pakattu p = Jaa(Tulosteksti(Tallennettu_tulos(n)));
+  Pakattu_tulos::Osat p = Pakattu_tulos::Jaa(Pakattu_tulos::Teksti(Tallennettu_tulos(n)));
   // A stored value that is no packed result still gives three codes.
   for (QString& koodi : p.Koodit) koodi = koodi.leftJustified(3, u'0', true);
 
@@ -77,24 +48,13 @@ double Pakkaa_tulos(float tulos) {
   if (k >= 1 && k <= 3 && uusi > p.Koodit[static_cast<std::size_t>(k - 1)])
     p.Koodit[static_cast<std::size_t>(k - 1)] = uusi;
 
-  int tehdyt = 0;
-  double summa = 0;
-  for (const QString& koodi : p.Koodit) {
-    const double arvo = Koodin_arvo(koodi);
-    if (arvo > 0) {
-      ++tehdyt;
-      summa += arvo;
-    }
-  }
-  const std::int32_t keskiarvo = tehdyt == 0 ? 0 : platform::vb::CLng(summa / tehdyt);
-  const QString teksti = QString::number(keskiarvo) + u'.' + p.Koodit[0] + p.Koodit[1] + p.Koodit[2] + u'1';
-  return teksti.toDouble();
+  return Pakattu_tulos::Koota(p.Koodit);
 }
 
 float Hae_harjoituksen_tulos(std::int16_t numero, std::int16_t osa) {
-  const Pakattu p = Jaa(Tulosteksti(Tallennettu_tulos(numero)));
+  const Pakattu_tulos::Osat p = Pakattu_tulos::Jaa(Pakattu_tulos::Teksti(Tallennettu_tulos(numero)));
   if (osa == 0) return static_cast<float>(platform::vb::Val(p.Alku));
-  if (osa >= 1 && osa <= 3) return static_cast<float>(Koodin_arvo(p.Koodit[static_cast<std::size_t>(osa - 1)]));
+  if (osa >= 1 && osa <= 3) return static_cast<float>(Pakattu_tulos::Koodin_arvo(p.Koodit[static_cast<std::size_t>(osa - 1)]));
   return 0;
 }
 
