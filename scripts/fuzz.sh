@@ -4,7 +4,8 @@
 # for SECONDS each (default 60), seeded from the demo content in build/dist
 # and the content sources. A crash, hang or sanitizer report stops the run
 # with the target's output; the input that did it is kept in
-# build-san/fuzz-findings/. The corpus grows in build-san/fuzz-corpus/.
+# build-san/fuzz-findings/. The corpus grows in build-san/fuzz-corpus/; the
+# inputs kept in fuzz/corpus/TARGET/ (each once a finding) join it every run.
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 # ORVI_FUZZ_JOBS targets run side by side (default: the cores).
 set -euo pipefail
@@ -36,7 +37,11 @@ files() { find "$dist" content platform/sound/testdata -type f \( "$@" \) -size 
 seed() {
   local target=$1 dir=$corpus/$1
   mkdir -p "$dir"
-  [ -n "$(ls -A "$dir")" ] && return 0
+  local kept=
+  [ -n "$(ls -A "$dir")" ] && kept=1
+  # Inputs that once found a fault (fuzz/corpus/TARGET/) are run every time.
+  if [ -d "fuzz/corpus/$target" ]; then cp -n fuzz/corpus/"$target"/* "$dir"/; fi
+  [ -n "$kept" ] && return 0
   local -a found=()
   case $target in
     records) mapfile -t found < <(files -iname '*.KT' -o -iname '*.eat' -o -iname '*.in2') ;;

@@ -199,6 +199,12 @@ inline std::int32_t Lue_alaraja(const QJsonObject& o, const QString& alkiot) {
 }
 
 template <class T>
+void Tarkista_rajat(const Tietuetaulukko<T>& t) {
+  if (!Tietuetaulukko<T>::Rajat_mahtuvat(t.Alaraja, static_cast<std::int64_t>(t.Alkiot.size())))
+    Virhe(QStringLiteral("alaraja and the elements go beyond 32 bits"));
+}
+
+template <class T>
 void Lue(const QJsonValue& v, Tietuetaulukko<T>& t) {
   Tietuetaulukko<T> uusi;
   if (!v.isNull()) {
@@ -208,6 +214,7 @@ void Lue(const QJsonValue& v, Tietuetaulukko<T>& t) {
     uusi.Alaraja = Lue_alaraja(o, QStringLiteral("alkiot"));
     Lue(o.value(QStringLiteral("alkiot")).isUndefined() ? QJsonValue(QJsonArray()) : o.value(QStringLiteral("alkiot")),
         uusi.Alkiot);
+    Tarkista_rajat(uusi);
   }
   t = std::move(uusi);
 }
@@ -228,6 +235,7 @@ inline void Lue(const QJsonValue& v, Tietuetaulukko<std::uint8_t>& t) {
     }
     const QByteArray b = platform::toCp1252(teksti);
     uusi.Alkiot.assign(b.begin(), b.end());
+    Tarkista_rajat(uusi);
   }
   t = std::move(uusi);
 }

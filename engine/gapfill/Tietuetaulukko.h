@@ -5,6 +5,8 @@
 // the dimension count 0 alone).
 #include "platform/files/records.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -15,7 +17,9 @@ struct Tietuetaulukko {
   std::int32_t Alaraja = 0;
   std::vector<T> Alkiot;
 
-  int Yläraja() const { return Alaraja + static_cast<int>(Alkiot.size()) - 1; }
+  // Counted in 64 bits: an array ending at the highest 32-bit number has its
+  // lower bound plus its size beyond 32 bits.
+  int Yläraja() const { return static_cast<int>(std::int64_t{Alaraja} + static_cast<std::int64_t>(Alkiot.size()) - 1); }
   bool Onko(int i) const { return i >= Alaraja && i <= Yläraja(); }
   // Index by the stored numbering; std::out_of_range outside the bounds.
   T& operator[](int i) { return Alkiot.at(static_cast<std::size_t>(tarkista(i))); }
@@ -25,9 +29,19 @@ struct Tietuetaulukko {
 
   // Dimensions the array to alaraja..yläraja with default elements.
   void Mitoita(int alaraja, int yläraja) {
+    if (!Rajat_mahtuvat(alaraja, std::max<std::int64_t>(0, std::int64_t{yläraja} - alaraja + 1)))
+      throw std::length_error("array bounds beyond 32 bits");
     Mitoitettu = true;
     Alaraja = alaraja;
-    Alkiot.assign(yläraja >= alaraja ? static_cast<std::size_t>(yläraja - alaraja + 1) : 0u, T{});
+    Alkiot.assign(yläraja >= alaraja ? static_cast<std::size_t>(std::int64_t{yläraja} - alaraja + 1) : 0u, T{});
+  }
+
+  // Whether an array of `määrä` elements from `alaraja` has its upper bound
+  // (alaraja + määrä - 1, one below alaraja when empty) within 32 bits, as
+  // Yläraja gives it.
+  static bool Rajat_mahtuvat(std::int64_t alaraja, std::int64_t määrä) {
+    const std::int64_t yläraja = alaraja + määrä - 1;
+    return määrä >= 0 && yläraja >= INT32_MIN && yläraja <= INT32_MAX;
   }
 
 private:

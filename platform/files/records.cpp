@@ -121,7 +121,9 @@ std::vector<ArrayDimension> RecordReader::readArrayHeader(int expectedDimensions
   for (const ArrayDimension& d : dims) {
     if (d.count < 0)
       throw RecordFormatError(QStringLiteral("array at byte %1 has a negative element count").arg(start));
-    if (std::int64_t(d.lowerBound) + d.count - 1 > INT32_MAX)
+    // The upper bound, one below the lower for an empty dimension, must fit
+    // in 32 bits as the readers count it.
+    if (std::int64_t(d.lowerBound) + d.count - 1 > INT32_MAX || std::int64_t(d.lowerBound) + d.count - 1 < INT32_MIN)
       throw RecordFormatError(QStringLiteral("array at byte %1 has an upper bound beyond 32 bits").arg(start));
     if (std::int64_t(d.count) * elementSize > left)
       throw RecordFormatError(QStringLiteral("array at byte %1 claims %2 elements with %3 bytes left")

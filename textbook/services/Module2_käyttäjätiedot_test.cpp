@@ -9,6 +9,7 @@
 #include "textbook/services/Tarmelo4testi.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -168,6 +169,19 @@ TEST_F(Käyttäjätiedot, ADamagedFileIsReportedAndLeavesTheRecordInMemory) {
   ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
   const QByteArray tavut = kansio.read(QStringLiteral("users/Ruotsi/ABCDE.FGH"));
   kansio.write(QStringLiteral("users/Ruotsi/ABCDE.FGH"), tavut.left(tavut.size() - 3));
+  Module2::LukijaTiedot = LukijaTiedotTietue{};
+  Module2::LukijaTiedot.Olemus = QStringLiteral("ennallaan");
+  boxes().expect(mb::Ok, QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!"));
+  EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
+  EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan"));
+}
+
+// A list numbered from the lowest 32-bit number: its bounds do not fit,
+// and the file is refused as damaged with nothing half read.
+TEST_F(Käyttäjätiedot, AListWhoseBoundsDoNotFitIsADamagedFile) {
+  QFile lähde(QStringLiteral(TEXTBOOK_TESTDATA "/lukijatieto_raja.usr"));
+  ASSERT_TRUE(lähde.open(QIODevice::ReadOnly));
+  kansio.write(QStringLiteral("users/Ruotsi/ABCDE.FGH"), lähde.readAll());
   Module2::LukijaTiedot = LukijaTiedotTietue{};
   Module2::LukijaTiedot.Olemus = QStringLiteral("ennallaan");
   boxes().expect(mb::Ok, QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!"));
