@@ -133,3 +133,57 @@ TEST(Lukijatietojen_yhdistys, ANoteBothChangedIsKeptInBothForms) {
 }
 
 }  // namespace
+
+namespace {
+
+using Solmut = std::vector<KokoelmaSolmu>;
+
+KokoelmaSolmu Ylin(const QString& avain) { return {avain, 0, avain, QString()}; }
+KokoelmaSolmu Lapsi(const QString& avain, const QString& ylä) { return {avain, 1, avain, ylä}; }
+
+Tietuetaulukko<KokoelmaSolmu> Kokoelma(const Solmut& solmut) {
+  Tietuetaulukko<KokoelmaSolmu> t;
+  t.Mitoita(0, static_cast<int>(solmut.size()));
+  for (std::size_t i = 0; i < solmut.size(); ++i) t[static_cast<int>(i) + 1] = solmut[i];
+  return t;
+}
+
+// Two sessions edited the own collection at once: every node whose parent
+// one side still has stays, with that parent, parents before children; a
+// node whose parent neither has goes to the top.
+TEST(Lukijatietojen_yhdistys, TheCollectionKeepsEveryNodeWithAParentOnEitherSide) {
+  struct Tapaus {
+    const char* mikä;
+    Solmut yhteiset, omat, levyllä, odotettu;
+  };
+  const KokoelmaSolmu verbit = Ylin(QStringLiteral("Verbit")), sanat = Ylin(QStringLiteral("Sanat"));
+  const KokoelmaSolmu preteriti = Lapsi(QStringLiteral("Preteriti"), QStringLiteral("Verbit"));
+  const KokoelmaSolmu perfekti = Lapsi(QStringLiteral("Perfekti"), QStringLiteral("Verbit"));
+  const Tapaus tapaukset[] = {
+      {"here a child added, there its parent removed", {verbit, sanat}, {verbit, sanat, preteriti}, {sanat},
+       {sanat, verbit, preteriti}},
+      {"here the parent removed, there a child added", {verbit, sanat}, {sanat}, {verbit, sanat, perfekti},
+       {sanat, verbit, perfekti}},
+      {"both added under one parent", {verbit}, {verbit, preteriti}, {verbit, perfekti}, {verbit, perfekti, preteriti}},
+      {"a parent neither side has", {sanat}, {sanat, Ylin(QStringLiteral("Uusi"))}, {sanat, preteriti},
+       {sanat, Ylin(QStringLiteral("Preteriti")), Ylin(QStringLiteral("Uusi"))}},
+      {"one key added on both sides", {sanat}, {sanat, verbit}, {sanat, verbit, preteriti}, {sanat, verbit, preteriti}},
+  };
+  for (const Tapaus& tapaus : tapaukset) {
+    SCOPED_TRACE(tapaus.mikä);
+    LukijaTiedotTietue yhteiset = Täysi_tietue(), omat = yhteiset, levyllä = yhteiset;
+    yhteiset.Kokoelma = Kokoelma(tapaus.yhteiset);
+    omat.Kokoelma = Kokoelma(tapaus.omat);
+    levyllä.Kokoelma = Kokoelma(tapaus.levyllä);
+    const Tietuetaulukko<KokoelmaSolmu> t = Yhdistetyt_lukijatiedot(omat, levyllä, yhteiset).Kokoelma;
+    Solmut saatu;
+    for (int i = 1; i <= t.Yläraja(); ++i) saatu.push_back(t[i]);
+    EXPECT_EQ(saatu.size(), tapaus.odotettu.size());
+    for (std::size_t i = 0; i < std::min(saatu.size(), tapaus.odotettu.size()); ++i) {
+      EXPECT_EQ(saatu[i].Avain, tapaus.odotettu[i].Avain) << i;
+      EXPECT_EQ(saatu[i].Yläavain, tapaus.odotettu[i].Yläavain) << i;
+    }
+  }
+}
+
+}  // namespace

@@ -3,6 +3,8 @@
 // what the file holds now.
 #include "textbook/services/LukijaTiedot.h"
 
+#include <QSet>
+
 #include <algorithm>
 
 namespace {
@@ -44,6 +46,65 @@ Tietuetaulukko<T> Joukkona(const Tietuetaulukko<T>& omat, const Tietuetaulukko<T
   if (levyllä.Onko(0)) tulos[0] = levyllä[0];
   else if (omat.Onko(0)) tulos[0] = omat[0];
   for (std::size_t i = 0; i < alkiot.size(); ++i) tulos[static_cast<int>(i) + 1] = std::move(alkiot[i]);
+  return tulos;
+}
+
+// The merged collection as its tree can hold it: one node a key (the
+// first), a parent before its children. A node whose parent went on one
+// side but stays on the other keeps it; one whose parent neither side has
+// goes to the top of the collection rather than out of it.
+Tietuetaulukko<KokoelmaSolmu> Kokoelmapuuna(const Tietuetaulukko<KokoelmaSolmu>& yhdistetty,
+                                            const Tietuetaulukko<KokoelmaSolmu>& omat,
+                                            const Tietuetaulukko<KokoelmaSolmu>& levyllä) {
+  std::vector<KokoelmaSolmu> solmut;
+  QSet<QString> avaimet;
+  const auto lisää = [&](const KokoelmaSolmu& s) {
+    if (avaimet.contains(s.Avain)) return;
+    avaimet.insert(s.Avain);
+    solmut.push_back(s);
+  };
+  for (const KokoelmaSolmu& s : Alkiot_ykkösestä(yhdistetty)) lisää(s);
+  const std::vector<KokoelmaSolmu> muualla[] = {Alkiot_ykkösestä(omat), Alkiot_ykkösestä(levyllä)};
+  for (std::size_t i = 0; i < solmut.size(); ++i) {
+    if (solmut[i].Alisolmu == 0 || avaimet.contains(solmut[i].Yläavain)) continue;
+    const QString ylä = solmut[i].Yläavain;
+    bool löytyi = false;
+    for (const auto& puoli : muualla)
+      for (const KokoelmaSolmu& s : puoli)
+        if (!löytyi && s.Avain == ylä) {
+          lisää(s);
+          löytyi = true;
+        }
+    if (!löytyi) {
+      solmut[i].Alisolmu = 0;
+      solmut[i].Yläavain.clear();
+    }
+  }
+  // Parents first; a ring of parents, which no tree holds, goes to the top.
+  std::vector<KokoelmaSolmu> järjestyksessä;
+  QSet<QString> sijoitetut;
+  while (järjestyksessä.size() < solmut.size()) {
+    bool sijoitettiin = false;
+    for (KokoelmaSolmu& s : solmut)
+      if (!sijoitetut.contains(s.Avain) && (s.Alisolmu == 0 || sijoitetut.contains(s.Yläavain))) {
+        sijoitetut.insert(s.Avain);
+        järjestyksessä.push_back(s);
+        sijoitettiin = true;
+      }
+    if (sijoitettiin) continue;
+    for (KokoelmaSolmu& s : solmut)
+      if (!sijoitetut.contains(s.Avain)) {
+        s.Alisolmu = 0;
+        s.Yläavain.clear();
+        sijoitetut.insert(s.Avain);
+        järjestyksessä.push_back(s);
+        break;
+      }
+  }
+  Tietuetaulukko<KokoelmaSolmu> tulos;
+  tulos.Mitoita(0, static_cast<int>(järjestyksessä.size()));
+  if (yhdistetty.Onko(0)) tulos[0] = yhdistetty[0];
+  for (std::size_t i = 0; i < järjestyksessä.size(); ++i) tulos[static_cast<int>(i) + 1] = std::move(järjestyksessä[i]);
   return tulos;
 }
 
@@ -91,5 +152,7 @@ LukijaTiedotTietue Yhdistetyt_lukijatiedot(const LukijaTiedotTietue& omat, const
   t.Tallennusaika = omat.Tallennusaika;
   t.Merkinnät = Merkinnät(omat.Merkinnät, levyllä.Merkinnät, yhteiset.Merkinnät);
   t.Kokoelma = Joukkona(omat.Kokoelma, levyllä.Kokoelma, yhteiset.Kokoelma);
+  if (t.Kokoelma != omat.Kokoelma && t.Kokoelma != levyllä.Kokoelma)
+    t.Kokoelma = Kokoelmapuuna(t.Kokoelma, omat.Kokoelma, levyllä.Kokoelma);
   return t;
 }

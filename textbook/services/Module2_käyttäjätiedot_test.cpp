@@ -282,6 +282,28 @@ TEST_F(Käyttäjätiedot, AnotherSessionsSaveInTheMeantimeIsKeptBesideThisOnes) 
   EXPECT_EQ(levyllä(), t);
 }
 
+// The data file was not there when this session read it; another session
+// saved one before this one's first save: both sessions' things are kept.
+TEST_F(Käyttäjätiedot, AFirstSaveKeepsAFileThatAppearedMeanwhile) {
+  Module2::LukijaTiedot = Module2::Nollattu_lukijatieto();
+  EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
+  LukijaTiedotTietue toisen = Module2::Nollattu_lukijatieto();
+  toisen.Kokoelma.Mitoita(0, 1);
+  toisen.Kokoelma[1] = {QStringLiteral("Substantiivit"), 0, QStringLiteral("otsikko:Substantiivit"), QString()};
+  Module2::Salaa_käyttäjätiedot(toisen);
+  QDir().mkpath(QFileInfo(Tiedosto()).path());
+  kansio.write(QStringLiteral("users/Ruotsi/ABCDE.FGH"), LukijaTiedot_tiedosto::Tavut(toisen));
+
+  Module2::LukijaTiedot.Kokoelma.Mitoita(0, 1);
+  Module2::LukijaTiedot.Kokoelma[1] = {QStringLiteral("Verbit"), 0, QStringLiteral("otsikko:Verbit"), QString()};
+  ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+  LukijaTiedotTietue t = LukijaTiedot_tiedosto::Lue(kansio.read(QStringLiteral("users/Ruotsi/ABCDE.FGH")));
+  Module2::Pura_käyttäjätiedot(t);
+  ASSERT_EQ(t.Kokoelma.Yläraja(), 2);
+  EXPECT_EQ(t.Kokoelma[1].Avain, QStringLiteral("otsikko:Substantiivit"));
+  EXPECT_EQ(t.Kokoelma[2].Avain, QStringLiteral("otsikko:Verbit"));
+}
+
 TEST(Päiväysarvo, CountsDaysFromTheLastDaysOf1899) {
   EXPECT_DOUBLE_EQ(Module2::Päiväysarvo(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), 0.0);
   EXPECT_DOUBLE_EQ(Module2::Päiväysarvo(QDateTime(QDate(1900, 1, 1), QTime(18, 0))), 2.75);

@@ -64,7 +64,11 @@ void Täytä_omakokoelma() {
   puu->Tyhjennä();
   for (int i = std::max(1, kokoelma.Alaraja); i <= kokoelma.Yläraja(); ++i) {
     const KokoelmaSolmu& s = kokoelma[i];
-    puu->Lisää(s.Alisolmu != 0 ? s.Yläavain : QString(), s.Avain, s.Teksti, QStringLiteral("kiinni"));
+    // A node whose parent the tree does not hold goes to the top rather
+    // than out of the collection.
+    if (!puu->Lisää(s.Alisolmu != 0 ? s.Yläavain : QString(), s.Avain, s.Teksti, QStringLiteral("kiinni")) &&
+        s.Alisolmu != 0)
+      puu->Lisää(QString(), s.Avain, s.Teksti, QStringLiteral("kiinni"));
   }
 }
 

@@ -52,14 +52,16 @@ TEST_F(Puiden_tila, AnEmptyCollectionPacksAsOneEntryAndLeavesTheTreeOnRebuilding
   EXPECT_EQ(kokoelma.Solmuja(), 1);
 }
 
-TEST_F(Puiden_tila, ANodeThatCannotBeAddedIsLeftOut) {
+// A node whose parent the collection lacks goes to the top rather than out
+// of it; a key the tree already holds is left out.
+TEST_F(Puiden_tila, AnOrphanGoesToTheTopAndARepeatedKeyIsLeftOut) {
   auto& k = Module2::LukijaTiedot.Kokoelma;
   k.Mitoita(0, 3);
   k[1] = {QStringLiteral("orpo"), -1, QStringLiteral("key1"), QStringLiteral("otsikko:ei ole")};
   k[2] = {QStringLiteral("A"), 0, QStringLiteral("otsikko:A"), {}};
   k[3] = {QStringLiteral("A taas"), 0, QStringLiteral("otsikko:A"), {}};
   Module2::Täytä_omakokoelma();
-  EXPECT_EQ(Avaimet(kokoelma), QStringList{QStringLiteral(">otsikko:A")});
+  EXPECT_EQ(Avaimet(kokoelma), (QStringList{QStringLiteral(">key1"), QStringLiteral(">otsikko:A")}));
 }
 
 TEST_F(Puiden_tila, ExpandedNodesAndSelectionsComeBack) {

@@ -91,7 +91,12 @@ bool Lue_käyttäjätiedot() {
   if (Käyttäjätiedosto.isEmpty()) Käyttäjätiedosto = Anna_käyttäjätiedosto();
   if (!Kelpaa(Käyttäjätiedosto)) return false;
   QString polku = Module1::Käyttäjäpolku + Käyttäjätiedosto;
-  if (!basYleiset::Onko_olemassa(polku, 1)) return false;
+  if (!basYleiset::Onko_olemassa(polku, 1)) {
+    // Nothing there yet: what another session of the user writes there
+    // before this one's first save is kept beside this one's.
+    Yhteiset = Yhteiset_lukijatiedot{polku, LukijaTiedot};
+    return false;
+  }
   QString syy;
   if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku)) {
     if (tavut->isEmpty()) {
