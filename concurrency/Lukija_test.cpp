@@ -6,6 +6,7 @@
 #include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_puut.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/startup/Painoksen_pari.h"
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
@@ -137,6 +138,55 @@ TEST_F(Lukijan_rekisteri, OfOneNewNameCreatedAtOnceOnlyOneIsMadeAndTheOthersHear
     Yksi_tietueen_luoja(lapset, nimi, h);
     if (const int n = Tiedostot(kansio.file(QStringLiteral("Users/Ruotsi"))).size(); n != 1)
       h << QStringLiteral("Ruotsi: %1 tiedostoa").arg(n);
+    return h;
+  });
+}
+
+// Two machines of one reader edit the own collection at once: one adds a
+// topic under "Verbit", the other removes "Verbit" and adds a topic of its
+// own. Every node whose parent either kept stays, in a tree that holds them.
+TEST_F(Lukijan_rekisteri, TwoSessionsEditingTheCollectionAtOnceKeepEveryNodeWithAParent) {
+  Kokeet("Tarmelo4, oma kokoelma kahdella koneella yhtä aikaa").Aja(3, [](const TempFolder& kansio) {
+    Asetukset(kansio);
+    Havainnot h;
+    if (Uusi_lukija(0) != static_cast<int>(Luonnin_tulos::Luotu)) return h << QStringLiteral("ei luotu");
+    // The collection both start from, saved by an earlier run.
+    Kirjaudu(Oppilas(0));
+    auto& alku = Module2::LukijaTiedot.Kokoelma;
+    alku.Mitoita(0, 2);
+    alku[1] = {QStringLiteral("Verbit"), 0, QStringLiteral("otsikko:Verbit"), QString()};
+    alku[2] = {QStringLiteral("Sanat"), 0, QStringLiteral("otsikko:Sanat"), QString()};
+    if (!Module2::Tallenna_käyttäjätiedot()) return h << QStringLiteral("ei tallennettu");
+    const auto lapset = testsupport::runTogether(
+        2, [&](int) { Kirjaudu(Oppilas(0)); },
+        [&](int i) {
+          auto& k = Module2::LukijaTiedot.Kokoelma;
+          if (i == 0) {
+            Mitoita_säilyttäen(k, 3);
+            k[3] = {QStringLiteral("Preteriti"), 1, QStringLiteral("otsikko:Preteriti"), QStringLiteral("otsikko:Verbit")};
+          } else {
+            k.Mitoita(0, 2);
+            k[1] = {QStringLiteral("Sanat"), 0, QStringLiteral("otsikko:Sanat"), QString()};
+            k[2] = {QStringLiteral("Adjektiivit"), 0, QStringLiteral("otsikko:Adjektiivit"), QString()};
+          }
+          return Module2::Tallenna_käyttäjätiedot() ? 0 : 1;
+        });
+    Tarkista_lapset(lapset, h);
+    const std::optional<KäyttäjäTietue> t = Tietue(Oppilas(0));
+    const std::optional<LukijaTiedotTietue> tiedot = t ? Lukijatiedot(t->Kirjatiedostot[2]) : std::nullopt;
+    if (!tiedot) return h << QStringLiteral("ei lukijatietoja");
+    // The collection as the reader's tree takes it.
+    Module2::LukijaTiedot = *tiedot;
+    tarmelo4testi::Puu puu;
+    Navigointipuut::Nykyiset.Kokoelma = &puu;
+    Module2::Täytä_omakokoelma();
+    Navigointipuut::Nykyiset.Kokoelma = nullptr;
+    QStringList avaimet;
+    for (int i = 1; i <= puu.Solmuja(); ++i) avaimet << puu.Yläavain(i) + u'>' + puu.Avain(i);
+    avaimet.sort();
+    const QStringList odotettu{QStringLiteral(">otsikko:Adjektiivit"), QStringLiteral(">otsikko:Sanat"),
+                               QStringLiteral(">otsikko:Verbit"), QStringLiteral("otsikko:Verbit>otsikko:Preteriti")};
+    if (avaimet != odotettu) h << QStringLiteral("kokoelma: ") + avaimet.join(QStringLiteral(", "));
     return h;
   });
 }

@@ -16,6 +16,7 @@
 #include "engine/windowtable/Pelvio3_kytkentä.h"
 
 #include <QSet>
+#include <QThread>
 
 namespace {
 
@@ -211,6 +212,50 @@ TEST_F(Pelvion_rekisteri, TwoSessionsOfOnePupilAtOnceKeepEveryResultOfBoth) {
     Tarkista_tallennusvirheet(kansio, h);
     return h;
   });
+}
+
+// Two machines of one pupil, both logged in before either saved, finish the
+// same exercise with different scores; the one that saves second waits for
+// the first's save, and the first saves once more at the end (its log-out).
+// The better score stays in each order, and both runs and help uses count.
+TEST_F(Pelvion_rekisteri, TwoSessionsFinishingOneExerciseKeepTheBetterScoreInEachOrder) {
+  for (const auto [ensin, sitten] : {std::pair{90.0, 70.0}, std::pair{70.0, 90.0}}) {
+    Kokeet(ensin > sitten ? "Pelvio3, sama harjoitus kahdella koneella, parempi ensin"
+                          : "Pelvio3, sama harjoitus kahdella koneella, parempi jälkeen")
+        .Aja(2, [ensin, sitten](const TempFolder& kansio) {
+          const QString nimi = Valmis_oppilas(kansio);
+          Havainnot h;
+          // The file's runs of exercise 1, as the other machine sees them.
+          const auto kerrat = [nimi] {
+            const std::optional<KäyttäjäTietue> t = Tietue(nimi);
+            const std::optional<OppilastuloksetTietue> r = t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+            return r ? r->Suorituskerrat.at(1) : -1;
+          };
+          const auto odota = [&kerrat](int n) {
+            for (int k = 0; k < 2000 && kerrat() < n; ++k) QThread::msleep(5);
+          };
+          const auto lapset = testsupport::runTogether(
+              2, [&](int) { Kirjaudu(nimi); },
+              [&](int i) {
+                if (i == 1) odota(1);
+                Tee_harjoitus(1, i == 0 ? ensin : sitten);
+                if (i == 0) {
+                  odota(2);
+                  mOppilastiedot::Tallenna_oppilastiedot();  // the log-out
+                }
+                return 0;
+              });
+          Tarkista_lapset(lapset, h);
+          const std::optional<KäyttäjäTietue> t = Tietue(nimi);
+          const std::optional<OppilastuloksetTietue> tulokset = t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+          if (!tulokset) return h << QStringLiteral("ei tuloksia");
+          if (tulokset->Harjoitustulokset.at(1) != 90) h << QStringLiteral("tulos %1").arg(tulokset->Harjoitustulokset.at(1));
+          if (tulokset->Suorituskerrat.at(1) != 2) h << QStringLiteral("suorituskerrat %1").arg(tulokset->Suorituskerrat.at(1));
+          if (tulokset->Apukerrat != 2) h << QStringLiteral("apukertoja %1").arg(tulokset->Apukerrat);
+          Tarkista_tallennusvirheet(kansio, h);
+          return h;
+        });
+  }
 }
 
 TEST_F(Pelvion_rekisteri, LoginsOnSeveralMachinesWithNewBooksAtOnceKeepEveryEntryAndResult) {
