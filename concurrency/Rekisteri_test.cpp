@@ -108,6 +108,11 @@ protected:
     return Lue_tiedosto<OppilastuloksetTietue>(mAsetukset::Kansiot.Users + pari.Kansio + pari.Tiedosto,
                                                [](const QByteArray& t) { return Oppilastulostiedosto::Lue(t); });
   }
+  // The pupil's results of book 3 as the file holds them now.
+  static std::optional<OppilastuloksetTietue> Kirjan_tulokset(const QString& nimi) {
+    const std::optional<KäyttäjäTietue> t = Tietue(nimi);
+    return t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+  }
   static QString Users(const TempFolder& kansio, const QString& alikansio = {}) {
     return kansio.file(QStringLiteral("Users/") + alikansio);
   }
@@ -198,8 +203,7 @@ TEST_F(Pelvion_rekisteri, TwoSessionsOfOnePupilAtOnceKeepEveryResultOfBoth) {
           return 0;
         });
     Tarkista_lapset(lapset, h);
-    const std::optional<KäyttäjäTietue> t = Tietue(nimi);
-    const std::optional<OppilastuloksetTietue> tulokset = t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+    const std::optional<OppilastuloksetTietue> tulokset = Kirjan_tulokset(nimi);
     if (!tulokset) return h << QStringLiteral("ei tuloksia");
     for (int n = 1; n <= N * Kierroksia; ++n) {
       if (tulokset->Harjoitustulokset.at(static_cast<std::size_t>(n)) != 49 + n)
@@ -227,8 +231,7 @@ TEST_F(Pelvion_rekisteri, TwoSessionsFinishingOneExerciseKeepTheBetterScoreInEac
           Havainnot h;
           // The file's runs of exercise 1, as the other machine sees them.
           const auto kerrat = [nimi] {
-            const std::optional<KäyttäjäTietue> t = Tietue(nimi);
-            const std::optional<OppilastuloksetTietue> r = t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+            const std::optional<OppilastuloksetTietue> r = Kirjan_tulokset(nimi);
             return r ? r->Suorituskerrat.at(1) : -1;
           };
           const auto odota = [&kerrat](int n) {
@@ -246,8 +249,7 @@ TEST_F(Pelvion_rekisteri, TwoSessionsFinishingOneExerciseKeepTheBetterScoreInEac
                 return 0;
               });
           Tarkista_lapset(lapset, h);
-          const std::optional<KäyttäjäTietue> t = Tietue(nimi);
-          const std::optional<OppilastuloksetTietue> tulokset = t ? Tulokset(t->Vihkotiedosto(1, 3)) : std::nullopt;
+          const std::optional<OppilastuloksetTietue> tulokset = Kirjan_tulokset(nimi);
           if (!tulokset) return h << QStringLiteral("ei tuloksia");
           if (tulokset->Harjoitustulokset.at(1) != 90) h << QStringLiteral("tulos %1").arg(tulokset->Harjoitustulokset.at(1));
           if (tulokset->Suorituskerrat.at(1) != 2) h << QStringLiteral("suorituskerrat %1").arg(tulokset->Suorituskerrat.at(1));
