@@ -27,7 +27,7 @@ Näppäin::Näppäin(platform::Visual& säiliö)
   pallo_.setBackColor(ballColor_);
   apukuva_.setVisible(false);
   pallo_.setVisible(false);
-  pallo_.Move(ballLeft_, ballTop_, ballWidth_, ballWidth_);
+  Sijoita_pallo();
   pallo_.ZOrder(0);
   setTopTextFontName(topFontName_);
   setTopTextFontSize(topFontSize_);
@@ -80,7 +80,16 @@ void Näppäin::Asettele() {
   // Inside the frame box lengths are twips, whatever units its container has.
   kuva_.Move(frameWidth_, frameWidth_, std::max(0.0, kehyskuva_.ScaleWidth() - 2 * frameWidth_),
              std::max(0.0, kehyskuva_.ScaleHeight() - 2 * frameWidth_));
+  Sijoita_pallo();
   Aseta_alueet();
+}
+
+// The ball's place is counted from the top picture's corner, which lies
+// inside the frame, so a ball placed at the picture's middle is centred on
+// what the pupil sees.
+void Näppäin::Sijoita_pallo(double siirto, double osuus) {
+  pallo_.Move(kuva_.Left() + ballLeft_ + siirto * kuva_.ScaleWidth(), kuva_.Top() + ballTop_ + siirto * kuva_.ScaleHeight(),
+              ballWidth_ * osuus, ballWidth_ * osuus);
 }
 
 namespace {
@@ -144,19 +153,19 @@ void Näppäin::setBallRounding(std::int16_t v) {
 
 void Näppäin::setBallWidth(std::int32_t v) {
   ballWidth_ = v;
-  pallo_.Move(pallo_.Left(), pallo_.Top(), v, v);
+  Sijoita_pallo();
   Aseta_pallon_alue();
   RefreshBall();
 }
 
 void Näppäin::setBallLeft(std::int32_t v) {
   ballLeft_ = v;
-  pallo_.Move(v, pallo_.Top());
+  Sijoita_pallo();
 }
 
 void Näppäin::setBallTop(std::int32_t v) {
   ballTop_ = v;
-  pallo_.Move(pallo_.Left(), v);
+  Sijoita_pallo();
 }
 
 void Näppäin::setBallTextColor(std::int32_t v) {
@@ -363,7 +372,7 @@ void Näppäin::Lataa_tallennetut(const QVariantMap& a) {
   ballWidth_ = static_cast<std::int32_t>(luku("BallWidth", 815));
   ballLeft_ = static_cast<std::int32_t>(luku("BallLeft", 30));
   ballTop_ = static_cast<std::int32_t>(luku("BallTop", 30));
-  pallo_.Move(ballLeft_, ballTop_, ballWidth_, ballWidth_);
+  Sijoita_pallo();
   Aseta_pallon_alue();
   ballPicture_ = totuus("BallPicture", false);
   ballColor_ = static_cast<std::int32_t>(luku("BallColor", 0x0000FF));

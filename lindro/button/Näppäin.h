@@ -191,6 +191,8 @@ private:
     std::int32_t laji = 0;
   };
   void Asettele();
+  // siirto: a share of the top picture added to the place; osuus: of the size.
+  void Sijoita_pallo(double siirto = 0, double osuus = 1);
   void Aseta_alueet();
   void Aseta_pallon_alue();
   void Kehyskuva_Paint();

@@ -327,8 +327,7 @@ void Näppäin::Käännä_varjostus() {
 
 void Näppäin::Näytä_painettuna() {
   if (ballVisible_) {
-    pallo_.Move(ballLeft_ + 0.04 * kuva_.ScaleWidth(), ballTop_ + 0.04 * kuva_.ScaleHeight(), pallo_.Width() * 0.92,
-                pallo_.Height() * 0.92);
+    Sijoita_pallo(0.04, 0.92);
     Aseta_pallon_alue();
   }
   Kuva_Paint();
@@ -336,7 +335,7 @@ void Näppäin::Näytä_painettuna() {
 
 void Näppäin::Näytä_vapautettuna() {
   if (ballVisible_) {
-    pallo_.Move(ballLeft_, ballTop_, ballWidth_, ballWidth_);
+    Sijoita_pallo();
     Aseta_pallon_alue();
   }
   const bool oli = painettu_;

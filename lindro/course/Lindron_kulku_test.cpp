@@ -7,6 +7,7 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
 #include "platform/forms/twips.h"
+#include "platform/text/vbnumbers.h"
 #include "platform/testsupport/gallery.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testprinters.h"
@@ -254,6 +255,43 @@ TEST_F(Lindron_kulku, EveryCourseShowsItsOwnPicture) {
     for (int aiempi = 1; aiempi < kurssi; ++aiempi)
       EXPECT_NE(kuvat.back(), kuvat[std::size_t(aiempi - 1)]) << kurssi << " " << aiempi;
   }
+}
+
+// Each numbered section ball is BallWidth = s x 0.7 wide (s the button's
+// side, a tenth of the course picture's height) and centred on the top
+// picture it stands on, not on the frame round it.
+TEST_F(Lindron_kulku, SectionBallsAreCentredOnTheirTopPictures) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  const double tx = platform::Screen::TwipsPerPixelX(), ty = platform::Screen::TwipsPerPixelY();
+  const double s = platform::vb::CLng(platform::vb::CLng(valikko->aluePic.ScaleHeight()) / 10.0);
+  for (int i = 5; i <= 7; ++i) {
+    Näppäin& b = valikko->Nappi(i);
+    EXPECT_EQ(b.BallWidth(), platform::vb::CLng(s * 0.7 * tx)) << i;
+    EXPECT_EQ(b.BallLeft(), platform::vb::CLng(b.GetTopPictureWidth() / 2.0 - b.BallWidth() / 2.0)) << i;
+    EXPECT_EQ(b.BallTop(), platform::vb::CLng(b.GetTopPictureHeight() / 2.0 - b.BallWidth() / 2.0)) << i;
+    const platform::PictureBox &pallo = b.Pallo(), &kuva = b.Kuva();
+    EXPECT_NEAR(pallo.Left() + pallo.Width() / 2, kuva.Left() + kuva.Width() / 2, tx) << i;
+    EXPECT_NEAR(pallo.Top() + pallo.Height() / 2, kuva.Top() + kuva.Height() / 2, ty) << i;
+  }
+}
+
+// On a screen scaled by 1.5 the board behind the pupil's figure is grabbed
+// at one and a half times the figure's pixels; the figure is still drawn on
+// that board, not on white.
+TEST_F(Lindron_kulku, FigureGroundGrabbedAtAFractionalScaleIsTheBoard) {
+  const QColor nurmi(40, 140, 60);
+  QImage kaappaus(45, 60, QImage::Format_RGB32);
+  kaappaus.fill(nurmi);
+  kaappaus.setDevicePixelRatio(1.5);
+  const platform::Bitmap pohja = Lindro::Vektorikuvan_pohja(platform::Bitmap(kaappaus), 30, 40);
+  ASSERT_EQ(pohja.width(), 30);
+  ASSERT_EQ(pohja.height(), 40);
+  EXPECT_EQ(pohja.image().devicePixelRatio(), 1.0);
+  for (const QPoint p : {QPoint(0, 0), QPoint(15, 20), QPoint(29, 39)}) EXPECT_EQ(pohja.image().pixelColor(p), nurmi) << p.x();
+  EXPECT_EQ(Lindro::Vektorikuvan_pohja(std::nullopt, 30, 40).image().pixelColor(15, 20), QColor(Qt::white));
 }
 
 }  // namespace

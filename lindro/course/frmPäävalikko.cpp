@@ -38,6 +38,7 @@
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
 
+#include <QImage>
 #include <QRegularExpression>
 
 namespace vb = platform::vb;
@@ -696,13 +697,20 @@ void Lataa_vektorikuva(platform::Image& kuva, const QString& nimi) {
   const int k = std::max(1, static_cast<int>(std::lround(platform::toPixels(kuva.Height(), mitta, false))));
   // Drawn over what the container shows behind the image, as a metafile
   // is drawn over the board.
-  const std::optional<platform::Bitmap> tausta = Kuvakekohde(kuva).Tausta();
-  platform::Bitmap piirros = tausta && tausta->width() == l && tausta->height() == k ? *tausta : platform::Bitmap(l, k, Qt::white);
+  platform::Bitmap piirros = Vektorikuvan_pohja(Kuvakekohde(kuva).Tausta(), l, k);
   if (tavut) platform::renderSvg(piirros, *tavut, QRectF(0, 0, l, k));
   kuva.setPicture(piirros);
 }
 
 }  // namespace
+
+platform::Bitmap Vektorikuvan_pohja(const std::optional<platform::Bitmap>& tausta, int l, int k) {
+  if (!tausta || tausta->width() <= 0 || tausta->height() <= 0) return platform::Bitmap(l, k, Qt::white);
+  if (tausta->width() == l && tausta->height() == k) return *tausta;
+  QImage pohja = tausta->image().scaled(l, k, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  pohja.setDevicePixelRatio(1);
+  return platform::Bitmap(pohja);
+}
 
 void frmPäävalikko::Lataa_puu() {
   const double a = vb::CLng(aluePic.ScaleWidth() / 8), b = vb::CLng(aluePic.ScaleHeight() / 8);

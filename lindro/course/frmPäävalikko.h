@@ -19,12 +19,14 @@
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/forms/label.h"
 #include "platform/forms/menu.h"
+#include "platform/drawing/bitmap.h"
 #include "platform/forms/picturebox.h"
 #include "platform/runtime/servicepoint.h"
 
 #include <QPointF>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace mValikkoMain {
 // 1 course menu, 2 section menu, 3 info burst.
@@ -44,6 +46,11 @@ inline platform::ServicePoint<void()> Näytä_nopeuspeli{"Lindro::Näytä_nopeus
 struct KuvapisteTietue {
   double X = 0, Y = 0, Z = 0;
 };
+
+// The ground a vector picture of l x k pixels is drawn on: what the board
+// shows behind it, brought to that size (a screen scaled by a fraction
+// grabs it at its own pixel count), or white when nothing was grabbed.
+platform::Bitmap Vektorikuvan_pohja(const std::optional<platform::Bitmap>& tausta, int l, int k);
 
 class frmPäävalikko : public Palkkilomake {
 public:

@@ -241,6 +241,9 @@ void Avaa_sivu(const std::function<void(frmApu&)>& rakenna, bool tyhjennä_tiedo
   frmApu& ikkuna = platform::forms::Load<frmApu>();
   Ohjain& o = ikkuna.TXapunäyttö;
   o.document().clear();
+  // The picture square shows only with an item's picture in it, not as an
+  // empty grey frame.
+  ikkuna.PicKuva.setVisible(false);
   rakenna(ikkuna);
   o.document().setSelStart(0);
   o.document().setSelLength(0);
@@ -338,6 +341,7 @@ void Näytä_apusivu() {
         if (Apusivun_tiedot.Kuvanumero != 0) {
           ikkuna.PicKuva.setAutoRedraw(true);
           mKuvaPaketti::Lataa_kuva_paketista(ikkuna.PicKuva, mMain::Paketit.PW, Apusivun_tiedot.Kuvanumero, QString(), 2);
+          ikkuna.PicKuva.setVisible(true);
         }
       },
       true);

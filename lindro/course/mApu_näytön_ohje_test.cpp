@@ -6,6 +6,7 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mViestit.h"
 #include "lindro/course/frmPäävalikko.h"
+#include "platform/cipher/textcipher.h"
 #include "platform/forms/commandbutton.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
@@ -47,19 +48,38 @@ TEST(Näytön_ohje, LongestWordSkipsTheFirstWord) {
 }
 
 TEST(Näytön_ohje, MenuTextIsTheMessageWithBlanksForHashes) {
-  mViestit::Viestitaulu = QStringList(100);
+  mViestit::Viestitaulu = QStringList(200);
   mViestit::Viestitaulu[80] = QStringLiteral("Valitse#harjoitus.");
+  mViestit::Viestitaulu[111] = QStringLiteral("Yhdistä#parit.");
   mValikkoMain::Valikkotila = 2;
   EXPECT_EQ(mApu::Näytön_ohjeen_teksti(Ohjeen_ikkuna::Päävalikko), QStringLiteral("Valitse harjoitus."));
-  // An exercise without an instruction file shows its message alone.
+  // An exercise: its own instruction first, then line feed, carriage
+  // return and the message of its type; without the instruction file the
+  // message alone, without a message the instruction and the two line ends.
   testsupport::TempFolder kansio;
   mAsetukset::Kansiot.Tehtavat = kansio.programPath();
-  mHarjoitukset::Nykyinen_tyyppi = 5;
-  mHarjoitukset::Nykyinen_harjoitus = 7;
-  mViestit::Viestitaulu[99] = QString();
-  EXPECT_EQ(mApu::Näytön_ohjeen_teksti(Ohjeen_ikkuna::Harjoitus), QString());
+  const QString kieli = mAsetukset::Tuotevakiot.Kielitunnus;
+  mAsetukset::Tuotevakiot.Kielitunnus = QStringLiteral("lin");
+  kansio.write(QStringLiteral("lin007.sa2"),
+               platform::encipherText(QStringLiteral("<orvitext version=\"1\"><p>Kuuntele#ja valitse</p></orvitext>")));
+  struct Tapaus {
+    std::int16_t harjoitus, tyyppi, laji;
+    QString teksti;
+  };
+  const Tapaus tapaukset[] = {
+      {8, 5, 1, QStringLiteral("Yhdistä parit.")},
+      {7, 5, 1, QStringLiteral("Kuuntele ja valitse\n\rYhdistä parit.")},
+      {7, 1, 1, QStringLiteral("Kuuntele ja valitse\n\r")},
+  };
+  for (const Tapaus& t : tapaukset) {
+    mHarjoitukset::Nykyinen_harjoitus = t.harjoitus;
+    mHarjoitukset::Nykyinen_tyyppi = t.tyyppi;
+    mHarjoitukset::Nykyinen_alityyppi = t.laji;
+    EXPECT_EQ(mApu::Näytön_ohjeen_teksti(Ohjeen_ikkuna::Harjoitus), t.teksti) << t.harjoitus << " " << t.tyyppi;
+  }
   mViestit::Nollaa();
   mHarjoitukset::Nollaa();
+  mAsetukset::Tuotevakiot.Kielitunnus = kieli;
   mValikkoMain::Valikkotila = 1;
 }
 

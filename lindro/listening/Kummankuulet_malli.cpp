@@ -182,5 +182,8 @@ void Kummankuulet_malli::Sanakirja_näytetty() {
 }
 
 void Kummankuulet_malli::Apusivu_näytetty() {
+  // The word can only be heard: on a machine that plays nothing the help
+  // page is the pupil's only way to it, and costs nothing.
+  if (mSounds::Ei_toistolaitetta != 0) return;
   p_.Pisteytä(static_cast<std::int16_t>(Nykyinen), Pistetapahtuma::Apu);
 }

@@ -93,6 +93,31 @@ TEST_F(Ymmärtäminen, TehtävätRatkaistaanJaLoppukelloKäynnistyy) {
   EXPECT_EQ(m.Oikeat_vastaukset, 2);
 }
 
+// A task opened from its button during the pause after a check shows no
+// choice selected, and Enter there checks nothing until the pupil selects.
+TEST_F(Ymmärtäminen, TauollaAvattuTehtäväEiPeriValintaa) {
+  Kaksi_kysymystä();
+  Ymmärtämismalli m(Palvelut());
+  ASSERT_TRUE(m.Aloita());
+  m.Valitse(Kenttä(m, u"väärä1"_s));
+  m.Tarkista_valinta();
+  ASSERT_TRUE(m.Ajastin_käy);
+  m.Numeronappi(2);
+  m.Ajastimen_tikki();
+  EXPECT_EQ(m.Nykyinen_tehtävä, 1);
+  for (const Vaihtoehtokenttä& k : m.Kentät)
+    if (k.Näkyvä) EXPECT_NE(k.Tausta, Ymmärtämisvärit::Valittu) << k.Kuvateksti.toStdString();
+  m.Tarkista_valinta();
+  EXPECT_FALSE(m.Ajastin_käy);
+  EXPECT_EQ(tapahtumat, (Tapahtumat{{1, 3}}));
+  // The judged task itself keeps its choice selected after the pause.
+  m.Numeronappi(1);
+  m.Valitse(Kenttä(m, u"väärä1"_s));
+  m.Tarkista_valinta();
+  m.Ajastimen_tikki();
+  EXPECT_EQ(m.Kentät[static_cast<std::size_t>(Kenttä(m, u"väärä1"_s))].Tausta, Ymmärtämisvärit::Valittu);
+}
+
 TEST_F(Ymmärtäminen, SamaTehtäväNapistaPitääJärjestyksen) {
   Kaksi_kysymystä();
   Ymmärtämismalli m(Palvelut());

@@ -127,6 +127,7 @@ void Ymmärtämismalli::Käsittele_näppäin(int koodi) {
 }
 
 void Ymmärtämismalli::Merkitse() {
+  Tarkistettu_tehtävä = Nykyinen_tehtävä;
   Vaihtoehtokenttä& kenttä = Kenttä(Valittu_vaihtoehto);
   const std::int16_t kohta = static_cast<std::int16_t>(Nykyinen_tehtävä + 1);
   if (Valinnan_tila == 1) {
@@ -180,7 +181,10 @@ int Ymmärtämismalli::Etsi_ratkaisematon_tehtävä() const {
 }
 
 void Ymmärtämismalli::Ajastimen_tikki() {
-  if (Valittu_vaihtoehto >= 0 && Valittu_vaihtoehto < static_cast<int>(Kentät.size())) {
+  // A task button pressed during the pause shows its own task: the judged
+  // choice of the previous one is not selected in it.
+  if (Nykyinen_tehtävä == Tarkistettu_tehtävä && Valittu_vaihtoehto >= 0 &&
+      Valittu_vaihtoehto < static_cast<int>(Kentät.size())) {
     Kenttä(Valittu_vaihtoehto).Tausta = Värit::Valittu;
     Kenttä(Valittu_vaihtoehto).Tekstiväri = Värit::Musta;
   }

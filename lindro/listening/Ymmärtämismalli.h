@@ -70,6 +70,8 @@ public:
   std::int16_t Vaihtoehtokenttiä = 0;
   std::int16_t Oikeat_vastaukset = 0, Väärät_vastaukset = 0;
   bool Ajastin_käy = false;
+  // The task whose choice the running pause follows.
+  std::int16_t Tarkistettu_tehtävä = -1;
   std::vector<Tehtävänappi> Napit;
   std::vector<Vaihtoehtokenttä> Kentät;
 

@@ -6,8 +6,13 @@
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "lindro/listening/window/FrmYmmärtäminen.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
+#include "platform/forms/formtesting.h"
 #include "platform/testsupport/modalwindows.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -50,6 +55,44 @@ TEST_F(Lindron_tilarivi, yhdistely_ja_ristikko_näyttävät_avatun_harjoituksen_
   const Avattu_harjoitus ristikko = Avaa_paras_75(*valikko, 9, mIsoristikko::Ristikon_harjoitus);
   EXPECT_EQ(ristikko.numero, Kurssivalikko::Harjoitusnumero(1, 1, 9));
   EXPECT_TRUE(ristikko.tilarivi.contains(u"75"_s)) << ristikko.tilarivi.toStdString();
+}
+
+// The pointer over a choice or a task button shows its hover text; a click
+// on it brings the status line back, and it stays while the pointer rests
+// there.
+TEST_F(Lindron_tilarivi, ymmärtämisen_tilarivi_palaa_napsautuksesta) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] {
+    frmPalaute* f = platform::forms::Loaded<frmPalaute>();
+    return f && !platform::forms::Loaded<FrmYmmärtäminen>() ? f : nullptr;
+  }, [](platform::Form& f) { platform::forms::Unload(f); });
+  const auto liiku = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  const auto kenttä = [] { return mVxPalkkiKoodi::Poista_muotoilukoodit(mVxPalkkiKoodi::Painiketaulu.Infoteksti); };
+  QStringList nähty;
+  Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+    auto& f = dynamic_cast<FrmYmmärtäminen&>(lomake);
+    for (QWidget* w : {f.Vaihtoehto(0).widget(), f.NumeroNappi(2).Kuva().widget()}) {
+      liiku(f.Picture1.widget());
+      liiku(w);
+      nähty << kenttä();
+      platform::formtesting::click(w, {3, 3});
+      platform::DoEvents();
+      nähty << kenttä();
+      liiku(w);
+      nähty << kenttä();
+    }
+    platform::forms::Unload(lomake);
+  });
+  Vapauta(valikko->Nappi(6));
+  platform::forms::collectUnloaded();
+  ASSERT_EQ(nähty.size(), 6);
+  for (int i : {0, 3}) EXPECT_FALSE(nähty[i].startsWith(u"Tulos:"_s)) << nähty[i].toStdString();
+  for (int i : {1, 2, 4, 5}) EXPECT_TRUE(nähty[i].startsWith(u"Tulos:"_s)) << i << " " << nähty[i].toStdString();
 }
 
 }  // namespace

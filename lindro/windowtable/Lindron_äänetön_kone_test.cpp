@@ -4,7 +4,10 @@
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 
+#include "engine/help/windows/frmApu.h"
+#include "engine/scoring/mPisteytys.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "platform/sound/sounddevices.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -13,10 +16,48 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class Lindron_äänetön_kone : public Lindron_demokulku {
+class Kuultavan_apu : public Lindron_demokulku {
+protected:
+  // The score slots' remaining shares before and after the pupil opens the
+  // help page of exercise `harjoitus` of section `jakso` once.
+  static std::pair<std::vector<float>, std::vector<float>> Apusivu_osuuksina(int jakso, int harjoitus) {
+    std::pair<std::vector<float>, std::vector<float>> osuudet;
+    const auto jäljellä = [] {
+      std::vector<float> v;
+      for (const PistePaikkaTietue& p : mPisteytys::Pistepaikat) v.push_back(p.Jäljellä);
+      return v;
+    };
+    Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+    if (!valikko) return osuudet;
+    valikko->ppPalaa();
+    Vapauta(valikko->Nappi(4 + jakso));
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      osuudet.first = jäljellä();
+      testsupport::whenModalOpen([] { return platform::forms::Loaded<frmApu>(); },
+                                 [](platform::Form& apu) { platform::forms::Unload(apu); });
+      if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) ikkuna->ppApunäyttö();
+      platform::forms::collectUnloaded();
+      osuudet.second = jäljellä();
+      platform::forms::Unload(lomake);
+    });
+    Vapauta(valikko->Nappi(harjoitus));
+    platform::forms::collectUnloaded();
+    return osuudet;
+  }
+};
+
+struct Kuultava {
+  int jakso, harjoitus;
+  const char* nimi;
+};
+// Items that can only be answered by hearing them.
+constexpr Kuultava Kuultavat[] = {
+    {1, 15, "Etsi kuva"}, {1, 19, "Kuvasana 3"}, {2, 5, "Kumman kuulet"}, {1, 8, "Kuuntele ja vastaa"}};
+
+class Lindron_äänetön_kone : public Kuultavan_apu {
 protected:
   void SetUp() override {
-    Lindron_demokulku::SetUp();
+    Kuultavan_apu::SetUp();
     platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{0, 0, 0});
   }
   // Opens exercise `harjoitus` of the section on the board and closes it at
@@ -81,6 +122,33 @@ TEST_F(Lindron_demokulku, kuuntelutehtävä_ei_kerro_mitään_kun_ääni_kuuluu)
   Vapauta(valikko->Nappi(15));
   platform::forms::collectUnloaded();
   EXPECT_TRUE(testsupport::boxes().shown().empty());
+}
+
+// Without a sound device the help page is the only way to such an item:
+// it costs nothing, and a pupil who uses it and answers right keeps 100.
+TEST_F(Lindron_äänetön_kone, kuultavan_kohdan_apusivu_ei_maksa) {
+  ASSERT_NE(Avaa_jakso(1), nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"ei soita ääniä"_s);
+  for (const Kuultava& k : Kuultavat) {
+    const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
+    ASSERT_FALSE(ennen.empty()) << k.nimi;
+    EXPECT_EQ(ennen, jälkeen) << k.nimi;
+  }
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+}
+
+// Where the words are heard the help page costs its share, as for any item.
+TEST_F(Kuultavan_apu, apusivu_maksaa_kun_ääni_kuuluu) {
+  ASSERT_NE(Avaa_jakso(1), nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  for (const Kuultava& k : Kuultavat) {
+    const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
+    ASSERT_FALSE(ennen.empty()) << k.nimi;
+    EXPECT_NE(ennen, jälkeen) << k.nimi;
+  }
 }
 
 }  // namespace

@@ -411,6 +411,10 @@ void frmNopeuspeli::Kierros_päättyi(bool väärä_sana) {
   tmrViive.setEnabled(false);
   Peli.Peli_käynnissä = false;
   Piirrä_pallukat(0);
+  // Tile keys still on their way from the turn's last presses are spent on
+  // the tiles, which take none now, before a word box or the game-over box
+  // can take the focus.
+  platform::DoEvents();
   if (Peli.Peli_päättyy(väärä_sana)) {
     np::Lisää_ennätys(Peli.Pistesumma, QDate::currentDate());
     Ikkunan_äänet::Lopeta();

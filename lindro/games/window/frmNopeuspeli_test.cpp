@@ -11,6 +11,11 @@
 #include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
 #include <cmath>
 
 namespace {
@@ -103,6 +108,34 @@ TEST_F(Nopeuspeli_test, kierros_ja_jatkoyritys) {
   f.ppPalaa();
   EXPECT_EQ(mYleisetTolp::Pelikerrat[std::size_t(jakso)], 2);
   EXPECT_EQ(np::Nopeuspelin_parhaat[1].Pisteet, 0);  // leaving enters nothing
+}
+
+// Tile keys the pupil pressed as the turn ended are still queued when the
+// word box appears; they are spent on the tiles and never reach the box.
+TEST_F(Nopeuspeli_test, vuoron_lopun_näppäimet_eivät_mene_jatkoyritykseen) {
+  auto& f = Avaa();
+  QWidget* ikkuna = f.widget();
+  ASSERT_NE(ikkuna, nullptr);
+  ikkuna->activateWindow();
+  f.btnAloita_Click();
+  Pelaa(f, 2);
+  f.PicNappi(0).SetFocus();
+  ASSERT_NE(ikkuna->windowHandle(), nullptr);
+  for (int i = 0; i < 2; ++i) {
+    QCoreApplication::postEvent(ikkuna->windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_D, Qt::NoModifier, u"d"_s));
+    QCoreApplication::postEvent(ikkuna->windowHandle(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_D, Qt::NoModifier, u"d"_s));
+  }
+  // Twenty behind: the turn ends at the next step.
+  for (int i = 0; i < 21; ++i) f.tmrViive_Timer();
+  ASSERT_FALSE(f.Peli.Peli_käynnissä);
+  ASSERT_TRUE(f.tbEngSana(0).Visible());
+  platform::DoEvents();
+  EXPECT_EQ(f.tbEngSana(0).Text(), QString());
+  // A key pressed once the box is there goes into it.
+  QCoreApplication::postEvent(ikkuna->windowHandle(), new QKeyEvent(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, u"b"_s));
+  platform::DoEvents();
+  EXPECT_EQ(f.tbEngSana(0).Text(), u"b"_s);
+  f.ppPalaa();
 }
 
 TEST_F(Nopeuspeli_test, väärä_sana_päättää_pelin) {

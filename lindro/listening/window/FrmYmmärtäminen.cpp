@@ -10,6 +10,7 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/shell/Paketit.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/windows/clOdotusDlg.h"
@@ -96,27 +97,30 @@ void FrmYmmärtäminen::Kytke_tapahtumat() {
     Napsautusalue = 1;
     Peli.Valitse(i);
     Näytä_tila();
+    AsetaINFO();
   };
   Vaihtoehto.DblClick = [this](int i) {
     Peli.Kaksoisnapsautus(i);
     Näytä_tila();
   };
-  Vaihtoehto.MouseMove = [this](int, int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Info(365), *this); };
+  Vaihtoehto.MouseMove = [this](int, int, int, float, float) { Näytä_vihje(365); };
   Kysymys.MouseDown = [this](int, int, float, float) { Napsautusalue = 1; };
   NumeroNappi.MouseReleased = [this](int k) {
     Peli.Numeronappi(k);
     Näytä_tila();
+    AsetaINFO();
   };
-  NumeroNappi.MouseMove = [this](int) { mVxPalkkiKoodi::Näytä_infoteksti(Info(363), *this); };
+  NumeroNappi.MouseMove = [this](int) { Näytä_vihje(363); };
   Kuuntelu_Näppäin.Click = [this](int i) {
     if (i == 0) Aloita_soitto();
     if (i == 2) Ikkunan_äänet::Lopeta();
   };
   Kuuntelu_Näppäin.MouseMove = [this](int i) {
-    mVxPalkkiKoodi::Näytä_infoteksti(i == 0 ? Info(375) : i == 2 ? Info(377) : QString(), *this);
+    if (i == 0 || i == 2) Näytä_vihje(i == 0 ? 375 : 377);
+    else mVxPalkkiKoodi::Näytä_infoteksti(QString(), *this);
   };
   mci_slider.Click = [this] { Picture1.SetFocus(); };
-  mci_slider.MouseMove = [this](int, int, float, float) { mVxPalkkiKoodi::Näytä_infoteksti(Info(379), *this); };
+  mci_slider.MouseMove = [this](int, int, float, float) { Näytä_vihje(379); };
   mci_timer.Timer = [this] { mci_timer_Timer(); };
   TimerUusiTehtävä.Timer = [this] {
     Peli.Ajastimen_tikki();
@@ -162,6 +166,7 @@ void FrmYmmärtäminen::Kytke_tapahtumat() {
     if (Teksti.Visible()) Teksti.SetFocus();
   };
   Picture1.MouseMove = [this](int b, int s, float x, float y) {
+    Näytetty_vihje = 0;
     mVxPalkkiKoodi::Piirrä_otsikkopalkki(*this);
     mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);
   };
@@ -467,6 +472,14 @@ void FrmYmmärtäminen::Näytä_tila() {
   if (TimerUusiTehtävä.Enabled() != Peli.Ajastin_käy) TimerUusiTehtävä.setEnabled(Peli.Ajastin_käy);
 }
 
+void FrmYmmärtäminen::Näytä_vihje(std::int32_t viesti) {
+  if (viesti == Näytetty_vihje) return;
+  Näytetty_vihje = viesti;
+  mVxPalkkiKoodi::Näytä_infoteksti(Info(viesti), *this);
+  // The status line is no longer what the field shows.
+  mVxPalkkiKoodi::Tilarivi_näkyy = false;
+}
+
 void FrmYmmärtäminen::AsetaINFO() {
   if (!palvelut::Muodosta_tilarivi) return;
   const mYhdistely::Tilarivin_arvot a =
@@ -490,9 +503,12 @@ void FrmYmmärtäminen::ppApunäyttö() {
   Apusivun_tiedot apu;
   apu.Ratkaisu = k.Vaihtoehdot.value(0);
   apu.Ratkaisun_ääni = k.Vaihtoehtonumerot.empty() ? std::int16_t(0) : k.Vaihtoehtonumerot[0];
-  apu.Lisävihje = k.Kysymys;
-  apu.Lisävihje2 = k.Lisäteksti;
+  apu.Kysymys = k.Kysymys;
+  apu.Lisäteksti = k.Lisäteksti;
   if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
+  // Kind 2 has no text, only what is heard: on a machine that plays nothing
+  // the help page is the pupil's only way to the answer, and costs nothing.
+  if (mHarjoitukset::Nykyinen_alityyppi == 2 && mSounds::Ei_toistolaitetta != 0) return;
   Peli.Palvelut().Pisteytä(static_cast<std::int16_t>(Peli.Nykyinen_tehtävä + 1), Pistetapahtuma::Apu);
 }
 

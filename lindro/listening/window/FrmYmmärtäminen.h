@@ -79,5 +79,9 @@ public:
 private:
   void Kytke_tapahtumat();
   void Päivitä_liukusäädin();
+  // A control's hover text, once per entry of the pointer: the status line
+  // a click brings back stays while the pointer rests on the control.
+  void Näytä_vihje(std::int32_t viesti);
   bool Näytön_ohje_näytetty = false;
+  std::int32_t Näytetty_vihje = 0;
 };

@@ -186,7 +186,10 @@ TEST_F(Ymmärtämisikkuna, LukutekstiSivunaJaVierityspalkki) {
   EXPECT_EQ(Rivit(u"sanakirja"_s), QStringList{u"sanakirja  1 0 |"_s});
   f.ppApunäyttö();
   EXPECT_EQ(apusivu.Ratkaisu, u"oikea1"_s);
-  EXPECT_EQ(apusivu.Lisävihje, u"Kuka?"_s);
+  EXPECT_EQ(apusivu.Kysymys, u"Kuka?"_s);
+  EXPECT_EQ(apusivu.Lisäteksti, f.Peli.Kysymys().Lisäteksti);
+  EXPECT_TRUE(apusivu.Lisävihje.isEmpty());
+  EXPECT_TRUE(apusivu.Lisävihje2.isEmpty());
   EXPECT_EQ(pisteet, (std::vector<Pistetapahtuma_kirjattu>{{1, 5, 100}, {1, 4, 100}}));
   f.ppPalaa();
   platform::DoEvents();

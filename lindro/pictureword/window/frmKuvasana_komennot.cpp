@@ -179,7 +179,10 @@ void frmKuvasana::ppApunäyttö() {
     apu.Suomennokset = QStringList{QString()};
     apu.Ratkaisujen_äänet = {0};
     if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
-    ks::Anna_pisteet(h + 1, Pistetapahtuma::Apu);
+    // Kind 3's listening step can only be heard: on a machine that plays
+    // nothing the help page is the pupil's only way to the word, and costs
+    // nothing.
+    if (ks::Laji != 3 || mSounds::Ei_toistolaitetta == 0) ks::Anna_pisteet(h + 1, Pistetapahtuma::Apu);
   }
   if (laji == 5) {
     if (Palaute.Visible()) Palaute.SetFocus();

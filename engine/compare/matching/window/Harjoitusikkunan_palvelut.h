@@ -32,6 +32,10 @@ struct Apusivun_tiedot {
   std::int16_t Kuvanumero = 0;
   QString Lisävihje;
   QString Lisävihje2;
+  // A question the page shows as such, and an item's extra text that it
+  // does not show (the comprehension window).
+  QString Kysymys;
+  QString Lisäteksti;
   std::pair<QString, QString> Vihjeet;
   // Each element a topic code, or the code, "#" and the sub-code.
   QStringList Kohdan_aihelista;
