@@ -286,6 +286,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     TX_VScroll(Module1::Nykyinen_välilehti);
     Piirrä_vierityspalkki();
   }
+  Sovitettu_koko = Pikselikoko();
   setEnabled(true);
   platform::setMousePointer(0);
 }

@@ -392,4 +392,28 @@ TEST_F(Tietojen_muutos, VanhanPoistonEpäonnistuessaUusiPeruutetaan) {
   EXPECT_NE(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
 }
 
+// A change to the name of another stored user is refused with the Finnish
+// message, and neither record changes.
+TEST_F(Tietojen_muutos, ToisenKäyttäjänNimeäEiAnneta) {
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Pekka"), QStringLiteral("KALA")));
+  ASSERT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Pekka")));
+  const auto sisältö = [](const QString& nimi) {
+    QFile f(Tiedosto(nimi));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray pekka = sisältö(QStringLiteral("Pekka"));
+  frmKirjautuminen& k = Muuta(QStringLiteral("pekka"));
+  const QByteArray olli = sisältö(QStringLiteral("Olli"));
+  ASSERT_FALSE(olli.isEmpty());
+  testsupport::boxes().expect(platform::msgbox::Ok,
+                              QStringLiteral("Antamasi tunnus on jo olemassa, muutosta ei voida tehdä."));
+  Napsauta(k.btnOK);
+  ASSERT_FALSE(testsupport::boxes().shown().empty());
+  EXPECT_EQ(testsupport::boxes().shown().back().request.title, QStringLiteral("TUNNUS OLEMASSA"));
+  EXPECT_EQ(sisältö(QStringLiteral("Pekka")), pekka);
+  EXPECT_EQ(sisältö(QStringLiteral("Olli")), olli);
+  EXPECT_EQ(k.Kirjautumistila, 2);
+  EXPECT_NE(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
+}
+
 }  // namespace
