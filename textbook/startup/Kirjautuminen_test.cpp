@@ -17,6 +17,7 @@
 #include "textbook/services/basRES.h"
 #include "textbook/skin/SkinModule2_olemukset.h"
 
+#include <QApplication>
 #include <QFile>
 
 #include <fcntl.h>
@@ -161,6 +162,20 @@ TEST_F(Kirjautuminen, UusiKäyttäjäTallentuuJaKirjautuuSeuraavallaOkilla) {
   EXPECT_EQ(lukijoita, 1);
   EXPECT_EQ(Module2::LukijaTiedot.Olemustiedosto, u"bruotsi.azp");
   EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+}
+
+// After "Uusi" the password is asked again with the keyboard focus in its
+// box, so that what the pupil types at once is kept.
+TEST_F(Kirjautuminen, UudenJälkeenKohdistinOnSalasanassa) {
+  frmKirjautuminen& k = Lataa();
+  k.widget()->activateWindow();
+  Kirjoita(k.txtNimi, QStringLiteral("aino"));
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  k.btnUusi.SetFocus();
+  Napsauta(k.btnUusi);
+  platform::DoEvents();
+  ASSERT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(821));
+  EXPECT_EQ(QApplication::focusWidget(), k.txtSalasana.widget());
 }
 
 TEST_F(Kirjautuminen, VääräSalasanaEiPäästä) {
