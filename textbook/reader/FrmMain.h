@@ -197,6 +197,9 @@ public:
   QString Välilehden_vihje(int n) const;
 
   // Scroll bar.
+  // The page container at the page area's top, as high as the pane and the
+  // text's top margin.
+  void Sijoita_sivu();
   void Siirrä_TX(std::int32_t& a);
   void TX_VScroll(int i);
   void Tallenna_vieritys();

@@ -606,6 +606,25 @@ TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
   EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
 }
 
+// The maximise button lays the page out again with the page container as
+// high as the scrolling makes it: no band of the window shows below the text.
+TEST_F(Lukija, SuurennusEiJätäKaistaleSivunAlle) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  ASSERT_TRUE(f.Näyttää_pykälää());
+  const auto sivu = [&f] {
+    return std::vector<double>{f.Picture1.Top(), f.Picture1.Height(),
+                               f.Nykyinen_TX().Height() + Vieritys::Tekstin_ylä(0)};
+  };
+  const std::vector<double> alussa = sivu();
+  for (int kerta = 0; kerta < 2; ++kerta) Napsauta(f.Pic_Maximize);
+  const std::vector<double> lopussa = sivu();
+  EXPECT_EQ(lopussa, alussa);
+  EXPECT_DOUBLE_EQ(lopussa[1], lopussa[2]) << "the container as high as the pane and the text's top margin";
+}
+
 TEST_F(Lukija, SuurennusnappiPalaaYlösVieressäVapautettuna) {
   FrmMain& f = Avaa();
   f.setWindowState(0);
