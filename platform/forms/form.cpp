@@ -74,10 +74,15 @@ void Form::applyWindowFlags() {
     if (controlBox_ && borderStyle_ == border::Sizable)
       flags |= Qt::WindowMinMaxButtonsHint;
   }
-  if (!showInTaskbar_ && !(flags & Qt::Tool)) flags |= Qt::Tool;
+  // Kept out of the taskbar: a tool window (the type, not its bits: every
+  // type shares the Window bit).
+  if (!showInTaskbar_) flags = (flags & ~Qt::WindowType_Mask) | Qt::Tool;
   if (topMost_) flags |= Qt::WindowStaysOnTopHint;
   const bool wasVisible = window_->isVisible();
   window_->setWindowFlags(flags);
+  // Qt takes a tool window out of the count of windows that end the program
+  // when closed; a window kept out of the taskbar still counts, as before.
+  if (!showInTaskbar_ && borderStyle_ != border::FixedToolWindow) window_->setAttribute(Qt::WA_QuitOnClose, true);
   if (fixedSize()) window_->setFixedSize(pixelGeometry().size());
   else window_->setMinimumSize(0, 0), window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (wasVisible) window_->show();

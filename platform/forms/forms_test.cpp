@@ -435,3 +435,32 @@ TEST(FormClose, ADesktopCloseTakesTheWindowsOwnWayOut) {
 
 }  // namespace
 }  // namespace platform
+
+namespace platform {
+namespace {
+
+// A window kept out of the taskbar is a tool window whatever its border, and
+// still one of the windows whose close may end the program; one in the
+// taskbar keeps its own type.
+TEST(FormTaskbar, AWindowOutOfTheTaskbarIsAToolWindow) {
+  struct Tapaus {
+    int reunus;
+    bool tehtäväpalkissa;
+    Qt::WindowType laji;
+  } const tapaukset[] = {
+      {border::None, false, Qt::Tool},       {border::Sizable, false, Qt::Tool},
+      {border::FixedDialog, false, Qt::Tool}, {border::None, true, Qt::Window},
+      {border::Sizable, true, Qt::Window},   {border::FixedDialog, true, Qt::Dialog},
+  };
+  for (const Tapaus& t : tapaukset) {
+    Form form(QStringLiteral("frmPalkki"));
+    form.setBorderStyle(t.reunus);
+    form.setShowInTaskbar(t.tehtäväpalkissa);
+    EXPECT_EQ(form.widget()->windowType(), t.laji) << t.reunus << " " << t.tehtäväpalkissa;
+    EXPECT_EQ(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint), t.reunus == border::None) << t.reunus;
+    EXPECT_TRUE(form.widget()->testAttribute(Qt::WA_QuitOnClose)) << "still counted among the program's windows";
+  }
+}
+
+}  // namespace
+}  // namespace platform

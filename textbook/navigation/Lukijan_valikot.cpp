@@ -60,6 +60,8 @@ bool Valmistele_multilink(const QString& linkki) {
   platform::Menu& otsikko = m.mnuPOPUP_Multilink_Kohde(0);
   otsikko.setCaption(basRES::Hae_teksti(1604));
   otsikko.Tag.clear();
+  // The heading is no choice: it does not light up under the pointer.
+  otsikko.setEnabled(false);
   platform::Menu& viiva = m.mnuPOPUP_Multilink.Load(1);
   viiva.setCaption(QStringLiteral("-"));
   viiva.Tag.clear();
@@ -73,6 +75,7 @@ bool Valmistele_multilink(const QString& linkki) {
                                      QString::number(Module1::Anna_pykälän_indeksi(avain))
                                : Module1::Anna_pykälän_otsikko(kohde));
     kohta.Tag = avain;
+    kohta.setEnabled(true);
   }
   return true;
 }

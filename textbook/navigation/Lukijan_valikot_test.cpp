@@ -50,6 +50,8 @@ TEST_F(Lukijan_popupit, AMultilinkListsItsSectionsAndASecondOneLeavesNoExtraItem
             (QStringList{QStringLiteral("VALITSE PYKÄLÄ:"), QStringLiteral("-"), QStringLiteral("1.1 Suku   § 2"),
                          QStringLiteral("1.2 Monikko   § 3"), QStringLiteral(" 2.1 Preesens   § 5")}));
   EXPECT_EQ(v.mnuPOPUP_Multilink_Kohde(4).Tag, QStringLiteral("2.1"));
+  EXPECT_FALSE(v.mnuPOPUP_Multilink_Kohde(0).Enabled()) << "the heading is no choice";
+  for (int i = 2; i < v.Multilink_kohteita(); ++i) EXPECT_TRUE(v.mnuPOPUP_Multilink_Kohde(i).Enabled()) << i;
   Module2::LukijaTiedot.Näytä_numerointi = 0;
   ASSERT_TRUE(Lukijan_valikot::Valmistele_multilink(QStringLiteral("2.1;2.2")));
   EXPECT_EQ(v.Multilink_kohteita(), 4);

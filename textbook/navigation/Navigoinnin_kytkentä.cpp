@@ -46,7 +46,11 @@ void Kytke_lukijaan() {
     Module1::Navigointisivu = sivu == 1 ? 2 : 1;
     frmNavigointi& f = Load<frmNavigointi>();
     f.Näytä_navigointi();
-    if (sivu == 1) f.TB_Etsi.SetFocus();
+    if (sivu != 1) return;
+    f.TB_Etsi.SetFocus();
+    // The last word stands selected: typing replaces it.
+    f.TB_Etsi.setSelStart(0);
+    f.TB_Etsi.setSelLength(static_cast<int>(f.TB_Etsi.Text().size()));
   };
   n.Etsi = [](const QString& sanat, bool koko_kirjasta) {
     Ikkunalla([&](frmNavigointi& f) { f.Etsi_komennosta(sanat, koko_kirjasta); });

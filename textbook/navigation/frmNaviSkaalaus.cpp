@@ -1,5 +1,6 @@
 #include "textbook/navigation/frmNaviSkaalaus.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/forms/forms.h"
@@ -28,6 +29,16 @@ Mitat Sovita(Mitat m, QPoint kursori, float kl, float lk) {
   return m;
 }
 
+Mitat Näytöllä(Mitat m, double näytön_leveys, double näytön_korkeus) {
+  if (m.Leveys <= 0 || m.Korkeus <= 0) return m;
+  const double k = std::min({1.0, näytön_leveys / m.Leveys, näytön_korkeus / m.Korkeus});
+  m.Leveys *= k;
+  m.Korkeus *= k;
+  m.Vasen = std::clamp(m.Vasen, 0.0, std::max(0.0, näytön_leveys - m.Leveys));
+  m.Ylä = std::clamp(m.Ylä, 0.0, std::max(0.0, näytön_korkeus - m.Korkeus));
+  return m;
+}
+
 }  // namespace Navigointiskaalaus
 
 frmNaviSkaalaus::frmNaviSkaalaus() : Form(QStringLiteral("frmNaviSkaalaus")) {
@@ -52,8 +63,9 @@ void frmNaviSkaalaus::Form_Resize() {
   if (sovitetaan_) return;
   sovitetaan_ = true;
   const QPoint kursori = Kokomuutos::Kursorin_paikka();
-  const auto m =
-      Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys, SuhdeLeveysKorkeus);
+  const auto m = Navigointiskaalaus::Näytöllä(
+      Navigointiskaalaus::Sovita({Left(), Top(), Width(), Height()}, kursori, SuhdeKorkeusLeveys, SuhdeLeveysKorkeus),
+      platform::Screen::Width(), platform::Screen::Height());
   Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
   const int w = static_cast<int>(std::nearbyint(m.Leveys / platform::TwipsPerPixelX()));
   const int h = static_cast<int>(std::nearbyint(m.Korkeus / platform::TwipsPerPixelY()));

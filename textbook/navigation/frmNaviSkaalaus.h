@@ -16,6 +16,9 @@ struct Mitat {
 // in the direction it has gone further, keeping the ratios, then the
 // smallest and largest width.
 Mitat Sovita(Mitat m, QPoint kursori, float korkeus_per_leveys, float leveys_per_korkeus);
+// The grip must stay within reach: a frame larger than the screen shrinks,
+// keeping its ratio, and one that would leave it moves back onto it.
+Mitat Näytöllä(Mitat m, double näytön_leveys, double näytön_korkeus);
 
 }  // namespace Navigointiskaalaus
 

@@ -42,4 +42,27 @@ TEST(Navigointiskaalaus, AWideWindowEndsUnderTwoHundredHighAtTheSmallestWidth) {
   EXPECT_NEAR(m.Korkeus / ty, 160, 0.5);
 }
 
+TEST(Navigointiskaalaus, TheFrameStaysOnTheScreenKeepingItsRatio) {
+  const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+  const double l = 1024 * tx, k = 768 * ty;
+  struct Tapaus {
+    Mitat mitat;  // pixels
+    Mitat odotettu;
+    const char* miksi;
+  } const tapaukset[] = {
+      {{0, 0, 640, 896}, {0, 0, 548.57, 768}, "the largest width of a tall window: as high as the screen"},
+      {{500, 300, 640, 896}, {475.43, 0, 548.57, 768}, "moved back onto the screen"},
+      {{800, 600, 400, 300}, {624, 468, 400, 300}, "the grip back within reach"},
+      {{10, 20, 300, 420}, {10, 20, 300, 420}, "one on the screen stays"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const Mitat m = Navigointiskaalaus::Näytöllä(
+        {t.mitat.Vasen * tx, t.mitat.Ylä * ty, t.mitat.Leveys * tx, t.mitat.Korkeus * ty}, l, k);
+    EXPECT_NEAR(m.Vasen / tx, t.odotettu.Vasen, 0.5) << t.miksi;
+    EXPECT_NEAR(m.Ylä / ty, t.odotettu.Ylä, 0.5) << t.miksi;
+    EXPECT_NEAR(m.Leveys / tx, t.odotettu.Leveys, 0.5) << t.miksi;
+    EXPECT_NEAR(m.Korkeus / ty, t.odotettu.Korkeus, 0.5) << t.miksi;
+  }
+}
+
 }  // namespace

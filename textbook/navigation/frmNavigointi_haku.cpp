@@ -245,7 +245,9 @@ void frmNavigointi::Näytä_osuma(std::int32_t kohta, std::int32_t pituus) {
   const int loppu = tx->document().length();
   kohta = std::clamp<std::int32_t>(kohta, 0, loppu);
   tx->document().select(kohta, std::min<std::int32_t>(pituus, loppu - kohta));
-  const double y = tx->PlaceOf(kohta).top() + tx->ScrollPosition();
+  // The line's place in the text as laid out now, in the scroll position's
+  // own units (the pane's place is scaled by its zoom).
+  const double y = tx->document().caretRect(kohta).top();
   tx->setScrollPosition(std::max(0.0, y - 700));
   Lukijan_toimet::Vieritä(static_cast<int>(Module1::Nykyinen_välilehti));
   tx->SetFocus();

@@ -56,7 +56,10 @@ void frmNavigointi::Pic_Tab_koko_MouseUp(int, int, float, float) {
   Hide();
   if (frmNaviSkaalaus* kehys = platform::forms::Loaded<frmNaviSkaalaus>()) {
     if (kehys->widget()) kehys->widget()->releaseMouse();
-    Move(kehys->Left(), kehys->Top(), kehys->Width(), kehys->Height());
+    const Navigointiskaalaus::Mitat m = Navigointiskaalaus::Näytöllä(
+        {kehys->Left(), kehys->Top(), kehys->Width(), kehys->Height()}, platform::Screen::Width(),
+        platform::Screen::Height());
+    Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
     platform::forms::Unload(*kehys);
   }
   // The skin builds the face and the option pictures again for the new size.

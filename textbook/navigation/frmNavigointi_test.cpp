@@ -2,10 +2,13 @@
 // exit buttons, the drag, the search page and its popup, the contents popup.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "textbook/book/Module1_historia.h"
 #include "textbook/navigation/Navigointitesti.h"
 #include "textbook/navigation/frmNaviSkaalaus.h"
 #include "textbook/reader/frmSkaalaus.h"
+#include "platform/forms/twips.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/startup/basYleiset_hakuteksti.h"
@@ -347,6 +350,28 @@ TEST_F(Navigoinnin_kutsut, TheGripHidesTheReaderAndTheReleasePlacesTheWindowFrom
   EXPECT_EQ(n->TV_historia.Font().Size, 12);
 }
 
+// A tall window dragged far out by its grip ends as large as the screen
+// lets it, with the grip on the screen, also when shown again.
+TEST_F(Navigoinnin_kutsut, TheGripNeverTakesTheWindowOffTheScreen) {
+  const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+  Kokomuutos::Kursori = [] { return QPoint(5000, 5000); };
+  n->Move(200 * tx, 100 * ty, 300 * tx, 420 * ty);
+  platform::DoEvents();
+  n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 90 * tx + 100, 110 * ty + 100);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 5000 * tx, 5000 * ty);
+  n->Pic_Tab_koko_MouseUp(1, 0, 5000 * tx, 5000 * ty);
+  Kokomuutos::Kursori = nullptr;
+  const double näyttö_k = platform::Screen::Height(), näyttö_l = platform::Screen::Width();
+  EXPECT_NEAR(n->Height(), std::min(näyttö_k, 640 * tx * 1.4), 2 * ty) << "as high as the screen";
+  EXPECT_NEAR(n->Width() / n->Height(), 300.0 * tx / (420 * ty), 0.01) << "the ratio kept";
+  EXPECT_LE(n->Top() + n->Height(), näyttö_k + 1);
+  EXPECT_LE(n->Left() + n->Width(), näyttö_l + 1);
+  n->Hide();
+  n->Show();
+  EXPECT_LE(n->Top() + n->Height(), näyttö_k + 1) << "shown again, the same";
+}
+
 // The grip's outline closed from the desktop ends the size change as the
 // release does: the window comes back at the outline's size.
 TEST_F(Navigoinnin_kutsut, TheGripOutlineClosedFromTheDesktopEndsTheSizeChange) {
@@ -394,6 +419,46 @@ TEST_F(Kirjan_tulokset, ADoubleClickOnAHitOpensItsSectionAndSelectsTheWord) {
   EXPECT_TRUE(n->TV_etsi.node(1).Expanded());
   EXPECT_EQ(n->TV_etsi.node(1).Image(), QStringLiteral("auki"));
   EXPECT_EQ(Module1::Navigointisivu, 2) << "the search page stays";
+}
+
+// A hit deep in its section: its line stands 700 twips below the top of
+// the pane, at any zoom, as far as the text lets it scroll.
+TEST_F(Kirjan_tulokset, AHitsLineStandsSevenHundredTwipsBelowThePanesTop) {
+  QString teksti;
+  for (int rivi = 1; rivi <= 80; ++rivi) teksti += QStringLiteral("Rivi %1 tekstiä.\n").arg(rivi);
+  teksti += QStringLiteral("Pykälä loppuu.\n");
+  for (int rivi = 1; rivi <= 80; ++rivi) teksti += QStringLiteral("Lisää %1.\n").arg(rivi);
+  Näytä_pykälä(QStringLiteral("1.1"), teksti);
+  const int kohta = static_cast<int>(teksti.indexOf(QStringLiteral("Pykälä")));
+  const QString alku = QStringLiteral("Substantiivit ovat. ");
+  // The whole-book text: the hit where the pane has it (its place in the entry
+  // counts from 1).
+  basYleiset::Kirjateksti = alku + QString(kohta - 2, u'x') + QStringLiteral(" Pykälä loppuu.");
+  basYleiset::Hakuindeksi = {{},
+                             {0, static_cast<std::int32_t>(alku.size()) - 1, QStringLiteral("Substantiivit"),
+                              QStringLiteral("1")},
+                             {static_cast<std::int32_t>(alku.size()),
+                              static_cast<std::int32_t>(basYleiset::Kirjateksti.size()), QStringLiteral("Suku"),
+                              QStringLiteral("1.1")}};
+  n->Pic_Tab_Nappi2_MouseUp(1, 0, 0, 0);
+  n->Pic_Tab_MistäHaetaan2_Click();
+  n->TB_Etsi.setText(QStringLiteral("Pykälä"));
+  n->Btn_Etsi_Click();
+  ASSERT_EQ(n->TV_etsi.Count(), 2);
+  for (const int zoomi : {100, 150}) {
+    platform::RichTextControl& tx = lukija->TX(0);
+    tx.setZoom(zoomi);
+    n->TV_etsi.setSelectedItem(&n->TV_etsi.node(2));
+    n->TV_etsi.DblClick();
+    ASSERT_EQ(tx.document().selStart(), kohta) << zoomi;
+    ASSERT_EQ(tx.document().selLength(), 6) << zoomi;
+    const double rivi = tx.document().caretRect(kohta).top();
+    ASSERT_GT(rivi, 700) << "the hit lies below the first 700 twips";
+    const double odotettu = std::min(rivi - 700, tx.maxScrollPosition());
+    EXPECT_NEAR(tx.ScrollPosition(), odotettu, 1) << zoomi;
+    if (odotettu == rivi - 700)
+      EXPECT_NEAR(tx.PlaceOf(kohta).top(), 700 * zoomi / 100.0, 1) << "700 twips of the text below the top, zoomed";
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
 
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <map>
@@ -107,6 +108,11 @@ public:
   // The press point of a drag, whole twips; 0 no drag.
   std::int32_t Raahaus_x = 0, Raahaus_y = 0;
   bool Koon_muutos_pakotettu = false;
+  // The size (pixels) the last skin pass laid the window out at, and whether
+  // the desktop had the window maximised when it was last looked at.
+  QSize Sovitettu_koko, Työpöydän_antama;
+  bool Työpöydän_suurennus = false;
+  bool Sovitus_jonossa = false, Sovitetaan = false;
   QString Aktiivinen_välilehtinappi;
   bool Painike_vapautettu = false;
   std::int32_t Hiiren_y = 0;
@@ -177,6 +183,11 @@ public:
   void Pic_KokoNuoli_MouseUp(int Button, int Shift, float X, float Y);
   void Pic_Maximize_MouseDown(int Button, int Shift, float X, float Y);
   void Pic_Maximize_MouseUp(int Button, int Shift, float X, float Y);
+  // A resize or maximise by the desktop reaches the same fit as the
+  // window's own corner and maximise button.
+  void Sovita_työpöydän_koko();
+  void Suurenna_tai_palauta(bool suurenna);
+  QSize Pikselikoko() const;
   void Pic_Minimize_MouseDown(int Button, int Shift, float X, float Y);
   void Pic_Minimize_MouseUp(int Button, int Shift, float X, float Y);
 
@@ -186,6 +197,9 @@ public:
   QString Välilehden_vihje(int n) const;
 
   // Scroll bar.
+  // The page container at the page area's top, as high as the pane and the
+  // text's top margin.
+  void Sijoita_sivu();
   void Siirrä_TX(std::int32_t& a);
   void TX_VScroll(int i);
   void Tallenna_vieritys();
@@ -210,6 +224,10 @@ public:
   // Text-control events.
   void TX_LinkClick(int i, int FieldId, int Kind, const QString& Data);
   void TX_FieldHover(int i, int FieldId, int& Pointer);
+  // Ctrl+E and Ctrl+S open the navigation window's search or contents page
+  // from anywhere in the window; true when the key was one of them.
+  bool Navigoinnin_pikanäppäin(int KeyCode, int Shift);
+  void Form_KeyDown(int& KeyCode, int Shift) override;
   void TX_KeyDown(int i, int& KeyCode, int Shift);
   void TX_KeyUp(int i, int& KeyCode, int Shift);
   void TX_MouseDown(int i, int Button, int Shift, float X, float Y);

@@ -20,6 +20,7 @@
 #include "platform/forms/twips.h"
 
 #include <algorithm>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 
@@ -45,6 +46,69 @@ void FrmMain::Form_Resize() {
   else if (v.Tyhjä != 0) Näytä_kuva();
   ResizeAreas();
   Nykyinen_TX().setVisible(true);
+  // A size the window did not lay out itself came from the desktop: fitted
+  // once its own event has ended.
+  if (!Sovitus_jonossa && Visible() && Sovitettu_koko.isValid() && Pikselikoko() != Sovitettu_koko && widget()) {
+    Sovitus_jonossa = true;
+    QTimer::singleShot(0, widget(), [this] {
+      Sovitus_jonossa = false;
+      Sovita_työpöydän_koko();
+    });
+  }
+}
+
+QSize FrmMain::Pikselikoko() const {
+  return {platform::pixelsFromTwipsX(Width()), platform::pixelsFromTwipsY(Height())};
+}
+
+void FrmMain::Sovita_työpöydän_koko() {
+  if (!Visible() || !widget() || Sovitetaan || Lukijan_tila::Koon_muutos_kesken || WindowState() == Pienennetty ||
+      !Sovitettu_koko.isValid() || Pikselikoko() == Sovitettu_koko)
+    return;
+  // A desktop that answers a changed fit with the size it gave before keeps
+  // that size: the fit is not tried again and again.
+  const QSize annettu = Pikselikoko();
+  if (annettu == Työpöydän_antama) return;
+  Työpöydän_antama = QSize();
+  const bool suurennettu = widget()->isMaximized();
+  if (suurennettu != Työpöydän_suurennus) {
+    Työpöydän_suurennus = suurennettu;
+    return Suurenna_tai_palauta(suurennettu);
+  }
+  if (WindowState() == Suurennettu) {
+    setWindowState(Normaali);
+    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
+  }
+  // As if the corner had been dragged to where the desktop put it: the ratio
+  // the window had, the screen and the smallest size.
+  const double kl = double(Sovitettu_koko.height()) / Sovitettu_koko.width();
+  const QPoint kulma(platform::pixelsFromTwipsX(Left() + Width()), platform::pixelsFromTwipsY(Top() + Height()));
+  const Kokomuutos::Mitat m =
+      Kokomuutos::Sovita_lukija({Left(), Top(), Width(), Height()}, kulma, static_cast<float>(kl),
+                                static_cast<float>(1 / kl), platform::Screen::Width(), platform::Screen::Height());
+  Move(m.Vasen, m.Ylä, m.Leveys, m.Korkeus);
+  if (Pikselikoko() != annettu) Työpöydän_antama = annettu;
+  Lukijan_tila::Koon_muutos_kesken = true;
+  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+}
+
+// The maximise button's work, also for the desktop's maximise and restore.
+void FrmMain::Suurenna_tai_palauta(bool suurenna) {
+  if (!suurenna) {
+    setWindowState(Normaali);
+    // Maximised by the desktop: the desktop gives the normal place back.
+    if (widget() && widget()->isMaximized()) widget()->showNormal();
+    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
+  } else {
+    setWindowState(Suurennettu);
+    if (Module1::Välilehdet[Module1::Nykyinen_välilehti].Sisällys != 0) Asettele_sisällys();
+    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1062));
+  }
+  Koon_muutos_pakotettu = true;
+  Lukijan_tila::Koon_muutos_kesken = true;
+  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+  Koon_muutos_pakotettu = false;
+  if (widget()) Työpöydän_suurennus = widget()->isMaximized();
 }
 
 void FrmMain::LbL_Otsikko_MouseDown(int Button, int, float X, float Y) {
@@ -76,6 +140,7 @@ void FrmMain::LbL_Otsikko_DblClick() {
   Lukijan_tila::Koon_muutos_kesken = true;
   Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
   Koon_muutos_pakotettu = false;
+  if (widget()) Työpöydän_suurennus = widget()->isMaximized();
 }
 
 void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {
@@ -119,6 +184,9 @@ void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   if (!Lukijan_tila::Koon_muutos_kesken) return;
   Lukijan_tila::Koon_muutos_kesken = false;
   if (WindowState() == Suurennettu && !Koon_muutos_pakotettu) return;
+  // The skin pass lets events run: a desktop fit waiting meanwhile finds the
+  // window laid out already.
+  Sovitetaan = true;
   Nykyinen_TX().setVisible(false);
   if (WindowState() != Suurennettu) {
     // Without a drag the outline opens at the window's own place and size.
@@ -150,6 +218,7 @@ void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   if (v.Sisällys != 0) Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
   if (Module1::Välilehdet[Module1::Nykyinen_välilehti].Tyhjä != 0) Näytä_kuva();
   Raahaus_x = Raahaus_y = 0;
+  Sovitetaan = false;
 }
 
 void FrmMain::Pic_Maximize_MouseDown(int Button, int, float, float) {
@@ -168,18 +237,7 @@ void FrmMain::Pic_Maximize_MouseUp(int Button, int, float X, float Y) {
     Aseta_napin_tila(Pic_Maximize.Name(), 2, 0, 0);
     return;
   }
-  if (WindowState() == Suurennettu) {
-    setWindowState(Normaali);
-    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
-  } else {
-    setWindowState(Suurennettu);
-    if (Module1::Välilehdet[Module1::Nykyinen_välilehti].Sisällys != 0) Asettele_sisällys();
-    Pic_Maximize.setToolTipText(basRES::Hae_teksti(1062));
-  }
-  Koon_muutos_pakotettu = true;
-  Lukijan_tila::Koon_muutos_kesken = true;
-  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
-  Koon_muutos_pakotettu = false;
+  Suurenna_tai_palauta(WindowState() != Suurennettu);
 }
 
 void FrmMain::Pic_Minimize_MouseDown(int Button, int, float, float) {

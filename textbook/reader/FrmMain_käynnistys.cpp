@@ -34,6 +34,7 @@
 
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/forms.h"
 #include "platform/forms/helpviewer.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
@@ -41,13 +42,25 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace tarmelo {
 
 namespace {
 
+// A loaded window not yet on the screen hears of no new colours from the
+// desktop: each loaded window takes the program's colours now.
+void Ikkunat_uuteen_väriin() {
+  for (platform::Form* lomake : platform::forms::all()) {
+    if (QWidget* w = lomake ? lomake->widget() : nullptr) {
+      QEvent muutos(QEvent::ApplicationPaletteChange);
+      QCoreApplication::sendEvent(w, &muutos);
+    }
+  }
+}
 
 bool Tavallinen_käynnistys() { return !basMessage::Automaattikäynnistys; }
 
@@ -159,6 +172,9 @@ void FrmMain::Form_Load() {
   }
   Pic_Maximize.setToolTipText(basRES::Hae_teksti(1062));
   setWindowState(2);
+  // The start lays the window out as it always has: only later changes of
+  // size from the desktop are fitted anew.
+  Sovitettu_koko = Pikselikoko();
   Aseta_napin_tila(Pic_Maximize.Name(), 2, 0, 0);
 }
 
@@ -186,6 +202,7 @@ void FrmMain::Alku_asetukset(QString& olemus, QString& paketti) {
   Lukijan_tila::Työkalutila = 1;
   Vaihe(15);
   Module2::Valkaise_ikkunaväri();
+  Ikkunat_uuteen_väriin();
   Module2::Lue_käyttäjätiedot();
   if (!olemus.isEmpty() && !paketti.isEmpty()) {
     Module2::LukijaTiedot.Olemus = olemus;
@@ -297,6 +314,7 @@ void FrmMain::TimerTooltip_Timer() {
 
 void FrmMain::Form_Unload(int&) {
   Module2::Aseta_ikkunaväri(Module2::LukijaTiedot.Ikkunaväri);
+  Ikkunat_uuteen_väriin();
   Kuva::Poista_väliaikaistiedostot();
   if (Module2::LukijaTiedot.Palauta_tila != 0) Module2::Tallenna_puiden_tila();
   else Module2::Tyhjennä_puiden_tila();

@@ -136,7 +136,13 @@ void FrmMain::Pic_Info_MouseUp(int Button, int, float X, float Y) {
 }
 
 void FrmMain::Pic_Nappi2_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautettu(*this, Pic_Nappi2, Button, X, Y) || !Näyttää_pykälää()) return;
+  if (!Vapautettu(*this, Pic_Nappi2, Button, X, Y)) return;
+  if (!Näyttää_pykälää()) {
+    // Only a section prints: the pupil is told so.
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(526), QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."),
+                               basOrviMB_IB::kuvake::Tieto, basOrviMB_IB::painikkeet::Ok);
+    return;
+  }
   if (!basMessage::Automaattikäynnistys || basMessage::TulostusSallittu) Module1::Tulosta_pykälä();
 }
 

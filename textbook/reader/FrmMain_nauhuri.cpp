@@ -61,6 +61,14 @@ void FrmMain::Salli_nauhoituksen_ohjaimet(bool päällä) {
     n->setEnabled(päällä);
 }
 
+// The open panel stands its skin offsets away from where it was hidden: a
+// closed one goes back there, so that each opening finds the same place.
+static void Palauta_paikka(platform::Control& paneeli, std::int32_t vasen, std::int32_t ylä,
+                           const SkinModule1::Ominaisuuden_lukija& lukija) {
+  const QPoint d = SkinModule1::Paneelin_siirtymä(paneeli, lukija);
+  SkinModule1::Siirrä_paneeli(paneeli, 2, vasen - d.x(), ylä - d.y(), lukija);
+}
+
 void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
   if (Button != 1 || !Aseta_napin_tila(Pic_Nappi8.Name(), 2, X, Y)) return;
   Piilota_muistilaput();
@@ -72,7 +80,7 @@ void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
   Pic_Rec.ZOrder(0);
   if (Pic_Rec.Visible()) {
     SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
-    SkinModule1::Siirrä_paneeli(Pic_Rec, 2, vasen, ylä, lukija);
+    Palauta_paikka(Pic_Rec, vasen, ylä, lukija);
   } else {
     SkinModule1::Siirrä_paneeli(Pic_Rec, 1, vasen, ylä, lukija);
     SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
@@ -178,7 +186,7 @@ void FrmMain::Pic_Rec_Exit_MouseUp(int Button, int, float X, float Y) {
     SkinModule1::Siirrä_paneeli(Pic_Rec, 1, vasen, ylä, lukija);
     std::int32_t suunta = -1;
     SkinModule1::Näytä_paneeli(Pic_Rec, suunta, 100);
-    SkinModule1::Siirrä_paneeli(Pic_Rec, 2, vasen, ylä, lukija);
+    Palauta_paikka(Pic_Rec, vasen, ylä, lukija);
     Pic_Nappi8.setEnabled(true);
     Lukijan_tila::Nauhuri_näkyvissä = false;
   }

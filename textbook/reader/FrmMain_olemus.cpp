@@ -254,9 +254,8 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     Palauta_vieritys();
   }
   if (Regionimitat::Mitat.y == 0) Regionimitat::Lue_regionit();
-  if (Regionimitat::Mitat.y != 0)
-    Picture1.Move(0, Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y, 1.5 * Nykyinen_TX().Width(),
-                  Nykyinen_TX().Height());
+  // The container as the scrolling places it: no band of the window below.
+  if (Regionimitat::Mitat.y != 0) Sijoita_sivu();
   Lukija::Navigointi.Palauta_hakualue();
   Piirrä_työkalunapit();
   Lukija::Navigointi.Avaa_navigointisivu();
@@ -286,6 +285,7 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
     TX_VScroll(Module1::Nykyinen_välilehti);
     Piirrä_vierityspalkki();
   }
+  Sovitettu_koko = Pikselikoko();
   setEnabled(true);
   platform::setMousePointer(0);
 }

@@ -173,12 +173,19 @@ void FrmMain::TX_FieldHover(int i, int FieldId, int& Pointer) {
   if (Työkaluvihje.ToolText(tx).left(40) != vihje.left(40)) Työkaluvihje.setToolText(tx, vihje);
 }
 
+bool FrmMain::Navigoinnin_pikanäppäin(int KeyCode, int Shift) {
+  if (Shift != Ctrl || (KeyCode != 'E' && KeyCode != 'S')) return false;
+  Lukija::Navigointi.Näytä_sivu(KeyCode == 'E' ? 1 : 0);
+  return true;
+}
+
+void FrmMain::Form_KeyDown(int& KeyCode, int Shift) {
+  if (Navigoinnin_pikanäppäin(KeyCode, Shift)) KeyCode = 0;
+}
+
 void FrmMain::TX_KeyDown(int i, int& KeyCode, int Shift) {
   platform::RichTextControl& tx = TX(i);
-  if (Shift == Ctrl && (KeyCode == 'E' || KeyCode == 'S')) {
-    Lukija::Navigointi.Näytä_sivu(KeyCode == 'E' ? 1 : 0);
-    return;
-  }
+  if (Navigoinnin_pikanäppäin(KeyCode, Shift)) return;
   const double raja = Pic_Scrolli.Height() - Pic_Scrolli_Palkki.Height();
   switch (KeyCode) {
     case Alas:

@@ -10,6 +10,7 @@
 #include "textbook/reader/frmSkaalaus.h"
 
 #include "textbook/book/Module1_avaus.h"
+#include "textbook/book/Module1_historia.h"
 #include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/services/Module1_asetukset.h"
@@ -28,6 +29,7 @@
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/basMessage.h"
 #include "textbook/services/basOrviMB_IB.h"
+#include "textbook/services/basRES.h"
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include "engine/shell/mSendMessage.h"
@@ -49,6 +51,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -71,6 +74,7 @@ protected:
     basMessage::Käynnistysasetukset.Näkyvä = false;
     Lukijan_tila::Nollaa();
     Vieritys::Nollaa();
+    Module1::Navigointisivu = 0;  // each test opens the navigation window on its first page
     Regionimitat::Mitat = {};
     Tarmelo4_kytkentä::Kytke();
     // The plain boxes, which the tests script, in place of the skinned ones.
@@ -330,6 +334,27 @@ TEST_F(Lukija, NauhuripaneeliAukeaaJaÄäniKytkeytyyPois) {
   EXPECT_FALSE(Lukijan_tila::Nauhuri_näkyvissä);
 }
 
+// The recorder panel opens at the same place every time, closed by its own
+// button or by the toolbar's.
+TEST_F(Lukija, NauhuriAukeaaJoukaKertaSamaanPaikkaan) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  const double suljettu = f.Pic_Rec.Top(), suljettu_x = f.Pic_Rec.Left();
+  Napsauta(f.Pic_Nappi8);
+  const double auki = f.Pic_Rec.Top(), auki_x = f.Pic_Rec.Left();
+  ASSERT_NE(auki, suljettu) << "the demo skin slides the panel as it opens";
+  for (int kerta = 0; kerta < 5; ++kerta) {
+    Napsauta(kerta % 2 ? f.Pic_Nappi8 : f.Pic_Rec_Exit);
+    ASSERT_FALSE(f.Pic_Rec.Visible());
+    EXPECT_EQ(f.Pic_Rec.Top(), suljettu) << kerta;
+    EXPECT_EQ(f.Pic_Rec.Left(), suljettu_x) << kerta;
+    Napsauta(f.Pic_Nappi8);
+    ASSERT_TRUE(f.Pic_Rec.Visible());
+    EXPECT_EQ(f.Pic_Rec.Top(), auki) << kerta;
+    EXPECT_EQ(f.Pic_Rec.Left(), auki_x) << kerta;
+  }
+}
+
 TEST_F(Lukija, NauhoitusAjastinPäättyy302TikinJälkeen) {
   FrmMain& f = Avaa();
   f.TimerREC.setEnabled(true);
@@ -397,6 +422,38 @@ TEST_F(Lukija, NavigointiIkkunaPysyySellaisenaKuinSeJätettiin) {
     Lukijan_toimet::Lopeta_skaalaus();
     EXPECT_TRUE(n->Visible()) << char(kirjain) << ", after the grip";
   }
+}
+
+// Ctrl+E opens the search from anywhere in the reader, the contents page
+// too, with the last word selected so that typing replaces it.
+TEST_F(Lukija, CtrlEAvaaHaunKaikkialtaVanhaSanaValittuna) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  ASSERT_NE(Module1::Välilehdet[Module1::Nykyinen_välilehti].Sisällys, 0) << "on the contents page";
+  frmNavigointi& n = platform::forms::Load<frmNavigointi>();
+  n.TB_Etsi.setText(QStringLiteral("kissa"));
+  int koodi = 'E';
+  f.Form_KeyDown(koodi, 2);
+  EXPECT_EQ(koodi, 0) << "taken by the window";
+  EXPECT_TRUE(n.Visible());
+  EXPECT_EQ(Module1::Navigointisivu, 2);
+  EXPECT_EQ(n.TB_Etsi.SelStart(), 0);
+  EXPECT_EQ(n.TB_Etsi.SelLength(), 5);
+  int muu = 'X';
+  f.Form_KeyDown(muu, 2);
+  EXPECT_EQ(muu, 'X') << "other keys go on to the control";
+}
+
+// Tulosta prints a section; on the contents page it says so instead of
+// doing nothing.
+TEST_F(Lukija, TulostaSisällyssivullaKertooMiksiEiTulosta) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  ASSERT_FALSE(f.Näyttää_pykälää());
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."));
+  Napsauta(f.Pic_Nappi2);
+  ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
+  EXPECT_EQ(testsupport::boxes().shown().back().request.title, basRES::Hae_teksti(526));
 }
 
 // The workbook switches the recorder's buttons, its sound switch among
@@ -503,6 +560,71 @@ TEST_F(Lukija, TyökalupalettiLiikkuuKulmastaTakaisin) {
 }
 
 // A release beside the maximise button draws it up again.
+// A resize and a maximise by the desktop reach the fit of the window's own
+// corner and maximise button: the ratio kept and every skinned part placed
+// for the new size.
+TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  platform::DoEvents();
+  const QSize alku = f.Pikselikoko();
+  ASSERT_TRUE(f.Visible());
+  const auto paikat = [&f] {
+    return std::vector<double>{f.Pic_Poistu.Left(), f.Pic_Maximize.Left(), f.Pic_KokoNuoli.Left(),
+                               f.Pic_KokoNuoli.Top(), f.Pic_Scrolli.Left(), f.Tausta.Width(), f.Tausta.Height()};
+  };
+  const auto oma_sovitus = [&f] {
+    Kokomuutos::Kursori = [&f] { return f.widget()->geometry().bottomRight(); };
+    f.Pic_KokoNuoli_MouseDown(1, 0, 10, 10);
+    f.Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+    Kokomuutos::Kursori = nullptr;
+  };
+  // Narrower than the window's ratio: the height follows the width.
+  f.widget()->resize(alku.width() * 4 / 5, alku.height() * 3 / 5);
+  platform::DoEvents();
+  platform::DoEvents();
+  EXPECT_EQ(f.WindowState(), 0);
+  EXPECT_EQ(f.Pikselikoko().width(), alku.width() * 4 / 5);
+  EXPECT_NEAR(f.Pikselikoko().height(), alku.height() * 4 / 5, 1) << "the ratio the window had";
+  const std::vector<double> työpöydän = paikat();
+  EXPECT_LE(f.Pic_KokoNuoli.Left() + f.Pic_KokoNuoli.Width(), f.ScaleWidth() + 1) << "the corner within reach";
+  oma_sovitus();
+  EXPECT_EQ(paikat(), työpöydän) << "the desktop's size laid out as the corner lays it out";
+
+  f.widget()->showMaximized();
+  platform::DoEvents();
+  platform::DoEvents();  // the fit waits until the desktop's event has ended
+  EXPECT_EQ(f.WindowState(), 2);
+  EXPECT_EQ(f.Pic_Maximize.ToolTipText(), basRES::Hae_teksti(1062));
+  const std::vector<double> suurennettu = paikat();
+  EXPECT_NE(suurennettu, työpöydän);
+  // The window's own maximise button, twice: restore, then maximise again.
+  for (int kerta = 0; kerta < 2; ++kerta) Napsauta(f.Pic_Maximize);
+  platform::DoEvents();
+  EXPECT_EQ(f.WindowState(), 2);
+  EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
+}
+
+// The maximise button lays the page out again with the page container as
+// high as the scrolling makes it: no band of the window shows below the text.
+TEST_F(Lukija, SuurennusEiJätäKaistaleSivunAlle) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  ASSERT_TRUE(f.Näyttää_pykälää());
+  const auto sivu = [&f] {
+    return std::vector<double>{f.Picture1.Top(), f.Picture1.Height(),
+                               f.Nykyinen_TX().Height() + Vieritys::Tekstin_ylä(0)};
+  };
+  const std::vector<double> alussa = sivu();
+  for (int kerta = 0; kerta < 2; ++kerta) Napsauta(f.Pic_Maximize);
+  const std::vector<double> lopussa = sivu();
+  EXPECT_EQ(lopussa, alussa);
+  EXPECT_DOUBLE_EQ(lopussa[1], lopussa[2]) << "the container as high as the pane and the text's top margin";
+}
+
 TEST_F(Lukija, SuurennusnappiPalaaYlösVieressäVapautettuna) {
   FrmMain& f = Avaa();
   f.setWindowState(0);
@@ -666,6 +788,49 @@ TEST_F(Lukija, LapunNappiSiirtääLappua) {
   EXPECT_DOUBLE_EQ(nappi.Top(), toinen.Top() + 160);
   EXPECT_DOUBLE_EQ(laatikko.Left(), nappi.Left() + 0.7 * nappi.Width());
   EXPECT_DOUBLE_EQ(laatikko.Top(), nappi.Top() + 0.7 * nappi.Height());
+}
+
+// A double click on a note in the note tree scrolls its section to 500
+// twips above the note; a section already shown is not opened again.
+TEST_F(Lukija, LapunKaksoisnapsautusVierittääLapunYläpuolelle) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  const int p = Module1::Anna_pykälän_indeksi(QStringLiteral("1"));
+  ASSERT_GE(p, 1);
+  auto& merkinnät = Module2::LukijaTiedot.Merkinnät;
+  if (!merkinnät.Onko(p)) merkinnät.Mitoita(0, p);
+  merkinnät[p].Muistilaput.Mitoita(0, 1);
+  MuistilappuTietue& lappu = merkinnät[p].Muistilaput[1];
+  lappu.Otsikko = lappu.Teksti = QStringLiteral("Muista");
+  lappu.Ylä = 1700;
+  lappu.Leveys = lappu.Korkeus = 1000;
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  n->Pic_Tab_Nappi4_MouseUp(1, 0, 0, 0);
+  ASSERT_GE(n->TV_muistilaput.Count(), 2);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  const auto odotettu = [&tx] { return std::min(1200.0, tx.maxScrollPosition()); };
+  const auto tuplaklikkaa_lappua = [n] {
+    n->TV_muistilaput.setSelectedItem(&n->TV_muistilaput.node(2));
+    n->TV_muistilaput.DblClick();
+  };
+  // The section shown: only scrolled, the text and its selection kept.
+  tx.setScrollPosition(tx.maxScrollPosition());
+  tx.document().select(3, 4);
+  const int historiassa = n->Historia.Solmuja();
+  tuplaklikkaa_lappua();
+  EXPECT_DOUBLE_EQ(tx.ScrollPosition(), odotettu());
+  EXPECT_EQ(tx.document().selStart(), 3) << "not opened again";
+  EXPECT_EQ(tx.document().selLength(), 4);
+  EXPECT_EQ(n->Historia.Solmuja(), historiassa);
+  // Another section shown: the note's section opens, then scrolls.
+  f.Nykyinen_TX().LinkClick(0, 1, QStringLiteral("1.2"));
+  ASSERT_NE(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain, QStringLiteral("1"));
+  tuplaklikkaa_lappua();
+  EXPECT_EQ(Module1::Välilehdet[Module1::Nykyinen_välilehti].Avain, QStringLiteral("1"));
+  EXPECT_DOUBLE_EQ(f.Nykyinen_TX().ScrollPosition(), std::min(1200.0, f.Nykyinen_TX().maxScrollPosition()));
 }
 
 // A skin's "load" entry adds members that its later entries name.

@@ -40,13 +40,18 @@ void FrmMain::Sovita_tekstikentän_korkeus(int i) {
   }
 }
 
+void FrmMain::Sijoita_sivu() {
+  const platform::RichTextControl& tx = Nykyinen_TX();
+  if (Regionimitat::Mitat.y == 0) Regionimitat::Lue_regionit();
+  const double ylä = Regionimitat::Mitat.y != 0 ? Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y : 0;
+  Picture1.Move(0, ylä, tx.Width() * 1.5, tx.Height() + Vieritys::Tekstin_ylä(0));
+}
+
 void FrmMain::Siirrä_TX(std::int32_t& a) {
   a = Vieritys::Tekstin_paikka(a);
   Module2::LukijaTiedot.Versio = 2;
   platform::RichTextControl& tx = Nykyinen_TX();
-  if (Regionimitat::Mitat.y == 0) Regionimitat::Lue_regionit();
-  const double ylä = Regionimitat::Mitat.y != 0 ? Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y : 0;
-  Picture1.Move(0, ylä, tx.Width() * 1.5, tx.Height() + Vieritys::Tekstin_ylä(0));
+  Sijoita_sivu();
   tx.setScrollPosition(a);
   Picture1.setBackColor(tx.BackColor());
   Laske_vierityksen_tila();

@@ -25,8 +25,10 @@ Mitat Sovita_lukija(Mitat m, QPoint kursori, float kl, float lk, double näytön
     m.Leveys = 640 * tx;
     m.Korkeus = 480 * ty;
   }
+  // d: the height the pointer's horizontal distance gives. A pointer below
+  // it has gone further down: the width follows the height.
   const double d = (kursori.x() - m.Vasen / tx) * kl;
-  if (m.Ylä / ty + d <= kursori.y())
+  if (m.Ylä / ty + d >= kursori.y())
     m.Korkeus = m.Leveys / lk;
   else
     m.Leveys = m.Korkeus / kl;

@@ -38,10 +38,14 @@ bool* Liikkuu(const QString& nimi) {
 
 }  // namespace
 
+QPoint Paneelin_siirtymä(const platform::Control& paneeli, const Ominaisuuden_lukija& lukija) {
+  return {Siirtymä(paneeli.Name(), false, lukija), Siirtymä(paneeli.Name(), true, lukija)};
+}
+
 void Siirrä_paneeli(platform::Control& paneeli, std::int32_t tila, std::int32_t vasen, std::int32_t ylä,
                     const Ominaisuuden_lukija& lukija) {
-  const std::int32_t dx = Siirtymä(paneeli.Name(), false, lukija);
-  const std::int32_t dy = Siirtymä(paneeli.Name(), true, lukija);
+  const QPoint d = Paneelin_siirtymä(paneeli, lukija);
+  const std::int32_t dx = d.x(), dy = d.y();
   if (tila == 1) {
     Liu_uta(paneeli, true, ylä, dy, ylä + dy);
     Liu_uta(paneeli, false, vasen, dx, vasen + dx);

@@ -6,6 +6,8 @@
 
 #include "platform/runtime/servicepoint.h"
 
+#include <QPoint>
+
 #include <array>
 #include <cstdint>
 
@@ -27,6 +29,8 @@ inline platform::ServicePoint<void(const QString& paneeli, bool rullaa)> Paneeli
 // jumps at once.
 void Siirrä_paneeli(platform::Control& paneeli, std::int32_t tila, std::int32_t vasen, std::int32_t ylä,
                     const Ominaisuuden_lukija& lukija = {});
+// The panel's skin offsets (twips), by which mode 1 slides it from its base.
+QPoint Paneelin_siirtymä(const platform::Control& paneeli, const Ominaisuuden_lukija& lukija = {});
 // Shows a hidden panel or hides a visible one, rolling over the steps in
 // its direction (handed back; -1 none: at once).
 void Näytä_paneeli(platform::Control& paneeli, std::int32_t& suunta, std::int32_t askeleet);

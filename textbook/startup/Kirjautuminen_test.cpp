@@ -18,6 +18,7 @@
 #include "textbook/services/basRES.h"
 #include "textbook/skin/SkinModule2_olemukset.h"
 
+#include <QApplication>
 #include <QFile>
 
 #include <functional>
@@ -164,6 +165,20 @@ TEST_F(Kirjautuminen, UusiKäyttäjäTallentuuJaKirjautuuSeuraavallaOkilla) {
   EXPECT_EQ(lukijoita, 1);
   EXPECT_EQ(Module2::LukijaTiedot.Olemustiedosto, u"bruotsi.azp");
   EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr);
+}
+
+// After "Uusi" the password is asked again with the keyboard focus in its
+// box, so that what the pupil types at once is kept.
+TEST_F(Kirjautuminen, UudenJälkeenKohdistinOnSalasanassa) {
+  frmKirjautuminen& k = Lataa();
+  k.widget()->activateWindow();
+  Kirjoita(k.txtNimi, QStringLiteral("aino"));
+  Kirjoita(k.txtSalasana, QStringLiteral("kissa"));
+  k.btnUusi.SetFocus();
+  Napsauta(k.btnUusi);
+  platform::DoEvents();
+  ASSERT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(821));
+  EXPECT_EQ(QApplication::focusWidget(), k.txtSalasana.widget());
 }
 
 TEST_F(Kirjautuminen, VääräSalasanaEiPäästä) {
@@ -493,6 +508,30 @@ TEST_F(Tietojen_muutos, VanhanPoistonEpäonnistuessaUusiPeruutetaan) {
   Poistamaton(vanha, false);
   EXPECT_TRUE(QFileInfo::exists(vanha));
   EXPECT_FALSE(QFileInfo::exists(Tiedosto(QStringLiteral("Pekka"))));
+  EXPECT_NE(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
+}
+
+// A change to the name of another stored user is refused with the Finnish
+// message, and neither record changes.
+TEST_F(Tietojen_muutos, ToisenKäyttäjänNimeäEiAnneta) {
+  ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(QStringLiteral("Pekka"), QStringLiteral("KALA")));
+  ASSERT_TRUE(Module2::Tallenna_käyttäjä(QStringLiteral("Pekka")));
+  const auto sisältö = [](const QString& nimi) {
+    QFile f(Tiedosto(nimi));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray pekka = sisältö(QStringLiteral("Pekka"));
+  frmKirjautuminen& k = Muuta(QStringLiteral("pekka"));
+  const QByteArray olli = sisältö(QStringLiteral("Olli"));
+  ASSERT_FALSE(olli.isEmpty());
+  testsupport::boxes().expect(platform::msgbox::Ok,
+                              QStringLiteral("Antamasi tunnus on jo olemassa, muutosta ei voida tehdä."));
+  Napsauta(k.btnOK);
+  ASSERT_FALSE(testsupport::boxes().shown().empty());
+  EXPECT_EQ(testsupport::boxes().shown().back().request.title, QStringLiteral("TUNNUS OLEMASSA"));
+  EXPECT_EQ(sisältö(QStringLiteral("Pekka")), pekka);
+  EXPECT_EQ(sisältö(QStringLiteral("Olli")), olli);
+  EXPECT_EQ(k.Kirjautumistila, 2);
   EXPECT_NE(k.lblOtsikko.Caption(), basRES::Hae_teksti(822));
 }
 
