@@ -107,9 +107,9 @@ TEST_F(ControlLooksTest, TheHelpWindowStandsAboveTheBottomOfTheScreen) {
     if (top->isVisible() && top->windowTitle() == QStringLiteral("ohje")) window = top;
   ASSERT_NE(window, nullptr);
   const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-  const QRect g = window->geometry();
-  EXPECT_NEAR(g.top() - area.top(), (area.height() - g.height()) / 4, 1);
-  EXPECT_NEAR(g.center().x(), area.center().x(), 1);
+  const QRect g = window->geometry(), frame = window->frameGeometry();
+  EXPECT_NEAR(frame.top() - area.top(), (area.height() - g.height()) / 4, 1);
+  EXPECT_NEAR(frame.left() - area.left(), (area.width() - g.width()) / 2, 1);
   closeHelpFile();
 }
 
