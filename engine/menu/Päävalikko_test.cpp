@@ -255,6 +255,24 @@ TEST_F(Päävalikko, tulospalkit) {
   EXPECT_EQ(palkin_pituus(95, 1).first, 0);
 }
 
+// A box that would reach past the menu area's inner height, counted from the
+// window's top, is raised by the excess: it then ends at the area's height.
+TEST_F(Päävalikko, laatikko_nostetaan_alueen_korkeuden_sisään) {
+  frmPäävalikko& v = Valikko();
+  const double tx = platform::TwipsPerPixelX(), ty = platform::TwipsPerPixelY();
+  v.aluePic.Move(0, 40 * ty, 600 * tx, 120 * ty);
+  v.vata(0).Move(4 * tx, 44 * ty);
+  mValikkoMain::Tasojen_rivit[0] = 3;
+  // Column 1 has three cells of 20 px: opened from row 3 it would span
+  // 84..144 px, past the inner height of 120 px, so it rises by 24 px.
+  mValikkoMain::Sijoita_sarake(1, 1, 20, 100, v.vata(1));
+  EXPECT_NEAR(v.vata(1).Top(), 60 * ty, 0.5);
+  // Within the height it stays level with the cell that opened it.
+  mValikkoMain::Tasojen_rivit[0] = 1;
+  mValikkoMain::Sijoita_sarake(1, 1, 20, 100, v.vata(1));
+  EXPECT_NEAR(v.vata(1).Top(), 44 * ty, 0.5);
+}
+
 // The one-pixel line between two cells is no cell's: a whole repaint must
 // not leave there what an earlier paint at another row height drew.
 TEST_F(Päävalikko, kokonainen_maalaus_ei_jätä_vanhaa_rivien_väliin) {

@@ -140,6 +140,27 @@ TEST_F(Valikkotiedostot, valikkopolut) {
   EXPECT_EQ(mValikkoMain::Valikkopolku(99), QString());
 }
 
+TEST_F(Valikkotiedostot, myöhempi_yläsolu_haetaan_nykyiseen_sarakkeeseen_asti) {
+  // The exercise is row 1 of column 2, which row 2 of column 4 opens; column 4
+  // is opened by column 3 (numbered lower than 4 but higher than 2), and
+  // column 3 by row 2 of column 0.
+  std::vector<std::vector<std::array<QString, 3>>> sarakkeet(5);
+  sarakkeet[0] = {{u"a"_s, u"1"_s, QString()}, {u"b"_s, u"3"_s, QString()}};
+  sarakkeet[2] = {{u"e"_s, u"21"_s, u"#TRUE#"_s}};
+  sarakkeet[3] = {{u"x"_s, u"4"_s, QString()}};
+  sarakkeet[4] = {{u"p"_s, u"6"_s, QString()}, {u"q"_s, u"2"_s, QString()}};
+  mValikkoMain::Lue_ruudukko(Ruudukko(4, 2, sarakkeet));
+  auto& kohdat = mHarjoitukset::Harjoituskohdat;
+  kohdat.resize(2);
+  kohdat[1].Numero = 21;
+  kohdat[1].Tasokoodi = u"A"_s;
+  mHarjoitukset::Harjoituskohtien_määrä = 1;
+  mMain::Tasokoodit = u"A"_s;
+  mValikkoMain::Luo_harjoitusindeksi();
+  mValikkoMain::Luo_harjoitus_valikko_vastaavuus();
+  EXPECT_EQ(mValikkoMain::Valikkopolku(21), u"2.1.2.1."_s);
+}
+
 TEST_F(Valikkotiedostot, tasokoodien_sanatesti) {
   EXPECT_TRUE(mValikkoMain::Onko_listassa(u"KA"_s, u"A AK KA"_s));
   EXPECT_FALSE(mValikkoMain::Onko_listassa(u"K"_s, u"A AK KA"_s));

@@ -32,9 +32,9 @@ QString Polku(int c, int r) {
     const auto ylä = Yläsolu(nykyinen, raja);
     if (!ylä) return {};
     polku = QString::number(ylä->second) + u'.' + polku;
+    nykyinen = ylä->first;
     // Later searches look only at columns up to the current one.
     raja = nykyinen;
-    nykyinen = ylä->first;
   }
   return nykyinen == 0 ? polku : QString();
 }

@@ -291,11 +291,11 @@ void Sijoita_sarake(std::int16_t sarake, std::int16_t numero, std::int16_t rivik
   double vasen = edellinen.Left() + (Sijoitusaskel >= 20 ? edellinen.Width() / 2 : edellinen.Width());
   const int avattu = Tasojen_rivit[static_cast<std::size_t>(numero - 1)];
   double ylä = edellinen.Top() + (avattu - 1) * rivikorkeus * ty;
-  // Inside the menu area: raised to end at its bottom, moved left to end at
-  // its right edge.
-  const double alaraja = alue.Top() + alue.Height();
-  const double ala = ylä + Solumäärä(sarake) * rivikorkeus * ty;
-  if (ala > alaraja) ylä -= ala - alaraja;
+  // Inside the menu area: a box whose bottom, counted from the window's top,
+  // passes the area's inner height is raised to end at the area's height;
+  // one that passes its right edge moves left to end there.
+  const double ala = ylä / ty + Solumäärä(sarake) * rivikorkeus;
+  if (ala > alue.ScaleHeight()) ylä -= ala * ty - alue.Height();
   if (ylä < alue.Top()) ylä = alue.Top();
   const double oikea = alue.Left() + alue.Width();
   if (vasen + laatikko.Width() > oikea) vasen -= vasen + laatikko.Width() - oikea;

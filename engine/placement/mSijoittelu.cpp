@@ -2,6 +2,7 @@
 #include "engine/placement/mSijoittelu.h"
 
 #include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mHarjoitukset_otsikot.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/text/vbnumbers.h"
@@ -152,10 +153,13 @@ bool Lue_sijoittelutehtävä(std::int16_t&, std::int16_t& testitila) {
   const bool sanasijoittelu = alityyppi == QStringLiteral("sanasijoittelu");
 
   const auto& tehtävät = h.Tehtävät;
+  // Slot j scores kept item j, so it carries that item's topic.
+  QStringList otsikot{QString()};
   for (int i = std::max(1, tehtävät.Alaraja); i <= tehtävät.Yläraja(); ++i) {
     const TehtäväTietue& t = tehtävät[i];
     if ((testitila == -1 && t.Luku3 == 0) || (testitila == 0 && t.Luku3 == 1)) continue;
     Kohdat.push_back(Kohta(t, alityyppi == QStringLiteral("lausesijoittelu")));
+    otsikot.append(mHarjoitukset::Pistepaikan_otsikko(t));
   }
   const int n = static_cast<int>(Kohdat.size()) - 1;
   if (n < 1) return Hylkää(QStringLiteral("Harjoituksessa ei ole tehtäviä."));
@@ -189,11 +193,10 @@ bool Lue_sijoittelutehtävä(std::int16_t&, std::int16_t& testitila) {
     ++Rivimäärä;
   }
 
-  // The slots are sized anew for the lines; each keeps the title the set's
-  // loader gave its item, so the line's topic is counted.
+  // The slots are sized anew for the kept items, each with its item's title,
+  // so the line's topic is counted.
   std::vector<PistePaikkaTietue> paikat(std::size_t(n) + 1);
-  const auto& ennen = mPisteytys::Pistepaikat;
-  for (std::size_t i = 0; i < paikat.size() && i < ennen.size(); ++i) paikat[i].Otsikko = ennen[i].Otsikko;
+  for (std::size_t i = 0; i < paikat.size(); ++i) paikat[i].Otsikko = otsikot[qsizetype(i)];
   const float osuus = 100.0f / static_cast<float>(n);
   for (PistePaikkaTietue& paikka : paikat) paikka.Jäljellä = osuus;
   mPisteytys::Pistepaikat = std::move(paikat);

@@ -53,24 +53,32 @@ TEST_F(Sijoittelu_lataus, harjoitustila_pitää_kohteet_ja_rivittää_harjoitusk
   for (const auto& p : mPisteytys::Pistepaikat) EXPECT_FLOAT_EQ(p.Jäljellä, 100.0f / 3);
 }
 
-TEST_F(Sijoittelu_lataus, pistepaikat_pitävät_kohtien_otsikot) {
-  // The set's loader titled the items' slots; a run before left counts.
-  mPisteytys::Pistepaikat.assign(4, {});
-  const QStringList otsikot{QString(), u"5.1"_s, u"5.2"_s, u"5.2"_s};
-  for (int i = 0; i < 4; ++i) {
-    mPisteytys::Pistepaikat[std::size_t(i)].Otsikko = otsikot[i];
+TEST_F(Sijoittelu_lataus, pistepaikat_saavat_pidettyjen_kohtien_otsikot) {
+  // A test item among practice items: slot j scores kept item j and carries
+  // that item's own topic, or the set's when it has none. The set's loader
+  // titled the slots of all four items, and a run before left counts.
+  Kohta a = Lause(0), b = Lause(1), c = Lause(0), d = Lause(0);
+  a.aiheet = {u"5.2"_s};
+  b.aiheet = {u"5.3"_s};
+  c.aiheet = {u"5.4"_s};
+  const QStringList ennen{QString(), u"5.2"_s, u"5.3"_s, u"5.4"_s, u"5.1"_s};
+  mPisteytys::Pistepaikat.assign(5, {});
+  for (int i = 0; i < 5; ++i) {
+    mPisteytys::Pistepaikat[std::size_t(i)].Otsikko = ennen[i];
     mPisteytys::Pistepaikat[std::size_t(i)].Ansaitut = 10;
     mPisteytys::Pistepaikat[std::size_t(i)].Virheet = 2;
   }
-  ASSERT_TRUE(Lataa(Harjoitus({Lause(0), Lause(0), Lause(0)})));
+  ASSERT_TRUE(Lataa(Harjoitus({a, b, c, d})));
+  const QStringList otsikot{QString(), u"5.2"_s, u"5.4"_s, u"5.1"_s};
   ASSERT_EQ(mPisteytys::Pistepaikat.size(), 4u);
   for (int i = 0; i < 4; ++i) {
     const auto& p = mPisteytys::Pistepaikat[std::size_t(i)];
-    EXPECT_EQ(p.Otsikko, otsikot[i]);
+    EXPECT_EQ(p.Otsikko, otsikot[i]) << i;
     EXPECT_FLOAT_EQ(p.Jäljellä, 100.0f / 3);
     EXPECT_FLOAT_EQ(p.Ansaitut, 0);
     EXPECT_EQ(p.Virheet, 0);
   }
+  EXPECT_EQ(mSijoittelu::Rivit[2].Kohta, 2);
 }
 
 TEST_F(Sijoittelu_lataus, kolmestakymmenestä_kohdasta_kaksikymmentä_riviä) {

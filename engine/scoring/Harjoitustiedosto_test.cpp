@@ -110,6 +110,21 @@ TEST_F(Harjoitustiedosto_, MissingSetLeavesTheLoadedOneAndSetsUpItsSlots) {
   EXPECT_TRUE(mYleisetTolp::Harjoitus_aloitettu);
 }
 
+// Lindro's course keeps the slots of a missing set as they were.
+TEST_F(Harjoitustiedosto_, MissingSetKeepsLindrosSlots) {
+  mTuote::Nykyinen = Tuote::Lindro;
+  Kirjoita(QStringLiteral("Tehtavat/SWE007.eat"), Salattu(Harjoitus()));
+  ASSERT_TRUE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("007.eat")));
+  ASSERT_TRUE(mYleisetTolp::Alusta_pistepaikat(4, {}));
+  mPisteytys::Pistepaikat[1].Jäljellä = 7.0f;
+  mYleisetTolp::Harjoitus_aloitettu = false;
+  EXPECT_FALSE(mHarjoitukset::Lue_harjoitustiedosto(QStringLiteral("008.eat")));
+  EXPECT_EQ(mHarjoitukset::Ladattu_harjoitus, Harjoitus());
+  ASSERT_EQ(mPisteytys::Pistepaikat.size(), 5u);
+  EXPECT_FLOAT_EQ(mPisteytys::Pistepaikat[1].Jäljellä, 7.0f);
+  EXPECT_FALSE(mYleisetTolp::Harjoitus_aloitettu);
+}
+
 // A damaged set ends the load quietly: no box, the loaded set and the slots
 // stay as they were.
 TEST_F(Harjoitustiedosto_, DamagedSetLeavesTheLoadedSetAndTheSlots) {

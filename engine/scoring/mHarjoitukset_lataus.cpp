@@ -1,10 +1,12 @@
 // Loading the running exercise's items: an exercise set or a gap-fill
 // record. Each file is parsed and deciphered in a local and replaces the
 // loaded one only when whole. A missing file leaves the loaded record as it
-// was (already plain, so it is not deciphered again) and a set's score slots
-// are set up from it; a damaged one leaves record and slots as they were.
+// was (already plain, so it is not deciphered again); Pelvio3 sets a set's
+// score slots up from it, Lindro keeps them; a damaged one leaves record and
+// slots as they were.
 // Neither says anything: the caller decides.
 #include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mHarjoitukset_otsikot.h"
 
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/mAsetukset.h"
@@ -38,15 +40,19 @@ void Alusta_pisteytys() {
     const TehtäväTietue& t = tehtävät[j];
     if (t.Pisteytysmerkki == 1) continue;
     ++k;
-    QString otsikko = Ensimmäinen_teksti(t.Parit);
-    if (otsikko.isEmpty()) otsikko = Ensimmäinen_teksti(Ladattu_harjoitus.Otsikko.Aiheet);
-    otsikot.append(otsikko);
+    otsikot.append(Pistepaikan_otsikko(t));
   }
-  // Lindro's slots carry no titles.
   mYleisetTolp::Alusta_pistepaikat(k, mTuote::On_lindro() ? QStringList() : otsikot);
 }
 
 }  // namespace
+
+QString Pistepaikan_otsikko(const TehtäväTietue& t) {
+  if (mTuote::On_lindro()) return {};
+  QString otsikko = Ensimmäinen_teksti(t.Parit);
+  if (otsikko.isEmpty()) otsikko = Ensimmäinen_teksti(Ladattu_harjoitus.Otsikko.Aiheet);
+  return otsikko;
+}
 
 void Pura_harjoitustiedosto() { Harjoitustiedosto::Pura(Ladattu_harjoitus); }
 
@@ -67,7 +73,9 @@ bool Lue_harjoitustiedosto(const QString& nimi) {
     Alusta_pisteytys();
     return true;
   }
-  Alusta_pisteytys();
+  // Pelvio3 sets the slots up again from the set it has; Lindro's course
+  // keeps them as they were.
+  if (!mTuote::On_lindro()) Alusta_pisteytys();
   return false;
 }
 

@@ -77,7 +77,8 @@ auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
   return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
     if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava()) {
       Äänettömyys_kerrottu = true;
-      platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information);
+      platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information,
+                       QStringLiteral("Ilmoitus"));
     }
     avaus(kohta);
   };

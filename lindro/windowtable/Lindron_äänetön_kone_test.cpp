@@ -75,7 +75,11 @@ protected:
   static int Ilmoituksia() {
     int n = 0;
     for (const testsupport::ShownBox& b : testsupport::boxes().shown())
-      if (b.request.prompt == Lindro::Harjoitusikkunat::Äänettömän_koneen_ilmoitus) ++n;
+      if (b.request.prompt == Lindro::Harjoitusikkunat::Äänettömän_koneen_ilmoitus) {
+        // The desktop lists the box by its own title, not the program's name.
+        EXPECT_EQ(b.request.title, QStringLiteral("Ilmoitus"));
+        ++n;
+      }
     return n;
   }
 };

@@ -9,6 +9,8 @@
 #include "platform/testsupport/tempfolder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,6 +96,21 @@ TEST_F(ControlLooksTest, EscClosesTheHelpWindow) {
   QApplication::sendEvent(target, &esc);
   QApplication::processEvents();
   EXPECT_TRUE(shownHelpFile().isEmpty());
+}
+
+// The help window is centred across and stands a quarter of the free room
+// below the top, so that its frame keeps clear of a bottom bar.
+TEST_F(ControlLooksTest, TheHelpWindowStandsAboveTheBottomOfTheScreen) {
+  ASSERT_TRUE(showHelpFile(helpFile()));
+  QWidget* window = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->isVisible() && top->windowTitle() == QStringLiteral("ohje")) window = top;
+  ASSERT_NE(window, nullptr);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect g = window->geometry(), frame = window->frameGeometry();
+  EXPECT_NEAR(frame.top() - area.top(), (area.height() - g.height()) / 4, 1);
+  EXPECT_NEAR(frame.left() - area.left(), (area.width() - g.width()) / 2, 1);
+  closeHelpFile();
 }
 
 TEST_F(ControlLooksTest, HelpShownFromAModalWindowBelongsToIt) {

@@ -107,7 +107,8 @@ void Form::setTopMost(bool top) {
 
 void Form::setCaption(const QString& caption) {
   caption_ = caption;
-  window_->setWindowTitle(caption);
+  // The desktop lists the window by its caption, without padding.
+  window_->setWindowTitle(caption.trimmed());
 }
 
 bool Form::fixedSize() const { return borderStyle_ != border::Sizable && borderStyle_ != border::None; }

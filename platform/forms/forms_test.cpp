@@ -464,3 +464,16 @@ TEST(FormTaskbar, AWindowOutOfTheTaskbarIsAToolWindow) {
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+// The desktop lists a window by its caption without the padding some
+// captions carry ("Pupil" and spaces to the end of the field); Caption keeps it.
+TEST(FormTitle, TheDesktopTitleIsTheCaptionTrimmed) {
+  platform::Form form(QStringLiteral("kupla"));
+  form.setCaption(QStringLiteral(" Maija") + QString(45, QLatin1Char(' ')));
+  EXPECT_EQ(form.widget()->windowTitle(), QStringLiteral("Maija"));
+  EXPECT_EQ(form.Caption().size(), 51);
+}
+
+}  // namespace

@@ -50,7 +50,10 @@ bool showHelpFile(const QString& localPath) {
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
       const QRect area = screen->availableGeometry();
       window->resize(area.width() * 6 / 10, area.height() * 7 / 10);
-      window->move(area.center() - window->rect().center());
+      // Centred across, and a quarter of the room above it: its frame stays
+      // clear of the programs' bottom bars and their info lines.
+      window->move(area.left() + (area.width() - window->width()) / 2,
+                   area.top() + (area.height() - window->height()) / 4);
     }
   }
   // Over a modal window (an exercise) the help belongs to it: a window of

@@ -31,6 +31,12 @@ bool loadQtFinnishTexts() {
   return true;
 }
 
+void useFinnishDates() {
+  // Qt reads the system's time locale from the environment once, when the
+  // application starts.
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "fi_FI.UTF-8");
+}
+
 void keepLargeBlocksApart() {
 #ifdef __GLIBC__
   // Pictures are large and come and go (decoded, stretched, drawn, freed).

@@ -35,6 +35,11 @@ void keepLargeBlocksApart();
 // (Debian's qt6-translations-l10n ships them).
 bool loadQtFinnishTexts();
 
+// Before the application is made: dates and times in Qt's own dialogs (the
+// file dialog's date column) as a Finnish system writes them, whatever the
+// machine's locale. A locale set for everything (LC_ALL) is left alone.
+void useFinnishDates();
+
 // Unloads every form while the application still exists, also the hidden
 // helper windows that an unload loads again.
 void unloadAllForms();

@@ -34,3 +34,27 @@ TEST(ProgramBegin, LargeBlocksGoBackToTheSystemHoweverLargeTheBlocksFreedBefore)
 
 }  // namespace
 }  // namespace platform
+
+namespace {
+
+// The time locale the application reads at its start: Finnish, unless a
+// locale is set for everything.
+TEST(ProgramBegin, DatesAreFinnishUnlessTheWholeLocaleIsSet) {
+  const QByteArray kaikki = qgetenv("LC_ALL"), aika = qgetenv("LC_TIME");
+  qunsetenv("LC_ALL");
+  qunsetenv("LC_TIME");
+  platform::useFinnishDates();
+  EXPECT_EQ(qgetenv("LC_TIME"), QByteArray("fi_FI.UTF-8"));
+  qunsetenv("LC_TIME");
+  qputenv("LC_ALL", "sv_SE.UTF-8");
+  platform::useFinnishDates();
+  EXPECT_TRUE(qgetenv("LC_TIME").isEmpty());
+  const auto palauta = [](const char* nimi, const QByteArray& arvo) {
+    if (arvo.isNull()) qunsetenv(nimi);
+    else qputenv(nimi, arvo);
+  };
+  palauta("LC_ALL", kaikki);
+  palauta("LC_TIME", aika);
+}
+
+}  // namespace

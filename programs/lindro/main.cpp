@@ -41,6 +41,7 @@ void Tulosta_aloitusraportti() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::useFinnishDates();
   QApplication app(argc, argv);
   const bool raportti = platform::beginProgram(app).startReport;
   platform::setMissingServiceHandler(Lindron_kytkentä::Kirjaa_puuttuva_palvelu);

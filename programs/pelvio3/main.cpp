@@ -31,6 +31,7 @@ void Tulosta_aloitusraportti() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::useFinnishDates();
   QApplication app(argc, argv);
   const bool raportti = platform::beginProgram(app).startReport;
   platform::setMissingServiceHandler(Pelvio3_kytkentä::Kirjaa_puuttuva_palvelu);

@@ -15,6 +15,7 @@
 #include <cstdio>
 
 int main(int argc, char** argv) {
+  platform::useFinnishDates();
   QApplication app(argc, argv);
   const bool raportti = platform::beginProgram(app).startReport;
   platform::setMissingServiceHandler(Sorvanta3_kytkentä::Kirjaa_puuttuva_palvelu);

@@ -75,6 +75,7 @@ int Aloitusraportti() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::useFinnishDates();
   QApplication app(argc, argv);
   // Started by the workbook, the start items come on standard input.
   const bool raportti = platform::beginProgram(app, platform::commandLineFromArguments).startReport;

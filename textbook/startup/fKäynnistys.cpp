@@ -11,6 +11,7 @@
 #include "textbook/services/basYleiset.h"
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/Painoksen_pari.h"
+#include "textbook/startup/Työkirjan_valvonta.h"
 #include "textbook/startup/basMessage.h"
 
 #include "engine/login/mKirjautuminen.h"
@@ -39,15 +40,17 @@ const QString Työkirjan_ilmentymä = QStringLiteral("Pelvio3");
 // while the workbook steers it and still runs (a workbook that was killed
 // leaves a reader nobody can reach); a copy the pupil cannot reach ends as
 // the reader's quit ends it, saving the reader's data.
+void Lopeta_lukija() {
+  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
+  platform::endProgram(0);
+}
+
 bool Tarmelo4_jo_käynnissä(const QString& ohjelma) {
-  return mMain::Edellinen_ilmentymä(
-      ohjelma, {[] {
-                  return basMessage::Etäohjattu && basMessage::Viestit_kytketty() &&
-                         platform::instanceHeldElsewhere(Työkirjan_ilmentymä);
-                }, [] {
-                  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
-                  platform::endProgram(0);
-                }});
+  return mMain::Edellinen_ilmentymä(ohjelma, {[] {
+                                                 return basMessage::Etäohjattu && basMessage::Viestit_kytketty() &&
+                                                        platform::instanceHeldElsewhere(Työkirjan_ilmentymä);
+                                               },
+                                               Lopeta_lukija});
 }
 
 void Näytä_numerot_ja_kohteet() {
@@ -121,6 +124,7 @@ void fKäynnistys::Form_Load() {
   basMessage::Etäohjattu = false;
   if (rivi) {
     basMessage::Etäohjattu = true;
+    Työkirjan_valvonta::Aloita(Työkirjan_ilmentymä, Lopeta_lukija);
     basMessage::Lue_komentorivi(Komentorivi);
     if (!basMessage::Käynnistysasetukset.Dialogi) setVisible(false);
     fKäynnistys_tila::NimetönKäynnistys = false;

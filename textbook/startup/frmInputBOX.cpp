@@ -112,6 +112,7 @@ QString Näytä_syöttöikkuna(const QString& otsikko, const QString& kehote, co
                            std::int32_t kuvake, std::int32_t tyyppi) {
   frmInputBOX& box = platform::forms::Load<frmInputBOX>();
   box.lblOtsikko.setCaption(otsikko);
+  box.widget()->setWindowTitle(otsikko.simplified());
   box.lblTXT.setWordWrap(true);
   box.lblTXT.setAutoSize(true);
   box.lblTXT.setCaption(kehote);

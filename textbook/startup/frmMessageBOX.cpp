@@ -132,6 +132,8 @@ std::int16_t Näytä_olemusviesti(const QString& otsikko, const QString& teksti,
   platform::logMessageBox(otsikko, teksti);
   frmMessageBOX& box = platform::forms::Load<frmMessageBOX>();
   box.lblOtsikko.setCaption(otsikko);
+  // The desktop lists the box by the title it draws.
+  box.widget()->setWindowTitle(otsikko.simplified());
   box.lblTXT.setWordWrap(true);
   box.lblTXT.setAutoSize(true);
   box.lblTXT.setCaption(teksti);

@@ -48,6 +48,8 @@ TEST_F(Olemusviesti, TyyppiNeljäYksiOkOikealla) {
     EXPECT_FALSE(box.PicNappi2.Visible());
     EXPECT_FALSE(box.PicNappi3.Visible());
     EXPECT_DOUBLE_EQ(box.PicNappi1.Left(), 4995 - 1095 - 200);
+    // The desktop lists the box by the title it draws.
+    EXPECT_EQ(box.widget()->windowTitle(), QStringLiteral("Ilmoitus"));
     Näppäin(box.PicNappi1, 13);
   });
   EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Ilmoitus"), QStringLiteral("Valmis."), 3, 4), 1);

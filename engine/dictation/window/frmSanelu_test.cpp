@@ -107,6 +107,27 @@ TEST(Sanelun_asettelu, kaiuttimet_rivien_mukaan) {
   EXPECT_DOUBLE_EQ(Sanelun_asettelu::Kentät(10000, false).Leveys1, 9200);
 }
 
+// The pupil's lightened backgrounds: the theme picture (green 90) is
+// lightened by 0.7 behind the speakers, 90 + 0.7 x 165, and by 0.5 behind
+// the fields, 90 + 0.5 x 165; without the setting it stays as stored.
+TEST_F(Saneluikkuna_test, vaalennettu_tausta) {
+  const auto vihreä = [](platform::PictureBox& p) {
+    const QImage kuva = p.Image();
+    return kuva.isNull() ? -1 : kuva.pixelColor(1, kuva.height() - 5).green();
+  };
+  frmSanelu& f = Avaa();
+  EXPECT_NEAR(vihreä(f.Kuvapaneeli(0)), 205.5, 4);
+  EXPECT_NEAR(vihreä(f.Paneeli), 172.5, 4);
+}
+
+TEST_F(Saneluikkuna_test, tausta_ilman_vaalennusta) {
+  mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat = 0;
+  frmSanelu& f = Avaa();
+  const QImage kuva = f.Paneeli.Image();
+  ASSERT_FALSE(kuva.isNull());
+  EXPECT_NEAR(kuva.pixelColor(1, kuva.height() - 5).green(), 90, 4);
+}
+
 TEST_F(Saneluikkuna_test, sanasanelu_kahdessa_sarakkeessa) {
   frmSanelu& f = Avaa(Sanat(), false);
   ASSERT_EQ(f.Teksti.Count(), 4);

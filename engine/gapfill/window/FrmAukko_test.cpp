@@ -355,6 +355,21 @@ TEST_F(Aukkoikkuna_testi, ThePrintedHintsTakeTheirGapsSize) {
         << i;
 }
 
+// The side panel's picture (green 90) is lightened by 0.2: 90 + 0.2 x 165.
+TEST_F(Aukkoikkuna_testi, ThePanelPictureIsLightened) {
+  std::vector<content::PackageEntry> kuvat;
+  kuvat.push_back({u"aukpin\\01.jpg"_s, testipaketit::Jpeg(40, 30, QColor(40, 90, 60))});
+  mMain::Paketit.AukPin = testipaketit::Kirjoita(kansio, u"Paneeli.KIZ"_s, testipaketit::Paketti(kuvat));
+  Kohta a{u"arbetade"_s, {3, 6}};
+  a.harhat = {u"bor"_s};
+  Kirjoita_tehtävä(12, Tehtävä({a}), Tallennettu(u"Igår [arbetade] jag."_s));
+  FrmAukko& f = Avaa(7, 2);
+  const QImage kuva = f.fC.Image();
+  ASSERT_FALSE(kuva.isNull());
+  EXPECT_NEAR(kuva.pixelColor(1, kuva.height() - 3).green(), 123, 4);
+  mMain::Paketit = {};
+}
+
 // The window fills the screen: the caption bar on top, the button bar at the
 // bottom, and between them the text frame with its scroll bar and, in the
 // word-bank and option modes, the side panel, by the percentages of the

@@ -171,6 +171,8 @@ void frmKirjautuminen::Rakenna_näkymä() {
   lblOtsikko.setAlignment(2);
   lblOtsikko.setBackStyle(0);
   lblOtsikko.setCaption(Perusotsikko());
+  // The desktop lists the window by the title it draws.
+  widget()->setWindowTitle(Perusotsikko());
   Selite(lblNimi, 1680, 720, 3075, 195, QStringLiteral("Nimi:"));
   Kenttä(txtNimi, 1695, 975, 3090, 300, 45);
   Selite(lblSalasana, 1680, 1425, 2985, 195, QStringLiteral("Salasana:"));

@@ -181,10 +181,10 @@ TEST_F(Loppupalaute, sivun_teksti_ja_aiheosa) {
   EXPECT_EQ(sisältö.Palauteteksti, u"Försök igen!"_s);
   EXPECT_EQ(sisältö.Leike, 11);
   // The first-time sentence is followed directly by the points line; a run
-  // that practised no topic ends with the second feedback text, without a
-  // topic heading over nothing.
+  // that practised no topic ends with the topic heading and nothing under it.
   EXPECT_EQ(sisältö.Teksti, u"Teit tämän harjoituksen ensimmäisen kerran."_s + Rivinvaihto + u"Pisteet: 30"_s +
-                                Rivinvaihto + Rivinvaihto + u"Försök igen!"_s + Rivinvaihto + u"Harjoittele vielä."_s);
+                                Rivinvaihto + Rivinvaihto + u"Försök igen!"_s + Rivinvaihto + u"Harjoittele vielä."_s +
+                                Rivinvaihto + Rivinvaihto + u"Osaamisesi kielioppiasioittain:"_s + Rivinvaihto);
   EXPECT_TRUE(sisältö.Aiheotsikot.empty());
 
   // Two topics of equal total and share: only the first one's line.

@@ -7,6 +7,7 @@
 #include "engine/toolbar/bars/Palkkitesti.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
+#include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/testprinters.h"
 #include "platform/text/vbnumbers.h"
@@ -195,11 +196,37 @@ TEST_F(Raportti, ryhmärivit) {
   }));
 }
 
+// The window takes 0.9 of the screen's height, but ends above the main
+// window's bottom bar (94 pixels), whose info line stays in view; its width
+// is 0.9 of its height.
+TEST_F(Raportti, ikkuna_ei_peitä_inforiviä) {
+  double korkeus = 0, leveys = 0;
+  QTimer::singleShot(0, [&] {
+    frmRaportti* ikkuna = platform::forms::Loaded<frmRaportti>();
+    ASSERT_NE(ikkuna, nullptr);
+    korkeus = ikkuna->Height();
+    leveys = ikkuna->Width();
+    platform::forms::Unload(*ikkuna);
+  });
+  mPisteytys::Luo_raportti();
+  platform::forms::collectUnloaded();
+  const double H = platform::Screen::Height();
+  EXPECT_NEAR(korkeus, std::min(0.9 * H, H - platform::twipsFromPixelsY(94)), 15);
+  EXPECT_NEAR(leveys, 0.9 * korkeus, 15);
+}
+
 TEST_F(Raportti, ikkuna_sovittaa_zoomin) {
   frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
   ikkuna.TXraportti.document().setText(u"lyhyt"_s);
   ikkuna.Move(0, 0, 20000, 10000);
   ikkuna.TXraportti.setWidth(19000);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 110);
+  // 9700 twips give 106.7, to the nearest whole number 107.
+  ikkuna.Move(0, 0, 20000, 9700);
+  ikkuna.Form_Resize();
+  EXPECT_EQ(ikkuna.TXraportti.Zoom(), 107);
+  ikkuna.Move(0, 0, 20000, 10000);
   ikkuna.Form_Resize();
   EXPECT_EQ(ikkuna.TXraportti.Zoom(), 110);
   EXPECT_FALSE(ikkuna.VScroll1.Visible());
@@ -220,6 +247,18 @@ TEST_F(Raportti, ikkuna_sovittaa_zoomin) {
   ikkuna.Form_Resize();
   EXPECT_EQ(ikkuna.TXraportti.Zoom(), 41);
   EXPECT_FALSE(mPisteytys::Ohita_koonmuutos);
+}
+
+// The paper copy lacks the screen's hint line and keeps the rest.
+TEST_F(Raportti, tuloste_ilman_näytön_ohjetta) {
+  frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
+  ikkuna.TXraportti.document().setText(u"Raportti\n"_s + frmRaportti::Näytön_ohje + u"\nLoppu"_s);
+  platform::RichDocument paperi;
+  ikkuna.Tulostettava(paperi);
+  EXPECT_FALSE(paperi.Text().contains(u"Napsauta kielioppiasiaa"_s));
+  EXPECT_TRUE(paperi.Text().contains(u"Raportti"_s));
+  EXPECT_TRUE(paperi.Text().contains(u"Loppu"_s));
+  EXPECT_TRUE(ikkuna.TXraportti.document().Text().contains(frmRaportti::Näytön_ohje));
 }
 
 TEST_F(Raportti, tulostus_pdf_ksi) {

@@ -112,7 +112,7 @@ void frmRaportti::Form_Resize() {
   int zoom = TXraportti.Zoom();
   const double korkeus = Height();
   if (korkeus > 502 && zoom >= 11 && zoom <= 400 && static_cast<float>(korkeus / 100 * 3) <= 400)
-    zoom = static_cast<int>(korkeus / 100 * 1.1);
+    zoom = static_cast<int>(vb::CLng(korkeus / 100 * 1.1));
   IM_TAUSTA.setWidth(Width());
   const double sivu = TXraportti.document().pageLayout().width;
   const auto näkyvä = [sivu](int z) { return std::round(z / 100.0 * sivu); };
@@ -139,14 +139,26 @@ void frmRaportti::Form_Resize() {
   });
 }
 
+void frmRaportti::Tulostettava(platform::RichDocument& paperi) const {
+  const platform::RichDocument& näytöllä = TXraportti.document();
+  paperi.setPageLayout(näytöllä.pageLayout());
+  paperi.setDefaultFormat(näytöllä.defaultFormat());
+  paperi.load(näytöllä.save(), platform::TextFormat::Rich);
+  // The line that tells how to use the links belongs to the screen only.
+  for (int kohta = paperi.find(Näytön_ohje, 0); kohta >= 0; kohta = paperi.find(Näytön_ohje, 0))
+    paperi.removeParagraph(kohta);
+}
+
 void frmRaportti::Tulosta() {
   Ohita_virhe([this] {
-    platform::CommonDialog& cmd = Tulostusdialogi(TXraportti.document().pageCount());
+    platform::RichDocument paperi;
+    Tulostettava(paperi);
+    platform::CommonDialog& cmd = Tulostusdialogi(paperi.pageCount());
     platform::PrintRun tuloste(cmd);
     if (!tuloste.choose()) return;
     const int ensimmäinen = cmd.FromPage, viimeinen = cmd.ToPage, kopiot = std::max(1, cmd.Copies);
     if (tuloste.beginJob()) {
-      TXraportti.document().print(tuloste, ensimmäinen, viimeinen, kopiot);
+      paperi.print(tuloste, ensimmäinen, viimeinen, kopiot);
       tuloste.endJob();
     }
     tuloste.finish();

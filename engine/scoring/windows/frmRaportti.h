@@ -27,6 +27,11 @@ public:
   void Form_Load() override;
   void Form_Resize() override;
 
+  // The hint line of the report that only the screen shows.
+  static inline const QString Näytön_ohje = QStringLiteral("Napsauta kielioppiasiaa, niin oppikirja avautuu sen kohdalta.");
+  // The report as it goes to paper: the text shown, without the hint line.
+  void Tulostettava(platform::RichDocument& paperi) const;
+
 private:
   void Piirrä_kehys(std::int16_t poistu, std::int16_t tulosta);
   std::int16_t Tulostuksen_lepotila() const { return TulostusPainike() ? 0 : 2; }

@@ -212,10 +212,9 @@ Loppupalautteen_sisältö Muodosta_loppupalaute() {
     bool vain_nykyinen = true;
     Muodosta_aiheosaaminen(vain_nykyinen);
     const std::vector<Aiheen_osaaminen> aiheet = Harjoitellut_aiheet();
-    // A run that practised no topic gets no topic heading standing alone.
-    if (!aiheet.empty())
-      teksti += Rivinvaihto + Rivinvaihto + QStringLiteral("Osaamisesi kielioppiasioittain:") + Rivinvaihto +
-                Aiheosa(aiheet);
+    // The heading stands even over a run that practised no topic.
+    teksti += Rivinvaihto + Rivinvaihto + QStringLiteral("Osaamisesi kielioppiasioittain:") + Rivinvaihto +
+              Aiheosa(aiheet);
     for (const Aiheen_osaaminen& a : aiheet) {
       const QString avain = a.Aihe < mYleisetTolp::Aihehakemisto.size() ? mYleisetTolp::Aihehakemisto[a.Aihe].Avain
                                                                           : QString();

@@ -8,6 +8,7 @@
 #include "engine/shell/Paketit.h"
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mYleinen.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "engine/toolbar/bars/cPalkkiTila.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
@@ -142,7 +143,10 @@ void Luo_raportti() {
 
   frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
   Ohita_koonmuutos = true;
-  ikkuna.setHeight(0.9 * platform::Screen::Height());
+  // 0.9 of the screen, but never over the main window's bottom bar, whose
+  // info line tells what the pointer is over.
+  const double palkin_ylä = platform::Screen::Height() - platform::twipsFromPixelsY(Palkkimitat::Palkin_korkeus);
+  ikkuna.setHeight(std::min(0.9 * platform::Screen::Height(), palkin_ylä));
   Ohita_koonmuutos = true;
   ikkuna.setWidth(0.9 * ikkuna.Height());
   // A size the window system did not pass on as a resize leaves no flag.

@@ -117,6 +117,7 @@ frmAsetukset::frmAsetukset()
       btnTXVersio(Frame1),
       RtfInfo(Frame1, true) {
   setCaption(QStringLiteral("Asetukset"));
+  setKeyPreview(true);
   setBorderStyle(platform::border::FixedSingle);
   setShowInTaskbar(false);
   // The client area is 7485 x 5685 twips.
@@ -366,6 +367,12 @@ void frmAsetukset::Kytke_tapahtumat() {
     platform::MsgBox(mAsetukset::Tekstikontrollin_tiedot(), platform::msgbox::OkOnly | platform::msgbox::Information,
                      QStringLiteral("TX versio"));
   };
+}
+
+void frmAsetukset::Form_KeyDown(int& KeyCode, int) {
+  if (KeyCode != 27) return;
+  KeyCode = 0;
+  BtnPeruuta.raiseClick();
 }
 
 void frmAsetukset::Form_Load() {

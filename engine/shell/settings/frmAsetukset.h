@@ -86,6 +86,8 @@ public:
   std::int16_t Numeroinnin_tila = 0;
 
   void Form_Load() override;
+  // Esc is Peruuta.
+  void Form_KeyDown(int& KeyCode, int Shift) override;
 
   // The sample line and its hint laid out for the current boxes.
   void Asettele_näyte();

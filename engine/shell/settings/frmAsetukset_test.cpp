@@ -20,6 +20,8 @@
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,6 +94,18 @@ TEST_F(Asetusikkuna, PeruutaEiMuutaMitään) {
   f.ChkToolTip.setValue(0);
   EXPECT_TRUE(f.BtnKäytä.Enabled());
   f.BtnPeruuta.raiseClick();
+  platform::forms::collectUnloaded();
+  EXPECT_EQ(platform::forms::Loaded<frmAsetukset>(), nullptr);
+  EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset, ennen);
+}
+
+// Esc pressed on any control is Peruuta: nothing applied, the window gone.
+TEST_F(Asetusikkuna, EscPeruuttaa) {
+  const KäyttäjäasetuksetTietue ennen = mKäyttäjäasetukset::Käyttäjäasetukset;
+  frmAsetukset& f = Avaa();
+  f.ChkToolTip.setValue(0);
+  QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(f.ChkToolTip.widget(), &esc);
   platform::forms::collectUnloaded();
   EXPECT_EQ(platform::forms::Loaded<frmAsetukset>(), nullptr);
   EXPECT_EQ(mKäyttäjäasetukset::Käyttäjäasetukset, ennen);

@@ -13,10 +13,13 @@
 #include "platform/text/vbnumbers.h"
 
 #include <QFile>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QGuiApplication>
 #include <QOperatingSystemVersion>
 #include <QScreen>
 #include <QSysInfo>
+#include <cmath>
 
 namespace mAsetukset {
 
@@ -89,11 +92,14 @@ JärjestelmänMitatTietue Lue_järjestelmän_mitat() {
     m.DPI_vaaka = qRound(näyttö->logicalDotsPerInchX());
     m.DPI_pysty = qRound(näyttö->logicalDotsPerInchY());
   }
-  // The kernel's version numbers, the distribution's name as the update.
+  // This system's kernel by name and version numbers, the distribution's
+  // name as the update.
   const QStringList numerot = QSysInfo::kernelVersion().split(QLatin1Char('.'));
   if (numerot.size() >= 2) {
     JärjestelmänMitatTietue::Versio v;
-    v.Perhe = QStringLiteral("Windows NT: ");
+    QString nimi = QSysInfo::kernelType();
+    if (!nimi.isEmpty()) nimi[0] = nimi[0].toUpper();
+    v.Perhe = nimi + QStringLiteral(": ");
     v.Pää = numerot[0].toInt();
     v.Ali = numerot[1].toInt();
     v.Koonti = numerot.size() > 2 ? numerot[2].section(QLatin1Char('-'), 0, 0).toInt() : 0;
@@ -165,8 +171,12 @@ void Kerää_järjestelmätiedot(mSounds::Leikesoitin& soitin) {
                  : m.Väritasoja == 4 ? QStringLiteral("16")
                                      : QString();
   t.DPI = DPI_teksti(m.DPI_vaaka, m.DPI_pysty);
-  t.Äänitekniikka =
-      Testaa_äänipaketin_toisto(6, soitin) ? QStringLiteral("Windows (CODEC)") : QStringLiteral("Orvi");
+  // The sound as this machine has it: a package that opens plays only on a
+  // sound device.
+  const bool äänilaite = mSounds::Laitteet().Toistolaitteita() > 0;
+  t.Äänitekniikka = !Testaa_äänipaketin_toisto(6, soitin) ? QStringLiteral("Orvi")
+                    : äänilaite                           ? QStringLiteral("Järjestelmän äänilaite")
+                                                          : QStringLiteral("Ei äänilaitetta");
   const QString video = Videoehdokas();
   t.Videoleikkeet = Avautuu(soitin, video) || Video_avautuu(video) ? QStringLiteral("Käytettävissä")
                                                                    : QStringLiteral("Ei käytettävissä");
@@ -180,7 +190,7 @@ void Kerää_järjestelmätiedot(mSounds::Leikesoitin& soitin) {
   t.Apunäyttö = Kytkin(ini.Apunäyttö);
   t.Sanakirja = Kytkin(ini.Sanakirja);
   t.Tarmelo = Kytkin(ini.Tarmelo);
-  t.Ääni = Kytkin(ini.Ääni);
+  t.Ääni = ini.Ääni != 0 && !äänilaite ? QStringLiteral("Ei äänilaitetta") : Kytkin(ini.Ääni);
   t.Tulostus = Kytkin(ini.Tulostus);
   t.Tulostusmoodi = QString::number(ini.Tulostusmoodi);
   t.Rekisteri = Kytkin(ini.Rekisteri);
@@ -213,7 +223,7 @@ QString Järjestelmäraportin_teksti(const JärjestelmätiedotTietue& t) {
   r += QStringLiteral("VIDEO") + rv;
   r += rivi(QStringLiteral("Videoleikkeet:"), t.Videoleikkeet);
   r += kaksi_tyhjää;
-  r += QStringLiteral("WINDOWS-JÄRJESTELMÄ") + rv;
+  r += QStringLiteral("KÄYTTÖJÄRJESTELMÄ") + rv;
   r += t.Windows + rv + rv;
   r += QStringLiteral("ASENNUSKANSIO") + rv;
   r += rivi(QStringLiteral("Asennuskansio:"), t.Asennuskansio);
@@ -235,9 +245,45 @@ QString Järjestelmäraportin_teksti(const JärjestelmätiedotTietue& t) {
   return r;
 }
 
+double Raportin_sarkainväli(const QString& teksti, const std::function<double(const QString&)>& leveys, double väli,
+                            double pienin, double suurin) {
+  const QStringList rivit = teksti.split(mMain::Rivinvaihto);
+  // The smallest room a tab leaves before the text after it.
+  const auto ahtain = [&](double d) {
+    double pienin_tila = d;
+    for (const QString& rivi : rivit) {
+      const QStringList osat = rivi.split(Tab);
+      double x = leveys(osat[0]);
+      for (qsizetype i = 1; i < osat.size(); ++i) {
+        const double seis = (std::floor(x / d) + 1) * d;
+        if (!osat[i - 1].isEmpty() || i > 1) pienin_tila = std::min(pienin_tila, seis - x);
+        x = seis + leveys(osat[i]);
+      }
+    }
+    return pienin_tila;
+  };
+  double paras = suurin, paras_tila = -1;
+  for (double d = pienin; d <= suurin; d += 1) {
+    const double tila = ahtain(d);
+    if (tila >= väli) return d;
+    if (tila > paras_tila) paras = d, paras_tila = tila;
+  }
+  return paras;
+}
+
 void Muodosta_järjestelmäraportti() {
-  if (frmAsetukset* ikkuna = platform::forms::Loaded<frmAsetukset>())
-    ikkuna->RtfInfo.setText(Järjestelmäraportin_teksti(Järjestelmätiedot));
+  frmAsetukset* ikkuna = platform::forms::Loaded<frmAsetukset>();
+  if (!ikkuna) return;
+  const QString teksti = Järjestelmäraportin_teksti(Järjestelmätiedot);
+  ikkuna->RtfInfo.setText(teksti);
+  // The columns stand apart in the box's own font.
+  if (auto* alue = qobject_cast<QPlainTextEdit*>(ikkuna->RtfInfo.widget())) {
+    const QFontMetricsF mitat(alue->font());
+    const double väli = mitat.horizontalAdvance(QStringLiteral("  "));
+    alue->setTabStopDistance(Raportin_sarkainväli(
+        teksti, [&mitat](const QString& t) { return mitat.horizontalAdvance(t); }, väli, 24,
+        std::max(24.0, alue->width() / 3.0)));
+  }
 }
 
 }  // namespace mAsetukset

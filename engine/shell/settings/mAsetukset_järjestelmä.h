@@ -60,6 +60,11 @@ void Kerää_järjestelmätiedot(mSounds::Leikesoitin& soitin);
 // into the settings window's RtfInfo when it is loaded.
 QString Järjestelmäraportin_teksti(const JärjestelmätiedotTietue& tiedot);
 void Muodosta_järjestelmäraportti();
+// The tab distance (in the units of `leveys`) at which every tab of the
+// report leaves at least `väli` before the text after it, the smallest from
+// `pienin` up to `suurin`; else the one that leaves the most.
+double Raportin_sarkainväli(const QString& teksti, const std::function<double(const QString&)>& leveys, double väli,
+                            double pienin, double suurin);
 // True when the player opens the clip file of the kind (the report passes 6,
 // the sentences), found in the current sound folder or by the media locator.
 bool Testaa_äänipaketin_toisto(std::int32_t laji, mSounds::Leikesoitin& soitin);

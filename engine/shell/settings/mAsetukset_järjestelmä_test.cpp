@@ -8,6 +8,7 @@
 #include "platform/text/vbnumbers.h"
 
 #include <QLocale>
+#include <QSysInfo>
 #include <gtest/gtest.h>
 
 namespace {
@@ -25,6 +26,13 @@ public:
   QString Tila() const override { return {}; }
   QStringList avautuvat;
   QString nimi = u"-"_s;
+};
+
+class Laitteet : public mSounds::Äänilaitteet {
+public:
+  int Toistolaitteita() const override { return toisto; }
+  int Äänityslaitteita() const override { return 0; }
+  int toisto = 1;
 };
 
 class Järjestelmäraportti : public testing::Test {
@@ -46,6 +54,7 @@ protected:
     mitat.Fyysinen_muisti = 256000000;
     mAsetukset::Aseta_mittalähde([this] { return mitat; });
     mAsetukset::Aseta_videon_avaaja([this](const QString& polku) { return videot.contains(polku); });
+    mSounds::Aseta_äänipalvelut({.Laitteet = &laitteet});
   }
   void TearDown() override { Nollaa(); }
   static void Nollaa() {
@@ -53,6 +62,7 @@ protected:
     basAukko::Nollaa_leikkeet();
     mAsetukset::Aseta_mittalähde(nullptr);
     mAsetukset::Aseta_videon_avaaja(nullptr);
+    mSounds::Aseta_äänipalvelut({});
     mTuote::Nykyinen = Tuote::Pelvio3;
   }
   QString kansio(const QString& nimi) const {
@@ -65,6 +75,7 @@ protected:
   JärjestelmänMitatTietue mitat;
   Valikoiva_soitin soitin;
   QStringList videot;  // the videos the video player takes
+  Laitteet laitteet;
 };
 
 TEST_F(Järjestelmäraportti, DpiTeksti) {
@@ -108,10 +119,10 @@ TEST_F(Järjestelmäraportti, KokoRaporttiJärjestyksessään) {
   const QStringList r = Rivit(mAsetukset::Järjestelmäraportin_teksti(mAsetukset::Järjestelmätiedot));
   const QStringList odotettu = {
       u"NÄYTTÖ"_s, u"\tNäytön resoluutio:\t1024x768x16"_s, u"\tNäytön DPI:\t96x96 (pienet fontit)"_s, {}, {},
-      u"ÄÄNITEKNIIKKA"_s, u"\tTekniikka:\tWindows (CODEC)"_s, {}, {},
+      u"ÄÄNITEKNIIKKA"_s, u"\tTekniikka:\tJärjestelmän äänilaite"_s, {}, {},
       // No rule video: the player refuses even the empty name here.
       u"VIDEO"_s, u"\tVideoleikkeet:\tEi käytettävissä"_s, {}, {},
-      u"WINDOWS-JÄRJESTELMÄ"_s, u"Ei versiotietoja"_s, u"\tFyysinen muisti:\t250 Mt"_s,
+      u"KÄYTTÖJÄRJESTELMÄ"_s, u"Ei versiotietoja"_s, u"\tFyysinen muisti:\t250 Mt"_s,
       u"\tVapaa fyys. muisti:\t0 Mt"_s, u"\tVirtuaalimuisti:\t0 Mt"_s, u"\tVapaa virt. muisti:\t0 Mt"_s, {},
       u"ASENNUSKANSIO"_s, u"\tAsennuskansio:\tC:\\Orvi\\"_s, {}, {},
       u"MÄÄRITTELYTIEDOSTO"_s, u"\tArvostelutiukkuus:\t1,00, käytössä"_s, u"\tApunäyttö:\tKäytettävissä"_s,
@@ -121,6 +132,27 @@ TEST_F(Järjestelmäraportti, KokoRaporttiJärjestyksessään) {
       u"\tPainikepalkki:\tSininen, kiinteästi määrätty"_s, u"\tTaustamalli:\tOletus, oppilaan valittavissa"_s,
       {}, {}, {}};
   EXPECT_EQ(r, odotettu);
+}
+
+// Without a sound device the report says so, though the package opens and
+// the settings file switches sound on; and it names this system.
+TEST_F(Järjestelmäraportti, IlmanÄänilaitettaJaTämäJärjestelmä) {
+  laitteet.toisto = 0;
+  mAsetukset::IniAsetukset.Ääni = 1;
+  soitin.avautuvat = {basAukko::Nykyinen_äänikansio + u"SWE_sk.snd"_s};
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  const QStringList r = Rivit(mAsetukset::Järjestelmäraportin_teksti(mAsetukset::Järjestelmätiedot));
+  EXPECT_TRUE(r.contains(u"\tTekniikka:\tEi äänilaitetta"_s));
+  EXPECT_TRUE(r.contains(u"\tÄäni:\t\tEi äänilaitetta"_s));
+  mAsetukset::IniAsetukset.Ääni = 0;
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Ääni, u"Ei käytettävissä"_s);
+
+  mAsetukset::Aseta_mittalähde(nullptr);
+  const auto omat = mAsetukset::Lue_järjestelmän_mitat();
+  ASSERT_TRUE(omat.Versiotiedot);
+  EXPECT_FALSE(omat.Versiotiedot->Perhe.contains(u"Windows"_s));
+  EXPECT_TRUE(omat.Versiotiedot->Perhe.startsWith(QSysInfo::kernelType(), Qt::CaseInsensitive));
 }
 
 TEST_F(Järjestelmäraportti, ArvostelunJaVärisyvyydenMuunnelmat) {
@@ -161,6 +193,21 @@ TEST_F(Järjestelmäraportti, VideoJonkaVideosoitinOttaaOnKäytettävissä) {
   videot = {video};
   mAsetukset::Kerää_järjestelmätiedot(soitin);
   EXPECT_EQ(mAsetukset::Järjestelmätiedot.Videoleikkeet, u"Käytettävissä"_s);
+}
+
+}  // namespace
+
+namespace {
+
+// Seven units a character: "\tabc\t" ends its label 3 units before the stop
+// at 24, so the distance grows until the gap is 8 (at 29); a leading tab
+// has nothing before it to keep apart.
+TEST(Raportin_sarkaimet, SarakkeetEivätJuokseYhteen) {
+  const auto leveys = [](const QString& t) { return 7.0 * t.size(); };
+  EXPECT_EQ(mAsetukset::Raportin_sarkainväli(u"\tabc\tx\r\n\tab\t\ty"_s, leveys, 8, 24, 100), 29);
+  EXPECT_EQ(mAsetukset::Raportin_sarkainväli(u"\tab\tx"_s, leveys, 8, 24, 100), 24);
+  // Where no distance leaves enough, the roomiest.
+  EXPECT_EQ(mAsetukset::Raportin_sarkainväli(u"\tabc\tx"_s, leveys, 30, 24, 28), 28);
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Whether the program already runs for this user and serves them: the
 // platform's instance lock and channel (platform/ipc/instancechannel.h),
 // held for the rest of the process. A copy that serves (shows a window, is
-// still starting, or whatever the program adds) sends a second start away;
+// still starting, or whatever the program adds) sends a second start away
+// and brings its windows to the front, minimised ones back too;
 // one that has died, shows no window or does not answer is taken over, and
 // if it lives it ends through the program's own end, saving what it holds.
 #include <QString>

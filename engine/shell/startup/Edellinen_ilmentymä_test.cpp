@@ -36,6 +36,21 @@ TEST_F(Ilmentymä, Näkyvä_kirjautuminen_lähettää_tulijan_pois) {
   EXPECT_TRUE(platform::holdsInstance());
 }
 
+// A second start while the pupil has minimised the program brings its
+// window back.
+TEST_F(Ilmentymä, Toinen_käynnistys_tuo_pienennetyn_ikkunan_esiin) {
+  mMain::Main();
+  frmKirjautuminen* ikkuna = platform::forms::Loaded<frmKirjautuminen>();
+  ASSERT_NE(ikkuna, nullptr);
+  QWidget* w = ikkuna->widget()->window();
+  w->showMinimized();
+  ASSERT_TRUE(w->windowState() & Qt::WindowMinimized);
+  const ipctesting::Questioned k = ipctesting::askThisProcess(u"Pelvio3"_s);
+  EXPECT_EQ(k.answer, StandInNewcomer::Serving);
+  EXPECT_FALSE(w->windowState() & Qt::WindowMinimized);
+  EXPECT_TRUE(w->isVisible());
+}
+
 TEST_F(Ilmentymä, Piiloon_jäänyt_ohjelma_lopettaa_lopetusvaiheineen) {
   mMain::Main();
   QStringList lopetus;

@@ -246,8 +246,13 @@ TEST_F(Piirto, otsikkopalkin_kohdat_ja_otsikko) {
   EXPECT_LT(Määrä(kuva, QRect(36, 12, 200, 16), Väri(Otsikkokuva, oa::Tausta)), 200 * 16);
   // An exercise: items 1 and 2 are blank.
   PalkkiTila().Harjoitus();
+  mVxPalkkiKoodi::Otsikkoteksti = QStringLiteral("5. Aukko");
   mVxPalkkiKoodi::Piirrä_otsikkopalkki(ikkuna);
   EXPECT_EQ(Määrä(kuva, QRect(800 - 64, 0, 41, 40), Väri(Otsikkokuva, oa::Tausta)), 41 * 40);
+  // The desktop lists the window by the caption drawn, without padding.
+  EXPECT_EQ(ikkuna.widget()->windowTitle(),
+            (mAsetukset::Tuotevakiot.Ikkunaotsikko + QStringLiteral(" - 5. Aukko")).simplified());
+  mVxPalkkiKoodi::Otsikkoteksti.clear();
 }
 
 TEST_F(Piirto, esiasetus_näkyy_vasta_uudelleenpiirrossa) {

@@ -246,6 +246,8 @@ void Piirrä_otsikkopalkki(Palkki_ikkuna& ikkuna) {
   const QString teksti = mAsetukset::Tuotevakiot.Ikkunaotsikko + QStringLiteral(" - ") + Otsikkoteksti;
   Venytä(pinta, 0, 0, W, Palkkimitat::Otsikon_korkeus, kuvat.Otsikkopalkki, oa::Tausta);
   Tulosta(otsikko, kuvat.Kielikuva.Width() + 6, 12, teksti);
+  // The desktop lists the window by the caption it draws.
+  ikkuna.Lomake().widget()->setWindowTitle(teksti.simplified());
   int x = W - 1;
   Kopioi(pinta, x, 0, kuvat.Otsikkopalkki, oa::Tausta);
   for (int n = 3; n >= 1; --n) {

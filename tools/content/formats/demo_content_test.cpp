@@ -31,6 +31,7 @@
 #include "tools/content/formats/program_build.h"
 
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -426,6 +427,31 @@ TEST_F(DemoContent, CourseTableHoldsExercisesOfEveryKindAndEachLoads) {
   // Gap-fill, cloze, choice, transformation, rule, matching, dictation, word
   // hit, crossword, ordering and the three-part exercise.
   EXPECT_EQ(types.size(), 11);
+}
+
+// A menu cell that names its exercise by number names it as the course
+// table does, so that the menu and the exercise window say the same.
+TEST_F(DemoContent, MenuCellsNameTheirExercisesAsTheCourseTable) {
+  useTree();
+  mSounds::Alusta_harjoitustyypit();
+  mHarjoitukset::Lue_KT_tiedosto();
+  QHash<int, QString> titles;
+  for (int r = 1; r <= mHarjoitukset::Harjoituskohtien_määrä; ++r) {
+    const HarjoitusKohtaTietue& entry = mHarjoitukset::Harjoituskohdat[static_cast<std::size_t>(r)];
+    titles.insert(entry.Numero, entry.Otsikko);
+  }
+  int checked = 0;
+  for (const QString& name : QDir(QDir(demoSource).filePath(QStringLiteral("Data"))).entryList({QStringLiteral("*.var.txt")})) {
+    const QStringList lines = sourceText(QStringLiteral("Data/") + name).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 2 < lines.size(); ++i) {
+      if (lines[i + 2] != QStringLiteral("#TRUE#")) continue;
+      const QString number = lines[i + 1].trimmed();
+      if (!lines[i].startsWith(number + QLatin1Char(' '))) continue;
+      EXPECT_EQ(lines[i], number + QLatin1Char(' ') + titles.value(number.toInt())) << name.toStdString();
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 10);
 }
 
 TEST_F(DemoContent, ScoringTableHasPenaltiesForEveryExerciseOfTheCourse) {

@@ -88,6 +88,27 @@ TEST(Yhdistelyn_asettelu, varjon_siirto_fonttikoon_mukaan) {
   for (const auto& [koko, siirto] : tapaukset) EXPECT_DOUBLE_EQ(Yhdistelyn_asettelu::Varjon_siirto(koko), siirto) << koko;
 }
 
+// The pupil's lightened backgrounds: the theme picture (green 90) is
+// lightened by 0.7 under the pictures and sentences, 90 + 0.7 x 165, and by
+// 0.5 under the words, 90 + 0.5 x 165.
+TEST_F(Yhdistelyikkuna_test, vaalennettu_tausta) {
+  frmYhdistely& f = Avaa();
+  const QImage kuva = f.PicTausta.Image();
+  ASSERT_FALSE(kuva.isNull());
+  const int y = kuva.height() / 2;
+  EXPECT_NEAR(kuva.pixelColor(kuva.width() / 50, y).green(), 205.5, 4);
+  EXPECT_NEAR(kuva.pixelColor(kuva.width() - 1 - kuva.width() / 50, y).green(), 172.5, 4);
+}
+
+// Without the setting the theme picture stays as stored.
+TEST_F(Yhdistelyikkuna_test, tausta_ilman_vaalennusta) {
+  mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Vaalennetut_taustat = 0;
+  frmYhdistely& f = Avaa();
+  const QImage kuva = f.PicTausta.Image();
+  ASSERT_FALSE(kuva.isNull());
+  EXPECT_NEAR(kuva.pixelColor(kuva.width() / 50, kuva.height() / 2).green(), 90, 4);
+}
+
 TEST_F(Yhdistelyikkuna_test, lataus_asettelee_lauseet_sanat_ja_kuvat) {
   log() << u"ennen"_s;
   frmYhdistely& f = Avaa();
