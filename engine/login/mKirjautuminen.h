@@ -209,6 +209,12 @@ QString Salaa_merkkijono(QString& teksti, std::int32_t pituus);
 // Creates every missing folder of a path ("X:\a\b\", "\\server\share\a\" or
 // a path of this file system). False when a level cannot be created.
 bool Luo_kansiopolku(const QString& polku);
+// The folder of one entry directly under the register folder, made when
+// missing. The register folder itself is never made here: one that has
+// gone since the start (a share that dropped, a stick pulled out) stays
+// gone, and nothing is written in its place. False when the register is
+// not there or the entry's folder cannot be made.
+bool Luo_merkinnän_kansio(const QString& rekisteri, const QString& alikansio);
 
 // --- The data-file entries of the current language and book -------------
 

@@ -27,7 +27,7 @@ void Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
   if (!pari.Tiedosto.isEmpty()) return;
   pari.Kansio = Merkinnän_kansio(sarake, kirja);
   const QString kansio = mAsetukset::Kansiot.Users + pari.Kansio;
-  if (!Luo_kansiopolku(kansio)) return;
+  if (!Luo_merkinnän_kansio(mAsetukset::Kansiot.Users, pari.Kansio)) return;
   pari.Tiedosto = Arvo_tiedostonimi(kansio, Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
 }
 

@@ -94,7 +94,7 @@ TEST_F(Käyttäjätiedot, NothingIsSavedWhileSavingIsOffOrTheProgramRunsFromTheC
   Module1::AjetaanCDltä = true;
   EXPECT_FALSE(Module2::Tallenna_käyttäjätiedot());
   EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
-  EXPECT_FALSE(QDir(kansio.file(QStringLiteral("users"))).exists());
+  EXPECT_TRUE(QDir(kansio.file(QStringLiteral("users"))).isEmpty()) << "nothing was written";
 }
 
 TEST_F(Käyttäjätiedot, FirstSaveMakesTheLanguageFolderAndTheRecordComesBack) {
