@@ -170,6 +170,9 @@ bool Tallenna_käyttäjä(const QString& nimi);
 // one name at the same moment one gets Nimi_varattu. Otherwise the data
 // files drawn for Käyttäjä's entries are given back.
 Luonnin_tulos Tallenna_uusi_käyttäjä(const QString& nimi);
+// The data files drawn for the entries of a record that will not be
+// written go back (those still empty).
+void Vapauta_merkinnät(KäyttäjäTietue tietue);
 // After a successful login of the named pupil: when Käyttäjä is that
 // pupil's saved record and its password still has the older form, the
 // record is written with the current form of the password and Käyttäjä
@@ -225,8 +228,9 @@ int Kielen_sarake(const QString& kieli);
 // and the book, ending with "\".
 QString Merkinnän_kansio(int sarake, const QString& kirja);
 // Creates where missing the entries of Kohdekieli for Kirjanumero and for
-// book 0; existing entries are kept. Does not save the record.
-void Muodosta_käyttäjäindeksi();
+// book 0; existing entries are kept. Does not save the record. False when
+// an entry could not be made (its folder or file refused).
+bool Muodosta_käyttäjäindeksi();
 // Oppilastiedosto = Kansio + Tiedosto of the current book's entry.
 void Valitse_käyttäjätiedosto();
 // An entry read from a record file may name only one folder directly under
