@@ -173,6 +173,10 @@ TEST_F(Käyttäjätiedot, ADamagedFileIsReportedAndLeavesTheRecordInMemory) {
   boxes().expect(mb::Ok, QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!"));
   EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
   EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan"));
+  // Finnish only, naming the file as this system writes it; the reader's
+  // technical words go to the log.
+  EXPECT_TRUE(boxes().lastPrompt().endsWith(QStringLiteral("Tiedosto: ") + Tiedosto())) << boxes().lastPrompt().toStdString();
+  EXPECT_FALSE(boxes().lastPrompt().contains(QStringLiteral("byte"))) << boxes().lastPrompt().toStdString();
 }
 
 // A damaged file may number a list from far above 1; the load (and the

@@ -119,9 +119,12 @@ bool Lue_käyttäjätiedot() {
   } else {
     syy = QStringLiteral("Tiedostoa ei voi lukea.");
   }
+  // The technical detail is for the log; the user reads which file it is.
+  qWarning("Käyttäjätietojen luku epäonnistui: %s: %s", qUtf8Printable(platform::displayPath(polku)),
+           qUtf8Printable(syy));
   const QString teksti = basRES::Hae_teksti(706) + vbCrLf + vbCrLf +
                          QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
-                         vbCrLf + syy;
+                         vbCrLf + QStringLiteral("Tiedosto: ") + platform::displayPath(polku);
   basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 4);
   return false;
 }
