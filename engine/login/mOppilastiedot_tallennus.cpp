@@ -65,15 +65,18 @@ void Varmista_kansio(const Tiedostopari& pari) {
     Virhe(platform::PathNotFound, QStringLiteral("Kansiota ei voitu luoda: ") + kansio);
 }
 
-void Kerro_puuttuvasta_rekisteristä() {
-  if (Puuttumisesta_kerrottu) return;
+// True when the pupil was told now (not already earlier).
+bool Kerro_puuttuvasta_rekisteristä() {
+  if (Puuttumisesta_kerrottu) return false;
   Puuttumisesta_kerrottu = true;
   platform::MsgBox(QStringLiteral("Tietojasi ei voitu tallentaa, koska oppilasrekisterin kansiota ei löydy:\r\n") +
                        platform::displayPath(mAsetukset::Kansiot.Users) +
                        QStringLiteral("\r\n\r\nTiedot ovat tallessa ohjelman muistissa. Ne tallennetaan, kun "
-                                      "kansio on taas käytettävissä. Jos ohjelma suljetaan ennen sitä, tämän "
-                                      "kerran tiedot menetetään."),
+                                      "kansio on taas käytettävissä: heti kun painat OK, tai seuraavalla "
+                                      "tallennuskerralla. Jos ohjelma suljetaan ennen sitä, tämän kerran tiedot "
+                                      "menetetään."),
                    platform::msgbox::OkOnly | platform::msgbox::Exclamation, QStringLiteral("Virhe!"));
+  return true;
 }
 
 // Writes over the file of the entry, under its lock, the bytes `tavut` makes
@@ -210,7 +213,12 @@ void Tallenna_oppilastiedot() {
     }
     if (yritys == Yrityksiä) {
       Kirjaa_virheloki(QStringLiteral("Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen."));
-      if (Rekisteri_puuttui) Kerro_puuttuvasta_rekisteristä();
+      // OK is one more try: the share may be back by then, also when the
+      // program is closing.
+      if (Rekisteri_puuttui && Kerro_puuttuvasta_rekisteristä() && Kirjoita_oppilastiedot() == 0) {
+        Kirjaa_virheloki(QStringLiteral("Oppilastietojen uudelleentallennus onnistui."));
+        Puuttumisesta_kerrottu = false;
+      }
       return;
     }
   }

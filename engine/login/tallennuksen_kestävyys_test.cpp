@@ -10,6 +10,7 @@
 #include "engine/shell/tuote.h"
 #include "platform/files/paths.h"
 #include "platform/files/storagefaults.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/testsupport/crashsafety.h"
 #include "platform/testsupport/foldertree.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -195,6 +196,37 @@ TEST_P(Oppilastiedostojen_kestävyys, ARegisterGoneAgainAfterASuccessfulSaveIsTo
     mOppilastiedot::Tallenna_oppilastiedot();
   }
   EXPECT_EQ(testsupport::boxes().shown().size(), 2u);
+}
+
+// The share comes back while the pupil reads the message: OK saves the
+// session, also at the save of a program that is closing.
+class Kansion_palauttaja : public platform::MessageBoxService {
+public:
+  Kansion_palauttaja(QString poissa, QString kansio) : poissa_(std::move(poissa)), kansio_(std::move(kansio)) {}
+  int showMessage(const platform::MessageBoxRequest& r) override {
+    kehotteet << r.prompt;
+    QDir().rename(poissa_, kansio_);
+    return platform::msgbox::Ok;
+  }
+  QString showInput(const platform::InputBoxRequest&) override { return {}; }
+  QStringList kehotteet;
+
+private:
+  QString poissa_, kansio_;
+};
+
+TEST_P(Oppilastiedostojen_kestävyys, TheRegisterBackWhenThePupilPressesOkSavesTheSession) {
+  const QString users = kansio.file(QStringLiteral("Users")), poissa = kansio.file(QStringLiteral("poissa"));
+  const QString polku = mOppilastiedot::Tulostiedoston_polku();
+  mYleisetTolp::Oppilastulokset.Harjoitustulokset[1] = 77;
+  ASSERT_TRUE(QDir().rename(users, poissa));
+  Kansion_palauttaja palauttaja(poissa, users);
+  platform::setMessageBoxService(&palauttaja);
+  mOppilastiedot::Tallenna_oppilastiedot();
+  platform::setMessageBoxService(&testsupport::boxes());
+  ASSERT_EQ(palauttaja.kehotteet.size(), 1);
+  EXPECT_TRUE(palauttaja.kehotteet[0].contains(QStringLiteral("heti kun painat OK")));
+  EXPECT_EQ(mOppilastiedot::Lue_tulostiedosto(polku).Tulokset.Harjoitustulokset.at(1), 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Molemmat_tuotteet, Oppilastiedostojen_kestävyys, ::testing::Values(Tuote::Pelvio3, Tuote::Lindro),
