@@ -174,6 +174,9 @@ bool Tallenna_käyttäjä(const QString& nimi);
 // one name at the same moment one gets Nimi_varattu. Otherwise the data
 // files drawn for Käyttäjä's entries are given back.
 Luonnin_tulos Tallenna_uusi_käyttäjä(const QString& nimi);
+// The data files drawn for the entries of a record that will not be
+// written go back (those still empty).
+void Vapauta_merkinnät(KäyttäjäTietue tietue);
 // After a successful login of the named pupil: when Käyttäjä is that
 // pupil's saved record and its password still has the older form, the
 // record is written with the current form of the password and Käyttäjä
@@ -213,6 +216,12 @@ QString Salaa_merkkijono(QString& teksti, std::int32_t pituus);
 // Creates every missing folder of a path ("X:\a\b\", "\\server\share\a\" or
 // a path of this file system). False when a level cannot be created.
 bool Luo_kansiopolku(const QString& polku);
+// The folder of one entry directly under the register folder, made when
+// missing. The register folder itself is never made here: one that has
+// gone since the start (a share that dropped, a stick pulled out) stays
+// gone, and nothing is written in its place. False when the register is
+// not there or the entry's folder cannot be made.
+bool Luo_merkinnän_kansio(const QString& rekisteri, const QString& alikansio);
 
 // --- The data-file entries of the current language and book -------------
 
@@ -223,8 +232,9 @@ int Kielen_sarake(const QString& kieli);
 // and the book, ending with "\".
 QString Merkinnän_kansio(int sarake, const QString& kirja);
 // Creates where missing the entries of Kohdekieli for Kirjanumero and for
-// book 0; existing entries are kept. Does not save the record.
-void Muodosta_käyttäjäindeksi();
+// book 0; existing entries are kept. Does not save the record. False when
+// an entry could not be made (its folder or file refused).
+bool Muodosta_käyttäjäindeksi();
 // Oppilastiedosto = Kansio + Tiedosto of the current book's entry.
 void Valitse_käyttäjätiedosto();
 // An entry read from a record file may name only one folder directly under

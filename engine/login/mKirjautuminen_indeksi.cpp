@@ -23,12 +23,13 @@ std::optional<int> Kirjarivi() {
 }
 
 // The name is taken in the entry's own folder, which is made for it.
-void Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
-  if (!pari.Tiedosto.isEmpty()) return;
+bool Luo_merkintä(Tiedostopari& pari, int sarake, const QString& kirja) {
+  if (!pari.Tiedosto.isEmpty()) return true;
   pari.Kansio = Merkinnän_kansio(sarake, kirja);
   const QString kansio = mAsetukset::Kansiot.Users + pari.Kansio;
-  if (!Luo_kansiopolku(kansio)) return;
+  if (!Luo_merkinnän_kansio(mAsetukset::Kansiot.Users, pari.Kansio)) return false;
   pari.Tiedosto = Arvo_tiedostonimi(kansio, Nimen_kirjaimet, Tarkenteen_kirjaimet, Yrityksiä);
+  return !pari.Tiedosto.isEmpty();
 }
 
 }  // namespace
@@ -49,12 +50,13 @@ int Kielen_sarake(const QString& kieli) {
 }
 
 // A book number outside 0..3 makes no entry, like an unknown language.
-void Muodosta_käyttäjäindeksi() {
+bool Muodosta_käyttäjäindeksi() {
   const int sarake = Kielen_sarake(mAsetukset::Tuotevakiot.Kohdekieli);
   const std::optional<int> kirja = Kirjarivi();
-  if (sarake < 0 || !kirja) return;
-  Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, *kirja), sarake, mAsetukset::Tuotevakiot.Kirjanumero);
-  Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, 0), sarake, QStringLiteral("0"));
+  if (sarake < 0 || !kirja) return true;
+  const bool kirjan = Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, *kirja), sarake, mAsetukset::Tuotevakiot.Kirjanumero);
+  const bool olemuksen = Luo_merkintä(Käyttäjä.Vihkotiedosto(sarake, 0), sarake, QStringLiteral("0"));
+  return kirjan && olemuksen;
 }
 
 bool Merkintä_kelpaa(const Tiedostopari& pari) {

@@ -3,8 +3,8 @@
 
 #include "engine/shell/mYleinen.h"
 #include "platform/files/paths.h"
+#include "platform/files/storagefaults.h"
 
-#include <QDir>
 #include <QStringList>
 
 namespace mKirjautuminen {
@@ -24,9 +24,7 @@ QString Ohjelman_asema() {
 // A folder that another program made at the same moment is there all the
 // same: only a folder that is still missing afterwards is a failure.
 bool Luo_kansio(const QString& kansio) {
-  if (platform::folderExists(kansio)) return true;
-  QDir().mkdir(platform::resolvePath(kansio));
-  return platform::folderExists(kansio);
+  return platform::createFolder(kansio);
 }
 
 }  // namespace
@@ -59,6 +57,11 @@ bool Luo_kansiopolku(const QString& polku) {
     if (!Luo_kansio(nykyinen)) return false;
   }
   return true;
+}
+
+bool Luo_merkinnän_kansio(const QString& rekisteri, const QString& alikansio) {
+  if (!platform::folderExists(rekisteri)) return false;
+  return platform::createFolder(rekisteri + alikansio);
 }
 
 }  // namespace mKirjautuminen

@@ -12,7 +12,11 @@ namespace mKirjautuminen {
 Luonnin_tulos Luo_oppilas(const QString& nimi, const QString& salasana) {
   if (Käyttäjä_olemassa(nimi)) return Luonnin_tulos::Nimi_varattu;
   if (!Alusta_käyttäjä(nimi, salasana)) return Luonnin_tulos::Epäonnistui;
-  Muodosta_käyttäjäindeksi();
+  // The record and its entries are written both or neither.
+  if (!Muodosta_käyttäjäindeksi()) {
+    Vapauta_merkinnät(Käyttäjä);
+    return Luonnin_tulos::Epäonnistui;
+  }
   const Luonnin_tulos tulos = Tallenna_uusi_käyttäjä(nimi);
   if (tulos == Luonnin_tulos::Luotu) mYleisetTolp::Alusta_oppilastiedot(nimi, salasana);
   return tulos;

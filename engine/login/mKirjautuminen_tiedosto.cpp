@@ -120,14 +120,13 @@ std::optional<KäyttäjäTietue> Kirjoita(const QString& nimi, const Käyttäjä
   }
 }
 
-// The entries of a record that will not be written: their files go back.
+}  // namespace
+
 void Vapauta_merkinnät(KäyttäjäTietue tietue) {
   Pura_tiedostoparit(tietue);
   for (const Tiedostopari& pari : tietue.Kirjatiedostot) Vapauta(pari);
   for (const Tiedostopari& pari : tietue.Vihkotiedostot) Vapauta(pari);
 }
-
-}  // namespace
 
 QString Käyttäjätiedoston_polku(const QString& nimi) {
   return mAsetukset::Kansiot.Users + Laske_Tunnusluku(nimi) + QStringLiteral(".usr");

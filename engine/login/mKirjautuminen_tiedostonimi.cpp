@@ -2,9 +2,9 @@
 #include "engine/login/mKirjautuminen.h"
 
 #include "platform/files/paths.h"
+#include "platform/files/sharedfiles.h"
 #include "platform/text/vbnumbers.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 namespace mKirjautuminen {
@@ -37,9 +37,12 @@ enum class Varaus { Tehty, Varattu, Virhe };
 // Created only when no file of the name is there: another program that drew
 // the same name at the same moment gets Varattu, never our file.
 Varaus Varaa(const QString& polku) {
-  QFile tiedosto(platform::resolvePath(polku));
-  if (tiedosto.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return Varaus::Tehty;
-  return platform::fileExists(polku) || platform::folderExists(polku) ? Varaus::Varattu : Varaus::Virhe;
+  switch (platform::createFileExclusively(polku, {})) {
+    case platform::CreateResult::Created: return Varaus::Tehty;
+    case platform::CreateResult::AlreadyExists: return Varaus::Varattu;
+    case platform::CreateResult::Failed: break;
+  }
+  return platform::folderExists(polku) ? Varaus::Varattu : Varaus::Virhe;
 }
 
 }  // namespace

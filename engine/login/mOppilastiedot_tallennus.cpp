@@ -14,6 +14,7 @@
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
 #include "platform/files/sharedfiles.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 
@@ -44,11 +45,38 @@ int Kirja() {
   return static_cast<int>(kirja);
 }
 
+// Set by a try that found the register folder gone; the pupil is told at
+// the first save that gives up so, and again only after a save reached the
+// register since.
+bool Rekisteri_puuttui = false;
+bool Puuttumisesta_kerrottu = false;
+
+// The entry's own folder may be made; the register folder is never made
+// again at a save: the data stay in memory for a later one.
 void Varmista_kansio(const Tiedostopari& pari) {
-  const QString kansio = mAsetukset::Kansiot.Users + pari.Kansio;
+  const QString& rekisteri = mAsetukset::Kansiot.Users;
+  const QString kansio = rekisteri + pari.Kansio;
   if (platform::folderExists(kansio)) return;
-  if (!mKirjautuminen::Luo_kansiopolku(kansio))
+  if (!platform::folderExists(rekisteri)) {
+    Rekisteri_puuttui = true;
+    Virhe(platform::PathNotFound, QStringLiteral("Oppilasrekisterin kansio puuttuu: ") + rekisteri);
+  }
+  if (!mKirjautuminen::Luo_merkinnän_kansio(rekisteri, pari.Kansio))
     Virhe(platform::PathNotFound, QStringLiteral("Kansiota ei voitu luoda: ") + kansio);
+}
+
+// True when the pupil was told now (not already earlier).
+bool Kerro_puuttuvasta_rekisteristä() {
+  if (Puuttumisesta_kerrottu) return false;
+  Puuttumisesta_kerrottu = true;
+  platform::MsgBox(QStringLiteral("Tietojasi ei voitu tallentaa, koska oppilasrekisterin kansiota ei löydy:\r\n") +
+                       platform::displayPath(mAsetukset::Kansiot.Users) +
+                       QStringLiteral("\r\n\r\nTiedot ovat tallessa ohjelman muistissa. Ne tallennetaan, kun "
+                                      "kansio on taas käytettävissä: heti kun painat OK, tai seuraavalla "
+                                      "tallennuskerralla. Jos ohjelma suljetaan ennen sitä, tämän kerran tiedot "
+                                      "menetetään."),
+                   platform::msgbox::OkOnly | platform::msgbox::Exclamation, QStringLiteral("Virhe!"));
+  return true;
 }
 
 // Writes over the file of the entry, under its lock, the bytes `tavut` makes
@@ -120,6 +148,7 @@ std::int16_t Epäonnistui(const Tallennusvirhe& virhe, std::int32_t yläraja) {
 std::int16_t Kirjoita_oppilastiedot() {
   OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
   Virhetarkennin = 1;
+  Rekisteri_puuttui = false;
   const std::int32_t yläraja = static_cast<std::int32_t>(tulokset.Harjoitustulokset.size()) - 1;
   try {
     if (mAsetukset::IniAsetukset.Rekisteri != 1) {
@@ -179,10 +208,17 @@ void Tallenna_oppilastiedot() {
   for (int yritys = 1;; ++yritys) {
     if (Kirjoita_oppilastiedot() == 0) {
       if (yritys > 1) Kirjaa_virheloki(QStringLiteral("Oppilastietojen uudelleentallennus onnistui."));
+      if (mAsetukset::IniAsetukset.Rekisteri == 1) Puuttumisesta_kerrottu = false;
       return;
     }
     if (yritys == Yrityksiä) {
       Kirjaa_virheloki(QStringLiteral("Oppilastietoja ei voitu tallentaa kolmen yrityskerran jälkeen."));
+      // OK is one more try: the share may be back by then, also when the
+      // program is closing.
+      if (Rekisteri_puuttui && Kerro_puuttuvasta_rekisteristä() && Kirjoita_oppilastiedot() == 0) {
+        Kirjaa_virheloki(QStringLiteral("Oppilastietojen uudelleentallennus onnistui."));
+        Puuttumisesta_kerrottu = false;
+      }
       return;
     }
   }
@@ -193,6 +229,8 @@ void Nollaa() {
   Istunto_laskematta = 0;
   Virhetarkennin = 0;
   Olemus_levyllä.reset();
+  Rekisteri_puuttui = false;
+  Puuttumisesta_kerrottu = false;
   Aseta_tikkilähde(nullptr);
   Aseta_kello(nullptr);
 }

@@ -1,6 +1,6 @@
 // Pelvio3's and Lindro's pupil files survive a crash in the middle of a save
 // and a save that fails: the file holds the whole old or the whole new
-// version, never a part.
+// version, never a part; and a failed save writes nothing anywhere else.
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/scoring/mPisteytys.h"
@@ -8,7 +8,12 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/tuote.h"
+#include "platform/files/paths.h"
+#include "platform/files/storagefaults.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/testsupport/crashsafety.h"
+#include "platform/testsupport/foldertree.h"
+#include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/random.h"
 
@@ -55,6 +60,7 @@ protected:
   void TearDown() override { Nollaa_tallennus(); }
 
   static void Nollaa_tallennus() {
+    platform::clearStorageFaults();
     mAsetukset::Nollaa();
     mKirjautuminen::Nollaa();
     mOppilastiedot::Nollaa();
@@ -128,6 +134,99 @@ TEST_P(Oppilastiedostojen_kestävyys, AFailedSaveKeepsWhatWasSavedAndSaysSoInThe
     if (t.loki)
       EXPECT_TRUE(Sisältö(kansio.file(QStringLiteral("Users/virheet.log"))).contains("Virhe oppilastietojen tallennuksessa"));
   }
+}
+
+// Storage that fails in the program itself: a full disk, a read-only
+// register, a register folder gone after the login. Each case: what the
+// pupil is told, nothing written outside the register, every file there
+// before still whole, and the next save after the fault writes what the
+// session holds.
+TEST_P(Oppilastiedostojen_kestävyys, AFailedSaveWritesNothingAnywhereAndTheNextSaveWritesTheSession) {
+  enum class Vika { Täysi_levy, Vain_luku, Kansio_poissa };
+  struct Tapaus {
+    const char* mikä;
+    Vika vika;
+    bool kerrotaan;
+  };
+  const Tapaus tapaukset[] = {{"full disk", Vika::Täysi_levy, false},
+                              {"read-only register", Vika::Vain_luku, false},
+                              {"register folder gone after the login", Vika::Kansio_poissa, true}};
+  mAsetukset::IniAsetukset.VirheLogi = 1;
+  kansio.write(QStringLiteral("muu/tiedosto.txt"), "ei kuulu rekisteriin");
+  const QString users = kansio.file(QStringLiteral("Users")), poissa = kansio.file(QStringLiteral("poissa"));
+  const QString polku = mOppilastiedot::Tulostiedoston_polku();
+  double tulos = 10;
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    testsupport::boxes().reset();
+    const testsupport::FolderTree ennen = testsupport::readFolderTree(kansio.path());
+    mYleisetTolp::Oppilastulokset.Harjoitustulokset[1] = tulos;
+
+    if (t.vika == Vika::Kansio_poissa) ASSERT_TRUE(QDir().rename(users, poissa));
+    else platform::setStorageFault(users, t.vika == Vika::Täysi_levy ? platform::StorageFault::DiskFull
+                                                                    : platform::StorageFault::ReadOnly);
+    if (t.kerrotaan)
+      testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("oppilasrekisterin kansiota ei löydy"));
+    mOppilastiedot::Tallenna_oppilastiedot();
+    mOppilastiedot::Tallenna_oppilastiedot();  // told once, not at every save
+    ASSERT_EQ(testsupport::boxes().shown().size(), t.kerrotaan ? 1u : 0u);
+    if (t.kerrotaan) {
+      EXPECT_TRUE(testsupport::boxes().lastPrompt().contains(platform::displayPath(mAsetukset::Kansiot.Users)))
+          << testsupport::boxes().lastPrompt().toStdString();
+      EXPECT_FALSE(QFileInfo::exists(users)) << "the register was made again";
+      ASSERT_TRUE(QDir().rename(poissa, users));
+    }
+    platform::clearStorageFaults();
+    EXPECT_EQ(testsupport::treeDifferences(ennen, testsupport::readFolderTree(kansio.path())), QString());
+
+    mOppilastiedot::Tallenna_oppilastiedot();
+    EXPECT_EQ(mOppilastiedot::Lue_tulostiedosto(polku).Tulokset.Harjoitustulokset.at(1), tulos);
+    EXPECT_EQ(testsupport::boxes().shown().size(), t.kerrotaan ? 1u : 0u);
+    tulos += 10;
+  }
+}
+
+TEST_P(Oppilastiedostojen_kestävyys, ARegisterGoneAgainAfterASuccessfulSaveIsToldAgain) {
+  const QString users = kansio.file(QStringLiteral("Users")), poissa = kansio.file(QStringLiteral("poissa"));
+  for (int kerta = 0; kerta < 2; ++kerta) {
+    ASSERT_TRUE(QDir().rename(users, poissa));
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("oppilasrekisterin kansiota ei löydy"));
+    mOppilastiedot::Tallenna_oppilastiedot();
+    ASSERT_TRUE(QDir().rename(poissa, users));
+    mOppilastiedot::Tallenna_oppilastiedot();
+  }
+  EXPECT_EQ(testsupport::boxes().shown().size(), 2u);
+}
+
+// The share comes back while the pupil reads the message: OK saves the
+// session, also at the save of a program that is closing.
+class Kansion_palauttaja : public platform::MessageBoxService {
+public:
+  Kansion_palauttaja(QString poissa, QString kansio) : poissa_(std::move(poissa)), kansio_(std::move(kansio)) {}
+  int showMessage(const platform::MessageBoxRequest& r) override {
+    kehotteet << r.prompt;
+    QDir().rename(poissa_, kansio_);
+    return platform::msgbox::Ok;
+  }
+  QString showInput(const platform::InputBoxRequest&) override { return {}; }
+  QStringList kehotteet;
+
+private:
+  QString poissa_, kansio_;
+};
+
+TEST_P(Oppilastiedostojen_kestävyys, TheRegisterBackWhenThePupilPressesOkSavesTheSession) {
+  const QString users = kansio.file(QStringLiteral("Users")), poissa = kansio.file(QStringLiteral("poissa"));
+  const QString polku = mOppilastiedot::Tulostiedoston_polku();
+  mYleisetTolp::Oppilastulokset.Harjoitustulokset[1] = 77;
+  ASSERT_TRUE(QDir().rename(users, poissa));
+  Kansion_palauttaja palauttaja(poissa, users);
+  platform::setMessageBoxService(&palauttaja);
+  mOppilastiedot::Tallenna_oppilastiedot();
+  platform::setMessageBoxService(&testsupport::boxes());
+  ASSERT_EQ(palauttaja.kehotteet.size(), 1);
+  EXPECT_TRUE(palauttaja.kehotteet[0].contains(QStringLiteral("heti kun painat OK")));
+  EXPECT_EQ(mOppilastiedot::Lue_tulostiedosto(polku).Tulokset.Harjoitustulokset.at(1), 77);
 }
 
 INSTANTIATE_TEST_SUITE_P(Molemmat_tuotteet, Oppilastiedostojen_kestävyys, ::testing::Values(Tuote::Pelvio3, Tuote::Lindro),

@@ -9,6 +9,7 @@
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
+#include "platform/files/storagefaults.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/text/cp1252.h"
@@ -75,15 +76,7 @@ bool Jaa_kansiotasoihin(const QString& polku, QString& juuri, QStringList& tasot
 
 // A file made, written and removed in the folder.
 bool Voi_kirjoittaa(const QString& kansio) {
-  const QString paikallinen = platform::resolvePath(kansio);
-  if (paikallinen.isEmpty() || !QFileInfo(paikallinen).isDir()) return false;
-  QTemporaryFile koe(paikallinen + QStringLiteral("/orvi-XXXXXX.tmp"));
-  koe.setAutoRemove(false);
-  if (!koe.open()) return false;
-  const QByteArray sisältö = QByteArrayLiteral("NORVALE\r\n");
-  const bool kirjoitettu = koe.write(sisältö) == sisältö.size() && koe.flush();
-  koe.close();
-  return koe.remove() && kirjoitettu;
+  return platform::folderExists(kansio) && mAsetukset::Testaa_kirjoitusoikeus(Lisää_loppukenoviiva(kansio));
 }
 
 }  // namespace
@@ -106,16 +99,28 @@ QString LueMinut_teksti() {
 
 namespace {
 
+struct Tietovarasto {
+  QString kansio;
+  // Named in "DataStore" with a path of this system: the school's register,
+  // kept even when it cannot be written now (a full disk, a share that is
+  // away). The register's own check at start then names it; nothing goes
+  // into another folder the school would not look in.
+  bool koulun = false;
+};
+
 // The store "DataStore" names; without one, the user's own data store for a
 // program installed for reading only; else nothing.
-QString Valitse_tietovarasto(const QString& tiedosto, bool tiedosto_on) {
+Tietovarasto Valitse_tietovarasto(const QString& tiedosto, bool tiedosto_on) {
   if (tiedosto_on) {
     const QString nimetty =
         platform::vb::LCase(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")));
-    if (nimetty != Tuntematon) return Lisää_loppukenoviiva(nimetty);
+    if (nimetty != Tuntematon) {
+      const QString kansio = Lisää_loppukenoviiva(nimetty);
+      return {kansio, !platform::resolvePath(kansio).isEmpty()};
+    }
   }
   if (!Asennettu_vain_luettavaksi(mAsetukset::Kansiot.Users, platform::programFolder())) return {};
-  return Käyttäjän_tietovarasto();
+  return {Käyttäjän_tietovarasto(), false};
 }
 
 void Lue_kaikki() {
@@ -126,13 +131,13 @@ void Lue_kaikki() {
     OhitaKirjautuminen =
         On_päällä(Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad"))) ? -1 : 0;
 
-  const QString tietovarasto = Valitse_tietovarasto(tiedosto, tiedosto_on);
+  const auto [tietovarasto, koulun] = Valitse_tietovarasto(tiedosto, tiedosto_on);
   if (tietovarasto.isEmpty()) return;
 
   if (!Kirjoita_LueMinut(tietovarasto)) {
     Luo_kansio(tietovarasto);
     Piilota_kansio(Ilman_loppukenoviivaa(tietovarasto));
-    if (!Kirjoita_LueMinut(tietovarasto)) return;
+    if (!Kirjoita_LueMinut(tietovarasto) && !koulun) return;
   }
   Piilota_kansio(Ilman_loppukenoviivaa(tietovarasto));
 
@@ -143,8 +148,8 @@ void Lue_kaikki() {
 
   const QString rekisteri = tietovarasto + Alikansiot.SubDirVerkelo;
   if (!Kirjoita_LueMinut(rekisteri)) {
-    Luo_kansio(rekisteri);
-    if (!Kirjoita_LueMinut(rekisteri)) return;
+    if (platform::folderExists(tietovarasto)) Luo_kansio(rekisteri);
+    if (!Kirjoita_LueMinut(rekisteri) && !koulun) return;
   }
   mAsetukset::Kansiot.Users = rekisteri;
 }
@@ -182,7 +187,7 @@ bool Luo_kansio(const QString& polku) {
     nykyinen += taso;
     // A level that is already there (in any letter case) is simply entered.
     if (platform::folderExists(nykyinen)) continue;
-    if (!QDir().mkdir(platform::resolvePath(nykyinen)) || !platform::folderExists(nykyinen)) return false;
+    if (!platform::createFolder(nykyinen)) return false;
   }
   return true;
 }

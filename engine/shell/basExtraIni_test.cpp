@@ -5,6 +5,7 @@
 #include "engine/shell/mMain.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/paths.h"
+#include "platform/files/storagefaults.h"
 #include "platform/testsupport/crashsafety.h"
 #include "platform/testsupport/tempfolder.h"
 #include "platform/text/cp1252.h"
@@ -178,13 +179,24 @@ TEST_F(ExtraIniTest, KäyttökelvotonVarastoEiMuutaRekisterikansiota) {
   const QString tapaukset[] = {
       QStringLiteral("Z:\\Orvi\\Tieto"),           // a drive that does not exist
       QStringLiteral("\\\\palvelin\\jako\\tieto"),  // a network path that is not there
-      Varasto(QStringLiteral("tiedosto\\alla")),    // a level is a file
-      Varasto(QStringLiteral("varasto2")),          // the register sub-folder cannot be made
   };
   for (const QString& datastore : tapaukset) {
     Kirjoita_extra(QStringLiteral("DataStore=") + datastore + Rivinvaihto);
     basExtraIni::Lue_ExtraIni();
     EXPECT_EQ(mAsetukset::Kansiot.Users, Alkuperäinen) << qPrintable(datastore);
+  }
+  // A store of this system that cannot be used now stays the register: the
+  // check at start names it, and nothing goes into the program's own folder.
+  const QString omat[] = {
+      Varasto(QStringLiteral("tiedosto\\alla")),  // a level is a file
+      Varasto(QStringLiteral("varasto2")),        // the register sub-folder cannot be made
+  };
+  for (const QString& datastore : omat) {
+    Kirjoita_extra(QStringLiteral("DataStore=") + datastore + Rivinvaihto);
+    basExtraIni::Lue_ExtraIni();
+    EXPECT_EQ(mAsetukset::Kansiot.Users, platform::vb::LCase(datastore) + QStringLiteral("\\Verkelo\\"))
+        << qPrintable(datastore);
+    mAsetukset::Kansiot.Users = Alkuperäinen;
   }
   EXPECT_EQ(varasto.read(QStringLiteral("varasto2/verkelo")), QByteArray("tiedosto, ei kansio"));
   EXPECT_EQ(varasto.read(QStringLiteral("varasto2/LueMinut.txt")), LueMinut_tavut) << "the store itself was usable";
@@ -296,6 +308,26 @@ TEST_F(ExtraIniTest, LueArvo) {
   EXPECT_EQ(basExtraIni::Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("SilentLoad")), QStringLiteral("on"));
   EXPECT_EQ(basExtraIni::Lue_arvo(tiedosto, QStringLiteral("Options"), QStringLiteral("DataStore")), QStringLiteral("unknown"));
   EXPECT_EQ(basExtraIni::Lue_arvo(tiedosto, QStringLiteral("SubDirs"), QStringLiteral("SubDirQOR")), QStringLiteral("unknown"));
+}
+
+}  // namespace
+
+namespace {
+
+// A full or read-only store the school named is still its register: the
+// pupils' files never go into the program's own folder instead.
+TEST_F(ExtraIniTest, TäysiTaiVainLuettavaNimettyVarastoPysyyRekisterinä) {
+  QDir().mkpath(varasto.path() + QStringLiteral("/Tieto/Verkelo"));
+  Kirjoita_extra(QStringLiteral("DataStore=") + Varasto(QStringLiteral("Tieto")) + Rivinvaihto);
+  const QString odotettu = platform::vb::LCase(Varasto(QStringLiteral("Tieto\\"))) + QStringLiteral("Verkelo\\");
+  for (const platform::StorageFault vika : {platform::StorageFault::DiskFull, platform::StorageFault::ReadOnly}) {
+    mAsetukset::Kansiot.Users = Alkuperäinen;
+    platform::setStorageFault(varasto.path(), vika);
+    basExtraIni::Lue_ExtraIni();
+    platform::clearStorageFaults();
+    EXPECT_EQ(mAsetukset::Kansiot.Users, odotettu);
+    EXPECT_FALSE(QFileInfo::exists(varasto.file(QStringLiteral("Tieto/LueMinut.txt"))));
+  }
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void Lue_kansiot() {
 void Tarkista_rekisterikansio() {
   while (IniAsetukset.Rekisteri == 1 && !Testaa_kirjoitusoikeus(Kansiot.Users)) {
     const QString teksti = QStringLiteral("Ohjelmaan ei voida kirjautua nimellä.") + Rivinvaihto + Rivinvaihto +
-                           Kansiot.Users +
+                           platform::displayPath(Kansiot.Users) +
                            QStringLiteral(" -kansio puuttuu tai siihen ei ole kirjoitusoikeuksia!") + Rivinvaihto +
                            Rivinvaihto + QStringLiteral("Yritetäänkö uudestaan?");
     const int vastaus = platform::MsgBox(teksti, platform::msgbox::YesNo | platform::msgbox::Exclamation,

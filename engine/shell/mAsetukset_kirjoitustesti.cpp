@@ -5,8 +5,6 @@
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 
-#include <QFile>
-
 namespace mAsetukset {
 
 // The drawn name's file is created new in the folder, so a file that
@@ -16,12 +14,11 @@ bool Testaa_kirjoitusoikeus(const QString& kansio) {
   const QString nimi = mKirjautuminen::Arvo_tiedostonimi(kansio, 8, 3, 0);
   if (nimi.isEmpty()) return false;
   const QString polku = kansio + nimi;
-  QFile tiedosto(platform::resolvePath(polku));
-  const bool kirjoitettu = tiedosto.open(QIODevice::WriteOnly | QIODevice::ExistingOnly) &&
-                           tiedosto.write(sisältö) == sisältö.size() && tiedosto.flush();
-  tiedosto.close();
+  // Written the way every save writes, so that a disk that takes no more
+  // bytes fails the test as it would fail the saves.
+  const bool kirjoitettu = platform::saveFileAtomically(polku, sisältö);
   const bool poistettu = platform::removeFile(polku);
-  return kirjoitettu && tiedosto.error() == QFileDevice::NoError && poistettu;
+  return kirjoitettu && poistettu;
 }
 
 }  // namespace mAsetukset

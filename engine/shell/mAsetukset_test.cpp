@@ -440,7 +440,7 @@ TEST_F(AsetuksetTest, RekisterikansioPuuttuuKyllääKokeileeUudelleenEiKatkaisee
   Lue();
   ASSERT_EQ(testsupport::boxes().shown().size(), 2u);
   const auto& laatikko = testsupport::boxes().shown()[0].request;
-  EXPECT_EQ(laatikko.prompt, Rekisterilaatikon_teksti(users));
+  EXPECT_EQ(laatikko.prompt, Rekisterilaatikon_teksti(platform::displayPath(users)));
   EXPECT_EQ(laatikko.title, QStringLiteral("Virhe!"));
   EXPECT_EQ(laatikko.style, YesNo | Exclamation);
   EXPECT_EQ(mAsetukset::IniAsetukset.Rekisteri, 0);

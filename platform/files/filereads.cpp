@@ -3,6 +3,7 @@
 #include "platform/files/filestamp.h"
 #include "platform/files/localsave.h"
 #include "platform/files/paths.h"
+#include "platform/files/storagefaults.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -35,6 +36,7 @@ bool saveLocalFileAtomically(const QString& localPath, const QByteArray& bytes) 
   const FileStamp folder = stampOf(info.absolutePath());
   if (!folder.exists || !folder.isFolder) return false;
   if (stampOf(localPath).isFolder) return false;
+  if (writeRefused(localPath, bytes.size())) return false;
   QSaveFile file(localPath);
   file.setDirectWriteFallback(false);  // never overwrite in place
   // Unbuffered, so that a write the disk refuses (full, or over the
@@ -115,6 +117,7 @@ bool removeFile(const QString& programPath) {
   const QFileInfo info(local);
   if (info.isDir() && !info.isSymLink()) return false;
   if (!info.exists() && !info.isSymLink()) return false;
+  if (files_detail::storageFaultAt(local) == StorageFault::ReadOnly) return false;
   return QFile::remove(local);
 }
 

@@ -112,6 +112,11 @@ QString withoutTrailingSeparators(QString p) {
 
 }  // namespace
 
+QString displayPath(const QString& programPath) {
+  const QString local = resolvePath(programPath);
+  return local.isEmpty() ? programPath : QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(local).absoluteFilePath()));
+}
+
 QString resolvePath(const QString& programPath) {
   QString p = programPath;
   p.replace(QLatin1Char('\\'), QLatin1Char('/'));

@@ -25,6 +25,10 @@ QString resolvePath(const QString& programPath);
 void setDriveRoot(QChar drive, const QString& localRoot);
 void clearDriveRoots();
 
+// The path as this system writes it, for messages that name a file or
+// folder; the path as given when it resolves to nothing.
+QString displayPath(const QString& programPath);
+
 bool fileExists(const QString& programPath);    // a regular file
 bool folderExists(const QString& programPath);  // a folder
 // Names (not paths) of the entries in a folder matching a pattern with '*'

@@ -3,6 +3,7 @@
 #include "platform/files/descriptors.h"
 #include "platform/files/filestamp.h"
 #include "platform/files/paths.h"
+#include "platform/files/storagefaults.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,8 @@ FileLock::~FileLock() { unlock(); }
 bool FileLock::lock(std::chrono::milliseconds wait) {
   if (!lock_) return false;
   if (lock_->isLocked()) return true;
+  // The lock file carries its holder: a disk that takes no bytes takes no lock.
+  if (files_detail::storageFaultAt(lock_->fileName()) != StorageFault::None) return false;
   const auto end = std::chrono::steady_clock::now() + wait;
   for (;;) {
     // tryLock also removes a stale lock it finds.
@@ -84,6 +87,7 @@ QString FileLock::lockPath() const { return lock_ ? lock_->fileName() : QString(
 bool appendToFile(const QString& programPath, const QByteArray& bytes) {
   const QString local = resolvePath(programPath);
   if (local.isEmpty() || !folderOfExists(local)) return false;
+  if (files_detail::writeRefused(local, bytes.size())) return false;
   // O_APPEND: every write lands at the end as it is then, whoever wrote last.
   const int fd = ::open(QFile::encodeName(local).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) return false;
@@ -105,6 +109,7 @@ CreateResult createFileExclusively(const QString& programPath, const QByteArray&
   // of the name can be created.
   if (files_detail::stampOf(local).isFolder) return CreateResult::Failed;
   if (files_detail::nameExists(local)) return CreateResult::AlreadyExists;
+  if (files_detail::writeRefused(local, bytes.size())) return CreateResult::Failed;
 
   // Whole before it has its name: written beside under a hidden name, then
   // linked, which fails when the name exists.

@@ -5,6 +5,8 @@
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Tarmelo4testi.h"
 
+#include <QDir>
+
 namespace tarmelo4testi {
 
 class Lukijatietotesti : public Testi {
@@ -12,6 +14,8 @@ protected:
   void SetUp() override {
     Testi::SetUp();
     Module1::TallennusSallittu = true;
+    // Made at the start, before any save.
+    QDir().mkpath(kansio.file(QStringLiteral("users")));
     mKirjautuminen::Käyttäjä.Kirjatiedostot[2] = {QStringLiteral("ABCDE.FGH"), QStringLiteral("Ruotsi\\")};
     mOppilastiedot::Aseta_kello([] { return QDateTime(QDate(2024, 3, 15), QTime(12, 0)); });
   }

@@ -1,8 +1,10 @@
 // The settings file and the data folders.
 #include "textbook/services/Module1_asetukset.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "engine/shell/basExtraIni.h"
 #include "engine/shell/mSounds.h"
+#include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/vbstrings.h"
@@ -22,7 +24,7 @@ QString Lue_kansio(const QString& osio, const QString& avain, const QString& ole
 }
 
 bool Kysy_uudestaan(const QString& kansio, const QString& mikä) {
-  const QString teksti = kansio + mikä + vbCrLf + QStringLiteral("Ohjelmaan ei voida kirjautua nimellä.") +
+  const QString teksti = platform::displayPath(kansio) + mikä + vbCrLf + QStringLiteral("Ohjelmaan ei voida kirjautua nimellä.") +
                          vbCrLf + vbCrLf + QStringLiteral("Yritetäänkö uudestaan?");
   return platform::MsgBox(teksti, platform::msgbox::YesNo | platform::msgbox::Exclamation, QStringLiteral("Virhe!")) ==
          platform::msgbox::Yes;
@@ -73,7 +75,10 @@ const KieliTiedostotTietue* Nykyiset_tiedostot() {
   return i < 0 ? nullptr : &KieliTiedostot[static_cast<std::size_t>(i)];
 }
 
-bool Testaa_kirjoitus(const QString& kansio) { return mAsetukset::Testaa_kirjoitusoikeus(kansio); }
+bool Testaa_kirjoitus(const QString& kansio) {
+  const QString nimi = mKirjautuminen::Arvo_tiedostonimi(kansio, 8, 3, 0);
+  return !nimi.isEmpty() && platform::removeFile(kansio + nimi);
+}
 
 void Lue_asetukset(bool hiljainen) {
   Ohjelmapolku = platform::programFolder();

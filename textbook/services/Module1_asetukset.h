@@ -51,7 +51,9 @@ const KieliTiedostotTietue* Nykyiset_tiedostot();
 // and tested. hiljainen: started with a command line; no question is asked
 // and a users folder that cannot be made or written leaves saving off.
 void Lue_asetukset(bool hiljainen);
-// A marker file is written into the folder and deleted again.
+// A new file is made in the folder and deleted again. A full disk passes:
+// its saves then fail where the user is asked to try again, the same way
+// whether the disk was full at the start or filled during the run.
 bool Testaa_kirjoitus(const QString& kansio);
 
 // The module's program-wide state (settings, book files, tabs) back to the

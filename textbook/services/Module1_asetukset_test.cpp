@@ -2,6 +2,7 @@
 
 #include "engine/shell/mAsetukset.h"
 #include "platform/files/profile.h"
+#include "platform/files/storagefaults.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/testsupport/crashsafety.h"
 #include "platform/text/cp1252.h"
@@ -23,6 +24,10 @@ protected:
     Testi::SetUp();
     Module1::Käyttäjäpolku.clear();
     Module1::Kieli.clear();
+  }
+  void TearDown() override {
+    platform::clearStorageFaults();
+    Testi::TearDown();
   }
   void Kirjoita_asetukset(const QString& teksti) {
     kansio.write(QStringLiteral("OrviXj.ini"), platform::toCp1252(teksti));
@@ -76,6 +81,25 @@ TEST_F(Asetukset, AUsersFolderThatCannotBeMadeIsAskedAboutUnlessQuiet) {
   Module1::Lue_asetukset(false);
   EXPECT_FALSE(Module1::TallennusSallittu);
   EXPECT_EQ(boxes().shown().at(0).request.title, QStringLiteral("Virhe!"));
+}
+
+// A full disk at the start leaves saving on: the saves then fail with the
+// question whether to try again, as when the disk fills during the run. A
+// read-only users folder is asked about at the start, naming the folder as
+// this system writes it.
+TEST_F(Asetukset, AFullDiskLeavesSavingOnAReadOnlyUsersFolderIsAskedAbout) {
+  QDir().mkpath(kansio.file(QStringLiteral("users")));
+  Kirjoita_asetukset(QStringLiteral("[Polut]\r\nKäyttäjätiedot=$(APPPATH)\\users\\\r\n"));
+  platform::setStorageFault(kansio.file(QStringLiteral("users")), platform::StorageFault::DiskFull);
+  Module1::Lue_asetukset(false);
+  EXPECT_TRUE(Module1::TallennusSallittu);
+  EXPECT_TRUE(QDir(kansio.file(QStringLiteral("users"))).isEmpty());
+
+  platform::setStorageFault(kansio.file(QStringLiteral("users")), platform::StorageFault::ReadOnly);
+  boxes().expect(mb::No, kansio.file(QStringLiteral("users")) + QStringLiteral(" -kansioon kirjoitus epäonnistui!"));
+  Module1::Lue_asetukset(false);
+  platform::clearStorageFaults();
+  EXPECT_FALSE(Module1::TallennusSallittu);
 }
 
 // Installed for reading only beside the workbook, as the install lays them

@@ -95,7 +95,7 @@ TEST_F(Käyttäjätiedot, NothingIsSavedWhileSavingIsOffOrTheProgramRunsFromTheC
   Module1::AjetaanCDltä = true;
   EXPECT_FALSE(Module2::Tallenna_käyttäjätiedot());
   EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
-  EXPECT_FALSE(QDir(kansio.file(QStringLiteral("users"))).exists());
+  EXPECT_TRUE(QDir(kansio.file(QStringLiteral("users"))).isEmpty()) << "nothing was written";
 }
 
 TEST_F(Käyttäjätiedot, FirstSaveMakesTheLanguageFolderAndTheRecordComesBack) {
@@ -174,6 +174,10 @@ TEST_F(Käyttäjätiedot, ADamagedFileIsReportedAndLeavesTheRecordInMemory) {
   boxes().expect(mb::Ok, QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!"));
   EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
   EXPECT_EQ(Module2::LukijaTiedot.Olemus, QStringLiteral("ennallaan"));
+  // Finnish only, naming the file as this system writes it; the reader's
+  // technical words go to the log.
+  EXPECT_TRUE(boxes().lastPrompt().endsWith(QStringLiteral("Tiedosto: ") + Tiedosto())) << boxes().lastPrompt().toStdString();
+  EXPECT_FALSE(boxes().lastPrompt().contains(QStringLiteral("byte"))) << boxes().lastPrompt().toStdString();
 }
 
 // A list numbered from the lowest 32-bit number: its bounds do not fit,

@@ -4,6 +4,7 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "platform/files/filereads.h"
+#include "platform/files/paths.h"
 #include "platform/files/records.h"
 #include "platform/files/sharedfiles.h"
 #include "platform/text/vbstrings.h"
@@ -75,13 +76,19 @@ bool Tallenna_käyttäjätiedot() {
     LukijaTiedot.Tallennusaika = Päiväysarvo(mOppilastiedot::Nyt());
     mKirjautuminen::Pura_tiedostoparit();
     if (const QString tiedosto = Anna_käyttäjätiedosto(); !tiedosto.isEmpty()) Käyttäjätiedosto = tiedosto;
-    const QString kansio = Module1::Käyttäjäpolku + Käyttäjätiedosto.left(Käyttäjätiedosto.lastIndexOf(u'\\') + 1);
+    const QString alikansio = Käyttäjätiedosto.left(Käyttäjätiedosto.lastIndexOf(u'\\') + 1);
+    const QString kansio = Module1::Käyttäjäpolku + alikansio;
+    // A users folder that has gone since the start (a share that dropped)
+    // is a failed save, never made again: the data stay in memory.
+    const bool rekisteri_on = platform::folderExists(Module1::Käyttäjäpolku);
     QString olemassa = kansio;
-    if (Kelpaa(Käyttäjätiedosto) && !basYleiset::Onko_olemassa(olemassa, 0) && !Luo_kansio(kansio)) {
-      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), basRES::Hae_teksti(708) + u'\r' + kansio, 1, 4);
+    if (rekisteri_on && Kelpaa(Käyttäjätiedosto) && !basYleiset::Onko_olemassa(olemassa, 0) &&
+        !mKirjautuminen::Luo_merkinnän_kansio(Module1::Käyttäjäpolku, alikansio)) {
+      basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700),
+                                 basRES::Hae_teksti(708) + u'\r' + platform::displayPath(kansio), 1, 4);
       return false;
     }
-    if (Kelpaa(Käyttäjätiedosto) && Kirjoita(Module1::Käyttäjäpolku + Käyttäjätiedosto)) return true;
+    if (rekisteri_on && Kelpaa(Käyttäjätiedosto) && Kirjoita(Module1::Käyttäjäpolku + Käyttäjätiedosto)) return true;
     if (!Yritetäänkö_uudestaan()) return false;
   }
 }
@@ -117,9 +124,12 @@ bool Lue_käyttäjätiedot() {
   } else {
     syy = QStringLiteral("Tiedostoa ei voi lukea.");
   }
+  // The technical detail is for the log; the user reads which file it is.
+  qWarning("Käyttäjätietojen luku epäonnistui: %s: %s", qUtf8Printable(platform::displayPath(polku)),
+           qUtf8Printable(syy));
   const QString teksti = basRES::Hae_teksti(706) + vbCrLf + vbCrLf +
                          QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
-                         vbCrLf + syy;
+                         vbCrLf + QStringLiteral("Tiedosto: ") + platform::displayPath(polku);
   basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), teksti, 1, 4);
   return false;
 }

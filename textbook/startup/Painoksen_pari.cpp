@@ -27,7 +27,7 @@ void Täytä() {
   if (!pari.Tiedosto.isEmpty() || !mKirjautuminen::Merkintä_kelpaa(Tiedostopari{{}, pari.Kansio})) return;
   // The name is taken in the folder the data file will live in.
   const QString kansio = Module1::Käyttäjäpolku + pari.Kansio;
-  if (Module2::Luo_kansio(kansio)) pari.Tiedosto = Module2::Arvo_tiedostonimi(kansio, 25, 3, 10);
+  if (mKirjautuminen::Luo_merkinnän_kansio(Module1::Käyttäjäpolku, pari.Kansio)) pari.Tiedosto = Module2::Arvo_tiedostonimi(kansio, 25, 3, 10);
 }
 
 mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi) {

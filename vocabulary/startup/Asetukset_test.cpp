@@ -5,6 +5,7 @@
 #include "engine/shell/basAukko_media.h"
 #include "platform/files/paths.h"
 #include "platform/files/profile.h"
+#include "platform/files/storagefaults.h"
 #include "platform/runtime/commandline.h"
 #include "platform/testsupport/crashsafety.h"
 #include "platform/testsupport/tempfolder.h"
@@ -36,6 +37,7 @@ protected:
     QDir().mkpath(kansio.file(u"Oppilaat/ruotsi"_s));
   }
   void TearDown() override {
+    platform::clearStorageFaults();
     platform::setCommandLine(QString());
     platform::clearDriveRoots();
     basAukko::Nollaa_media();
@@ -195,6 +197,29 @@ TEST_F(Asetukset, vain_luettava_asennus_tallentaa_käyttäjän_omaan_kansioon) {
     EXPECT_EQ(QFileInfo(koti.path() + u"/orvi/QOR/ruotsi"_s).isDir(), !oppilaille_auki);
     EXPECT_TRUE(QDir(oppilaat).isEmpty());
   }
+}
+
+// A folder the school names elsewhere is its register: when it cannot be
+// written the pupil is warned and nothing is saved; it is never left for a
+// private folder, even on an install the user cannot write.
+TEST_F(Asetukset, nimetty_kirjoitussuojattu_oppilaskansio_pysyy_ja_varoittaa) {
+  testsupport::UserDataHome koti;
+  testsupport::TempFolder koulu;
+  QDir().mkpath(koulu.file(u"ruotsi"_s));
+  Kirjoita(u"PisteidenTallennus=1\nOppilastiedot="_s + koulu.programPath());
+  platform::setStorageFault(koulu.path(), platform::StorageFault::ReadOnly);
+  platform::setStorageFault(kansio.path(), platform::StorageFault::ReadOnly);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"'Oppilastiedot=' -kansio puuttuu"_s);
+  Lue();
+  platform::clearStorageFaults();
+  EXPECT_EQ(GLOBAL::Polut.Oppilastiedot, koulu.programPath() + u"ruotsi\\"_s);
+  EXPECT_EQ(GLOBAL::Perusasetukset.PisteidenTallennus, 0);
+  EXPECT_FALSE(QFileInfo::exists(koti.path() + u"/orvi"_s));
+  // The warning names the settings file and the folder it needs, as this
+  // system writes them.
+  const QString teksti = testsupport::boxes().lastPrompt();
+  EXPECT_TRUE(teksti.contains(kansio.file(u"Orviqor.ini"_s))) << teksti.toStdString();
+  EXPECT_TRUE(teksti.contains(koulu.file(u"ruotsi"_s))) << teksti.toStdString();
 }
 
 TEST_F(Asetukset, komentorivin_asetustiedosto) {

@@ -7,6 +7,7 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/shell/mYleinen.h"
 #include "platform/files/filereads.h"
+#include "platform/files/paths.h"
 #include "platform/files/records.h"
 #include "platform/files/sharedfiles.h"
 #include "platform/runtime/messagebox.h"
@@ -198,9 +199,13 @@ void Lue_oppilas(const QString& polku) {
 
 void Varoita_tallennusvirheestä() {
   platform::MsgBox(QStringLiteral("Oppilastietojen tallentaminen ei onnistu.") + GLOBAL::Rivinvaihto +
-                       GLOBAL::Rivinvaihto + QStringLiteral("Tiedostossa: ") + GLOBAL::Polut.Asetustiedosto +
+                       GLOBAL::Rivinvaihto + QStringLiteral("Tiedostossa: ") +
+                       platform::displayPath(GLOBAL::Polut.Asetustiedosto) +
                        QStringLiteral(" määritelty 'Oppilastiedot=' -kansio puuttuu tai sinne ei ole "
-                                      "kirjoitusoikeutta."),
+                                      "kirjoitusoikeutta.") +
+                       GLOBAL::Rivinvaihto + GLOBAL::Rivinvaihto + QStringLiteral("Oppilastiedot tallennetaan sen alikansioon ") +
+                       GLOBAL::Kielen_nimi + QStringLiteral(", jonka täytyy olla olemassa: ") +
+                       platform::displayPath(GLOBAL::Polut.Oppilastiedot),
                    platform::msgbox::Exclamation, QStringLiteral("Varoitus"));
 }
 

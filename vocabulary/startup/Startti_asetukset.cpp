@@ -20,6 +20,8 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
@@ -175,7 +177,7 @@ void Tarkista_äänipaketti() {
     QString polku = polut.Äänet + runko + pääte;
     if (mYleinen::Onko_olemassa(polku, 1)) continue;
     platform::MsgBox(QStringLiteral("Äänen käyttäminen ohjelmassa ei onnistu.") + Rivinvaihto + Rivinvaihto +
-                         QStringLiteral("Tiedostossa: ") + polut.Asetustiedosto +
+                         QStringLiteral("Tiedostossa: ") + platform::displayPath(polut.Asetustiedosto) +
                          QStringLiteral(" määritelty 'Äänet=' -kansio ei sisällä äänitiedostoa ") + runko + pääte +
                          QStringLiteral(".") + Rivinvaihto + Rivinvaihto +
                          QStringLiteral("Korjaa asetus, kopioi CD-levyltä äänitiedostot em. kansioon tai asenna "
@@ -186,10 +188,23 @@ void Tarkista_äänipaketti() {
   }
 }
 
+// The pupil folder the program brings itself: none named, or one inside
+// the program's folder (the installed default). A folder a school names
+// elsewhere is its register and is never left for another.
+bool Ohjelman_oma_oppilaskansio(const QString& kansio) {
+  if (kansio.isEmpty()) return true;
+  const QString paikallinen = platform::resolvePath(kansio);
+  if (paikallinen.isEmpty()) return false;
+  if (QFileInfo(paikallinen).isRelative()) return true;
+  const QString ohjelma = QDir::cleanPath(platform::resolvePath(GLOBAL::Polut.Ohjelmakansio));
+  return (QDir::cleanPath(paikallinen) + u'/').startsWith(ohjelma + u'/');
+}
+
 // Installed where the user cannot write, the pupils' files go into the
 // user's own data store, in the sub-folder of the QOR programs, by language.
 void Siirrä_oppilaskansio_omaan_varastoon() {
   auto& polut = GLOBAL::Polut;
+  if (!Ohjelman_oma_oppilaskansio(polut.Oppilastiedot)) return;
   if (!basExtraIni::Asennettu_vain_luettavaksi(polut.Oppilastiedot, polut.Ohjelmakansio)) return;
   const QString varasto = basExtraIni::Käyttäjän_tietovarasto();
   if (varasto.isEmpty()) return;

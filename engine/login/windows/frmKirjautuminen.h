@@ -97,6 +97,8 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   bool Salasana_muuttunut = false;
   bool Olemukset_muutettu = false;
   OlemusvalintaTietue Tallennetut_olemukset;
+  // The name whose record was found unreadable and told about.
+  QString Vioittunut_kerrottu;
 
   // --- Methods -----------------------------------------------------------
   void Aseta_tagit();
@@ -151,6 +153,10 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   void Muista_kohdistin(int KeyCode);
   // The password field.
   void txtSalasana_Change();
+  // The typed pupil's record read into Käyttäjä. One that is there but
+  // cannot be read (empty, cut short) is told once per name, and Käyttäjä
+  // is left as it was.
+  void Lue_nimetty_käyttäjä(const QString& nimi, const QString& salasana);
   void txtSalasana_KeyUp(int& KeyCode, int Shift);
   void Näytä_viimeinen_käyttö();
   // The line under the fields: a caption and the text after it.

@@ -9,6 +9,7 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
+#include "platform/runtime/messagebox.h"
 #include "platform/text/vbstrings.h"
 
 namespace {
@@ -20,6 +21,16 @@ bool Kirjoittaa_kirjaimen(int näppäin) {
 }
 
 }  // namespace
+
+void frmKirjautuminen::Lue_nimetty_käyttäjä(const QString& nimi, const QString& salasana) {
+  if (mKirjautuminen::Lue_käyttäjä(nimi, salasana) || Vioittunut_kerrottu == nimi) return;
+  Vioittunut_kerrottu = nimi;
+  const QString rv = QStringLiteral("\r\n");
+  platform::MsgBox(QStringLiteral("Virhe käyttäjärekisterissä.") + rv + rv + QStringLiteral("Käyttäjätunnuksen \"") + nimi +
+                       QStringLiteral("\" tiedoissa on virhe, eikä niitä voida lukea.") + rv + rv +
+                       QStringLiteral("Ota yhteys tukihenkilöön!"),
+                   platform::msgbox::OkOnly | platform::msgbox::Exclamation, QStringLiteral("Virhe!"));
+}
 
 void frmKirjautuminen::Kytke_nimikenttä() {
   txtNimi.Change = [this] { txtNimi_Change(); };
@@ -118,7 +129,7 @@ void frmKirjautuminen::txtNimi_Change() {
       } else if (Salasanavaihe == 0) {
         if (!txtSalasana.Text().isEmpty()) txtSalasana.setText(QString());
         if (Käyttäjähaku) {
-          mKirjautuminen::Lue_käyttäjä(siisti, txtSalasana.Text());
+          Lue_nimetty_käyttäjä(siisti, txtSalasana.Text());
           Estä(btnUusi);
         }
         // A pupil without a password can go on at once.

@@ -68,9 +68,11 @@ void frmKirjautuminen::txtSalasana_Change() {
   const QString salasana = txtSalasana.Text();
   if (Tila == 3 || Tila == 1) {
     Estä(btnMuuta);
-    if (mKirjautuminen::Käyttäjä_olemassa(nimi)) mKirjautuminen::Lue_käyttäjä(nimi, salasana);
+    if (mKirjautuminen::Käyttäjä_olemassa(nimi)) Lue_nimetty_käyttäjä(nimi, salasana);
     if (Salasanavaihe == 0) {
-      if (mKirjautuminen::Tunnukset_täsmäävät(nimi, salasana, mKirjautuminen::Käyttäjä)) {
+      // No name is no pupil: a record never read (all empty) must not be
+      // taken for one.
+      if (!nimi.isEmpty() && mKirjautuminen::Tunnukset_täsmäävät(nimi, salasana, mKirjautuminen::Käyttäjä)) {
         Salli(btnMuuta);
         Salli(btnSkini);
         Käyttäjähaku = false;

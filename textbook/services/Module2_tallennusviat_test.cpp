@@ -1,0 +1,88 @@
+// Tarmelo4's reader data on storage that fails: a full disk, a read-only
+// users folder, a users folder that goes away after the login. Each is a
+// failed save with the question whether to try again; nothing is written
+// anywhere, every file stays whole, and once the fault is gone the next
+// save writes what the session holds.
+#include "platform/files/storagefaults.h"
+#include "platform/testsupport/foldertree.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "textbook/services/Lukijatietotesti.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+
+#include <QDir>
+
+namespace {
+
+using testsupport::boxes;
+namespace mb = platform::msgbox;
+
+class Lukijatietojen_tallennusviat : public tarmelo4testi::Lukijatietotesti {
+protected:
+  void SetUp() override {
+    Lukijatietotesti::SetUp();
+    kansio.write(QStringLiteral("muu/tiedosto.txt"), "ei kuulu rekisteriin");
+    Aseta_lappu(QStringLiteral("Ensimmäinen"));
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+  }
+  void TearDown() override {
+    platform::clearStorageFaults();
+    Lukijatietotesti::TearDown();
+  }
+  static void Aseta_lappu(const QString& teksti) {
+    LukijaTiedotTietue& t = Module2::LukijaTiedot;
+    t.Merkinnät.Mitoita(0, 1);
+    t.Merkinnät[1].Muistilaput.Mitoita(0, 1);
+    t.Merkinnät[1].Muistilaput[1].Teksti = teksti;
+  }
+  QString Tallennettu_lappu() const {
+    Module2::Käyttäjätiedosto.clear();
+    const LukijaTiedotTietue muistissa = Module2::LukijaTiedot;
+    Module2::LukijaTiedot = {};
+    const bool luettu = Module2::Lue_käyttäjätiedot();
+    const QString teksti = luettu ? Module2::LukijaTiedot.Merkinnät[1].Muistilaput[1].Teksti : QString();
+    Module2::LukijaTiedot = muistissa;
+    return teksti;
+  }
+};
+
+enum class Vika { Täysi_levy, Vain_luku, Kansio_poissa };
+
+TEST_F(Lukijatietojen_tallennusviat, EachFaultAsksToTryAgainWritesNothingAndTheNextSaveWritesTheSession) {
+  struct Tapaus {
+    const char* mikä;
+    Vika vika;
+  };
+  const Tapaus tapaukset[] = {{"full disk", Vika::Täysi_levy},
+                              {"read-only users folder", Vika::Vain_luku},
+                              {"users folder gone after the login", Vika::Kansio_poissa}};
+  const QString users = kansio.file(QStringLiteral("users")), poissa = kansio.file(QStringLiteral("poissa"));
+  int kerta = 0;
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    boxes().reset();
+    const testsupport::FolderTree ennen = testsupport::readFolderTree(kansio.path());
+    const QString lappu = QStringLiteral("Tärkeä %1").arg(++kerta);
+    Aseta_lappu(lappu);
+
+    if (t.vika == Vika::Kansio_poissa) ASSERT_TRUE(QDir().rename(users, poissa));
+    else platform::setStorageFault(users, t.vika == Vika::Täysi_levy ? platform::StorageFault::DiskFull
+                                                                    : platform::StorageFault::ReadOnly);
+    // "Kyllä" once, then "Ei": the question each time, nothing else.
+    boxes().expect(mb::Yes, QStringLiteral("Käyttäjätietojen tallennus epäonnistui!"));
+    boxes().expect(mb::No, QStringLiteral("Käyttäjätietojen tallennus epäonnistui!"));
+    EXPECT_FALSE(Module2::Tallenna_käyttäjätiedot());
+    EXPECT_EQ(boxes().shown().size(), 2u);
+    EXPECT_EQ(Module2::LukijaTiedot.Merkinnät[1].Muistilaput[1].Teksti, lappu) << "the session stays in memory";
+    if (t.vika == Vika::Kansio_poissa) {
+      EXPECT_FALSE(QFileInfo::exists(users)) << "the users folder was made again";
+      ASSERT_TRUE(QDir().rename(poissa, users));
+    }
+    platform::clearStorageFaults();
+    EXPECT_EQ(testsupport::treeDifferences(ennen, testsupport::readFolderTree(kansio.path())), QString());
+
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    EXPECT_EQ(Tallennettu_lappu(), lappu);
+  }
+}
+
+}  // namespace
