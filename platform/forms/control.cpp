@@ -58,10 +58,7 @@ void Control::setTabIndex(int index) {
 
 void Control::setTabStop(bool stop) {
   tabStop_ = stop;
-  // A control that never takes the focus (a label, a picture, a line)
-  // keeps it so: a click on it must leave the keyboard where it was.
-  if (QWidget* w = widget(); w && w->focusPolicy() != Qt::NoFocus)
-    w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+  if (QWidget* w = widget()) w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void Control::SetFocus() {

@@ -249,6 +249,9 @@ TEST_F(Aukkonäppäimet, AfterAnOptionsDoubleClickTheKeysChooseAgain) {
   const QPointF keski(3, 3);
   for (QEvent::Type laji : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonDblClick,
                             QEvent::MouseButtonRelease}) {
+    // A press on a label gives the focus to its panel, as the window system
+    // does with a click into a panel that takes the focus.
+    if (laji != QEvent::MouseButtonRelease) f.fC.SetFocus();
     const Qt::MouseButtons painetut = laji == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent e(laji, keski, lappu->mapToGlobal(keski), Qt::LeftButton, painetut, Qt::NoModifier);
     QCoreApplication::sendEvent(lappu, &e);
@@ -257,7 +260,7 @@ TEST_F(Aukkonäppäimet, AfterAnOptionsDoubleClickTheKeysChooseAgain) {
   ASSERT_EQ(m.Aktiivinen_aukko, 2);
   // The keys go where the window's keyboard focus is.
   QWidget* kohde = f.TXa.widget()->window()->focusWidget();
-  ASSERT_NE(kohde, nullptr);
+  ASSERT_EQ(kohde, f.TXa.widget());
   for (int i = 0; i < f.Lbl_YOVaihtoehto.Count(); ++i) {
     if (!f.Lbl_YOVaihtoehto.exists(i) || !f.Lbl_YOVaihtoehto(i).Caption().endsWith(u"talar"_s)) continue;
     const QString kirjain = f.Lbl_YOVaihtoehto(i).Caption().left(1);
