@@ -11,21 +11,9 @@
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "platform/forms/control.h"
-#include "engine/shell/mSounds.h"
 #include "platform/forms/label.h"
-#include "platform/runtime/messagebox.h"
 
 namespace mHarjoitusikkunat {
-
-const QString Äänettömän_koneen_ilmoitus = QStringLiteral(
-    "Tämä tietokone ei soita ääniä, joten kuuntelutehtävien sanoja ja lauseita ei kuulu.\r\n\r\n"
-    "Oikean vastauksen näet harjoituksen apunäytöltä: paina lamppua (Apua harjoitukseen).");
-
-bool Kerro_äänettömästä_koneesta() {
-  if (mSounds::Ei_toistolaitetta == 0) return false;
-  platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information);
-  return true;
-}
 
 namespace {
 

@@ -63,10 +63,7 @@ void Näytä_yhdistely(const HarjoitusKohtaTietue& kohta) {
   Näytä_modaalisena<frmYhdistely>(kohta);
 }
 
-// A dictation is heard: on a machine without sound the pupil is told at
-// every opening how the answers can still be found.
 void Näytä_sanelu(const HarjoitusKohtaTietue& kohta) {
-  mHarjoitusikkunat::Kerro_äänettömästä_koneesta();
   mSanelu::Harjoitusnumero = mHarjoitukset::Nykyinen_harjoitus;
   Näytä_modaalisena<frmSanelu>(kohta);
 }

@@ -5,7 +5,7 @@
 #include "engine/menu/mValikkoMain.h"
 #include "engine/menu/mValikkoMain_navigointi.h"
 #include "engine/windowtable/Demokulkutesti.h"
-#include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
+#include "engine/compare/matching/window/Äänetön_kone.h"
 
 #include "platform/sound/sounddevices.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -28,7 +28,10 @@ protected:
   static void Avaa_ja_palaa(frmPäävalikko& valikko, int n) {
     ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(n)));
     Kun_ikkuna_on_auki([](platform::Form& lomake) {
-      if (auto* sanelu = dynamic_cast<frmSanelu*>(&lomake)) sanelu->ppPalaa();
+      if (auto* sanelu = dynamic_cast<frmSanelu*>(&lomake)) {
+        sanelu->TimerFocus.fire();
+        sanelu->ppPalaa();
+      }
     });
     int enter = 13;
     valikko.Form_KeyDown(enter, 0);
@@ -37,7 +40,7 @@ protected:
   static int Ilmoituksia() {
     int n = 0;
     for (const testsupport::ShownBox& b : testsupport::boxes().shown())
-      if (b.request.prompt == mHarjoitusikkunat::Äänettömän_koneen_ilmoitus) ++n;
+      if (b.request.prompt == ::Äänetön_kone::Ilmoitus) ++n;
     return n;
   }
 };

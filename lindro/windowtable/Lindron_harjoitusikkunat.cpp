@@ -71,7 +71,7 @@ template <class Avaaja, class Kuunneltava>
 auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
   return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
     if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava())
-      Äänettömyys_kerrottu = mHarjoitusikkunat::Kerro_äänettömästä_koneesta();
+      Äänettömyys_kerrottu = Äänetön_kone::Kerro();
     avaus(kohta);
   };
 }
