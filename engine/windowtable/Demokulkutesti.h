@@ -7,6 +7,7 @@
 #include "engine/login/windows/uusioppilastesti.h"
 #include "engine/menu/Valikkokulkutesti.h"
 #include "engine/windowtable/Demoajon_apu.h"
+#include "platform/sound/sounddevices.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "platform/forms/formtesting.h"
 #include "platform/testsupport/modalwindows.h"
@@ -50,10 +51,14 @@ protected:
   void SetUp() override {
     Valikkokulkutesti::SetUp();
     sääntö_näkyi = false;
+    // The clips go to the recording output, on a machine that counts one
+    // sound output and no microphone.
     äänet.Kytke();
+    platform::sound::overrideSoundDeviceCounts(platform::sound::DeviceCounts{1, 0, 0});
   }
   void TearDown() override {
     platform::forms::unloadAll();
+    platform::sound::overrideSoundDeviceCounts(std::nullopt);
     äänet.Irrota();
     Valikkokulkutesti::TearDown();
   }

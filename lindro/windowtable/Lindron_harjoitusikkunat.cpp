@@ -32,16 +32,11 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/forms.h"
-#include "platform/runtime/messagebox.h"
 
 #include <algorithm>
 #include <initializer_list>
 
 namespace Lindro::Harjoitusikkunat {
-
-const QString Äänettömän_koneen_ilmoitus = QStringLiteral(
-    "Tämä tietokone ei soita ääniä, joten kuuntelutehtävien sanoja ja lauseita ei kuulu.\r\n\r\n"
-    "Oikean vastauksen näet harjoituksen apunäytöltä: paina lamppua (Apua harjoitukseen).");
 
 namespace {
 
@@ -75,11 +70,8 @@ bool Äänettömyys_kerrottu = false;
 template <class Avaaja, class Kuunneltava>
 auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
   return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
-    if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava()) {
-      Äänettömyys_kerrottu = true;
-      platform::MsgBox(Äänettömän_koneen_ilmoitus, platform::msgbox::OkOnly | platform::msgbox::Information,
-                       QStringLiteral("Ilmoitus"));
-    }
+    if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava())
+      Äänettömyys_kerrottu = Äänetön_kone::Kerro();
     avaus(kohta);
   };
 }

@@ -6,13 +6,13 @@
 // shared windows filled with Lindro's help pages, screen help and picture
 // effects. The types without a window get the course's notice
 // (Lindro::Ilmoita_puuttuvat_ikkunat) afterwards.
-#include <QString>
+#include "engine/compare/matching/window/Äänetön_kone.h"
 
 namespace Lindro::Harjoitusikkunat {
 
 // Told once per run, before the first exercise that is heard, when the
 // machine has no sound output.
-extern const QString Äänettömän_koneen_ilmoitus;
+inline const QString& Äänettömän_koneen_ilmoitus = Äänetön_kone::Ilmoitus;
 
 void Rekisteröi();
 void Kytke_palvelut();

@@ -271,7 +271,9 @@ bool EventRouting::keyPress(QWidget* widget, QKeyEvent* event) {
   const int shift = shiftStateOf(event->modifiers());
   if (code != 0) raiseKeyDown(owner, code, shift);
 
-  const QString text = event->text();
+  // The Delete key carries the DEL character in its text; like the other
+  // editing keys it types nothing.
+  const QString text = event->key() == Qt::Key_Delete ? QString() : event->text();
   bool ok = false;
   const int ascii = text.size() == 1 ? charToCp1252(text.at(0), &ok) : 0;
   if (ok && ascii != 0 && ascii != 9) {

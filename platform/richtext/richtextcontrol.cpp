@@ -30,11 +30,13 @@ RichTextControl::RichTextControl(Visual& container)
     if (Change) Change();
   };
   document_.selectionChanged = [this] {
+    keepCaretInLine();
     if (SelChange) SelChange();
   };
   document_.changed = [this] {
     // A shorter text may leave the view beyond its end.
     if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+    keepCaretInLine();
     redraw();
   };
   document_.pictureError = [this](const QString& description) {
@@ -60,6 +62,8 @@ void RichTextControl::copyPropertiesFrom(const Control& other) {
   setZoom(o.zoom_);
   setEditMode(o.editMode_);
   maxLength_ = o.maxLength_;
+  pasteRefused_ = o.pasteRefused_;
+  singleLine_ = o.singleLine_;
   frameMode_ = o.frameMode_;
   wholePages_ = o.wholePages_;
 }
@@ -84,6 +88,44 @@ void RichTextControl::appearanceChanged() {
 
 void RichTextControl::placed(bool) {
   if (scroll_ > maxScrollPosition()) setScrollPosition(scroll_);
+  keepCaretInLine();
+}
+
+namespace {
+// Wider than any line a one-line box takes (about 17 metres).
+constexpr double singleLineWidth = 1e6;
+}  // namespace
+
+void RichTextControl::setSingleLine(bool single) {
+  singleLine_ = single;
+  if (single) {
+    PageLayout page = document_.pageLayout();
+    page.width = singleLineWidth;
+    document_.setPageLayout(page);
+  }
+  scrollX_ = 0;
+  keepCaretInLine();
+  redraw();
+}
+
+double RichTextControl::viewWidth() const {
+  const int pixels = view_ ? view_->width() : 0;
+  return twipsFromPixelsX(pixels) * 100.0 / zoom_;
+}
+
+void RichTextControl::keepCaretInLine() {
+  if (!singleLine_) return;
+  const double view = viewWidth(), before = scrollX_;
+  const double caret = document_.caretRect(document_.caretPosition()).left();
+  const double end = document_.caretRect(document_.length()).right() + document_.pageLayout().left;
+  // Room for the caret behind the last letter.
+  constexpr double slack = 60;
+  if (caret + slack > scrollX_ + view) scrollX_ = caret + slack - view;
+  if (caret - document_.pageLayout().left < scrollX_) scrollX_ = caret - document_.pageLayout().left;
+  // No empty view beside a text that would fit.
+  scrollX_ = std::clamp(scrollX_, 0.0, std::max(0.0, end + slack - view));
+  if (caret + slack > scrollX_ + view) scrollX_ = std::max(0.0, caret + slack - view);
+  if (scrollX_ != before) redraw();
 }
 
 void RichTextControl::redraw() {
@@ -145,11 +187,11 @@ void RichTextControl::ScrollToCaret() {
 }
 
 QPointF RichTextControl::toDocument(QPointF p) const {
-  return {p.x() * 100.0 / zoom_, p.y() * 100.0 / zoom_ + scroll_};
+  return {p.x() * 100.0 / zoom_ + scrollX_, p.y() * 100.0 / zoom_ + scroll_};
 }
 
 QPointF RichTextControl::fromDocument(QPointF p) const {
-  return {p.x() * zoom_ / 100.0, (p.y() - scroll_) * zoom_ / 100.0};
+  return {(p.x() - scrollX_) * zoom_ / 100.0, (p.y() - scroll_) * zoom_ / 100.0};
 }
 
 int RichTextControl::PositionAt(float X, float Y) const { return document_.positionAt(toDocument({X, Y})); }

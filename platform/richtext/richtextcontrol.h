@@ -62,6 +62,17 @@ public:
   // set by code is not cut.
   int MaxLength() const { return maxLength_; }
   void setMaxLength(int length) { maxLength_ = std::max(0, length); }
+  // Refuses every way the pupil could paste: the paste keys, the selection's
+  // middle click and dropped text.
+  bool PasteRefused() const { return pasteRefused_; }
+  void setPasteRefused(bool refused) { pasteRefused_ = refused; }
+  // One line that never wraps: the page is made as wide as any text needs
+  // and the view scrolls sideways to keep the caret in sight. Set it after
+  // the page layout (the layout's width is replaced).
+  bool SingleLine() const { return singleLine_; }
+  void setSingleLine(bool single);
+  // Twips of the document from its left edge to the view's (single line).
+  double SideScrollPosition() const { return scrollX_; }
   // While held the control is not redrawn (filling a text in many steps).
   bool Hold() const { return hold_; }
   void setHold(bool hold);
@@ -105,6 +116,10 @@ private:
   QPointF toDocument(QPointF controlTwips) const;
   QPointF fromDocument(QPointF documentTwips) const;
   double viewHeight() const;  // document twips the view shows
+  double viewWidth() const;
+  // Single line: the sideways scroll that shows the caret and as much of
+  // the line as fits.
+  void keepCaretInLine();
   void redraw();
 
   RichDocument document_;
@@ -116,6 +131,9 @@ private:
   bool hold_ = false;
   int frameMode_ = 3;
   bool wholePages_ = false;
+  bool pasteRefused_ = false;
+  bool singleLine_ = false;
+  double scrollX_ = 0;
   std::int32_t shownForeColor_;
   platform::Font shownFont_;
 };

@@ -321,5 +321,27 @@ TEST_F(RichTextControlTest, TextMadeSmallerAsAWholeStillDraws) {
   EXPECT_NEAR(shrunk, direct, direct / 10);
 }
 
+// A one-line box: a text longer than the box stays on one line and the view
+// follows the caret sideways; Home and Shift+End then take the whole text.
+TEST_F(RichTextControlTest, ASingleLineScrollsSidewaysToTheCaret) {
+  RichTextControl& tx = form->TX;
+  tx.Move(300, 300, 1500, 400);
+  tx.setSingleLine(true);
+  const QString text(80, QChar(u'b'));
+  for (QChar c : text) formtesting::typeKey(view(), Qt::Key_B, QString(c));
+  EXPECT_EQ(tx.document().Text(), text);
+  EXPECT_EQ(tx.document().lineCount(), 1);
+  EXPECT_GT(tx.SideScrollPosition(), 0);
+  const QRectF caret = tx.PlaceOf(tx.document().caretPosition());
+  EXPECT_GE(caret.left(), 0);
+  EXPECT_LE(caret.right(), tx.Width());
+  formtesting::typeKey(view(), Qt::Key_Home);
+  EXPECT_EQ(tx.SideScrollPosition(), 0);
+  formtesting::typeKey(view(), Qt::Key_End, {}, Qt::ShiftModifier);
+  EXPECT_EQ(tx.document().selText(), text);
+  formtesting::typeKey(view(), Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(tx.document().lineCount(), 1);
+}
+
 }  // namespace
 }  // namespace platform

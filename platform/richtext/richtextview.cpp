@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QWheelEvent>
@@ -74,8 +75,9 @@ void RichTextView::paintEvent(QPaintEvent*) {
   painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
   const double zoom = control_->Zoom() / 100.0;
   painter.scale(zoom / TwipsPerPixelX(), zoom / TwipsPerPixelY());
-  painter.translate(0, -control_->ScrollPosition());
-  const QRectF area(0, control_->ScrollPosition(), width() * TwipsPerPixelX() / zoom, control_->viewHeight());
+  painter.translate(-control_->SideScrollPosition(), -control_->ScrollPosition());
+  const QRectF area(control_->SideScrollPosition(), control_->ScrollPosition(), width() * TwipsPerPixelX() / zoom,
+                    control_->viewHeight());
   const RichDocument& doc = control_->document();
   const int caret = hasFocus() && editable() ? doc.caretPosition() : -1;
   doc.draw(painter, area, {doc.selStart(), doc.selLength()}, caret);
@@ -104,8 +106,17 @@ void RichTextView::mousePressEvent(QMouseEvent* event) {
 
 void RichTextView::mouseDoubleClickEvent(QMouseEvent* event) {
   // A double click places the caret as a press does; the control's DblClick
-  // handlers decide what else it means.
+  // handlers decide what else it means. Where the pupil may edit, it then
+  // selects the word there, as a text box does.
   mousePressEvent(event);
+  if (!control_ || event->button() != Qt::LeftButton || framing_ || !editable()) return;
+  RichDocument& doc = control_->document();
+  QTextCursor c(&doc.textDocument());
+  c.setPosition(doc.caretPosition());
+  c.select(QTextCursor::WordUnderCursor);
+  if (!c.hasSelection()) return;
+  selecting_ = false;
+  doc.selectFrom(c.selectionStart(), c.selectionEnd());
 }
 
 void RichTextView::mouseMoveEvent(QMouseEvent* event) {
@@ -177,6 +188,8 @@ void RichTextView::type(const QString& text) {
   if (!editable()) return;
   RichDocument& doc = control_->document();
   QString typed = text;
+  // A pasted text keeps to the one line.
+  if (control_->SingleLine()) typed.replace(QRegularExpression(QStringLiteral("[\r\n]+")), QStringLiteral(" "));
   if (const int limit = control_->MaxLength(); limit > 0) {
     const int room = limit - (doc.length() - doc.selLength());
     if (room <= 0 && !typed.isEmpty()) return;
@@ -237,8 +250,10 @@ void RichTextView::keyPressEvent(QKeyEvent* event) {
     if (key == Qt::Key_X || key == Qt::Key_Delete) type(QString());
     return;
   }
-  if ((ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert)) {
-    type(QApplication::clipboard()->text());
+  // Every paste key the desktops know, Ctrl+Shift+V among them.
+  if (event->matches(QKeySequence::Paste) || (ctrl && key == Qt::Key_V) || (shift && key == Qt::Key_Insert) ||
+      key == Qt::Key_Paste) {
+    if (!control_->PasteRefused()) type(QApplication::clipboard()->text());
     return;
   }
   if (key == Qt::Key_Backspace || key == Qt::Key_Delete) {
@@ -256,7 +271,7 @@ void RichTextView::keyPressEvent(QKeyEvent* event) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) {
     // A key handler that cancelled the Enter character leaves no text with
     // the key: no line break then.
-    if (!event->text().isEmpty()) type(QStringLiteral("\n"));
+    if (!event->text().isEmpty() && !control_->SingleLine()) type(QStringLiteral("\n"));
     return;
   }
   const QString text = event->text();

@@ -5,6 +5,7 @@
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/compare/matching/window/Harjoitusikkunan_palvelut.h"
 #include "engine/compare/matching/window/Ikkunan_äänet.h"
+#include "engine/compare/matching/window/Äänetön_kone.h"
 #include "engine/compare/matching/window/Palautelaatikko.h"
 #include "engine/dictation/mSanelu.h"
 #include "engine/scoring/mPisteytys.h"
@@ -152,6 +153,10 @@ void frmSanelu::Form_Resize() {
 void frmSanelu::TimerFocus_Timer() {
   TimerFocus.setEnabled(false);
   platform::DoEvents();
+  // A dictation is heard: without sound the pupil is told, once the window
+  // is up (the key that opened the exercise is over by then), how the
+  // answers can still be found.
+  Äänetön_kone::Kerro();
   Avaa_kentät();
   Peli.Ensimmäinen_fokus();
 }

@@ -40,9 +40,12 @@ void Kopioi_tausta(platform::PictureBox& paneeli, const QImage& tausta, double l
                        lähde.height() * platform::TwipsPerPixelY(), lähde);
 }
 
-// The text column of an answer field: its own width, no margins.
+// The text column of an answer field: one line, a little margin at its ends.
 void Sovita_sivu(platform::RichTextControl& kenttä) {
   kenttä.document().setPageLayout({.width = kenttä.Width(), .height = 0, .left = 30, .top = 0, .right = 30, .bottom = 0});
+  // The box is one line high: a long answer scrolls sideways instead of
+  // wrapping onto lines the box cannot show.
+  kenttä.setSingleLine(true);
 }
 
 }  // namespace

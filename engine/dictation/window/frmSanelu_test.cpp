@@ -12,6 +12,8 @@
 #include "platform/forms/keycodes.h"
 #include "platform/runtime/programend.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <algorithm>
 
 namespace {
@@ -305,6 +307,45 @@ TEST_F(Saneluikkuna_test, erikoiskirjaimet_ja_ohitetut_pikanäppäimet) {
   platform::formtesting::typeKey(w, Qt::Key_O, u"\x0f"_s, Qt::ControlModifier);
   platform::formtesting::typeKey(w, Qt::Key_A, u"\x01"_s, Qt::ControlModifier);
   EXPECT_EQ(Teksti(f, 0), u"ßçÇŒ"_s);
+}
+
+// A held key: the one-line field shows every letter it holds (one line,
+// the caret in sight), Enter judges that text, and a field cleared with
+// Home, Shift+End and BackSpace holds nothing.
+TEST_F(Saneluikkuna_test, pidetty_näppäin_näkyy_kuten_se_tarkistetaan) {
+  frmSanelu& f = Avaa(Lauseet());
+  const int k = Kenttä(u"Jag heter Anna."_s);
+  ASSERT_GE(k, 0);
+  platform::RichTextControl& kenttä = f.Teksti(k);
+  QWidget* w = W(f, k);
+  for (int i = 0; i < 60; ++i) {
+    QKeyEvent alas(QEvent::KeyPress, Qt::Key_B, Qt::NoModifier, u"b"_s, i > 0);
+    QCoreApplication::sendEvent(w, &alas);
+  }
+  QKeyEvent ylös(QEvent::KeyRelease, Qt::Key_B, Qt::NoModifier, u"b"_s);
+  QCoreApplication::sendEvent(w, &ylös);
+  const QString kirjoitettu = Teksti(f, k);
+  EXPECT_EQ(kirjoitettu, QString(kenttä.MaxLength(), u'b'));
+  EXPECT_EQ(kenttä.document().lineCount(), 1);
+  const QRectF kohdistin = kenttä.PlaceOf(kenttä.document().caretPosition());
+  EXPECT_GE(kohdistin.left(), 0);
+  EXPECT_LE(kohdistin.right(), kenttä.Width());
+  platform::formtesting::typeKey(w, Qt::Key_Home);
+  platform::formtesting::typeKey(w, Qt::Key_End, {}, Qt::ShiftModifier);
+  EXPECT_EQ(kenttä.document().selText(), kirjoitettu);
+  platform::formtesting::typeKey(w, Qt::Key_Backspace, u"\b"_s);
+  EXPECT_EQ(Teksti(f, k), QString());
+  Kirjoita(f, k, u"Jag heter Anna."_s);
+  EXPECT_EQ(kenttä.document().lineCount(), 1);
+  Enter(f, k);
+  EXPECT_TRUE(f.Peli.Valmis(k));
+}
+
+TEST_F(Saneluikkuna_test, vastauskenttään_voi_liittää) {
+  frmSanelu& f = Avaa(Lauseet());
+  QApplication::clipboard()->setText(u"Jag heter\nAnna."_s);
+  platform::formtesting::typeKey(W(f, 0), Qt::Key_V, u"\x16"_s, Qt::ControlModifier);
+  EXPECT_EQ(Teksti(f, 0), u"Jag heter Anna."_s);
 }
 
 TEST_F(Saneluikkuna_test, sarkain_siirtää_seuraavaan_avoimeen) {

@@ -128,6 +128,12 @@ public:
   // ---- the text control's events
   void Teksti_muuttui();
   void Valinta_muuttui();
+  // The caret to p, nothing selected. The selection handler runs also when
+  // the caret stood there already: it is what opens the gap there.
+  void Aseta_kohdistin(std::int32_t p);
+  // The position behind the last character of gap g's answer that is no
+  // filler or space (the gap's first typing position when it holds none).
+  std::int32_t Vastauksen_loppu(std::int16_t g);
   void Näppäin_alas(int& näppäin, int vaihto, bool caps_lock);
   void Merkki_painettu(int& merkki);
   void Napsautus();
@@ -248,6 +254,11 @@ public:
   bool Erikoismerkki_odottaa = false;
   QString Erikoismerkin_koodi = QStringLiteral("0");
   bool Näppäily_kesken = false;
+  // A gap whose typed answer Enter found wrong, and the caret the check
+  // left behind that answer: a letter typed there first begins a new try
+  // in place of the old answer; a move or a deletion first edits it.
+  std::int16_t Uusi_yritys_aukko = 0;
+  std::int32_t Uusi_yritys_kohta = -1;
   std::int32_t Klikkausaika = 0;
   std::int16_t Klikkausaukko = 0;
   std::int32_t Painallus_X = -1, Painallus_Y = -1;
@@ -285,6 +296,9 @@ private:
   double Aukon_näyttöpaikka(std::int16_t g, int laji) const;
   void Enter_tarkistus(std::int16_t G, int& merkki);
   void Poista_merkki(bool askelpalautin, std::int32_t P, std::int32_t L, std::int16_t G);
+  // Takes the check's stars out of gap G, the caret P and selection length
+  // L kept on the same letters; true when there were any.
+  bool Poista_tähdet(std::int16_t G, std::int32_t& P, std::int32_t& L);
   void Kirjoita_merkki(int merkki, std::int16_t G);
   void Tulosta_erikoismerkki(int näppäin, int vaihto, bool caps_lock);
   int Laske_tekstirivit(Lappu& lappu, const QString& teksti, double leveys, double& koko);

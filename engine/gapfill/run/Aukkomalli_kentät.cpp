@@ -294,6 +294,21 @@ void Aukkomalli::Valinta_muuttui() {
   }
 }
 
+void Aukkomalli::Aseta_kohdistin(std::int32_t p) {
+  platform::RichDocument& doc = Doc();
+  const bool sama = doc.selStart() == p && doc.selLength() == 0;
+  doc.setSelStart(p);
+  if (sama) Valinta_muuttui();
+}
+
+std::int32_t Aukkomalli::Vastauksen_loppu(std::int16_t g) {
+  const AukkokenttäTietue& k = Kentät[std::size_t(g)];
+  const QString teksti = Doc().Text();
+  std::int32_t p = std::min<std::int32_t>(k.Loppu - 1, static_cast<std::int32_t>(teksti.size()));
+  while (p - 1 > k.Alku && (teksti.at(p - 1) == Täyte.front() || teksti.at(p - 1) == u' ')) --p;
+  return std::max(p, k.Alku + 1);
+}
+
 void Aukkomalli::Napsautus() {
   const std::int16_t c = basAukkoField::Aukko_kohdassa(Kentät, Doc().selStart(), Tila);
   if (c == 0) {
@@ -326,6 +341,7 @@ void Aukkomalli::Kaksoisnapsautus() {
 
 void Aukkomalli::Hiiri_alas(int painike, std::int32_t P, int kenttä, bool testitila) {
   platform::RichDocument& doc = Doc();
+  Uusi_yritys_aukko = 0;
   if (painike == 1 && P != -1) {
     Koodimuutos_käynnissä = true;
     doc.setSelLength(0);
@@ -333,11 +349,9 @@ void Aukkomalli::Hiiri_alas(int painike, std::int32_t P, int kenttä, bool testi
     if (g != 0 && Kentät[std::size_t(g)].Ratkaistu == 0 && Kentät[std::size_t(g)].Ei_aukko == 0)
       Koodimuutos_käynnissä = false;
     if (g == 0) ikkuna_.Aseta_muokkaustila(2);
-    const bool sama = doc.selStart() == P && doc.selLength() == 0;
-    doc.setSelStart(P);
     // A click where the caret already stands moves nothing, yet it must
     // open the gap as a move there would.
-    if (sama && !Koodimuutos_käynnissä) Valinta_muuttui();
+    Aseta_kohdistin(P);
     Koodimuutos_käynnissä = false;
     if (kenttä == 0 && g == 0 && !mTuote::On_lindro() &&
         basAukko::Elementti_kohdassa(Elementit(), Elementti::Laatikko, P) != 0) {

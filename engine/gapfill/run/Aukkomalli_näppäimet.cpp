@@ -35,7 +35,15 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
     return;
   }
   const std::int16_t G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
+  // A move of the caret means the old answer is to be edited.
+  if ((K >= 33 && K <= 40) || K == 9) Uusi_yritys_aukko = 0;
   if ((K == 90 && H == Ctrl) || (K == 88 && H == Ctrl) || (K == 45 && H == Vaihto) || (K == 86 && H == Ctrl)) K = 0;
+  // Ctrl+A in an open gap selects the gap's answer, not the whole text.
+  if (K == 65 && H == Ctrl && G != 0 && ikkuna_.Muokkaustila() == 0) {
+    K = 0;
+    const std::int32_t alku = Kentät[std::size_t(G)].Alku + 1;
+    doc.select(alku, Vastauksen_loppu(G) - alku);
+  }
   Tulosta_erikoismerkki(K, H, caps);
   if (K == 67 && (H == 2 || H == 3)) {
     K = 0;
@@ -89,7 +97,7 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
                                   : basAukkoField::Seuraava_avoin_aukko(Kentät, Aktiivinen_aukko);
     if (N != 0) {
       Vaihda_aktiivinen_aukkokohta(N);
-      doc.setSelStart(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
     }
   }
   if ((K == 36 || K == 35) && ikkuna_.Muokkaustila() == 0 && Aktiivinen_aukko != 0 && !Kansikuva_näkyvissä && G != 0) {
@@ -138,7 +146,7 @@ void Aukkomalli::Merkki_painettu(int& C) {
     if (G != 0) {
       Aukkoa_muokattu(G);
     } else {
-      if (Aktiivinen_aukko != 0) doc.setSelStart(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      if (Aktiivinen_aukko != 0) Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
       C = 0;
     }
   }
@@ -197,7 +205,7 @@ void Aukkomalli::Merkki_painettu(int& C) {
   if (ikkuna_.Muokkaustila() == 0 && G != 0) {
     Koodimuutos_käynnissä = true;
   } else {
-    doc.setSelStart(doc.selStart());
+    Aseta_kohdistin(doc.selStart());
     if (ikkuna_.Muokkaustila() == 0 && G != 0) {
       doc.setSelStart(P);
       if (L < 1) doc.setSelLength(Kentät[std::size_t(G)].Loppu - P - 1);
@@ -208,6 +216,15 @@ void Aukkomalli::Merkki_painettu(int& C) {
       return;
     }
   }
+  const bool uusi_yritys = G == Uusi_yritys_aukko && P == Uusi_yritys_kohta && L == 0;
+  Uusi_yritys_aukko = 0;
+  // The stars a check writes for missing letters are no part of the answer:
+  // an edit of the old answer first takes them out, and a deletion that
+  // meets them takes only them.
+  if (!uusi_yritys && Poista_tähdet(G, P, L) && poistava) {
+    Koodimuutos_käynnissä = false;
+    return;
+  }
   if (poistava) {
     Poista_merkki(askelpalautin, P, L, G);
     return;
@@ -216,8 +233,32 @@ void Aukkomalli::Merkki_painettu(int& C) {
     Koodimuutos_käynnissä = false;
     return;
   }
+  if (uusi_yritys) {
+    // The old answer and its marks go: the letter starts the new one.
+    const AukkokenttäTietue& k = Kentät[std::size_t(G)];
+    doc.select(k.Alku + 1, std::max(0, k.Loppu - k.Alku - 2));
+  }
   Kirjoita_merkki(C, G);
   C = 0;
+}
+
+bool Aukkomalli::Poista_tähdet(std::int16_t G, std::int32_t& P, std::int32_t& L) {
+  platform::RichDocument& doc = Doc();
+  std::int32_t loppu = P + L, valinta = doc.selStart(), valinnan_loppu = doc.selStart() + doc.selLength();
+  bool poistettiin = false;
+  for (std::int32_t p = Kentät[std::size_t(G)].Loppu - 2; p > Kentät[std::size_t(G)].Alku; --p) {
+    if (doc.characterAt(p) != u'*') continue;
+    Poista_merkki(false, p, 0, G);
+    Koodimuutos_käynnissä = true;
+    poistettiin = true;
+    for (std::int32_t* kohta : {&P, &loppu, &valinta, &valinnan_loppu})
+      if (p < *kohta) --*kohta;
+  }
+  if (poistettiin) {
+    L = std::max(0, loppu - P);
+    doc.select(valinta, std::max(0, valinnan_loppu - valinta));
+  }
+  return poistettiin;
 }
 
 void Aukkomalli::Poista_merkki(bool askelpalautin, std::int32_t P, std::int32_t L, std::int16_t G) {
@@ -298,6 +339,14 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     Kentät[std::size_t(j)].Tarkistamatta = 0;
   }
   C = 0;
+  // A wrong answer stays in the gap with its marks; the caret goes behind
+  // it, where the pupil left off.
+  if (G != 0 && !R && Kentät[std::size_t(G)].Ratkaistu == 0 && G == Aktiivinen_aukko) {
+    const std::int32_t p = Vastauksen_loppu(G);
+    Aseta_kohdistin(p);
+    Uusi_yritys_aukko = G;
+    Uusi_yritys_kohta = p;
+  }
   std::int16_t B = 0;
   if (R) B = G;
   else if (Aktiivinen_aukko != 0 && Kentät[std::size_t(Aktiivinen_aukko)].Ratkaistu == -1) B = Aktiivinen_aukko;
@@ -306,7 +355,7 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     if (N != 0) {
       Piilota_kansikuva();
       Vaihda_aktiivinen_aukkokohta(N);
-      doc.setSelStart(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
     }
   }
   if (Tila == Aukkotila::Aukko2) Sijoita_vihjesanat();

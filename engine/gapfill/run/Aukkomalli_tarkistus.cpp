@@ -104,8 +104,12 @@ bool Aukkomalli::Tarkista_vastaus(std::int16_t g, QString& vastaus) {
 void Aukkomalli::Merkitse_väärä_vastaus(const QString& vastaus, std::int16_t g) {
   platform::RichDocument& doc = Doc();
   const AukkokohtaTietue& kohta = Tehtävä.Kohdat[g];
-  const basAukko::Väärän_vastauksen_merkinnät m = basAukko::Merkitse_väärä(kohta, vastaus);
+  basAukko::Väärän_vastauksen_merkinnät m = basAukko::Merkitse_väärä(kohta, vastaus);
   Pisteet(kohta.Pistenumero, Pistetapahtuma::Virhe, m.Paino);
+  // No blank behind the marked answer: the caret after it stands right
+  // behind its last mark.
+  while (m.Kohdistettu.endsWith(u' ')) m.Kohdistettu.chop(1);
+  if (m.Merkit.size() > m.Kohdistettu.size()) m.Merkit.truncate(m.Kohdistettu.size());
   Koodimuutos_käynnissä = true;
   doc.setSelStart(Kentät[std::size_t(g)].Alku + 1);
   Aseta_aukon_teksti(g, Täyte + m.Kohdistettu + Täyte);

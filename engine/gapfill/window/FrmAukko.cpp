@@ -78,6 +78,8 @@ FrmAukko::FrmAukko()
   fC.setBackColor(0x00E0E0E0);
   fC.Move(120, 360, 1095, 5295);
   TXa.setVisible(false);
+  // A gap is answered by typing, never filled from the clipboard.
+  TXa.setPasteRefused(true);
   TempTX.setVisible(false);
   // The cover and the video button draw no frame of their own.
   for (platform::PictureBox* p : {&Pic_TX_Temp, &Pic_sääntö}) {

@@ -134,14 +134,22 @@ void FrmAukko::Kytke_tapahtumat() {
     if (m.Tila == Aukkotila::Aukko2) SANA(i).setToolTipText(QStringLiteral("Kuuntele aukko hiiren kakkospainikkeella"));
   };
   Lbl_YOVaihtoehto.Click = [&m](int i) { m.Vaihtoehto_napsautettu(i); };
-  Lbl_YOVaihtoehto.DblClick = [&m](int i) { m.Vaihtoehto_kaksoisnapsautettu(i); };
+  // A click on an option leaves the keyboard with the text, whatever the
+  // click gave the focus to: letters and Enter choose on.
+  Lbl_YOVaihtoehto.DblClick = [this, &m](int i) {
+    m.Vaihtoehto_kaksoisnapsautettu(i);
+    Anna_fokus();
+  };
   Lbl_YOVaihtoehto.MouseDown = [&m](int i, int b, int, float x, float y) { m.Vaihtoehto_hiiri_alas(i, b, x, y); };
   Lbl_YOVaihtoehto.MouseMove = [this, &m](int i, int b, int, float x, float y) {
     QString info = mViestit::Hae_viesti(182);
     m.MuutaInforiviä(info);
     if (m.Vaihtoehto_raahaus_alkaa(i, b, x, y)) Lbl_YOVaihtoehto(i).Drag(1);
   };
-  Lbl_YOVaihtoehto.MouseUp = [&m](int i, int b, int, float, float) { m.Vaihtoehto_hiiri_ylös(i, b); };
+  Lbl_YOVaihtoehto.MouseUp = [this, &m](int i, int b, int, float, float) {
+    m.Vaihtoehto_hiiri_ylös(i, b);
+    Anna_fokus();
+  };
   Lbl_YOVaihtoehto.DragOver = [this](int, platform::Control& lähde, float, float, int) { lähde.setDragIcon(drag_); };
   lbl_Sana.DragOver = Lbl_YOVaihtoehto.DragOver;
   lbl_Sana.Click = [&m](int i) { m.Vihje_napsautettu(i); };
