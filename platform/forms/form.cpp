@@ -77,10 +77,13 @@ void Form::applyWindowFlags() {
   }
   if (borderStyle_ != border::None) {
     // Only the title bar and buttons asked for, none the desktop would add;
-    // without a caption and a control box there is no title bar at all.
+    // without a caption and a control box there is no title bar at all. A
+    // title bar keeps its close button: desktops give every button to a
+    // window that names none (the desktop close takes the window's own way
+    // out).
     flags |= Qt::CustomizeWindowHint;
-    if (controlBox_ || !caption_.isEmpty()) flags |= Qt::WindowTitleHint;
-    if (controlBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (controlBox_ || !caption_.isEmpty()) flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (controlBox_) flags |= Qt::WindowSystemMenuHint;
     if (controlBox_ && borderStyle_ == border::Sizable)
       flags |= Qt::WindowMinMaxButtonsHint;
   }

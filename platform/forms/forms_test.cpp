@@ -251,9 +251,9 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
 }
 
 // The desktop's title bar carries only what the form asks for: a fixed
-// border without a control box has no buttons, and without a caption no
-// title bar either; a sizable form with its control box minimises and
-// maximises.
+// border neither minimises nor maximises, without a caption and a control
+// box there is no title bar either; a sizable form with its control box
+// minimises and maximises. A title bar keeps its close button.
 TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
   struct Tapaus {
     int border;
@@ -263,7 +263,7 @@ TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
   };
   const std::vector<Tapaus> tapaukset = {
       {border::FixedSingle, false, QString(), false, false, false},
-      {border::FixedSingle, false, QStringLiteral("Tulosta"), true, false, false},
+      {border::FixedSingle, false, QStringLiteral("Tulosta"), true, true, false},
       {border::FixedSingle, true, QStringLiteral("Tulosta"), true, true, false},
       {border::Sizable, true, QStringLiteral("Pää"), true, true, true}};
   for (const Tapaus& t : tapaukset) {
