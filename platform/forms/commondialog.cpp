@@ -49,6 +49,8 @@ std::shared_ptr<QPrinter> startingPrinter(const CommonDialog& d) {
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(defaultPrintFile());
   }
+  if (d.Orientation == CommonDialog::Portrait) printer->setPageOrientation(QPageLayout::Portrait);
+  if (d.Orientation == CommonDialog::Landscape) printer->setPageOrientation(QPageLayout::Landscape);
   printer->setCopyCount(std::max(1, d.Copies));
   if (d.FromPage > 0 && d.ToPage >= d.FromPage) printer->setFromTo(d.FromPage, d.ToPage);
   return printer;

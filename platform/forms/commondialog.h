@@ -26,6 +26,10 @@ public:
   int FromPage = 0;
   int ToPage = 0;
   int Copies = 1;
+  // The paper's orientation the dialog starts on: 0 the printer's own,
+  // Portrait or Landscape.
+  static constexpr int Portrait = 1, Landscape = 2;
+  int Orientation = 0;
   bool CancelError = false;
   // The printer the pupil chose in the dialog (a printer or a PDF file),
   // set up with the range and copies; a scripted dialog gets the starting

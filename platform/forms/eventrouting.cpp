@@ -134,7 +134,9 @@ bool afterDoubleClick = false;
 
 // Input for a window that is still coming up, or that came up a moment
 // ago, is dropped before any widget of it sees it (see Form::holdsInput):
-// the press, its double click and its release, keys and typed text.
+// the press, its double click and its release, keys and typed text. A
+// moment after a window went away, a click where it stood is dropped
+// likewise (Form::holdsClickAt).
 class InputHold : public QObject {
 public:
   static void install() {
@@ -160,7 +162,9 @@ protected:
     if (!widget) return false;
     auto* window = dynamic_cast<FormWidget*>(widget->window());
     if (!window) return false;
-    const bool held = window->form().holdsInput();
+    bool held = window->form().holdsInput();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+      held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     if (event->type() == QEvent::MouseButtonRelease) {
       // The release of a held press is held too, whenever it comes.
       const int button = static_cast<QMouseEvent*>(event)->button();

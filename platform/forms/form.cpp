@@ -31,6 +31,13 @@ std::chrono::milliseconds inputHold() {
 
 void setNewWindowInputHold(int milliseconds) { inputHoldSetting = milliseconds; }
 
+namespace {
+// The place of the window that went away last, and until when clicks there
+// are held.
+QRect revealedPlace;
+std::chrono::steady_clock::time_point revealedClicksFrom{};
+}  // namespace
+
 Form::Form(const QString& name)
     : Visual(nullptr),
       name_(name),
@@ -69,8 +76,14 @@ void Form::applyWindowFlags() {
     default: break;
   }
   if (borderStyle_ != border::None) {
-    flags |= Qt::WindowTitleHint;
-    if (controlBox_) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    // Only the title bar and buttons asked for, none the desktop would add;
+    // without a caption and a control box there is no title bar at all. A
+    // title bar keeps its close button: desktops give every button to a
+    // window that names none (the desktop close takes the window's own way
+    // out).
+    flags |= Qt::CustomizeWindowHint;
+    if (controlBox_ || !caption_.isEmpty()) flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (controlBox_) flags |= Qt::WindowSystemMenuHint;
     if (controlBox_ && borderStyle_ == border::Sizable)
       flags |= Qt::WindowMinMaxButtonsHint;
   }
@@ -106,7 +119,9 @@ void Form::setTopMost(bool top) {
 }
 
 void Form::setCaption(const QString& caption) {
+  const bool titleBarChanges = caption.isEmpty() != caption_.isEmpty() && !controlBox_;
   caption_ = caption;
+  if (titleBarChanges) applyWindowFlags();
   // The desktop lists the window by its caption, without padding.
   window_->setWindowTitle(caption.trimmed());
 }
@@ -195,6 +210,10 @@ void Form::windowPlaced(QRect pixels) {
 
 bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }
 
+bool Form::holdsClickAt(QPoint global) const {
+  return holdsInput() || (std::chrono::steady_clock::now() < revealedClicksFrom && revealedPlace.contains(global));
+}
+
 void Form::closeFromDesktop() { forms::Unload(*this, 0); }
 
 void Form::Show(int modal) {
@@ -251,6 +270,10 @@ void Form::ZOrder(int position) {
 }
 
 void Form::Hide() {
+  if (window_->isVisible()) {
+    revealedPlace = window_->frameGeometry();
+    revealedClicksFrom = std::chrono::steady_clock::now() + inputHold();
+  }
   window_->hide();
   if (modalLoop_) modalLoop_->quit();
   if (forms::activeForm() == this) forms::setActiveForm(nullptr);

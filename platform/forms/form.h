@@ -9,6 +9,7 @@
 #include "platform/forms/visual.h"
 
 #include <QImage>
+#include <QPoint>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -137,6 +138,11 @@ public:
   // click of a double click that opened it, keys typed ahead) never reach
   // it. True while that moment lasts.
   bool holdsInput() const;
+  // For the same moment after a window goes away, a click where it stood
+  // (global pixels) is held back from the window it revealed: the rest of
+  // the click that closed the window above (the second click of a double
+  // click) never lands on what lay under it. Keys and clicks elsewhere pass.
+  bool holdsClickAt(QPoint global) const;
 
   // Used by the form registry and the event routing.
   void raiseLoad();

@@ -250,6 +250,39 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
 }
 
+// The desktop's title bar carries only what the form asks for: a fixed
+// border neither minimises nor maximises, without a caption and a control
+// box there is no title bar either; a sizable form with its control box
+// minimises and maximises. A title bar keeps its close button.
+TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
+  struct Tapaus {
+    int border;
+    bool controlBox;
+    QString caption;
+    bool title, close, minMax;
+  };
+  const std::vector<Tapaus> tapaukset = {
+      {border::FixedSingle, false, QString(), false, false, false},
+      {border::FixedSingle, false, QStringLiteral("Tulosta"), true, true, false},
+      {border::FixedSingle, true, QStringLiteral("Tulosta"), true, true, false},
+      {border::Sizable, true, QStringLiteral("Pää"), true, true, true}};
+  for (const Tapaus& t : tapaukset) {
+    auto& form = forms::Load<frmPää>();
+    form.setBorderStyle(t.border);
+    form.setControlBox(t.controlBox);
+    form.setCaption(t.caption);
+    const Qt::WindowFlags flags = form.widget()->windowFlags();
+    SCOPED_TRACE(t.caption.toStdString() + (t.controlBox ? " box" : ""));
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), t.title);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), t.close);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), t.minMax);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), t.minMax);
+    forms::Unload(form);
+    forms::collectUnloaded();
+  }
+}
+
 TEST_F(FormsTest, MinimisingAHiddenFormLeavesItHidden) {
   auto& form = forms::Load<frmPää>();
   form.setWindowState(windowstate::Minimized);

@@ -54,6 +54,12 @@ public:
   Label lblSana;
 };
 
+// A window that lies over frmHiiri and goes away.
+class frmPäällä : public Form {
+public:
+  frmPäällä() : Form(QStringLiteral("frmPäällä")) { Move(0, 0, 3000, 3000); }
+};
+
 class MouseTest : public testing::Test {
 protected:
   void SetUp() override {
@@ -151,6 +157,34 @@ TEST_F(MouseTest, ANewlyShownWindowHoldsItsInputForAMoment) {
   setNewWindowInputHold(0);
   EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 0 10 20"), QStringLiteral("pix.Up 1 0 10 20"),
                                 QStringLiteral("pix.Click"), QStringLiteral("Form.KeyPress 97")}));
+}
+
+// The second click of a double click whose first click closed the window
+// above never lands on the window underneath; keys still reach it, and
+// after the moment clicks do too.
+TEST_F(MouseTest, AWindowRevealedByACloseHoldsTheRestOfTheClick) {
+  Form& päällä = forms::Load<frmPäällä>();
+  päällä.Show();
+  setNewWindowInputHold(150);
+  päällä.Hide();
+  QWidget* pixels = form->picPikselit.widget();
+  EXPECT_FALSE(form->holdsInput());
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonDblClick, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  formtesting::typeKey(form->widget(), Qt::Key_A, QStringLiteral("a"));
+  // Outside the place of the closed window clicks pass.
+  send(form->picTwipit.widget(), QEvent::MouseButtonPress, {10, 20}, Qt::RightButton, Qt::RightButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("Form.KeyPress 97"), QStringLiteral("twip.Down 2 0 150 300")}));
+  QEventLoop wait;
+  QTimer::singleShot(200, &wait, &QEventLoop::quit);
+  wait.exec();
+  setNewWindowInputHold(0);
+  log().clear();
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 0 10 20"), QStringLiteral("pix.Up 1 0 10 20"),
+                                QStringLiteral("pix.Click")}));
 }
 
 // Showing a window that is already up holds nothing.

@@ -121,6 +121,25 @@ TEST_F(Printing, WithAPrinterTheDialogStartsOnTheDefaultPrinter) {
   EXPECT_EQ(printers().printersMade(), 1);
 }
 
+// The dialog starts on the paper orientation the program asks for, else on
+// the printer's own.
+TEST_F(Printing, TheDialogStartsOnTheOrientationAskedFor) {
+  const std::vector<std::pair<int, QPageLayout::Orientation>> cases = {
+      {CommonDialog::Portrait, QPageLayout::Portrait}, {CommonDialog::Landscape, QPageLayout::Landscape}};
+  for (const auto& [asked, expected] : cases) {
+    QPageLayout::Orientation started{};
+    CommonDialog::setPrinterDialog([&](CommonDialog& d) {
+      started = d.Printer->pageLayout().orientation();
+      return true;
+    });
+    CommonDialog cmd;
+    cmd.Orientation = asked;
+    PrintRun run(cmd);
+    ASSERT_TRUE(run.choose());
+    EXPECT_EQ(started, expected) << asked;
+  }
+}
+
 TEST_F(Printing, APrintThatCannotBeWrittenSaysSo) {
   testsupport::TempFolder folder;
   CommonDialog::setPrinterDialog([&](CommonDialog& d) {

@@ -5,6 +5,7 @@
 #include "vocabulary/dictionary/Sanakirjasana.h"
 #include "vocabulary/frame/Asettelu.h"
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Lomakkeen_kuvat.h"
 #include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/SCREENS.h"
@@ -53,7 +54,12 @@ Tarmelo::Tarmelo()
       Oikea_silmä(platform::asContainer(Paneeli)),
       Pieni_vasen1(platform::asContainer(Paneeli)),
       Pieni_vasen2(platform::asContainer(Paneeli)),
-      Pieni_vasen3(platform::asContainer(Paneeli)) {
+      Pieni_vasen3(platform::asContainer(Paneeli)),
+      Pieni_vasen4(platform::asContainer(Paneeli)),
+      Pieni_oikea1(platform::asContainer(Paneeli)),
+      Pieni_oikea2(platform::asContainer(Paneeli)),
+      Pieni_oikea3(platform::asContainer(Paneeli)),
+      Pieni_oikea4(platform::asContainer(Paneeli)) {
   setKeyPreview(true);
   setBorderStyle(platform::border::None);
   setControlBox(false);
@@ -73,6 +79,10 @@ Tarmelo::Tarmelo()
     i->setTag(QStringLiteral("Auki"));
   }
   Pieni_vasen3.setTag(QString());
+  for (platform::Image* i : Reunamerkit()) {
+    i->setStretch(true);
+    i->setPicture(Lomakkeen_kuvat::Sivun_reunamerkki(i == &Pieni_vasen4));
+  }
   Pieni_vasen1.setVisible(false);
   Pieni_vasen2.setVisible(false);
   OL_Lausu.setVisible(false);
@@ -122,7 +132,7 @@ bool Tarmelo::Muodosta_sivut() {
   SCREENS::Piirrä_otsikkorivi(*this, QString());
   Paneeli.Move(0, Otsikkorivi.Height(), Width(), LK_Panel.Top() - Otsikkorivi.Height());
   Pohja.Move(75, 75, Paneeli.Width() - 200, Paneeli.Height() - 200);
-  IMAGES::Lataa_koriste(Pohja, 129);
+  IMAGES::Lataa_kuva(Pohja, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, 129);
   Pohja.setBorderStyle(1);
   const double W = Pohja.Width(), H = Pohja.Height(), L = Pohja.Left(), T = Pohja.Top();
   Vierityspalkki.Move(0.497 * W, 0.04 * H, Vierityspalkki.Width(), 0.941 * H);
@@ -203,8 +213,14 @@ bool Tarmelo::Muodosta_sivut() {
                           Paikka{&Oikea_silmä, 111, 0.928, 0.087, 0.062, 0.125},
                           Paikka{&Pieni_vasen1, 126, 0.029, 0.266, 0.026, 0.13},
                           Paikka{&Pieni_vasen2, 128, 0.023, 0.436, 0.026, 0.13},
-                          Paikka{&Pieni_vasen3, 123, 0.017, 0.603, 0.026, 0.13}}) {
-    IMAGES::Lataa_koriste(*p.kuva, p.numero);
+                          Paikka{&Pieni_vasen3, 123, 0.017, 0.603, 0.026, 0.13},
+                          Paikka{&Pieni_vasen4, 0, 0.011, 0.766, 0.026, 0.13},
+                          Paikka{&Pieni_oikea1, 0, 0.956, 0.25, 0.026, 0.13},
+                          Paikka{&Pieni_oikea2, 0, 0.95, 0.416, 0.026, 0.13},
+                          Paikka{&Pieni_oikea3, 0, 0.944, 0.586, 0.026, 0.13},
+                          Paikka{&Pieni_oikea4, 0, 0.938, 0.758, 0.026, 0.13}}) {
+    // Number 0: the window's own picture, set at design.
+    if (p.numero != 0) IMAGES::Lataa_kuva(*p.kuva, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, p.numero);
     p.kuva->Move(L + p.x * W, T + p.y * H, p.w * W, p.h * H);
   }
   Pieni_vasen1.setTag(QStringLiteral("Auki"));

@@ -36,6 +36,12 @@ public:
   platform::Image Pieni_vasen1;
   platform::Image Pieni_vasen2;
   platform::Image Pieni_vasen3;
+  // Marks on the page edges, without an action of their own.
+  platform::Image Pieni_vasen4;
+  platform::Image Pieni_oikea1;
+  platform::Image Pieni_oikea2;
+  platform::Image Pieni_oikea3;
+  platform::Image Pieni_oikea4;
 
   void Form_Load() override;
   void Form_Activate() override;
@@ -86,5 +92,8 @@ private:
   void Kirjoita_sanat(int r);
   void Aseta_lauseet(std::int16_t sana);
   void Kytke_tapahtumat();
+  std::array<platform::Image*, 5> Reunamerkit() {
+    return {&Pieni_vasen4, &Pieni_oikea1, &Pieni_oikea2, &Pieni_oikea3, &Pieni_oikea4};
+  }
   double Rivikorkeus() const { return Testi_sana.Height(); }
 };

@@ -182,7 +182,7 @@ void Tarmelo::Silmä_Click(int puoli) {
   const auto avaa = [this](int p, bool maalaa) {
     platform::Image& silmä = p == 1 ? Vasen_silmä : Oikea_silmä;
     platform::PictureBox& sivu = p == 1 ? Vieras : Koti;
-    IMAGES::Lataa_koriste(silmä, p == 1 ? 113 : 111);
+    IMAGES::Lataa_kuva(silmä, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, p == 1 ? 113 : 111);
     if (maalaa) Piirrä_raidat(sivu, Rivimäärä);
     Aseta_sarakkeen_näkyvyys(p, true);
     for (int r = 0; r < Rivimäärä; ++r) {
@@ -198,7 +198,7 @@ void Tarmelo::Silmä_Click(int puoli) {
     Näytä_pikkunapit(false);
     return;
   }
-  IMAGES::Lataa_koriste(tämä, puoli == 1 ? 114 : 112);
+  IMAGES::Lataa_kuva(tämä, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, puoli == 1 ? 114 : 112);
   Piirrä_raidat(puoli == 1 ? Vieras : Koti, Rivimäärä);
   Aseta_sarakkeen_näkyvyys(puoli, false);
   if (toinen.Tag() != u"Auki") avaa(puoli == 1 ? 2 : 1, false);
@@ -208,7 +208,7 @@ void Tarmelo::Silmä_Click(int puoli) {
 
 void Tarmelo::Pikkunappi_Click(platform::Image& nappi, std::int16_t pois, std::int16_t päällä) {
   const bool päälle = nappi.Tag() != u"Auki";
-  IMAGES::Lataa_koriste(nappi, päälle ? päällä : pois);
+  IMAGES::Lataa_kuva(nappi, IMAGES::Näytön_muoto, IMAGES::Näytön_laji, päälle ? päällä : pois);
   nappi.setTag(päälle ? QStringLiteral("Auki") : QString());
 }
 
@@ -258,6 +258,7 @@ void Tarmelo::Kytke_tapahtumat() {
   };
   for (platform::Control* c : {static_cast<platform::Control*>(&Pohja), static_cast<platform::Control*>(&Paneeli)})
     c->MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
+  for (platform::Image* c : Reunamerkit()) c->MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
 }
 
 void Tarmelo::OL_Poistu_MouseUp(int Button, int, float X, float Y) {

@@ -34,20 +34,59 @@ TEST_F(Kirjanäkymä, kaikki_sanat_mahtuvat_yhdelle_sivulle) {
   EXPECT_FALSE(MODULE1::Tarmelo_auki);
 }
 
-// An installation without the book's decorations (the open book, the eyes,
-// the order button and the toggles) shows the book without them and
-// without a message; the eyes still work.
-TEST_F(Kirjanäkymä, puuttuvat_koristekuvat_eivät_tuo_ilmoitusta) {
+// A book picture the installation lacks (the open book, the eyes, the
+// order button, a toggle) is told each time it is loaded, and the book goes
+// on without it; the eyes still work. The page-edge marks are the window's
+// own and need no package.
+TEST_F(Kirjanäkymä, puuttuvat_kirjan_kuvat_kerrotaan) {
   Sanat(5, 0);
+  IMAGES::Kuvavirhetila = -100;
+  const auto varoitukset = [](int määrä) {
+    for (int i = 0; i < määrä; ++i) testsupport::boxes().expect(platform::msgbox::Ok, u"Kuvanlatausvirhe kuvalla: "_s);
+  };
+  const auto kerrotut = [] {
+    QStringList kuvat;
+    for (const auto& b : testsupport::boxes().shown()) kuvat << b.request.prompt.section(u' ', 2, 2);
+    return kuvat;
+  };
+  // The bars' background (twice), sentence buttons and speaker, then the book's.
+  varoitukset(11);
   auto& t = Avaa();
-  IMAGES::Kuvavirhetila = -100;  // from here on a missing picture would be told
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(kerrotut().mid(5), (QStringList{u"WS00129"_s, u"WS00113"_s, u"WS00111"_s, u"WS00126"_s, u"WS00128"_s,
+                                            u"WS00123"_s}));
+  varoitukset(3);
   t.Pikkunappi_Click(t.Pieni_vasen1, 125, 126);
   t.Silmä_Click(2);
   EXPECT_TRUE(t.Oikea_silmä.Tag().isEmpty());
   t.Silmä_Click(2);
   EXPECT_EQ(t.Oikea_silmä.Tag(), u"Auki");
   EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_EQ(kerrotut().mid(11), (QStringList{u"WS00125"_s, u"WS00112"_s, u"WS00111"_s}));
   EXPECT_TRUE(t.Vasen_silmä.Picture().isNull());
+  for (platform::Image* merkki : {&t.Pieni_vasen4, &t.Pieni_oikea1, &t.Pieni_oikea4})
+    EXPECT_FALSE(merkki->Picture().isNull());
+}
+
+// The page-edge marks stand where the layout puts them, in fractions of the
+// book picture.
+TEST_F(Kirjanäkymä, reunamerkit_kirjan_reunoilla) {
+  Sanat(5, 0);
+  auto& t = Avaa();
+  const double W = t.Pohja.Width(), H = t.Pohja.Height(), L = t.Pohja.Left(), T = t.Pohja.Top();
+  struct Paikka {
+    platform::Image* kuva;
+    double x, y;
+  };
+  for (const Paikka& p : {Paikka{&t.Pieni_vasen4, 0.011, 0.766}, Paikka{&t.Pieni_oikea1, 0.956, 0.25},
+                          Paikka{&t.Pieni_oikea2, 0.95, 0.416}, Paikka{&t.Pieni_oikea3, 0.944, 0.586},
+                          Paikka{&t.Pieni_oikea4, 0.938, 0.758}}) {
+    EXPECT_NEAR(p.kuva->Left(), L + p.x * W, 15) << p.x;
+    EXPECT_NEAR(p.kuva->Top(), T + p.y * H, 15) << p.y;
+    EXPECT_NEAR(p.kuva->Width(), 0.026 * W, 15);
+    EXPECT_NEAR(p.kuva->Height(), 0.13 * H, 15);
+    EXPECT_TRUE(p.kuva->Visible());
+  }
 }
 
 TEST_F(Kirjanäkymä, tyhjä_valinta_kerrotaan) {

@@ -88,13 +88,11 @@ void skirja::Asettele_rivi(platform::ControlArray<platform::Label>& rivi, QStrin
       l.ZOrder(0);
       platform::Label& edellinen = rivi(j - 1);
       l.Move(edellinen.Left() + edellinen.Width(), edellinen.Top());
-      // The space stays in the width of the word before and leaves its caption.
+      // The word before loses its space and shrinks to the word: the gap
+      // after it is no part of it.
       if (edellinen.Caption().endsWith(u' ')) {
         edellinen.setVisible(false);
-        const double leveys = edellinen.Width();
         edellinen.setCaption(edellinen.Caption().chopped(1));
-        edellinen.setAutoSize(false);
-        edellinen.setWidth(leveys);
         edellinen.setVisible(true);
       }
     }

@@ -100,6 +100,12 @@ TEST_F(Sanakirjaikkuna, kuudes_tikitys_näyttää_lauseet_ja_valmistaa) {
   ASSERT_EQ(w.Vierassanat, (QStringList{u"Min "_s, u"katt "_s, u"sover."_s}));
   EXPECT_EQ(w.Lause_vieras(1).Caption(), u"katt");
   EXPECT_GT(w.Lause_vieras(1).Left(), w.Lause_vieras(0).Left());
+  // Each word's label ends with the word: a click in the gap after it hits
+  // no word.
+  for (int j = 0; j < 2; ++j) {
+    const platform::Label& sana = w.Lause_vieras(j);
+    EXPECT_LT(sana.Left() + sana.Width(), w.Lause_vieras(j + 1).Left()) << j;
+  }
   EXPECT_EQ(w.Kotisanat.size(), 3);
   // A click on a word looks it up on its side; the closing mark is dropped.
   w.Lause_koti_Click(2);

@@ -3,6 +3,7 @@
 #include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Kehystesti.h"
 #include "vocabulary/frame/SCREENS.h"
+#include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "engine/shell/mSounds.h"
@@ -38,6 +39,30 @@ TEST_F(Asettelu, kaistat_täyttävät_näytön) {
   EXPECT_EQ(w.LK_Panel.Top() + w.LK_Panel.Height(), w.OL_Panel.Top());
   EXPECT_EQ(w.Otsikkorivi.Height() + w.Paneeli.Height() + w.LK_Panel.Height() + w.OL_Panel.Height(), 9000);
   EXPECT_EQ(w.Paneeli.Top(), w.Otsikkorivi.Height());
+}
+
+// Both bars' backgrounds stretch their picture over the frame the layout
+// gives them (45 twips in, 140 narrower and lower than the bar), whatever
+// the picture's own size: no part of a bar is left uncoloured and the
+// sentence bar ends inside the screen.
+TEST_F(Asettelu, kaistojen_taustat_täyttävät_kehyksensä) {
+  auto& w = platform::forms::Load<Tyhjä_ikkuna>();
+  GLOBAL::Värimäärä = 257;
+  QImage kuva(40, 10, QImage::Format_RGB32);
+  kuva.fill(Qt::darkCyan);
+  w.OL_Tausta.setPicture(kuva);
+  SCREENS::Asettele_paneelit(w);
+  SCREENS::Asettele_ohjauspalkki(w);
+  EXPECT_EQ(w.OL_Panel.Height(), 900);
+  EXPECT_EQ(w.LK_Panel.Height(), 900);
+  for (const platform::Image* tausta : {&w.OL_Tausta, &w.LK_tausta}) {
+    SCOPED_TRACE(tausta == &w.OL_Tausta ? "OL_Tausta" : "LK_tausta");
+    EXPECT_FALSE(tausta->Picture().isNull());
+    EXPECT_EQ(tausta->Left(), 45);
+    EXPECT_EQ(tausta->Top(), 45);
+    EXPECT_EQ(tausta->Width(), 12000 - 140);
+    EXPECT_EQ(tausta->Height(), 900 - 140);
+  }
 }
 
 TEST_F(Asettelu, napit_neliöinä_ja_väleittäin) {

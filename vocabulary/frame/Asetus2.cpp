@@ -41,7 +41,8 @@ Asetus2::Asetus2()
       Panel_tasovalinta(platform::asContainer(AP_Paneeli)),
       Ch_taso(platform::asContainer(Panel_tasovalinta)),
       Btn_Takaisin(platform::asContainer(AP_Paneeli)),
-      Btn_Aloita(platform::asContainer(AP_Paneeli)) {
+      Btn_Aloita(platform::asContainer(AP_Paneeli)),
+      Kohdistuskehys(platform::asContainer(AP_Paneeli)) {
   setTag(QStringLiteral("Asetus2"));
   setBorderStyle(platform::border::FixedSingle);
   setControlBox(false);
@@ -110,6 +111,18 @@ Asetus2::Asetus2()
   setKeyPreview(true);
   Btn_Aloita.Click = [this] { Btn_Aloita_Click(); };
   Btn_Takaisin.Click = [this] { Btn_Takaisin_Click(); };
+  Kohdistuskehys.setBorderWidth(2);
+  Kohdistuskehys.setBorderColor(0x800000);
+  Kohdistuskehys.setVisible(false);
+  for (platform::CommandButton* b : {&Btn_Aloita, &Btn_Takaisin}) {
+    b->GotFocus = [this, b] { Kehystä(*b); };
+    b->LostFocus = [this] { Kohdistuskehys.setVisible(false); };
+  }
+}
+
+void Asetus2::Kehystä(platform::CommandButton& painike) {
+  Kohdistuskehys.Move(painike.Left() - 45, painike.Top() - 45, painike.Width() + 90, painike.Height() + 90);
+  Kohdistuskehys.setVisible(true);
 }
 
 QString Asetus2::Tasojen_nimi(bool a, bool k, bool e) {
@@ -163,7 +176,10 @@ void Asetus2::Form_Load() {
   lataus_valmis_ = true;
 }
 
-void Asetus2::Form_Activate() { Btn_Aloita.SetFocus(); }
+void Asetus2::Form_Activate() {
+  Btn_Aloita.SetFocus();
+  Kehystä(Btn_Aloita);
+}
 
 // "Aloita =>" is the default button, "<= Edellinen" the cancel button.
 void Asetus2::Form_KeyDown(int& KeyCode, int) { MODULE1::Paina_oletuspainiketta(*this, KeyCode, &Btn_Aloita, &Btn_Takaisin); }

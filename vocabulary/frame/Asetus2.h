@@ -29,6 +29,9 @@ public:
   platform::ControlArray<platform::CheckBox> Ch_taso;
   platform::CommandButton Btn_Takaisin;
   platform::CommandButton Btn_Aloita;
+  // A frame round the button that has the focus, so a pupil sees what
+  // Return and Space press.
+  platform::Shape Kohdistuskehys;
 
   // The login window's level boxes while it is open (it sets this at its
   // load and clears it at the hand-over): the choices here are mirrored
@@ -52,6 +55,7 @@ private:
   void Rajaus_Click();
   // The box of topic k: its order number in the topic file.
   int Aiheen_ruutu(int aihe) const;
+  void Kehystä(platform::CommandButton& painike);
   bool lataus_valmis_ = false;
 };
 

@@ -47,6 +47,25 @@ TEST_F(Aihevalintatesti, otsikkopalkki_on_tummansininen) {
   EXPECT_GT(valkoisia, 0) << "the title's letters over the bar";
 }
 
+// The focused button is framed from the start ("Aloita =>") and wherever
+// the focus goes; a check box with the focus has the desktop's own mark.
+TEST_F(Aihevalintatesti, kohdistettu_painike_kehystetään) {
+  auto& w = Avaa();
+  w.Show();
+  w.Form_Activate();
+  const auto ympäröi = [&](const platform::CommandButton& b) {
+    const platform::Shape& k = w.Kohdistuskehys;
+    return k.Visible() && k.Left() < b.Left() && k.Top() < b.Top() && k.Left() + k.Width() > b.Left() + b.Width() &&
+           k.Top() + k.Height() > b.Top() + b.Height();
+  };
+  EXPECT_TRUE(ympäröi(w.Btn_Aloita));
+  w.Btn_Aloita.LostFocus();
+  EXPECT_FALSE(w.Kohdistuskehys.Visible());
+  w.Btn_Takaisin.GotFocus();
+  EXPECT_TRUE(ympäröi(w.Btn_Takaisin));
+  EXPECT_FALSE(ympäröi(w.Btn_Aloita));
+}
+
 TEST_F(Aihevalintatesti, aihe_vapauttaa_kaikki_aiheet) {
   auto& w = Avaa();
   w.AP_Chk(4).setValue(1);

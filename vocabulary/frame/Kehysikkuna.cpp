@@ -54,7 +54,7 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
   setBorderStyle(platform::border::None);
   setKeyPreview(true);
   for (platform::Image* kuva : {&LK_Kaiutin, &LK_Vieras_Nappi, &LK_Koti_Nappi, &OL_Poistu, &OL_Apua, &OL_Ohje,
-                                &OL_Sanakirja, &OL_Lausu, &OL_Palaute, &Play, &Rec_Stop})
+                                &OL_Sanakirja, &OL_Lausu, &OL_Palaute, &Play, &Rec_Stop, &OL_Tausta, &LK_tausta})
     kuva->setStretch(true);
   OL_Lausu.setVisible(false);
   Play.setVisible(false);

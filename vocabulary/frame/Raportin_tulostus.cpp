@@ -12,6 +12,8 @@
 #include "platform/forms/printing.h"
 #include "platform/runtime/messagebox.h"
 
+#include "platform/text/vbnumbers.h"
+
 #include <QRegularExpression>
 #include <cmath>
 
@@ -113,6 +115,16 @@ Raportin_tulostus::Raportin_tulostus()
   };
 }
 
+namespace {
+// The page box's number as the runtime reads a number at the start of a
+// text: "2x" is page 2, letters alone 0; whole, within the page counter's
+// range.
+int Sivunumero(const QString& teksti) {
+  const double n = std::clamp(platform::vb::Val(teksti), -32768.0, 32767.0);
+  return static_cast<int>(std::lround(n));
+}
+}  // namespace
+
 int Raportin_tulostus::Zoomi(const QString& teksti) {
   const auto m = QRegularExpression(QStringLiteral("^\\s*(\\d+)")).match(teksti);
   const int z = m.hasMatch() ? m.captured(1).toInt() : 0;
@@ -192,6 +204,7 @@ void Raportin_tulostus::Tulostus_valinta_Click(int i) {
   Zoomiprosentti_Click();
   Picture1.setVisible(true);
   valmis_ = true;
+  Tulostimen_valinta.Orientation = platform::CommonDialog::Portrait;
   Tulostimen_valinta.Min = 1;
   Tulostimen_valinta.Max = Sivuja;
   Tulostimen_valinta.FromPage = 1;
@@ -202,7 +215,7 @@ void Raportin_tulostus::Tulostus_valinta_Click(int i) {
 void Raportin_tulostus::Zoomiprosentti_Click() {
   const int z = Zoomi(Zoomiprosentti.Text());
   Zoomiprosentti.setText(QString::number(z) + u'%');
-  const auto sivu = static_cast<std::int16_t>(std::lround(TXT_Sivu_nro.Text().toDouble()));
+  const auto sivu = static_cast<std::int16_t>(Sivunumero(TXT_Sivu_nro.Text()));
   setCaption(QStringLiteral("Tulosta raportti (%1) sivu %2 / %3").arg(Zoomiprosentti.Text(), TXT_Sivu_nro.Text()).arg(Sivuja));
   Picture1.setVisible(false);
   Picture1.Move(0, 0, z / 100.0 * Sivun_leveys, z / 100.0 * Sivun_korkeus);
@@ -243,7 +256,7 @@ void Raportin_tulostus::Zoomiprosentti_Click() {
 void Raportin_tulostus::TXT_Sivu_nro_Change() {
   if (!valmis_) return;
   valmis_ = false;
-  const int n = TXT_Sivu_nro.Text().toInt();
+  const int n = Sivunumero(TXT_Sivu_nro.Text());
   if (n >= Sivuja) {
     TXT_Sivu_nro.setText(QString::number(Sivuja));
     Selain(2).setEnabled(false);
@@ -252,7 +265,7 @@ void Raportin_tulostus::TXT_Sivu_nro_Change() {
     Selain(2).setEnabled(true);
     Selain(3).setEnabled(true);
   }
-  if (TXT_Sivu_nro.Text().toInt() > 1) {
+  if (Sivunumero(TXT_Sivu_nro.Text()) > 1) {
     Selain(0).setEnabled(true);
     Selain(1).setEnabled(true);
   } else {
@@ -265,7 +278,7 @@ void Raportin_tulostus::TXT_Sivu_nro_Change() {
 }
 
 void Raportin_tulostus::Selain_Click(int i) {
-  const int n = TXT_Sivu_nro.Text().toInt();
+  const int n = Sivunumero(TXT_Sivu_nro.Text());
   const int uusi = i == 0 ? 1 : i == 1 ? n - 1 : i == 2 ? n + 1 : Sivuja;
   TXT_Sivu_nro.setText(QString::number(uusi));
 }

@@ -63,6 +63,14 @@ TEST_F(Raporttiikkuna, sivutus_ja_rajat) {
   EXPECT_EQ(w.TXT_Sivu_nro.Text().toInt(), w.Sivuja);
   w.TXT_Sivu_nro.setText(u"0"_s);
   EXPECT_EQ(w.TXT_Sivu_nro.Text(), u"1");
+  // The box reads the number at its start: "2x" is page 2, letters page 1.
+  w.TXT_Sivu_nro.setText(u"2x"_s);
+  EXPECT_EQ(w.TXT_Sivu_nro.Text(), u"2x");
+  EXPECT_TRUE(w.Selain(0).Enabled());
+  w.Selain_Click(2);
+  EXPECT_EQ(w.TXT_Sivu_nro.Text(), u"3");
+  w.TXT_Sivu_nro.setText(u"x"_s);
+  EXPECT_EQ(w.TXT_Sivu_nro.Text(), u"1");
 }
 
 TEST_F(Raporttiikkuna, zoomi_pysyy_rajoissa) {
@@ -140,6 +148,9 @@ TEST_F(Raporttiikkuna, tulostus_ilman_kirjoitinta_pdf_tiedostoon) {
   ASSERT_GE(w.Sivuja, 2);
   platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
     EXPECT_EQ(d.Printer->outputFormat(), QPrinter::PdfFormat);
+    // The report is a portrait page whatever the printer's own setting.
+    EXPECT_EQ(d.Orientation, platform::CommonDialog::Portrait);
+    EXPECT_EQ(d.Printer->pageLayout().orientation(), QPageLayout::Portrait);
     d.Copies = 2;
     return true;
   });

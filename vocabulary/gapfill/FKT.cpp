@@ -5,6 +5,7 @@
 #include "vocabulary/gapfill/KUVATAVU.h"
 
 #include "vocabulary/frame/Kehystila.h"
+#include "vocabulary/frame/Lomakkeen_kuvat.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Harjoitustila.h"
@@ -54,6 +55,11 @@ FKT::FKT()
     sana.setBackStyle(0);
     sana.setVisible(false);
   }
+  // The pointer's own picture, over the pictures and words it marks.
+  kuvaosoitin.setStretch(true);
+  kuvaosoitin.Move(0, 0, 480, 480);
+  kuvaosoitin.setPicture(Lomakkeen_kuvat::Kuvaosoitin());
+  kuvaosoitin.ZOrder(0);
   pohjan_erotinviiva.setVisible(false);
   LB0.setAutoSize(true);
   LB0.setFont({QStringLiteral("Times New Roman"), 8.25, true});

@@ -107,6 +107,25 @@ TEST_F(Kuvasanaikkuna, lataus_näyttää_kuvat_ja_valitsee_ensimmäisen_sanan) {
   EXPECT_FALSE(MODULE1::Tehtävä_auki[1]);
 }
 
+// The pointer has its own picture and stands over the pictures at the
+// target's top right corner, so Enter judges against a picture the pupil
+// sees marked.
+TEST_F(Kuvasanaikkuna, osoitin_näkyy_kohdekuvan_kulmassa_kuvien_päällä) {
+  FKT& w = Avaa(6);
+  EXPECT_FALSE(w.kuvaosoitin.Picture().isNull());
+  EXPECT_GT(w.kuvaosoitin.Width(), 0);
+  EXPECT_TRUE(w.kuvaosoitin.Visible());
+  EXPECT_EQ(kt::Valittu_kuva, 0);
+  EXPECT_EQ(w.kuvaosoitin.Left(), w.Im_kuva(0).Left() + w.Im_kuva(0).Width() - 50);
+  EXPECT_EQ(w.kuvaosoitin.Top(), w.Im_kuva(0).Top());
+  const QObjectList pino = w.kuvaosoitin.widget()->parentWidget()->children();
+  const qsizetype osoitin = pino.indexOf(w.kuvaosoitin.widget());
+  for (int i = 0; i < 9; ++i) {
+    EXPECT_GT(osoitin, pino.indexOf(w.Im_kuva(i).widget())) << i;
+    EXPECT_GT(osoitin, pino.indexOf(w.Kuvateksti(i).widget())) << i;
+  }
+}
+
 TEST_F(Kuvasanaikkuna, enter_oikealla_parilla_siirtää_sanan_kuvatekstiin) {
   FKT& w = Avaa(6);
   const int j = Valittu_label();

@@ -8,6 +8,9 @@
 #include "platform/forms/ostimer.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -77,16 +80,26 @@ TEST_F(Osumaikkuna, lataus_rakentaa_nauhan_ja_sanat) {
   EXPECT_EQ(w.Siirtoajastimen_tunnus, 0);
 }
 
-TEST_F(Osumaikkuna, rivit_kuvamäärän_mukaan) {
-  // Boxes 9: seven labels in two rows, four over three, the second row
-  // label by label under the first.
+// Boxes 9: seven labels in two rows, four over three, the second row label
+// by label under the first. Nine boxes fit only a screen three times as
+// wide as high: ctest runs this once more on 1920 x 600 (CMakeLists.txt).
+TEST_F(Osumaikkuna, yhdeksän_ruutua_kahdessa_rivissä) {
+  const QSize näyttö = QGuiApplication::primaryScreen()->size();
+  if (näyttö.width() < 3 * näyttö.height()) GTEST_SKIP() << "nine boxes need a wide screen";
+  const auto i16 = [](int n) { return static_cast<std::int16_t>(n); };
+  GLOBAL::Näyttötiedot = {i16(15 * näyttö.width()), i16(15 * näyttö.height()), i16(näyttö.width()), i16(näyttö.height())};
   Osuma& w = Avaa(3);
-  if (w.Kuvamäärä == 9) {
-    EXPECT_DOUBLE_EQ(w.L1(4).Left(), w.L1(0).Left());
-    EXPECT_GT(w.L1(4).Top(), w.L1(0).Top());
-    EXPECT_DOUBLE_EQ(w.L1(3).Top(), w.L1(0).Top());
+  ASSERT_EQ(w.Kuvamäärä, 9);
+  for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(w.L1(i).Top(), w.L1(0).Top()) << i;
+  for (int i = 4; i < 7; ++i) {
+    EXPECT_DOUBLE_EQ(w.L1(i).Left(), w.L1(i - 4).Left()) << i;
+    EXPECT_GT(w.L1(i).Top(), w.L1(0).Top()) << i;
+    EXPECT_TRUE(w.L1(i).Visible()) << i;
   }
-  platform::formtesting::reset();
+  EXPECT_FALSE(w.L1(7).Visible());
+}
+
+TEST_F(Osumaikkuna, rivit_kuvamäärän_mukaan) {
   // Five items: five boxes, three labels in one row.
   Harjoitussanat_kuvin(5);
   Osuma& v = Avaa(3);

@@ -106,11 +106,6 @@ bool Lataa_kuva(platform::PictureBox& kohde, const QString& muoto, const QString
   return Kontrolliin(kohde, muoto, laji, numero);
 }
 
-bool Lataa_koriste(platform::Image& kohde, std::int16_t numero) {
-  Kuvakontrolli k(kohde);
-  return Lataa_kuva(k, Näytön_muoto, Näytön_laji, numero, false);
-}
-
 void Lataa_taustakuva(Kuvan_kohde& kohde, std::int16_t& numero) {
   if (GLOBAL::Värimäärä <= 256) {
     kohde.Tyhjennä_kuva();

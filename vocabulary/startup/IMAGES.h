@@ -67,9 +67,6 @@ bool Lataa_kuva(platform::PictureBox& kohde, const QString& muoto, const QString
 // `ilmoita` false: a picture that does not arrive empties the target and
 // shows no message.
 bool Lataa_kuva(Kuvan_kohde& kohde, const QString& muoto, const QString& laji, std::int16_t numero, bool ilmoita);
-// A screen picture that only decorates a window: when the installation
-// lacks it, the window goes on without it and without a message.
-bool Lataa_koriste(platform::Image& kohde, std::int16_t numero);
 
 // A background: 0 a random theme picture (the number chosen written back),
 // a positive number that theme picture, a negative one the fixed

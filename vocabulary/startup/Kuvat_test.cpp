@@ -156,20 +156,6 @@ TEST_F(Kuvat, vioittunut_kuva_kysyy_ja_ohitus_vaientaa_jatkossa) {
   EXPECT_FALSE(IMAGES::Lataa_kuva(lomake.kuva, u"J"_s, u"T"_s, 9));
 }
 
-// A decoration the package lacks (or cannot give) leaves its control empty
-// without a message; one it has arrives.
-TEST_F(Kuvat, puuttuva_koriste_ei_ilmoita) {
-  Kirjoita_pakkaus(u"QorWS"_s, {Svg(Qt::red), QByteArray("ei kuva")});
-  auto& lomake = platform::forms::Load<frmKuvat>();
-  EXPECT_TRUE(IMAGES::Lataa_koriste(lomake.kuva, 1));
-  EXPECT_FALSE(lomake.kuva.Picture().isNull());
-  EXPECT_FALSE(IMAGES::Lataa_koriste(lomake.kuva, 2));
-  EXPECT_TRUE(lomake.kuva.Picture().isNull());
-  EXPECT_FALSE(IMAGES::Lataa_koriste(lomake.kuva, 129));
-  EXPECT_EQ(IMAGES::Kuvavirhetila, -100);
-  EXPECT_TRUE(testsupport::boxes().shown().empty());
-}
-
 TEST_F(Kuvat, kieltäytyminen_ei_kysy_uudestaan_mutta_ilmoittaa) {
   Kirjoita_pakkaus(u"QorJT"_s, {QByteArray("ei kuva")});
   auto& lomake = platform::forms::Load<frmKuvat>();

@@ -15,10 +15,42 @@
 #include "platform/files/paths.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Contrast as the accessibility guidelines count it: 1 (none) to 21.
+double Kontrasti(QColor a, QColor b) {
+  const auto luminanssi = [](QColor c) {
+    const auto lineaari = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lineaari(c.redF()) + 0.7152 * lineaari(c.greenF()) + 0.0722 * lineaari(c.blueF());
+  };
+  const double x = luminanssi(a), y = luminanssi(b);
+  return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+// The weakest contrast of a praise label's text over the bubble picture
+// behind it, sampled over the label's box.
+double Heikoin_kontrasti(const Ohjeformi& k, const platform::Label& teksti) {
+  const QImage kuva = k.Kupla_Kuva.Picture();
+  if (kuva.isNull()) return 0;
+  const std::int32_t c = teksti.ForeColor();
+  const QColor väri(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  double heikoin = 21;
+  for (int i = 0; i <= 10; ++i) {
+    for (int j = 0; j <= 10; ++j) {
+      const double x = (teksti.Left() + teksti.Width() * i / 10.0 - k.Kupla_Kuva.Left()) / k.Kupla_Kuva.Width();
+      const double y = (teksti.Top() + teksti.Height() * j / 10.0 - k.Kupla_Kuva.Top()) / k.Kupla_Kuva.Height();
+      const QPoint p(std::clamp(int(x * kuva.width()), 0, kuva.width() - 1),
+                     std::clamp(int(y * kuva.height()), 0, kuva.height() - 1));
+      heikoin = std::min(heikoin, Kontrasti(kuva.pixelColor(p), väri));
+    }
+  }
+  return heikoin;
+}
 
 TEST_F(Sorvanta3n_demokulku, aloitusikkuna_näyttää_version_ja_luovuttaa_kirjautumiseen) {
   auto& alku = platform::forms::Load<Startti::Ikkuna>();
@@ -118,6 +150,9 @@ TEST_F(Sorvanta3n_demokulku, loppukupla_näyttää_kolme_lausetta_joka_tasolla) 
                                          }
                                          EXPECT_EQ(k.Kupla_teksti.Caption(), ruotsiksi.join(u' '));
                                          EXPECT_EQ(k.Kupla_Teksti2.Caption(), suomeksi.join(u' '));
+                                         // The blue and the green praise are readable on the bubble.
+                                         EXPECT_GE(Heikoin_kontrasti(k, k.Kupla_teksti), 4.5);
+                                         EXPECT_GE(Heikoin_kontrasti(k, k.Kupla_Teksti2), 4.5);
                                          nähty = true;
                                          int esc = 27;
                                          k.Form_KeyDown(esc, 0);
