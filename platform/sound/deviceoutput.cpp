@@ -43,8 +43,8 @@ struct Play {
 enum class Outcome { NoServer, Lost, PlayedOut, Cancelled };
 
 // The stream's buffer: short, so a play is heard at once and stops at once.
-constexpr int chunkMs = 20;
-constexpr int bufferChunks = 4;
+constexpr int chunkMs = 25;
+constexpr int bufferChunks = 6;
 
 // The server was found to have an output when the play began.
 Outcome playOnServer(Play& p) {

@@ -202,6 +202,27 @@ TEST_F(HeardOutput, AClipStartsAtOnceAndIsHeardWholeBeforeTheNextOfItsChain) {
   EXPECT_NEAR(double(ms(contextHeard.second - contextHeard.first)), double(loudSpanMs(1)), 40.0);
 }
 
+// A stop, a close of the window that plays, or leaving it: the sound ends
+// at once, not when what the server holds has played out.
+TEST_F(HeardOutput, AStoppedClipFallsSilentAtOnce) {
+  Capture capture;
+  settle();
+  DeviceOutput device;
+  ClipPlayer player(QStringLiteral("rule"), device);
+  ASSERT_TRUE(player.openClip(soundtest::allFixtures()));
+  const qint64 requested = capture.now();
+  ASSERT_EQ(player.play(), 0);
+  waitFor(400);
+  const qint64 stopped = capture.now();
+  ASSERT_EQ(player.stop(), 0);
+  waitFor(800);
+  capture.now();
+  const auto [first, last] = capture.loud(requested);
+  ASSERT_GE(first, 0) << "nothing was heard";
+  EXPECT_LT(ms(last - stopped), 200) << "heard after the stop";
+  EXPECT_EQ(player.mode(), ClipPlayer::Stopped);
+}
+
 TEST_F(HeardOutput, AfterTheServerRestartsTheNextClipIsHeard) {
   DeviceOutput device;
   ClipPlayer player(QStringLiteral("clips"), device);
