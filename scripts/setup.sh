@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ ccache pkg-config lld
   qt6-base-dev qt6-svg-dev qt6-multimedia-dev libqt6svg6 libqt6multimedia6
-  libmpg123-dev libasound2-dev libsodium-dev
+  libmpg123-dev libasound2-dev libsodium-dev libpulse-dev
+  pulseaudio pulseaudio-utils sox
   libfluidsynth3 timgm6mb-soundfont
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 xvfb xauth qt6-translations-l10n

@@ -103,10 +103,11 @@ private:
   std::int32_t viimeisin_ = 0;
 };
 
-Alustan_äänet::Alustan_äänet(platform::sound::OutputBackend& ulostulo, platform::sound::AudioInputs& sisääntulot)
+Alustan_äänet::Alustan_äänet(platform::sound::OutputBackend& ulostulo, platform::sound::AudioInputs& sisääntulot,
+                             qint64 äänityksen_raja_ms)
     : Leikkeet_(QStringLiteral("clips"), ulostulo),
       Mp3_(QStringLiteral("mp3"), ulostulo),
-      Nauhuri_(sisääntulot, ulostulo),
+      Nauhuri_(sisääntulot, ulostulo, äänityksen_raja_ms),
       Soitin_(std::make_unique<Soitin>(Leikkeet_)),
       Mp3_liitin_(std::make_unique<Mp3>(Mp3_)),
       Laitteet_(std::make_unique<Laitteet>()),
@@ -138,11 +139,21 @@ private:
 
 std::unique_ptr<Leikesoitin> Uusi_leikesoitin() { return std::make_unique<Oma_soitin>(); }
 
-void Ota_äänilaitteet_käyttöön() {
+namespace {
+
+Alustan_äänet* Käytössä = nullptr;
+
+}  // namespace
+
+void Ota_äänilaitteet_käyttöön(qint64 äänityksen_raja_ms) {
   // Lives for the run: the helper window's players are never unloaded.
-  static Alustan_äänet* äänet = new Alustan_äänet();
+  static Alustan_äänet* äänet = new Alustan_äänet(platform::sound::defaultOutput(),
+                                                   platform::sound::deviceAudioInputs(), äänityksen_raja_ms);
+  Käytössä = äänet;
   Aseta_äänipalvelut(äänet->Palvelut());
   Lisää_äänten_siivous();
 }
+
+qint64 Äänityksen_raja_ms() { return Käytössä ? Käytössä->Äänitys().limitMs() : 0; }
 
 }  // namespace mSounds

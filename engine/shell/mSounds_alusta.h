@@ -15,8 +15,11 @@ namespace mSounds {
 
 class Alustan_äänet {
 public:
+  // `äänityksen_raja_ms`: the longest recording the recorder keeps, a guard
+  // of the memory; a program's own limit timer ends a recording first.
   explicit Alustan_äänet(platform::sound::OutputBackend& ulostulo = platform::sound::defaultOutput(),
-                         platform::sound::AudioInputs& sisääntulot = platform::sound::deviceAudioInputs());
+                         platform::sound::AudioInputs& sisääntulot = platform::sound::deviceAudioInputs(),
+                         qint64 äänityksen_raja_ms = platform::sound::VoiceRecorder::defaultLimitMs);
   ~Alustan_äänet();
   Alustan_äänet(const Alustan_äänet&) = delete;
   Alustan_äänet& operator=(const Alustan_äänet&) = delete;
@@ -51,7 +54,12 @@ std::unique_ptr<Leikesoitin> Uusi_leikesoitin();
 
 // The program's sound at start-up: the platform's devices (the default
 // output and input) installed for the whole run, and the sound step of the
-// clean-up registered. Call once, before the login window shows.
-void Ota_äänilaitteet_käyttöön();
+// clean-up registered. Call once, before the login window shows. A program
+// whose own limit lets a recording run longer than 20 s gives the recorder
+// a longer guard.
+void Ota_äänilaitteet_käyttöön(qint64 äänityksen_raja_ms = platform::sound::VoiceRecorder::defaultLimitMs);
+// The longest recording the installed recorder keeps; 0 before it is
+// installed.
+qint64 Äänityksen_raja_ms();
 
 }  // namespace mSounds

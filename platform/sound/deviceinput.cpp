@@ -1,61 +1,96 @@
 #include "platform/sound/deviceinput.h"
 
-#include "platform/sound/mediabackend.h"
+#include "platform/sound/pulseserver.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSource>
-#include <QIODevice>
-#include <QMediaDevices>
+#include <memory>
+#include <mutex>
+#include <pulse/simple.h>
+#include <thread>
 
 namespace platform::sound {
 
 namespace {
 
-QAudioFormat qtFormat(const RecordFormat& format) {
-  QAudioFormat f;
-  f.setSampleRate(format.sampleRate);
-  f.setChannelCount(format.channels);
-  f.setSampleFormat(format.bits == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  return f;
-}
+// A running capture, shared with its worker thread.
+struct Capture {
+  std::mutex m;
+  bool cancelled = false;
+  bool isCancelled() {
+    const std::lock_guard lock(m);
+    return cancelled;
+  }
+};
+
+// Data is handed over in pieces this long; a stop waits at most for one.
+constexpr int pieceMs = 50;
 
 class DeviceInput : public AudioInput {
 public:
-  explicit DeviceInput(QAudioDevice device) : device_(std::move(device)) {}
-  ~DeviceInput() override { stop(); }
+  explicit DeviceInput(QByteArray source) : source_(std::move(source)), link_(std::make_shared<Link>()) {
+    pulse::prepareEventThread();
+    link_->input = this;
+  }
+  ~DeviceInput() override {
+    link_->input = nullptr;
+    stop();
+  }
   bool supports(const RecordFormat& format) const override {
-    return (format.bits == 8 || format.bits == 16) && device_.isFormatSupported(qtFormat(format));
+    return (format.bits == 8 || format.bits == 16) && format.channels >= 1 && format.channels <= 2 &&
+           format.sampleRate >= 1000 && format.sampleRate <= 192000;
   }
   bool start(const RecordFormat& format, std::function<void(const QByteArray&)> onData) override {
     stop();
     if (!supports(format)) return false;
-    source_ = std::make_unique<QAudioSource>(device_, qtFormat(format));
-    QIODevice* io = source_->start();
-    if (!io || source_->error() != QAudio::NoError) {
-      source_.reset();
-      return false;
-    }
-    QObject::connect(io, &QIODevice::readyRead, io, [io, onData = std::move(onData)] { onData(io->readAll()); });
+    const pa_sample_spec spec{format.bits == 8 ? PA_SAMPLE_U8 : PA_SAMPLE_S16LE, std::uint32_t(format.sampleRate),
+                              std::uint8_t(format.channels)};
+    const std::uint32_t pieceBytes = std::uint32_t(format.sampleRate * pieceMs / 1000 * format.bytesPerFrame());
+    const pa_buffer_attr attr{std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), std::uint32_t(-1), pieceBytes};
+    int error = 0;
+    pa_simple* stream = pa_simple_new(nullptr, pulse::clientName().constData(), PA_STREAM_RECORD,
+                                      source_.isEmpty() ? nullptr : source_.constData(), "recording", &spec,
+                                      nullptr, &attr, &error);
+    if (!stream) return false;
+    capture_ = std::make_shared<Capture>();
+    link_->onData = std::move(onData);
+    std::thread([stream, pieceBytes, capture = capture_, link = link_] {
+      int error = 0;
+      while (!capture->isCancelled()) {
+        QByteArray piece(qsizetype(pieceBytes), Qt::Uninitialized);
+        if (pa_simple_read(stream, piece.data(), size_t(piece.size()), &error) < 0) break;
+        pulse::toEventThread([capture, link, piece] {
+          if (link->input && link->input->capture_ == capture && !capture->isCancelled()) link->onData(piece);
+        });
+      }
+      pa_simple_free(stream);
+    }).detach();
     return true;
   }
   void stop() override {
-    if (source_) source_->stop();
-    source_.reset();
+    if (!capture_) return;
+    {
+      const std::lock_guard lock(capture_->m);
+      capture_->cancelled = true;
+    }
+    capture_.reset();
   }
 
 private:
-  QAudioDevice device_;
-  std::unique_ptr<QAudioSource> source_;
+  struct Link {
+    DeviceInput* input = nullptr;
+    std::function<void(const QByteArray&)> onData;
+  };
+
+  QByteArray source_;
+  std::shared_ptr<Link> link_;
+  std::shared_ptr<Capture> capture_;
 };
 
 class DeviceInputs : public AudioInputs {
 public:
   std::unique_ptr<AudioInput> openDefault() override {
-    chooseMediaBackend();
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (device.isNull()) return nullptr;
-    return std::make_unique<DeviceInput>(device);
+    const auto devices = pulse::askServer();
+    if (!devices || devices->inputs <= 0) return nullptr;
+    return std::make_unique<DeviceInput>(devices->recordSource);
   }
 };
 

@@ -1,5 +1,7 @@
 #pragma once
-// The machine's sound inputs through Qt Multimedia.
+// The machine's sound input: the sound server's default microphone (a
+// sink's monitor is no microphone), asked for at every open, so a server
+// that restarted records again.
 #include "platform/sound/audioinput.h"
 
 namespace platform::sound {

@@ -50,6 +50,9 @@ Handle openStream(MemoryReader& reader, const Mp3StreamSpan& span, PcmFormat tar
   Handle h(mpg123_new(nullptr, &error));
   if (!h) return {};
   long flags = MPG123_GAPLESS | MPG123_QUIET;
+  // A damaged clip's info tag would have the decoder work through the
+  // frames it claims: its frames are decoded as they are, as far as they go.
+  if (!span.infoTagFits()) flags = MPG123_QUIET | MPG123_IGNORE_INFOFRAME;
   if (target.channels != span.format.channels)
     flags |= target.channels == 1 ? MPG123_MONO_MIX : MPG123_FORCE_STEREO;
   mpg123_param(h.get(), MPG123_FLAGS, flags, 0);

@@ -195,3 +195,33 @@ TEST(Mp3Timeline, DamagedBytesDecodeWithoutHarm) {
   QByteArray tagged = QByteArray("ID3\x04\x00\x00\x7F\x7F\x7F\x7F", 10) + good;  // a tag longer than the file
   EXPECT_FALSE(decodeMp3(tagged));
 }
+
+// The encoders' own clips carry a frame count that fits their bytes, so
+// they decode gaplessly by it.
+TEST(Mp3Frames, TheFixturesInfoTagsFitTheirFrames) {
+  for (int n = 1; n <= 3; ++n) {
+    const auto spans = findMp3Streams(fixture(n));
+    ASSERT_EQ(spans.size(), 1u) << n;
+    EXPECT_GE(spans[0].claimedFrames, 0) << n;
+    EXPECT_TRUE(spans[0].infoTagFits()) << n;
+  }
+}
+
+// A damaged package whose clip's info tag claims about four thousand
+// million frames in a few hundred bytes: it decodes as far as its frames
+// go (it once held the decoder for most of a minute).
+TEST(Mp3Timeline, AnInfoTagClaimingMoreThanItsBytesHoldEndsWithTheBytes) {
+  QFile file(QStringLiteral(FUZZ_CORPUS "/soundpackage/info-tag-claims-too-many-frames"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray input = file.readAll();
+  const QByteArray package = input.mid(input.indexOf("\n--8<--\n") + 8);
+  const auto spans = findMp3Streams(package);
+  EXPECT_TRUE(std::any_of(spans.begin(), spans.end(), [](const Mp3StreamSpan& s) { return !s.infoTagFits(); }));
+  const auto timeline = Mp3Timeline::fromBytes(package);
+  ASSERT_TRUE(timeline.has_value());
+  qint64 frames = 0;
+  for (const auto& span : spans) frames += span.frames;
+  // No more than its frames can hold.
+  EXPECT_LE(timeline->durationMs(), frames * 1152 * 1000 / timeline->format().sampleRate + 1);
+  EXPECT_TRUE(timeline->decodeMs(0, 30).has_value());
+}

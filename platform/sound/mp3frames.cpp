@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform::sound {
 
@@ -66,17 +67,43 @@ std::optional<Mp3FrameHeader> parseMp3FrameHeader(const unsigned char* data, qin
   return h;
 }
 
-bool isMp3InfoFrame(const unsigned char* data, qint64 available, const Mp3FrameHeader& header) {
+namespace {
+
+enum class InfoTag { None, Vbri, Xing };
+
+// Where the frame's info tag starts, and which it is.
+std::pair<InfoTag, qint64> findInfoTag(const unsigned char* data, qint64 available, const Mp3FrameHeader& header) {
   // The last frame of a damaged run may be cut short: look only at its bytes.
   const qint64 end = std::min<qint64>(header.frameBytes, available);
   const auto has = [&](qint64 at, const char* tag) {
     return at + 4 <= end && std::memcmp(data + at, tag, 4) == 0;
   };
-  if (has(4 + 32, "VBRI")) return true;
-  if (header.layer != 3) return false;
+  if (has(4 + 32, "VBRI")) return {InfoTag::Vbri, 4 + 32};
+  if (header.layer != 3) return {InfoTag::None, 0};
   const int sideInfo = header.version == 1 ? (header.channels == 1 ? 17 : 32) : (header.channels == 1 ? 9 : 17);
   const qint64 at = 4 + (header.crc ? 2 : 0) + sideInfo;
-  return has(at, "Xing") || has(at, "Info");
+  if (has(at, "Xing") || has(at, "Info")) return {InfoTag::Xing, at};
+  return {InfoTag::None, 0};
+}
+
+qint64 bigEndian32(const unsigned char* p) {
+  return (qint64(p[0]) << 24) | (qint64(p[1]) << 16) | (qint64(p[2]) << 8) | qint64(p[3]);
+}
+
+}  // namespace
+
+bool isMp3InfoFrame(const unsigned char* data, qint64 available, const Mp3FrameHeader& header) {
+  return findInfoTag(data, available, header).first != InfoTag::None;
+}
+
+std::optional<qint64> mp3InfoFrameCount(const unsigned char* data, qint64 available, const Mp3FrameHeader& header) {
+  const auto [tag, at] = findInfoTag(data, available, header);
+  const qint64 end = std::min<qint64>(header.frameBytes, available);
+  // Xing: flags, then the frame count when flag 1 is set. VBRI: version,
+  // delay, quality and byte count come before the frame count.
+  if (tag == InfoTag::Xing && at + 12 <= end && (data[at + 7] & 1)) return bigEndian32(data + at + 8);
+  if (tag == InfoTag::Vbri && at + 18 <= end) return bigEndian32(data + at + 14);
+  return std::nullopt;
 }
 
 std::vector<Mp3StreamSpan> findMp3Streams(const QByteArray& bytes) {
@@ -112,6 +139,7 @@ std::vector<Mp3StreamSpan> findMp3Streams(const QByteArray& bytes) {
       const qint64 start = spans.empty() ? 0 : (pendingTagStart >= 0 ? pendingTagStart : pos);
       if (!spans.empty()) spans.back().length = start - spans.back().offset;
       spans.push_back({start, 0, {header->sampleRate, header->channels}, 0});
+      spans.back().claimedFrames = mp3InfoFrameCount(data + pos, size - pos, *header).value_or(-1);
     }
     pendingTagStart = -1;
     ++spans.back().frames;

@@ -30,6 +30,10 @@ std::optional<Mp3FrameHeader> parseMp3FrameHeader(const unsigned char* data, qin
 // available bytes from data, even where the header promises a longer frame.
 bool isMp3InfoFrame(const unsigned char* data, qint64 available, const Mp3FrameHeader& header);
 
+// The number of frames the info tag of that frame claims for its clip;
+// nothing when the frame carries none or the tag gives no count.
+std::optional<qint64> mp3InfoFrameCount(const unsigned char* data, qint64 available, const Mp3FrameHeader& header);
+
 // One encoded clip inside a byte run: from an info frame (or an ID3v2 tag
 // right before it, or the start of the run) up to the next clip.
 struct Mp3StreamSpan {
@@ -37,6 +41,10 @@ struct Mp3StreamSpan {
   qint64 length = 0;
   PcmFormat format;
   int frames = 0;  // audio frames found, the info frame included
+  qint64 claimedFrames = -1;  // what the clip's info tag claims; -1 none
+  // An info tag that claims far more frames than the bytes hold belongs to
+  // a damaged clip: the decoder must not go by it.
+  bool infoTagFits() const { return claimedFrames < 0 || claimedFrames <= qint64(frames) + 1; }
 };
 
 // The clips of a run, in order; empty when no frame is found. A run without

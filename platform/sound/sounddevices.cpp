@@ -1,11 +1,9 @@
 #include "platform/sound/sounddevices.h"
 
-#include "platform/sound/mediabackend.h"
 #include "platform/sound/midisequencer.h"
+#include "platform/sound/pulseserver.h"
 
-#include <QAudioDevice>
 #include <QFile>
-#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -41,14 +39,17 @@ int countMidiOutPorts(const QString& clientsText) {
 
 int waveOutDeviceCount() {
   if (overridden()) return overridden()->waveOut;
-  chooseMediaBackend();
-  return int(QMediaDevices::audioOutputs().size());
+  const auto devices = pulse::askServer();
+  if (!devices) return 0;
+  // Counted at start-up: the first clip of the session is heard at once.
+  if (devices->outputs > 0) pulse::keepOutputAwake();
+  return devices->outputs;
 }
 
 int waveInDeviceCount() {
   if (overridden()) return overridden()->waveIn;
-  chooseMediaBackend();
-  return int(QMediaDevices::audioInputs().size());
+  const auto devices = pulse::askServer();
+  return devices ? devices->inputs : 0;
 }
 
 int midiOutDeviceCount() {

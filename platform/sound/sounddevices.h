@@ -12,7 +12,8 @@ struct DeviceCounts {
   int midiOut = 0;
 };
 
-// Audio outputs and inputs as Qt Multimedia sees them; MIDI outputs: the
+// Audio outputs and inputs of the sound server, asked anew at each call (a
+// sink's monitor counts as no input); MIDI outputs: the
 // software synthesizer of midisequencer.h when it and an audio output are
 // there, and the ALSA
 // sequencer's ports. 0 when there is no sound system at all.

@@ -30,6 +30,7 @@ public:
   int close();
 
   bool isOpen() const { return input_ != nullptr; }
+  qint64 limitMs() const { return limitMs_; }
   bool isRecording() const { return recording_; }
   bool isPlaying() const { return playing_; }
   RecordFormat format() const { return format_; }

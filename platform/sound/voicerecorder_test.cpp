@@ -126,6 +126,30 @@ TEST_F(VoiceRecorderTest, PlayWhileRecordingDoesNothingAndTheLimitStopsIt) {
   EXPECT_EQ(recorder.recordedMs(), 1000);
 }
 
+// Fed a second at a time, a recording keeps everything up to its limit and
+// stops there, whatever the program's own timer would do later.
+TEST_F(VoiceRecorderTest, ARecordingKeepsItsWholeLimit) {
+  struct Case {
+    qint64 limitMs;
+    int secondsFed;
+    qint64 keptMs;
+    bool limitReached;
+  } const cases[] = {{20000, 25, 20000, true}, {40000, 31, 31000, false}, {40000, 45, 40000, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.limitMs);
+    VoiceRecorder limited(inputs, sink, c.limitMs);
+    int reached = 0;
+    QObject::connect(&limited, &VoiceRecorder::limitReached, [&] { ++reached; });
+    ASSERT_EQ(limited.open(), mci::Ok);
+    ASSERT_EQ(limited.setFormat(8, 22050), mci::Ok);
+    ASSERT_EQ(limited.record(), mci::Ok);
+    for (int s = 0; s < c.secondsFed; ++s) inputs.last->feed(QByteArray(22050, '\x80'));
+    EXPECT_EQ(limited.recordedMs(), c.keptMs);
+    EXPECT_EQ(limited.isRecording(), !c.limitReached);
+    EXPECT_EQ(reached, c.limitReached ? 1 : 0);
+  }
+}
+
 TEST_F(VoiceRecorderTest, RecordingAgainDiscardsTheFirstRecording) {
   ASSERT_EQ(recorder.open(), mci::Ok);
   ASSERT_EQ(recorder.setFormat(8, 22050), mci::Ok);

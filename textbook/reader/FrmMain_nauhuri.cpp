@@ -30,13 +30,14 @@ bool Päällä(const platform::Control& c, float X, float Y) {
   return X >= 0 && X <= c.Width() && Y >= 0 && Y <= c.Height();
 }
 
-// Without a recording device the recorder's own buttons have nothing to do.
+// Without a recording device the workbook's switch leaves record off.
 bool Äänitys_mahdollinen() { return mSounds::Laitteet().Äänityslaitteita() > 0; }
 
 }  // namespace
 
+// Greyed only without sound out: without a microphone the record button
+// says so when pressed.
 void FrmMain::Aseta_äänitinnapit(bool päällä) {
-  päällä = päällä && Äänitys_mahdollinen();
   for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop}) {
     n->setEnabled(päällä);
     Aseta_napin_tila(n->Name(), päällä ? 2 : 3, 0, 0);
@@ -44,11 +45,13 @@ void FrmMain::Aseta_äänitinnapit(bool päällä) {
 }
 
 // The workbook's "sound_change": the sound switch goes with the three, in
-// the look the workbook asks for (1 on, 3 off).
+// the look the workbook asks for (1 on, 3 off); record only where there is
+// something to record with.
 void FrmMain::Äänimuutos(bool päällä) {
   for (platform::Label* n : {&Pic_Rec_Play, &Pic_Rec_Rec, &Pic_Rec_Stop, &Pic_Rec_OnOff}) {
-    Aseta_napin_tila(n->Name(), päällä ? 1 : 3, 0, 0);
-    n->setEnabled(päällä);
+    const bool käytössä = päällä && (n != &Pic_Rec_Rec || Äänitys_mahdollinen());
+    Aseta_napin_tila(n->Name(), käytössä ? 1 : 3, 0, 0);
+    n->setEnabled(käytössä);
   }
 }
 
@@ -89,8 +92,6 @@ void FrmMain::Pic_Nappi8_MouseUp(int Button, int, float X, float Y) {
   if (!Module1::Äänilaite) {
     Aseta_äänitinnapit(false);
     Aseta_napin_tila(Pic_Rec_OnOff.Name(), 1, 0, 0);
-  } else if (!Äänitys_mahdollinen()) {
-    Aseta_äänitinnapit(false);
   }
   Lukijan_tila::Nauhuri_näkyvissä = Pic_Rec.Visible();
   Näytä_muistilaput();

@@ -459,6 +459,11 @@ TEST_F(Lukija, TulostaSisällyssivullaKertooMiksiEiTulosta) {
 // The workbook switches the recorder's buttons, its sound switch among
 // them: on, all four drawn in look 1 and usable; off, in look 3 and not.
 TEST_F(Lukija, TyökirjanÄänimuutosKoskeeNauhurinKaikkiaNeljääNappia) {
+  struct Mikrofonin_kanssa : mSounds::Äänilaitteet {
+    int Toistolaitteita() const override { return 1; }
+    int Äänityslaitteita() const override { return 1; }
+  } laitteet;
+  mSounds::Aseta_äänipalvelut({.Laitteet = &laitteet});
   FrmMain& f = Avaa();
   f.TimerStart.fire();
   const auto komento = [](const QString& arvo) {
@@ -479,6 +484,7 @@ TEST_F(Lukija, TyökirjanÄänimuutosKoskeeNauhurinKaikkiaNeljääNappia) {
       EXPECT_EQ(nappi->Enabled(), t.käytettävissä) << t.arvo << " " << qPrintable(nappi->Name());
     }
   }
+  mSounds::Aseta_äänipalvelut({});
 }
 
 // The pupil's stroke from character a to character b of the section's text.
@@ -714,10 +720,10 @@ TEST_F(Lukija, NauhuriIlmanÄänilaitettaOnHarmaaJoEnsimmäiselläAvauksella) {
   }
 }
 
-// Sound out but nothing to record with: the recorder's own buttons are
-// greyed from the first opening, also after the sound switch goes on
-// again; the switch itself works.
-TEST_F(Lukija, NauhuriIlmanÄänityslaitettaEiTarjoaÄänitystä) {
+// Sound out but nothing to record with: play, record and stop are usable as
+// with a microphone, and record says that the recording device does not
+// open; the workbook's switch leaves record off.
+TEST_F(Lukija, NauhuriIlmanÄänityslaitettaKertooSenÄänitettäessä) {
   struct Vain_toisto : mSounds::Äänilaitteet {
     int Toistolaitteita() const override { return 1; }
     int Äänityslaitteita() const override { return 0; }
@@ -728,19 +734,29 @@ TEST_F(Lukija, NauhuriIlmanÄänityslaitettaEiTarjoaÄänitystä) {
   f.ImageNappi.Click(0);
   Module1::Äänilaite = true;
   Napsauta(f.Pic_Nappi8);
-  const auto harmaat = [&f](const char* milloin) {
+  const auto käytössä = [&f](const char* milloin) {
     for (platform::Label* nappi : {&f.Pic_Rec_Play, &f.Pic_Rec_Rec, &f.Pic_Rec_Stop}) {
-      EXPECT_FALSE(nappi->Enabled()) << milloin << " " << qPrintable(nappi->Name());
-      EXPECT_EQ(f.Napin_tilat[nappi->Name()], 3) << milloin << " " << qPrintable(nappi->Name());
+      EXPECT_TRUE(nappi->Enabled()) << milloin << " " << qPrintable(nappi->Name());
+      EXPECT_NE(f.Napin_tilat[nappi->Name()], 3) << milloin << " " << qPrintable(nappi->Name());
     }
   };
-  harmaat("opened");
-  EXPECT_TRUE(f.Pic_Rec_OnOff.Enabled());
+  käytössä("opened");
   Napsauta(f.Pic_Rec_OnOff);
   EXPECT_FALSE(Module1::Äänilaite);
   Napsauta(f.Pic_Rec_OnOff);
   EXPECT_TRUE(Module1::Äänilaite) << "sound links play";
-  harmaat("switched on again");
+  käytössä("switched on again");
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("MCI-ajurin avaaminen ei onnistunut."));
+  Napsauta(f.Pic_Rec_Rec);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+  EXPECT_FALSE(f.Nauhoitus_käynnissä);
+  EXPECT_FALSE(f.TimerREC.Enabled());
+  EXPECT_TRUE(f.Pic_Rec_Rec.Enabled());
+  f.Äänimuutos(true);
+  EXPECT_FALSE(f.Pic_Rec_Rec.Enabled());
+  EXPECT_EQ(f.Napin_tilat[QStringLiteral("Pic_Rec_Rec")], 3);
+  EXPECT_TRUE(f.Pic_Rec_Play.Enabled());
+  EXPECT_TRUE(f.Pic_Rec_OnOff.Enabled());
   mSounds::Aseta_äänipalvelut({});
 }
 

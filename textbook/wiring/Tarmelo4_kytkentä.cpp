@@ -31,8 +31,10 @@ void Kytke() {
   Module1::Syöttöikkuna = basOrviMB_IB::Näytä_syöttöikkuna;
   // The machine's sound devices for the whole run (once): the settings read
   // whether sound links can play, the recorder whether it can record.
+  // The recorder panel ends a recording at about 30 s; the recorder's own
+  // guard lies beyond it.
   static const bool äänet = [] {
-    mSounds::Ota_äänilaitteet_käyttöön();
+    mSounds::Ota_äänilaitteet_käyttöön(40000);
     return true;
   }();
   (void)äänet;

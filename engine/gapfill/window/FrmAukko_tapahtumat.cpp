@@ -15,6 +15,7 @@
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/mSounds.h"
+#include "engine/shell/mSounds_laitteet.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
 #include "engine/shell/tuote.h"
@@ -110,6 +111,12 @@ void FrmAukko::Kytke_tapahtumat() {
   TX_Scrolli.GotFocus = [this] { Anna_fokus(); };
   Timer1.Timer = [&m] { m.Päivitä(); };
   TimerAukkoBgTauko.Timer = [this, &m] {
+    // The context follows the answer as heard: an answer clip that the
+    // device started late still sounds, and is not cut off.
+    if (mSounds::MCISoitin().Tila() == basAukko::MCI_tila_soi) {
+      TimerAukkoBgTauko.setInterval(50);
+      return;
+    }
     TimerAukkoBgTauko.setEnabled(false);
     if (!mTuote::On_lindro() && m.Soita) m.Soita(TimerAukkoBgTauko.Tag(), -2, 3);
     TimerAukkoBgTauko.setTag(QString());

@@ -3,6 +3,7 @@
 // double click, the popup menu, printing to PDF, closing, and the demo
 // exercises.
 #include "engine/gapfill/window/Aukkoikkunatesti.h"
+#include "engine/shell/mSounds_laitteet.h"
 
 namespace {
 
@@ -146,6 +147,36 @@ TEST_F(Aukkoikkuna_testi, TheRightButtonsMenuChargesTheSolutionClip) {
   f.TXa.MouseDown(2, 0, float(paikka.left() + 1), float(paikka.center().y()));
   EXPECT_TRUE(näkyvät.contains(u"Ratkaisu"_s));
   EXPECT_EQ(mPisteytys::Pistepaikat[1].Kuuntelukerrat, 1);
+}
+
+// The context clip follows the answer clip as heard: while the player
+// still sounds the answer (a device that started it late), the context
+// waits; it plays once the answer has ended.
+TEST_F(Aukkoikkuna_testi, TheContextWaitsUntilTheAnswerClipHasBeenHeard) {
+  struct Soitin : mSounds::Leikesoitin {
+    QString Tiedostonimi() const override { return {}; }
+    void Aseta_tiedostonimi(const QString&) override {}
+    void Komento(const QString&) override {}
+    QString Tila() const override { return tila; }
+    QString tila = u"playing"_s;
+  } soitin;
+  mSounds::Aseta_äänipalvelut({.Soitin = &soitin});
+  Kirjoita_tehtävä(12, Tehtävä({{u"bor"_s}}), Tallennettu(u"Jag [bor] här."_s));
+  FrmAukko& f = Avaa(6, 1);
+  QStringList soitetut;
+  f.Malli().Soita = [&](const QString& tunnus, std::int32_t, std::int32_t) {
+    soitetut << tunnus;
+    return 0;
+  };
+  f.Käynnistä_taustaleike(440, u"12001001"_s);
+  for (int i = 0; i < 3; ++i) f.TimerAukkoBgTauko.fire();
+  EXPECT_TRUE(soitetut.isEmpty());
+  EXPECT_TRUE(f.TimerAukkoBgTauko.Enabled());
+  soitin.tila = u"stopped"_s;
+  f.TimerAukkoBgTauko.fire();
+  EXPECT_EQ(soitetut, QStringList{u"12001001"_s});
+  EXPECT_FALSE(f.TimerAukkoBgTauko.Enabled());
+  mSounds::Aseta_äänipalvelut({});
 }
 
 // Without a printer the print is one PDF file, the text's pages and then

@@ -16,6 +16,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QTimer>
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -278,6 +279,41 @@ TEST_F(Sääntöikkuna, äänet_pois_hiljentää_oikean_ääniraidan) {
     EXPECT_TRUE(soitetut.back().source.endsWith(u"SWE3s1a.snd"_s));
     EXPECT_EQ(soitetut.back().volume, t.voimakkuus);
     Paina(w, w.Lbl_Play);
+    platform::formtesting::reset();
+  }
+  platform::sound::setDefaultOutput(nullptr);
+}
+
+// The real soundtrack player: playing ends by the play button, the close
+// button and the desktop's close, and then nothing of the soundtrack sounds
+// on.
+TEST_F(Sääntöikkuna, soitto_päättyy_napista_sulkemisesta_ja_leikkeen_lopussa) {
+  platform::sound::ManualSoundClock kello;
+  platform::sound::RecordingOutput kuuloke(kello);
+  platform::sound::setDefaultOutput(&kuuloke);
+  Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+  struct Tapaus {
+    const char* nimi;
+    std::function<void(frmSääntö&)> lopetus;
+    const char* viimeinen;
+  } const tapaukset[] = {
+      {"play", [](frmSääntö& w) { Paina(w, w.Lbl_Play); }, "stop rule"},
+      {"close", [](frmSääntö& w) { Paina(w, w.Lbl_Sulje); }, "stop rule"},
+      {"desktop", [](frmSääntö& w) { w.closeFromDesktop(); }, "stop rule"},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    kuuloke.clear();
+    frmSääntö& w = Avaa();
+    Paina(w, w.Lbl_Play);
+    kello.advance(1000);
+    t.lopetus(w);
+    ASSERT_FALSE(kuuloke.summary().isEmpty());
+    EXPECT_EQ(kuuloke.summary().last(), QString::fromLatin1(t.viimeinen));
+    EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+    const qsizetype tapahtumia = kuuloke.summary().size();
+    kello.advance(10000);
+    EXPECT_EQ(kuuloke.summary().size(), tapahtumia) << "nothing plays on";
     platform::formtesting::reset();
   }
   platform::sound::setDefaultOutput(nullptr);
