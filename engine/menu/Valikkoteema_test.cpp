@@ -133,7 +133,9 @@ TEST_F(Valikkoteema, fontti_ei_pienene_suurennetulla_näytöllä) {
   mValikkoMain::Valikkoalueen_korkeus = static_cast<std::int32_t>(std::lround(874 / suhde));
   mValikkoMain::Aseta_valikkofontti(0);
   const double koko = mValikkoMain::Valikkotyylit[0].Valikkoteksti.Koko;
-  if (suhde == 1.0) EXPECT_EQ(koko, 14);
+  if (suhde == 1.0) {
+    EXPECT_EQ(koko, 14);
+  }
   EXPECT_GE(koko * suhde, 14) << "laitepikselisuhde " << suhde;
   EXPECT_LE(koko, 14);
 }

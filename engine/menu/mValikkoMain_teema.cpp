@@ -291,16 +291,10 @@ void Lue_valikkotyyli(const QString& tiedosto, std::int16_t paikka) {
   Lue_valikkotyyli_riveistä(rivit, paikka);
 }
 
-namespace {
-
-// Device pixels per drawing pixel of the screen the menu opens on (1.5 at
-// 150 % scaling).
 double Laitepikselit() {
   const QScreen* näyttö = QGuiApplication::primaryScreen();
   return näyttö ? std::max(1.0, näyttö->devicePixelRatio()) : 1.0;
 }
-
-}  // namespace
 
 void Aseta_valikkofontti(std::int16_t kokotila) {
   Valikkotyyli& t = Tyyli();
