@@ -3,6 +3,9 @@
 #include "engine/menu/Valikkotesti.h"
 #include "engine/menu/mValikkoMain_piirto.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
 using namespace Qt::StringLiterals;
 using namespace valikkotesti;
 
@@ -288,6 +291,20 @@ TEST_F(Päävalikko, kokonainen_maalaus_ei_jätä_vanhaa_rivien_väliin) {
   for (int y = 0; y < std::min(korkeus, kuva.height()); ++y)
     for (int x = 0; x < std::min(leveys, kuva.width()); ++x) jääneet += kuva.pixelColor(x, y) == QColor(255, 0, 0);
   EXPECT_EQ(jääneet, 0);
+}
+
+// On a scaled screen (ctest runs this case also at 150 % and 200 %) the
+// boxes are drawn at the screen's resolution, not stretched up to it.
+TEST_F(Päävalikko, laatikot_piirretään_näytön_tarkkuudella) {
+  frmPäävalikko& v = Valikko();
+  v.Form_Resize();
+  const double suhde = QGuiApplication::primaryScreen()->devicePixelRatio();
+  mValikkoMain::Piirrä_valikkokohta(0, 0, 1, -1, -1);
+  const platform::PictureBox& laatikko = v.vata(0);
+  const QImage kuva = laatikko.Image();
+  EXPECT_EQ(kuva.devicePixelRatio(), suhde);
+  EXPECT_NEAR(kuva.width(), platform::pixelsFromTwipsX(laatikko.Width()) * suhde, 1);
+  EXPECT_NEAR(kuva.height(), platform::pixelsFromTwipsY(laatikko.Height()) * suhde, 1);
 }
 
 TEST_F(Päävalikko, tasoryhmät_ja_solun_teksti) {

@@ -3,6 +3,9 @@
 #include "engine/menu/mValikkoMain_lukijat.h"
 #include "engine/shell/tuote.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +121,23 @@ TEST_F(Valikkoteema, fontti_sovitetaan_alueeseen) {
   mValikkoMain::Valikkoalueen_korkeus = 100000;
   mValikkoMain::Aseta_valikkofontti(1);
   EXPECT_EQ(mValikkoMain::Valikkotyylit[0].Valikkoteksti.Koko, 10);
+}
+
+// The same screen of 874 device pixels of menu area at 100 %, 150 % and
+// 200 % (ctest runs this case also under QT_SCALE_FACTOR 1.5 and 2): the
+// menu text on the screen is never smaller than at 100 % (14 points there),
+// and sixteen rows still fit the area's share in device pixels.
+TEST_F(Valikkoteema, fontti_ei_pienene_suurennetulla_näytöllä) {
+  const double suhde = QGuiApplication::primaryScreen()->devicePixelRatio();
+  mValikkoMain::Lue_valikkotyyli_riveistä({}, 0);
+  mValikkoMain::Valikkoalueen_korkeus = static_cast<std::int32_t>(std::lround(874 / suhde));
+  mValikkoMain::Aseta_valikkofontti(0);
+  const double koko = mValikkoMain::Valikkotyylit[0].Valikkoteksti.Koko;
+  if (suhde == 1.0) {
+    EXPECT_EQ(koko, 14);
+  }
+  EXPECT_GE(koko * suhde, 14) << "laitepikselisuhde " << suhde;
+  EXPECT_LE(koko, 14);
 }
 
 }  // namespace

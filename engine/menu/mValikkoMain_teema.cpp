@@ -10,7 +10,10 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
+#include <QGuiApplication>
 #include <QHash>
+#include <QScreen>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -288,11 +291,20 @@ void Lue_valikkotyyli(const QString& tiedosto, std::int16_t paikka) {
   Lue_valikkotyyli_riveistä(rivit, paikka);
 }
 
+double Laitepikselit() {
+  const QScreen* näyttö = QGuiApplication::primaryScreen();
+  return näyttö ? std::max(1.0, näyttö->devicePixelRatio()) : 1.0;
+}
+
 void Aseta_valikkofontti(std::int16_t kokotila) {
   Valikkotyyli& t = Tyyli();
   const int indeksi = kokotila + 1;
   const double kerroin = indeksi >= 0 && indeksi < 3 ? Fonttikertoimet[static_cast<std::size_t>(indeksi)] : 0.0;
-  const double H = std::round(Valikkoalueen_korkeus * kerroin);
+  // The fit counts the screen's own pixels: at a fractional scale the area
+  // and the text grow alike but the theme's margins stay whole pixels, and a
+  // fit in drawing pixels would put the text at the smallest size.
+  const double laite = Laitepikselit();
+  const double H = std::round(Valikkoalueen_korkeus * laite * kerroin);
   const bool lindro = mTuote::On_lindro();
   platform::Font fontti;
   fontti.Name = t.Valikkoteksti.Nimi;
@@ -308,10 +320,11 @@ void Aseta_valikkofontti(std::int16_t kokotila) {
     fontti.Size = koko;
     if (laatikko) {
       laatikko->setFont(fontti);
-      return std::round(platform::toPixels(laatikko->TextHeight(QStringLiteral("yÄ")), laatikko->ScaleMode(), false));
+      return std::round(
+          platform::toPixels(laatikko->TextHeight(QStringLiteral("yÄ")), laatikko->ScaleMode(), false) * laite);
     }
     platform::Surface mittari([] { return platform::scale::Pixels; });
-    return std::round(mittari.TextHeight(QStringLiteral("yÄ"), fontti));
+    return std::round(mittari.TextHeight(QStringLiteral("yÄ"), fontti) * laite);
   };
   double s = lindro ? t.Valikkoteksti.Koko : 92;
   while (true) {

@@ -19,10 +19,15 @@ Bitmap::Bitmap(int width, int height, const QColor& fill) : image_(blankImage(wi
 
 Bitmap::Bitmap(const QImage& image) : image_(image.convertToFormat(QImage::Format_RGB32)) {}
 
-void Bitmap::resize(int width, int height, const QColor& fill) { image_ = blankImage(width, height, fill); }
+void Bitmap::resize(int width, int height, const QColor& fill) {
+  const qreal ratio = image_.devicePixelRatio();
+  image_ = blankImage(width, height, fill);
+  image_.setDevicePixelRatio(ratio);
+}
 
 void Bitmap::resizeKeeping(int width, int height, const QColor& fill) {
   QImage grown = blankImage(width, height, fill);
+  grown.setDevicePixelRatio(image_.devicePixelRatio());
   if (!image_.isNull()) {
     QPainter painter(&grown);
     painter.drawImage(0, 0, image_);

@@ -35,6 +35,8 @@ public:
   const QImage& image() const { return image_; }
   QImage& image() { return image_; }
 
+  // Sizes and copies are in the image's own pixels; resizing keeps its
+  // device pixel ratio (a persistent image drawn at the screen's resolution).
   // New size, content lost and filled (a memory picture's EraseToSize).
   void resize(int width, int height, const QColor& fill = Qt::black);
   // New size keeping what fits at the top left, the rest filled (a

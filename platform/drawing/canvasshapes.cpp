@@ -16,14 +16,31 @@ namespace {
 
 int toPixel(double v) { return int(std::lround(v)); }
 
-void plot(QImage& image, int x, int y, QRgb pen, int mode) {
+// One pixel of the image's own.
+void plotDevice(QImage& image, int x, int y, QRgb pen, int mode) {
   if (!image.valid(x, y)) return;
   auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
   line[x] = applyPenMode(mode, pen, line[x]);
 }
 
+// Drawing coordinates are pixels of the image's logical size: on an image
+// of a device pixel ratio above 1 one pixel is the block of device pixels
+// it covers.
+void plot(QImage& image, int x, int y, QRgb pen, int mode) {
+  const qreal ratio = image.devicePixelRatio();
+  if (ratio == 1) return plotDevice(image, x, y, pen, mode);
+  const auto edge = [ratio](int v) { return int(std::floor(v * ratio)); };
+  for (int dy = edge(y); dy < edge(y + 1); ++dy)
+    for (int dx = edge(x); dx < edge(x + 1); ++dx) plotDevice(image, dx, dy, pen, mode);
+}
+
+QRect logicalRect(const QImage& image) {
+  const qreal ratio = image.devicePixelRatio();
+  return QRect(0, 0, int(std::ceil(image.width() / ratio)), int(std::ceil(image.height() / ratio)));
+}
+
 void plotRect(QImage& image, QRect area, QRgb pen, int mode) {
-  area &= image.rect();
+  area &= logicalRect(image);
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) plot(image, x, y, pen, mode);
 }
@@ -32,6 +49,7 @@ void plotRect(QImage& image, QRect area, QRgb pen, int mode) {
 void plotCoverage(QImage& image, QRgb pen, int mode, const std::function<void(QPainter&)>& draw) {
   if (image.isNull()) return;
   QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+  mask.setDevicePixelRatio(image.devicePixelRatio());
   mask.fill(Qt::transparent);
   {
     QPainter painter(&mask);
@@ -41,7 +59,7 @@ void plotCoverage(QImage& image, QRgb pen, int mode, const std::function<void(QP
   for (int y = 0; y < mask.height(); ++y) {
     const auto* covered = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
     for (int x = 0; x < mask.width(); ++x)
-      if (qAlpha(covered[x]) != 0) plot(image, x, y, pen, mode);
+      if (qAlpha(covered[x]) != 0) plotDevice(image, x, y, pen, mode);
   }
 }
 
@@ -113,7 +131,7 @@ void Canvas::box(QPointF corner1, QPointF corner2, std::optional<QColor> color, 
       plotRect(image, area.adjusted(w, w, -w, -w), state_.fillColor.rgb(), mode);
     // Each outline pixel once, so that an inverting mode marks it once.
     const QRect inner = area.adjusted(w, w, -w, -w);
-    const QRect clipped = area & image.rect();
+    const QRect clipped = area & logicalRect(image);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
       for (int x = clipped.left(); x <= clipped.right(); ++x)
         if (!inner.contains(x, y)) plot(image, x, y, pen, mode);
@@ -135,7 +153,11 @@ void Canvas::pset(QPointF at, std::optional<QColor> color) {
   state_.currentY = at.y();
 }
 
-std::int32_t Canvas::point(QPointF at) const { return target_.point(toPixel(at.x()), toPixel(at.y())); }
+std::int32_t Canvas::point(QPointF at) const {
+  const qreal ratio = target_.image().devicePixelRatio();
+  if (ratio == 1) return target_.point(toPixel(at.x()), toPixel(at.y()));
+  return target_.point(int(std::floor(toPixel(at.x()) * ratio)), int(std::floor(toPixel(at.y()) * ratio)));
+}
 
 void Canvas::circle(QPointF centre, double radius, std::optional<QColor> color, double aspect) {
   double rx = radius, ry = radius;

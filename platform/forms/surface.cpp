@@ -24,20 +24,38 @@ Surface::Surface(std::function<int()> scaleMode) : scaleMode_(std::move(scaleMod
 double Surface::px(double v, bool horizontal) const { return toPixels(v, scaleMode_(), horizontal); }
 double Surface::units(double pixels, bool horizontal) const { return fromPixels(pixels, scaleMode_(), horizontal); }
 
+void Surface::makeBlank(QSize size, const QColor& color) const {
+  const QSize device = (QSizeF(size) * ratio_).toSize();
+  bitmap_.resize(device.width(), device.height(), color);
+  bitmap_.image().setDevicePixelRatio(ratio_);
+  size_ = size;
+}
+
 void Surface::make() const {
   if (unmade_.isEmpty()) return;
   const QSize size = unmade_;
   unmade_ = {};
-  if (pictureIsWholeImage(picture_, size)) {
+  if (ratio_ == 1 && pictureIsWholeImage(picture_, size)) {
     bitmap_.image() = picture_;
     return;
   }
-  bitmap_.resize(size.width(), size.height(), blank_);
+  makeBlank(size, blank_);
   if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
 }
 
+void Surface::setDevicePixelRatio(double ratio) {
+  if (ratio <= 0 || ratio == ratio_) return;
+  const QSize drawn = unmade_.isEmpty() ? size() : unmade_;
+  ratio_ = ratio;
+  if (drawn.isEmpty()) return;
+  if (unmade_.isEmpty()) blank_ = state_.backColor;
+  bitmap_ = Bitmap();
+  unmade_ = drawn;
+  notify();
+}
+
 bool Surface::sharePicture() {
-  if (!pictureIsWholeImage(picture_, bitmap_.size())) return false;
+  if (ratio_ != 1 || !pictureIsWholeImage(picture_, bitmap_.size())) return false;
   bitmap_.image() = picture_;
   return true;
 }
@@ -54,14 +72,16 @@ void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
     }
     make();
   }
-  if (pixels == bitmap_.size()) return;
+  if (pixels == size()) return;
   if (bitmap_.isEmpty()) {
     unmade_ = pixels;
     blank_ = back;
     return;
   }
-  const QSize before = bitmap_.size();
-  bitmap_.resizeKeeping(pixels.width(), pixels.height(), back);
+  const QSize before = size();
+  const QSize device = (QSizeF(pixels) * ratio_).toSize();
+  bitmap_.resizeKeeping(device.width(), device.height(), back);
+  size_ = pixels;
   if (picture_.isNull()) return;
   // The picture lies under what was drawn: an uncovered strip shows it again.
   QPainter painter(&bitmap_.image());
@@ -137,7 +157,12 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double wid
   const int w = width < 0 ? part.width() : static_cast<int>(std::lround(px(width, true)));
   const int h = height < 0 ? part.height() : static_cast<int>(std::lround(px(height, false)));
   make();
-  bitmap_.stretchBlt(QRect(topLeft.toPoint(), QSize(w, h)), source, part, rasterOp);
+  // The image's own pixels: on a ratio above 1 the destination grows with it.
+  const QRect destination(topLeft.toPoint(), QSize(w, h));
+  bitmap_.stretchBlt(ratio_ == 1 ? destination
+                                 : QRect((QPointF(destination.topLeft()) * ratio_).toPoint(),
+                                         (QSizeF(destination.size()) * ratio_).toSize()),
+                     source, part, rasterOp);
   notify();
 }
 

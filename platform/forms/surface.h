@@ -25,6 +25,11 @@ public:
 
   // The image follows the client area; growing keeps the drawing.
   void resizeTo(QSize pixels, std::int32_t backColor);
+  // Device pixels per drawing pixel of the image (the screen's ratio, 1.5 at
+  // 150 %), so that text and lines are drawn at the screen's resolution;
+  // drawing coordinates stay the same. A change starts the image blank.
+  void setDevicePixelRatio(double ratio);
+  double devicePixelRatio() const { return ratio_; }
   // Cls: back colour, then the picture; CurrentX/Y to 0.
   void Cls(std::int32_t backColor);
   void Line(double x1, double y1, double x2, double y2, std::int32_t color, int box = 0);
@@ -66,6 +71,9 @@ public:
 
 private:
   double px(double v, bool horizontal) const;
+  // The image's size in drawing pixels.
+  QSize size() const { return ratio_ == 1 ? bitmap_.size() : size_; }
+  void makeBlank(QSize size, const QColor& color) const;
   double units(double pixels, bool horizontal) const;
   QPointF at(double x, double y) const { return {px(x, true), px(y, false)}; }
   void notify();
@@ -82,6 +90,8 @@ private:
   QColor blank_;
   DrawState state_;
   QImage picture_;
+  double ratio_ = 1;
+  mutable QSize size_;  // with a ratio other than 1
 };
 
 }  // namespace platform

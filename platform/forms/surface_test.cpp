@@ -5,6 +5,7 @@
 #include "platform/forms/vbcolor.h"
 
 #include <QPainter>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -169,6 +170,73 @@ TEST(Surface, AReferenceToTheImageStaysValidAcrossChanges) {
   EXPECT_EQ(surface.bitmap().pixel(5, 5), rgb(Punainen));
   EXPECT_EQ(surface.Picture().pixel(5, 5), rgb(Sininen));
 }
+
+// A surface at the screen's ratio: drawing coordinates stay the same, the
+// image has the screen's pixels, and text is drawn in them, not stretched.
+class SurfaceAtRatio : public testing::TestWithParam<double> {};
+
+// Rows of the image with any dark pixel.
+int inkRows(const QImage& image) {
+  int rows = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        ++rows;
+        break;
+      }
+  return rows;
+}
+
+TEST_P(SurfaceAtRatio, DrawsInTheScreensPixelsAtTheSamePlaces) {
+  const double r = GetParam();
+  const auto edge = [r](int v) { return int(std::floor(v * r)); };
+  Surface surface = pixelSurface();
+  surface.setDevicePixelRatio(r);
+  surface.resizeTo({100, 40}, Valkoinen);
+  surface.Cls(Valkoinen);
+  surface.Line(10, 10, 19, 19, Punainen, 2);
+  const QImage& image = surface.bitmap().image();
+  EXPECT_EQ(image.size(), QSize(edge(100), edge(40)));
+  EXPECT_EQ(image.devicePixelRatio(), r);
+  EXPECT_EQ(image.pixel(edge(10), edge(10)), rgb(Punainen));
+  EXPECT_EQ(image.pixel(edge(20) - 1, edge(20) - 1), rgb(Punainen));
+  EXPECT_EQ(image.pixel(edge(20), edge(20)), rgb(Valkoinen));
+  EXPECT_EQ(image.pixel(edge(10) - 1, edge(10)), rgb(Valkoinen));
+  // A picture lands where its drawing coordinates say.
+  surface.PaintPicture(picture(10, 10, Sininen), 50, 0, 10, 10);
+  EXPECT_EQ(surface.bitmap().image().pixel(edge(50), 0), rgb(Sininen));
+  EXPECT_EQ(surface.bitmap().image().pixel(edge(60) - 1, edge(10) - 1), rgb(Sininen));
+  EXPECT_EQ(surface.bitmap().image().pixel(edge(60) + 1, 0), rgb(Valkoinen));
+  // Growing keeps the drawing in place.
+  surface.resizeTo({120, 40}, Vihreä);
+  EXPECT_EQ(surface.bitmap().image().size(), QSize(edge(120), edge(40)));
+  EXPECT_EQ(surface.bitmap().image().pixel(edge(15), edge(15)), rgb(Punainen));
+  EXPECT_EQ(surface.bitmap().image().pixel(edge(110), 0), rgb(Vihreä));
+  // The owner paints it at its drawing size.
+  QImage screen(edge(120), edge(40), QImage::Format_RGB32);
+  screen.setDevicePixelRatio(r);
+  screen.fill(Qt::white);
+  {
+    QPainter painter(&screen);
+    surface.paintOnto(painter);
+  }
+  EXPECT_EQ(screen.pixel(edge(15), edge(15)), rgb(Punainen));
+  EXPECT_EQ(screen.pixel(edge(30), edge(30)), rgb(Valkoinen));
+  // Text: its ink spans r times the rows it spans at ratio 1.
+  const auto inked = [](double ratio) {
+    Surface s = pixelSurface();
+    s.setDevicePixelRatio(ratio);
+    s.resizeTo({100, 40}, Valkoinen);
+    s.Cls(Valkoinen);
+    Font font;
+    font.Size = 14;
+    s.Print(QStringLiteral("yÄ"), font, 0);
+    return inkRows(s.bitmap().image());
+  };
+  EXPECT_NEAR(inked(r), inked(1) * r, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, SurfaceAtRatio, testing::Values(1.5, 2.0));
 
 }  // namespace
 }  // namespace platform
