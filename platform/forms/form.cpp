@@ -236,6 +236,11 @@ void Form::Show(int modal) {
     raiseResizeIfChanged();
     if (unloading_) return holdFromNow();
   }
+  // A control of another window may still hold the pointer (a button that
+  // took it on hover while this window was being loaded): the window
+  // system would keep handing it every click, and a modal window over it
+  // would then get none.
+  if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber->window() != window_) grabber->releaseMouse();
   window_->show();
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();

@@ -78,6 +78,29 @@ void send(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button,
   QCoreApplication::sendEvent(widget, &event);
 }
 
+class frmToinen : public Form {
+public:
+  frmToinen() : Form(QStringLiteral("frmToinen")) { Move(0, 0, 3000, 2000); }
+};
+
+// A control that took the pointer (a button on hover) while another window
+// was being loaded gives it up when that window comes up: kept, every click
+// would go to the window under it, and a modal window would get none.
+TEST_F(MouseTest, AWindowComingUpTakesThePointerFromAnotherWindowsControl) {
+  QWidget* pixels = form->picPikselit.widget();
+  pixels->grabMouse();
+  ASSERT_EQ(QWidget::mouseGrabber(), pixels);
+  Form& toinen = forms::Load<frmToinen>();
+  toinen.Show();
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  // Its own window showing again does not take a grab from itself.
+  pixels->grabMouse();
+  form->Show();
+  EXPECT_EQ(QWidget::mouseGrabber(), pixels);
+  pixels->releaseMouse();
+  forms::Unload(toinen);
+}
+
 TEST_F(MouseTest, PositionsAreInTheControlsScaleAndClickFollowsUp) {
   QWidget* pixels = form->picPikselit.widget();
   send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier);

@@ -82,3 +82,29 @@ TEST_F(Lukitus, ilman_harjoitusikkunaa_ei_mitään) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second auxiliary window over a locked exercise (a help page opened from
+// the feedback, a help shown while another one holds the window): the first
+// lock's states come back when the last of them closes, in either order.
+TEST_F(Lukitus, lukitus_lukituksen_päällä_palauttaa_ensimmäisen_tilat) {
+  auto& ikkuna = Ikkuna<frmYhdistely>();
+  mYleisetTolp::Lukitse_harjoitusformi();
+  mYleisetTolp::Lukitse_harjoitusformi();
+  mYleisetTolp::Vapauta_harjoitusformi(5);
+  EXPECT_FALSE(ikkuna.OK.Enabled()) << "the outer window still holds the exercise";
+  mYleisetTolp::Vapauta_harjoitusformi(5);
+  EXPECT_TRUE(ikkuna.OK.Enabled());
+  EXPECT_TRUE(ikkuna.Sanat(0).Enabled());
+  EXPECT_FALSE(ikkuna.Sanat(1).Enabled());
+  EXPECT_FALSE(ikkuna.Pois.Enabled());
+  // The next lock records afresh.
+  ikkuna.Pois.setEnabled(true);
+  mYleisetTolp::Lukitse_harjoitusformi();
+  mYleisetTolp::Vapauta_harjoitusformi(5);
+  EXPECT_TRUE(ikkuna.Pois.Enabled());
+  EXPECT_TRUE(ikkuna.OK.Enabled());
+}
+
+}  // namespace

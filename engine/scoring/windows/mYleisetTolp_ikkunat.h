@@ -39,7 +39,8 @@ void Lukitse_harjoitusformi();
 // The window enabled again; its recorded controls by mode: 5 back to their
 // state at the lock (a control that was disabled keeps its present state),
 // 0 disabled, -1 enabled. Nothing happens to the controls when the lock
-// recorded fewer than two.
+// recorded fewer than two. A lock taken while another one holds the same
+// window records nothing new, and mode 5 restores only at the last unlock.
 void Vapauta_harjoitusformi(std::int16_t tila);
 
 // Replaces a tag in the control: every occurrence (kaikki -1) or the first

@@ -28,16 +28,36 @@ std::int16_t Indeksi(const platform::Control& ohjain) {
   return static_cast<std::int16_t>(ohjain.Index() < 0 ? 0 : ohjain.Index());
 }
 
+// Locks now in force over the window of the record (compared, never used).
+int Lukituksia = 0;
+const platform::Form* Lukittu = nullptr;
+
+// A lock over a lock (a help page from a feedback window, a help shown while
+// another auxiliary window holds the exercise) must not record the controls
+// the first one disabled: the last unlock would leave them disabled for good.
+bool Jo_lukittu(const platform::Form& ikkuna) {
+  return Lukituksia > 0 && Lukittu == &ikkuna && !Kontrollien_tilat.empty() &&
+         Kontrollien_tilat.front().Lomake == ikkuna.Name();
+}
+
 }  // namespace
 
 void Lukitse_harjoitusformi() {
   if (platform::Form* ikkuna = Harjoitusikkuna()) {
+    if (Jo_lukittu(*ikkuna)) {
+      ++Lukituksia;
+      Vapauta_harjoitusformi(0);
+      mSounds::Lopetuskello().Aseta_Enabled(false);
+      return;
+    }
     Kontrollien_tilat.clear();
     for (platform::Control* ohjain : ikkuna->Controls()) {
       if (static_cast<int>(Kontrollien_tilat.size()) >= Kontrolleja_enintään) break;
       if (!Voi_poistaa_käytöstä(*ohjain)) continue;
       Kontrollien_tilat.push_back({ikkuna->Name(), ohjain->Name(), ohjain->Enabled(), Indeksi(*ohjain), ohjain});
     }
+    Lukittu = ikkuna;
+    Lukituksia = 1;
     Vapauta_harjoitusformi(0);
   }
   mSounds::Lopetuskello().Aseta_Enabled(false);
@@ -45,6 +65,15 @@ void Lukitse_harjoitusformi() {
 
 void Vapauta_harjoitusformi(std::int16_t tila) {
   platform::Form* ikkuna = Harjoitusikkuna();
+  if (tila == 5) {
+    // An outer lock still holds the window: its own unlock restores it.
+    if (ikkuna && Jo_lukittu(*ikkuna) && Lukituksia > 1) {
+      --Lukituksia;
+      return;
+    }
+    Lukituksia = 0;
+    Lukittu = nullptr;
+  }
   if (!ikkuna) return;
   ikkuna->setEnabled(true);
   if (Kontrollien_tilat.size() < 2) return;
