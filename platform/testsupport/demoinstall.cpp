@@ -20,7 +20,9 @@ bool copyTree(const QString& from, const QString& to, const QString& skipped) {
     if (relative == skipped) continue;
     const QString copy = to + u'/' + relative;
     QDir().mkpath(QFileInfo(copy).path());
-    if (!QFile::copy(file, copy)) return false;
+    // A file another test's program wrote and removed meanwhile (a save's
+    // temporary beside its target) is no part of the demo.
+    if (!QFile::copy(file, copy) && QFileInfo::exists(file)) return false;
   }
   return true;
 }
