@@ -10,6 +10,9 @@ export QT_QPA_PLATFORM=offscreen
 # Leaks are not what this run looks for: program-wide tables live until exit.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:detect_stack_use_after_return=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# The cases that time what a private sound server plays measure the real
+# output path, which the sanitizers slow down; the normal build runs them.
+export GTEST_FILTER=-HeardOutput.*
 mapfile -t programs < <(sed -n '/^set(ORVI_SANITIZER_TESTS/,/)/p' cmake/OrviSanitizers.cmake | tr ' ()' '\n\n\n' |
   grep '_tests$' | sort -u)
 log=build-san/sanitizer-tests
