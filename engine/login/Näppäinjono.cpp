@@ -1,8 +1,8 @@
 #include "engine/login/Näppäinjono.h"
 
-#include "platform/forms/forms.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
@@ -138,7 +138,7 @@ bool Näppäinjono::eventFilter(QObject* kohde, QEvent* tapahtuma) {
 void Piirrä_kesken() {
   Jono& j = jono();
   ++j.kesken;
-  platform::DoEvents();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);  // as the runtime's DoEvents
   --j.kesken;
   if (j.käsittelyssä == 0 && j.kesken == 0) Päästä_myöhemmin();
 }
