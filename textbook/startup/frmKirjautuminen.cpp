@@ -11,6 +11,7 @@
 #include "textbook/services/basRES.h"
 #include "textbook/skin/SkinModule2_olemukset.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/mKirjautuminen.h"
 #include "platform/forms/twips.h"
 
@@ -132,10 +133,13 @@ frmKirjautuminen::frmKirjautuminen()
   txtSalasana.Change = [this] { txtSalasana_Change(); };
   txtSalasana.KeyUp = [this](int& KeyCode, int Shift) { txtSalasana_KeyUp(KeyCode, Shift); };
   txtSalasana.GotFocus = [this] { Salasana_aktiivinen = true; };
-  for (platform::TextBox* t : {&txtNimi, &txtSalasana})
+  for (platform::TextBox* t : {&txtNimi, &txtSalasana}) {
     t->KeyPress = [](int& KeyAscii) {
       if (KeyAscii == platform::vk::Return || KeyAscii == platform::vk::Escape) KeyAscii = 0;
     };
+    // Return acts on its release: keys typed while it is down follow it.
+    mKirjautuminen::Näppäinjono::Vartioi(t->widget());
+  }
   Kytke_nappi(btnOK, &frmKirjautuminen::btnOK_MouseUp);
   Kytke_nappi(btnUusi, &frmKirjautuminen::btnUusi_MouseUp);
   Kytke_nappi(btnMuuta, &frmKirjautuminen::btnMuuta_MouseUp);

@@ -8,6 +8,7 @@
 #include "textbook/services/basRES.h"
 #include "textbook/services/basYleiset.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "platform/forms/forms.h"
@@ -85,7 +86,7 @@ void frmKirjautuminen::txtNimi_Change() {
         Normaali(btnOK);
         Normaali(btnMuuta);
       }
-      platform::DoEvents();
+      mKirjautuminen::Piirrä_kesken();
       Pois(btnUusi);
       Pois(btnLopeta);
       btnLopeta.setVisible(false);

@@ -13,6 +13,7 @@
 #include "textbook/startup/Lukijaikkunaan.h"
 #include "textbook/startup/Painoksen_pari.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/mKirjautuminen.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
@@ -258,7 +259,7 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
   else
     txtNimi.SetFocus();
   Normaali(btnPeruuta);
-  platform::DoEvents();
+  mKirjautuminen::Piirrä_kesken();
   Pois(btnUusi);
   Pois(btnMuuta);
   Pois(btnLopeta);

@@ -39,6 +39,7 @@
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testprinters.h"
 
 #include <QApplication>
@@ -546,6 +547,28 @@ TEST_F(Tarmelo4_ilmentymä, HiddenReaderNobodySteersEndsSavingItsData) {
   EXPECT_EQ(k.exitCode, 0);
   // The reader's own end ran: its data were saved.
   EXPECT_TRUE(QFile::exists(tiedosto));
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// A stored user's login typed in one go, faster than the login handles
+// the keys (every key already waiting; rolled over, Return still down as
+// the first letter of the password goes): both boxes hold every character
+// in order and the password opens the login.
+TEST_F(Tarmelo4_demokulku, nopeasti_kirjoitettu_kirjautuminen_tulee_kokonaan_ja_järjestyksessä) {
+  Kirjaudu();
+  for (const auto limitys : {testsupport::Overlap::None, testsupport::Overlap::Rolled}) {
+    SCOPED_TRACE(limitys == testsupport::Overlap::Rolled ? "limittäin" : "peräkkäin");
+    TearDown();
+    SetUp();
+    tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+    k.txtNimi.SetFocus();
+    platform::DoEvents();
+    testsupport::queueKeys(QStringLiteral("aino\rkissa"), limitys);
+    platform::DoEvents();
+    EXPECT_EQ(k.txtNimi.Text(), QStringLiteral("Aino"));
+    EXPECT_EQ(k.txtSalasana.Text().toUpper(), QStringLiteral("KISSA"));
+    EXPECT_TRUE(k.btnOK.Enabled());
+  }
   EXPECT_EQ(viestit, QStringList{});
 }
 

@@ -1,6 +1,7 @@
 // The login window's design, load, layout, painting, unload, timers and Esc.
 #include "engine/login/windows/frmKirjautuminen.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/login/windows/Kirjautumiskuvat.h"
@@ -337,6 +338,8 @@ void frmKirjautuminen::Kytke_tapahtumat() {
     Kytke_kuvanappi(btnOKP(i), [this, i](int b, int s, float x, float y) { btnOKP_MouseUp(i, b, s, x, y); });
   Kytke_nimikenttä();
   Kytke_salasanakenttä();
+  // Return acts on its release: keys typed while it is down follow it.
+  for (platform::TextBox* t : {&txtNimi, &txtSalasana}) mKirjautuminen::Näppäinjono::Vartioi(t->widget());
   Kytke_tasonapit();
   Kytke_olemuspaneeli();
 }

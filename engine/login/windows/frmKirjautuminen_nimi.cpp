@@ -1,6 +1,7 @@
 // Typing a name: the field keeps a tidy name, the caret where the pupil
 // expects it, and the buttons follow whether the name is an existing
 // pupil's.
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/windows/frmKirjautuminen.h"
 
 #include "engine/login/mKirjautuminen.h"
@@ -137,7 +138,7 @@ void frmKirjautuminen::txtNimi_Change() {
           Salli(btnOK);
           Salli(btnMuuta);
         }
-        platform::DoEvents();
+        mKirjautuminen::Piirrä_kesken();
         Estä(btnUusi);
         Estä(btnLopeta);
         btnLopeta.setVisible(false);

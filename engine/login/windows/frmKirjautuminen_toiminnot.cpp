@@ -1,6 +1,7 @@
 // The actions of OK, New, Change, Cancel and Exit, and the log-in.
 #include "engine/login/windows/frmKirjautuminen.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/login/mOppilastiedot.h"
@@ -299,9 +300,9 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int Shift, float X, float Y) 
   txtSalasana.setText(QString());
   Kohdista(nimi.isEmpty() ? txtNimi : txtSalasana);
   Salli(btnPeruuta);
-  platform::DoEvents();
+  mKirjautuminen::Piirrä_kesken();
   mKirjautuminen::Piirrä_kuvanappi(btnUusi, Napin_tila::Estetty);
-  platform::DoEvents();
+  mKirjautuminen::Piirrä_kesken();
   btnUusi.setEnabled(false);
   Estä(btnMuuta);
   Estä(btnLopeta);
@@ -324,7 +325,7 @@ void frmKirjautuminen::btnMuuta_MouseUp(int Button, int Shift, float X, float Y)
   btnMuuta.setBorderStyle(0);
   btnMuuta.setEnabled(false);
   Kohdista(txtNimi);
-  platform::DoEvents();
+  mKirjautuminen::Piirrä_kesken();
   mKirjautuminen::Piirrä_kuvanappi(btnMuuta, Napin_tila::Estetty);
   Estä(btnSkini);
 }

@@ -1,0 +1,34 @@
+#pragma once
+// Keys typed into a login box reach it whole and in order, however fast.
+// Two things in the login would otherwise take keys out of turn:
+// - Return acts when it comes up (the focus moves on, the box empties for
+//   the password again), and a fast typist's next letter goes down before
+//   that; such keys wait for Return's release and then follow its work.
+// - A handler that lets the window repaint in the middle of its work
+//   (Piirrä_kesken) would hand it the keys typed meanwhile, in the middle
+//   of the key being handled; they wait until that key is done.
+// Waiting keys go, in their order, to the widget that has the focus when
+// their turn comes, as if they had been typed just then.
+#include <QObject>
+
+class QWidget;
+
+namespace mKirjautuminen {
+
+class Näppäinjono : public QObject {
+public:
+  // Watches `kenttä` (a box's own widget) for as long as it lives.
+  static void Vartioi(QWidget* kenttä);
+
+protected:
+  bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
+
+private:
+  explicit Näppäinjono(QWidget* kenttä);
+};
+
+// Lets the window repaint in the middle of a handler; keys typed meanwhile
+// wait (see above).
+void Piirrä_kesken();
+
+}  // namespace mKirjautuminen

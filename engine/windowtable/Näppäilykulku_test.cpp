@@ -1,0 +1,17 @@
+// Pelvio3 from its own wiring: a pupil's name and password typed faster than
+// the login handles them land whole and in order.
+#include "engine/login/windows/nopea_kirjoitus.h"
+#include "engine/menu/Valikkokulkutesti.h"
+#include "engine/shell/mMain.h"
+
+namespace {
+
+using Näppäilykulku = Valikkokulkutesti;
+
+TEST_F(Näppäilykulku, nopeasti_kirjoitettu_nimi_ja_salasana_tulevat_kokonaan_ja_järjestyksessä) {
+  Aseta_kirjalinkki("0");
+  mMain::Main();
+  nopea_kirjoitus::Tarkista();
+}
+
+}  // namespace

@@ -1,0 +1,15 @@
+// Lindro from its own wiring: a pupil's name and password typed faster than
+// the login handles them land whole and in order.
+#include "engine/login/windows/nopea_kirjoitus.h"
+#include "lindro/course/Lindrokulkutesti.h"
+
+namespace {
+
+using Lindron_näppäilykulku = Lindrokulkutesti;
+
+TEST_F(Lindron_näppäilykulku, nopeasti_kirjoitettu_nimi_ja_salasana_tulevat_kokonaan_ja_järjestyksessä) {
+  mMain::Main();
+  nopea_kirjoitus::Tarkista();
+}
+
+}  // namespace

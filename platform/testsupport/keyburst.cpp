@@ -1,0 +1,88 @@
+#include "platform/testsupport/keyburst.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace testsupport {
+
+namespace {
+
+// A key waiting in the queue; on its turn it goes to the focus widget.
+class QueuedKey : public QEvent {
+public:
+  QueuedKey(QEvent::Type keyType, int key, Qt::KeyboardModifiers modifiers, QString text)
+      : QEvent(QEvent::User), keyType_(keyType), key_(key), modifiers_(modifiers), text_(std::move(text)) {}
+  void deliver() const {
+    QWidget* target = QApplication::focusWidget();
+    if (!target) target = QApplication::activeWindow();
+    if (!target) return;
+    QKeyEvent event(keyType_, key_, modifiers_, text_);
+    QCoreApplication::sendEvent(target, &event);
+  }
+
+private:
+  QEvent::Type keyType_;
+  int key_;
+  Qt::KeyboardModifiers modifiers_;
+  QString text_;
+};
+
+class Courier : public QObject {
+public:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    static_cast<QueuedKey*>(event)->deliver();
+    return true;
+  }
+};
+
+Courier& courier() {
+  static auto* c = new Courier;
+  return *c;
+}
+
+int keyOf(QChar c, Qt::KeyboardModifiers& modifiers) {
+  const char16_t u = c.unicode();
+  modifiers = Qt::NoModifier;
+  if (u >= u'a' && u <= u'z') return Qt::Key_A + (u - u'a');
+  if (u >= u'A' && u <= u'Z') {
+    modifiers = Qt::ShiftModifier;
+    return Qt::Key_A + (u - u'A');
+  }
+  if (u >= u'0' && u <= u'9') return Qt::Key_0 + (u - u'0');
+  switch (u) {
+    case u' ': return Qt::Key_Space;
+    case u'-': return Qt::Key_Minus;
+    case u'\r': return Qt::Key_Return;
+    case u'\t': return Qt::Key_Tab;
+    case u'\x1b': return Qt::Key_Escape;
+    case u'ä': return Qt::Key_Adiaeresis;
+    case u'ö': return Qt::Key_Odiaeresis;
+    case u'å': return Qt::Key_Aring;
+    case u'Ä': modifiers = Qt::ShiftModifier; return Qt::Key_Adiaeresis;
+    case u'Ö': modifiers = Qt::ShiftModifier; return Qt::Key_Odiaeresis;
+    case u'Å': modifiers = Qt::ShiftModifier; return Qt::Key_Aring;
+    default: return Qt::Key_unknown;
+  }
+}
+
+}  // namespace
+
+void queueKeys(const QString& keys, Overlap overlap) {
+  QueuedKey* release = nullptr;  // held back until the next key is down
+  for (const QChar c : keys) {
+    Qt::KeyboardModifiers modifiers;
+    const int key = keyOf(c, modifiers);
+    QCoreApplication::postEvent(&courier(), new QueuedKey(QEvent::KeyPress, key, modifiers, QString(c)));
+    if (release) QCoreApplication::postEvent(&courier(), release);
+    release = new QueuedKey(QEvent::KeyRelease, key, modifiers, QString(c));
+    if (overlap == Overlap::None) {
+      QCoreApplication::postEvent(&courier(), release);
+      release = nullptr;
+    }
+  }
+  if (release) QCoreApplication::postEvent(&courier(), release);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,18 @@
+#pragma once
+// Keys as a fast typist gives them: every press and release is queued at
+// once, before any of them is handled, and each goes, when its turn comes,
+// to the widget that has the keyboard focus then. Whatever a handler does
+// meanwhile (slow work, an event loop of its own) meets the later keys
+// still waiting in the queue, as with a real keyboard.
+#include <QString>
+
+namespace testsupport {
+
+// Letters, digits, space and the Finnish letters; '\r' is Return, '\t' Tab,
+// '\x1b' Escape. Queued only: the keys arrive at the next event processing.
+// Rolled: each key goes down before the one before it comes up, as a fast
+// typist's fingers overlap.
+enum class Overlap { None, Rolled };
+void queueKeys(const QString& keys, Overlap overlap = Overlap::None);
+
+}  // namespace testsupport
