@@ -313,6 +313,35 @@ TEST_F(Lukija, LukunäppäimetKulkevatOmanVierityspalkinKautta) {
   EXPECT_EQ(tx.ScrollPosition(), 0);
 }
 
+// Scrolled to its end by the End key, a text keeps its page's bottom margin
+// below its last line inside the pane: the line does not meet the frame.
+TEST_F(Lukija, LopussaViimeisenRivinAllaOnSivunAlareunus) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  QString pitkä;
+  for (int rivi = 1; rivi <= 160; ++rivi) pitkä += QStringLiteral("Rivi %1\n").arg(rivi);
+  pitkä += QStringLiteral("Viimeinen rivi");
+  const QString tekstit[] = {QString(), pitkä};
+  for (const QString& teksti : tekstit) {
+    if (!teksti.isEmpty()) {
+      tx.document().setText(teksti);
+      f.Asettele_vierityspalkki(0);
+    }
+    ASSERT_GT(tx.document().pageCount() * tx.document().pageLayout().height, 0);
+    int koodi = 35;
+    tx.KeyDown(koodi, 0);
+    const double alareunus = tx.document().pageLayout().bottom;
+    const double viimeinen = tx.document().caretRect(tx.document().length()).bottom();
+    const double näkyvä = tx.Height() * 100.0 / tx.Zoom();
+    EXPECT_GT(tx.ScrollPosition(), 0) << teksti.size();
+    EXPECT_LE(viimeinen - tx.ScrollPosition(), näkyvä - alareunus) << teksti.size();
+    EXPECT_LE(f.Picture1.Top() + tx.Top() + tx.Height(), f.Picture1.Top() + f.Picture1.Height()) << teksti.size();
+  }
+  EXPECT_GE(tx.document().pageCount(), 2) << "the long text runs over a page";
+}
+
 TEST_F(Lukija, NauhuripaneeliAukeaaJaÄäniKytkeytyyPois) {
   FrmMain& f = Avaa();
   f.TimerStart.fire();

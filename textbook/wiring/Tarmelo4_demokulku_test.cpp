@@ -48,6 +48,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QImage>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -433,6 +434,49 @@ TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
   }
   EXPECT_EQ(avatut.count(QStringLiteral("Muistilappu")), 2) << avatut.join(u',').toStdString();
   EXPECT_TRUE(f.Visible());
+}
+
+// While the menu of a note's button or box is open, the box goes on showing
+// its text: the pupil sees which note the menu is about.
+TEST_F(Tarmelo4_demokulku, ANoteKeepsShowingItsTextWhileItsMenuIsOpen) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  platform::RichTextControl& lappu = f.TXMuistilappu(1);
+  lappu.document().setText(QStringLiteral("MMMM MMMM MMMM"));
+  f.TXMuistilappu.LostFocus(1);
+  QWidget* laatikko = lappu.widget();
+  ASSERT_TRUE(laatikko && laatikko->isVisible());
+  // Pixels of the box that are not its background: the text drawn.
+  const auto tekstipisteet = [laatikko] {
+    const QImage kuva = laatikko->grab().toImage();
+    const QRgb tausta = kuva.pixel(kuva.width() - 2, kuva.height() - 2);
+    int n = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+      for (int x = 0; x < kuva.width(); ++x) n += kuva.pixel(x, y) != tausta;
+    return n;
+  };
+  const int ennen = tekstipisteet();
+  ASSERT_GT(ennen, 0);
+  const std::pair<const char*, QWidget*> kohteet[] = {{"button", f.btnMuistilappu(1).widget()}, {"box", laatikko}};
+  for (const auto& [mistä, kohde] : kohteet) {
+    bool avattu = false;
+    platform::setPopupMenuChooser([&](platform::Menu& valikko) -> platform::Menu* {
+      avattu = valikko.Caption() == u"Muistilappu";
+      EXPECT_TRUE(laatikko->isVisible()) << mistä;
+      EXPECT_FALSE(lappu.Hold()) << mistä;
+      EXPECT_EQ(lappu.document().Text(), u"MMMM MMMM MMMM") << mistä;
+      EXPECT_EQ(tekstipisteet(), ennen) << mistä;
+      return nullptr;
+    });
+    platform::formtesting::click(kohde, kohde->rect().center(), Qt::RightButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(avattu) << mistä;
+    EXPECT_EQ(tekstipisteet(), ennen) << mistä << ": the text back after the menu";
+  }
 }
 
 // A note dragged from the palette's note page onto the text takes the
