@@ -92,6 +92,8 @@ void Monivalinta::Suunnittele() {
     s.setBorderStyle(0);
     s.setVisible(false);
   }
+  // A word as wide as its cell reaches under the frame's side bars: the words stay on top.
+  for (int k = 0; k < 6; ++k) Sana(k).ZOrder(0);
   Edellinen.setCaption(QStringLiteral("Edellinen"));
   Seuraava.setCaption(QStringLiteral("Seuraava"));
   for (platform::CommandButton* b : {&Edellinen, &Seuraava}) {

@@ -272,6 +272,20 @@ TEST_F(Valintatesti, valintakehyksen_palkeilla_on_paksuus) {
   }
 }
 
+// An option word may be as wide as its cell, wider than the selection
+// frame's inside where the bars are thick (a full screen): the words are
+// drawn over the bars, so none loses its first or last letter under them.
+TEST_F(Valintatesti, vaihtoehdot_piirtyvät_valintakehyksen_päälle) {
+  auto& w = Avaa(13);
+  const QObjectList pino = w.Sana(0).widget()->parentWidget()->children();
+  for (int k = 0; k < 6; ++k)
+    for (int b = 0; b < 4; ++b) {
+      ASSERT_EQ(w.Kursorit(b).widget()->parentWidget(), w.Sana(k).widget()->parentWidget());
+      EXPECT_GT(pino.indexOf(w.Sana(k).widget()), pino.indexOf(w.Kursorit(b).widget()))
+          << "option " << k << ", bar " << b;
+    }
+}
+
 // Picture choice fits every question anew: a long text after a short one
 // gets a smaller font and stays inside the frame.
 TEST_F(Valintatesti, kuvavalinnan_kysymys_sovitetaan_joka_kerta) {

@@ -140,6 +140,8 @@ void skirja::Suunnittele() {
   Alalaatikko.setBackColor(0x80FFFF);
   Alalaatikko.setFillColor(0x80FFFF);
   Alalaatikko.setFillStyle(0);
+  // The translations list reaches into the button column and stays whole over it.
+  Lista_englanti.ZOrder(0);
   Poistu.Move(8200, 120, 1095, 375);
   Ohjeet.Move(8200, 550, 1095, 375);
   Lausu.Move(8200, 965, 1095, 375);

@@ -15,6 +15,8 @@
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_laitteet.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -125,6 +127,24 @@ TEST_F(Sanakirjaikkuna, liian_leveä_rivi_vihjeeksi) {
   EXPECT_EQ(w.Lista_suomi.ToolTipText(), w.Lista_suomi.List(0));
   w.Lista_englanti.MouseMove(0, 0, 10, 10);
   EXPECT_EQ(w.Lista_englanti.ToolTipText(), QString());
+}
+
+// The translations list reaches 15 twips into the yellow button column and
+// is drawn over it, its right border included.
+TEST_F(Sanakirjaikkuna, oikea_lista_näkyy_kokonaan_keltaisen_sarakkeen_päällä) {
+  auto& w = Avaa(0, 0);
+  const platform::ListBox& l = w.Lista_englanti;
+  EXPECT_DOUBLE_EQ(l.Left(), 4740);
+  EXPECT_DOUBLE_EQ(l.Top(), 840);
+  EXPECT_DOUBLE_EQ(l.Width(), 3405);
+  EXPECT_DOUBLE_EQ(l.Height(), 1080);
+  EXPECT_DOUBLE_EQ(w.Alalaatikko.Left(), 8130);
+  const QRect g = l.widget()->geometry();
+  ASSERT_GE(g.right(), w.Alalaatikko.widget()->geometry().left());
+  const QImage kuva = w.widget()->grab().toImage();
+  const QImage lista = l.widget()->grab().toImage();
+  for (int y : {g.top(), g.center().y(), g.bottom()})
+    EXPECT_EQ(kuva.pixel(g.right(), y), lista.pixel(g.width() - 1, y - g.top())) << "y " << y;
 }
 
 TEST_F(Sanakirjaikkuna, F3_vaihtaa_puolen_valmiina) {

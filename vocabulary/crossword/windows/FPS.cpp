@@ -10,6 +10,8 @@
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/startup/IMAGES.h"
+
+#include "platform/drawing/canvas.h"
 #include "vocabulary/startup/Kuvapakkaus.h"
 #include "vocabulary/startup/SOUNDS.h"
 #include "vocabulary/startup/Sanasto.h"
@@ -65,6 +67,8 @@ FPS::FPS()
   Pohja.setBackStyle(1);
   Ipohja.setStretch(true);
   box.setFillStyle(0);
+  // Boxes drawn on the grid fill only their inside: an outline would reach a pixel into the next cells.
+  box.surface().state().drawStyle = platform::drawstyle::Invisible;
   box.setFontName(QStringLiteral("Arial"));
   box.setFontBold(true);
   box.setAutoRedraw(true);

@@ -34,6 +34,27 @@ protected:
   }
 };
 
+// The cursor cell is filled only inside its own square: no edge of its colour
+// is left on the cells to its right and below, where a found word's picture
+// pieces would leave it standing as a thin line.
+TEST_F(Sanapiiloikkuna, kohdistinruutu_täyttää_vain_oman_ruutunsa) {
+  FPS& f = Avaa<FPS>(5);
+  const auto väri = [](std::int32_t vb) { return qRgb(vb & 0xFF, (vb >> 8) & 0xFF, (vb >> 16) & 0xFF); };
+  Pulmatila::Kohdistin_sarake = 3;
+  Pulmatila::Kohdistin_rivi = 2;
+  ASSERT_NE(PIILO::Piiloruudukko.Ruutu(3, 2).Sanat, 0);
+  f.Korosta_kohdistin();
+  const QImage& kuva = f.box.surface().bitmap().image();
+  const QRect oma = f.kuva(2 * 16 + 3).widget()->geometry();
+  const QRect oikea = f.kuva(2 * 16 + 4).widget()->geometry(), ala = f.kuva(3 * 16 + 3).widget()->geometry();
+  EXPECT_EQ(kuva.pixel(oma.left(), oma.top()), väri(PIILO::Piilon_kohdistinväri));
+  EXPECT_EQ(kuva.pixel(oma.right(), oma.bottom()), väri(PIILO::Piilon_kohdistinväri));
+  EXPECT_EQ(oikea.left(), oma.right() + 1);
+  EXPECT_EQ(ala.top(), oma.bottom() + 1);
+  EXPECT_EQ(kuva.pixel(oikea.left(), oikea.top() + 1), väri(PIILO::Piilon_ruutuväri));
+  EXPECT_EQ(kuva.pixel(ala.left() + 1, ala.top()), väri(PIILO::Piilon_ruutuväri));
+}
+
 TEST_F(Sanapiiloikkuna, sanavihjeet_asettuvat_sarakkeisiin) {
   FPS& f = Avaa<FPS>(5);
   EXPECT_TRUE(MODULE1::Tehtävä_auki[5] && MODULE1::Tehtävä_auki[6]);
