@@ -1,5 +1,6 @@
 // A class on the workbook's shared register folder: children released
 // together, each running Pelvio3's own login and save code.
+#include "concurrency/Sshfs_jako.h"
 #include "concurrency/Yhteinen_kansio.h"
 
 #include "engine/login/mKirjautuminen.h"
@@ -15,8 +16,11 @@
 #include "engine/shell/tuote.h"
 #include "engine/windowtable/Pelvio3_kytkentä.h"
 
+#include <QDirIterator>
 #include <QSet>
 #include <QThread>
+
+#include <thread>
 
 namespace {
 
@@ -69,6 +73,10 @@ protected:
   // forgotten by this process as by a program that ended.
   static QString Valmis_oppilas(const TempFolder& kansio) {
     Asetukset(kansio);
+    return Valmis_oppilas();
+  }
+  // The same in the users folder set already.
+  static QString Valmis_oppilas() {
     const QString nimi = QStringLiteral("Aino Virtanen");
     EXPECT_EQ(mKirjautuminen::Luo_oppilas(nimi, QStringLiteral("KISSA")), Luonnin_tulos::Luotu);
     mKirjautuminen::Käyttäjä = {};
@@ -315,6 +323,100 @@ TEST_F(Pelvion_rekisteri, TenProgramsWritingTheErrorLogAtOnceKeepEveryLine) {
         if (loki.count(u'\t' + rivi(i, k) + QStringLiteral("\r\r\n")) != 1) h << rivi(i, k) + QStringLiteral(" hukassa");
     return h;
   });
+}
+
+// A file that one process leaves for the other; the waiting side gives up
+// after a while so that a lost step fails the case instead of hanging it.
+void Merkitse(const TempFolder& merkit, const char* nimi) { merkit.write(QString::fromUtf8(nimi), "1"); }
+bool Odota(const TempFolder& merkit, const char* nimi) {
+  for (int i = 0; i < 500; ++i) {
+    if (merkit.exists(QString::fromUtf8(nimi))) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return false;
+}
+
+// Everything under a local folder, sub-folders and hidden files too.
+QStringList Kaikki(const QString& kansio) {
+  QStringList nimet;
+  QDirIterator it(kansio, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) nimet << it.next();
+  return nimet;
+}
+
+// The register on a network share that drops under a running session: the
+// save fails and says so, nothing goes into the empty mount point, and once
+// the share is back a later save of the same session reaches it.
+TEST_F(Pelvion_rekisteri, AShareDroppedMidSessionGetsNothingInItsMountPointAndTheSessionOnceItIsBack) {
+  struct Tapa {
+    const char* nimi;
+    void (*pudota)(Sshfs_jako&);
+  };
+  const Tapa tavat[] = {
+      {"asiakas tapettu ja irrotettu", [](Sshfs_jako& j) { j.Tapa_asiakas(); j.Irrota(); }},
+      {"laiska irrotus", [](Sshfs_jako& j) { j.Irrota(); }},
+      {"asiakas tapettu, liitos kuollut", [](Sshfs_jako& j) { j.Tapa_asiakas(); }},
+  };
+  const auto kohdat = mHarjoitukset::Harjoituskohdat;
+  for (const Tapa& tapa : tavat) {
+    SCOPED_TRACE(tapa.nimi);
+    TempFolder kansio, merkit;
+    const QString etä = kansio.file(QStringLiteral("palvelin/rekisteri")), liitos = kansio.file(QStringLiteral("liitos"));
+    QDir().mkpath(etä);
+    QDir().mkpath(liitos);
+    Sshfs_jako jako(etä, liitos);
+    if (!jako.Syy().isEmpty()) GTEST_SKIP() << "no share over sshfs here: " << jako.Syy().toStdString();
+
+    Nollaa();
+    mHarjoitukset::Harjoituskohdat = kohdat;
+    Asetukset(kansio);
+    QDir().mkpath(liitos + QStringLiteral("/Users"));
+    mAsetukset::Kansiot.Users = liitos + QStringLiteral("\\Users\\");
+    const QString nimi = Valmis_oppilas();
+
+    // The parent drops the share between the child's saves, looks into the
+    // mount point after the failed one, and brings the share back.
+    QStringList liitoksessa;
+    bool liitetty_uudelleen = false;
+    std::thread koulun_verkko([&] {
+      if (!Odota(merkit, "kirjautunut")) return;
+      tapa.pudota(jako);
+      Merkitse(merkit, "pudotettu");
+      if (!Odota(merkit, "tallennettu")) return;
+      jako.Irrota();
+      liitoksessa = Kaikki(liitos);
+      liitetty_uudelleen = jako.Liitä();
+      Merkitse(merkit, "palautettu");
+    });
+    const auto lapset = testsupport::runOneAfterAnother(1, [&](int) {
+      Kirjaudu(nimi);
+      Tee_harjoitus(1, 61);
+      Merkitse(merkit, "kirjautunut");
+      if (!Odota(merkit, "pudotettu")) return 1;
+      Tee_harjoitus(2, 88);
+      Merkitse(merkit, "tallennettu");
+      if (!Odota(merkit, "palautettu")) return 2;
+      mOppilastiedot::Tallenna_oppilastiedot();  // the log-out
+      return 0;
+    });
+    koulun_verkko.join();
+
+    Havainnot h;
+    Tarkista_lapset(lapset, h);
+    ASSERT_EQ(h.join(u'\n').toStdString(), "");
+    EXPECT_EQ(lapset[0].result, 0);
+    EXPECT_TRUE(lapset[0].text.contains(QStringLiteral("Tietojasi ei voitu tallentaa"))) << lapset[0].text.toStdString();
+    EXPECT_EQ(liitoksessa.join(u'\n').toStdString(), "");
+    ASSERT_TRUE(liitetty_uudelleen);
+    const std::optional<KäyttäjäTietue> t = Tietue(nimi);
+    ASSERT_TRUE(t);
+    const std::optional<OppilastuloksetTietue> tulokset = Tulokset(t->Vihkotiedosto(1, 3));
+    ASSERT_TRUE(tulokset);
+    EXPECT_EQ(tulokset->Harjoitustulokset.at(1), 61);
+    EXPECT_EQ(tulokset->Harjoitustulokset.at(2), 88);
+    EXPECT_EQ(tulokset->Suorituskerrat.at(2), 1);
+  }
 }
 
 }  // namespace
