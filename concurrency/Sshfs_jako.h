@@ -15,8 +15,11 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <arpa/inet.h>
 #include <pwd.h>
 #include <spawn.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
@@ -28,7 +31,22 @@ namespace yhteinen_kansio {
 
 class Sshfs_jako {
 public:
-  static constexpr int Portti = 22135;
+  // A port nobody listens on now: two test runs on one machine (or a
+  // server of the machine's own) never meet on a fixed one.
+  static int Vapaa_portti() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in osoite{};
+    osoite.sin_family = AF_INET;
+    osoite.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t pituus = sizeof osoite;
+    int portti = 22135;
+    if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&osoite), sizeof osoite) == 0 &&
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&osoite), &pituus) == 0)
+      portti = ntohs(osoite.sin_port);
+    if (s >= 0) ::close(s);
+    return portti;
+  }
+  const int Portti = Vapaa_portti();
 
   // The share `etä` mounted on the empty folder `liitos`; on failure
   // Syy() says why and nothing is left running.
