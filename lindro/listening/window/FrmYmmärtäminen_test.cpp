@@ -148,7 +148,7 @@ TEST_F(Ymmärtämisikkuna, HarjoituksenKuvaNäkyy) {
 TEST_F(Ymmärtämisikkuna, DemonKuvaOnKehyksensäMuotoinen) {
   const QSize ruutu = QGuiApplication::primaryScreen()->size();
   if (ruutu.width() * 3 != ruutu.height() * 4) GTEST_SKIP() << "not a 4:3 screen";
-  const std::pair<std::int16_t, QString> kuvat[] = {{2, u"sjo"_s}};
+  const std::pair<std::int16_t, QString> kuvat[] = {{1, u"emma"_s}, {2, u"sjo"_s}};
   for (const auto& [alityyppi, nimi] : kuvat) {
     QFile lähde(QStringLiteral(ORVI_LINDRO_CONTENT "/Kuvat/TJ/") + nimi + u".jpg.svg"_s);
     ASSERT_TRUE(lähde.open(QIODevice::ReadOnly)) << nimi.toStdString();
