@@ -12,6 +12,10 @@
 #include "platform/testsupport/scriptedboxes.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
 
 
 namespace {
@@ -271,3 +275,29 @@ TEST_F(Isokuvaikkuna_test, oikean_parin_jälkeen_sana_kuullaan_loppuun) {
 }
 
 }  // namespace
+
+// The big picture is stretched over its frame, so the demo draws each kind's
+// picture in the shape of that kind's frame on the 4:3 school screens: the
+// sun and the ball stay round.
+TEST_F(Isokuvaikkuna_test, demon_kuva_on_lajinsa_kehyksen_muotoinen) {
+  const QSize ruutu = QGuiApplication::primaryScreen()->size();
+  if (ruutu.width() * 3 != ruutu.height() * 4) GTEST_SKIP() << "not a 4:3 screen";
+  QFile luettelo(QStringLiteral(ORVI_LINDRO_CONTENT "/Kuvat/isokuva.txt"));
+  ASSERT_TRUE(luettelo.open(QIODevice::ReadOnly));
+  const QString rivit = QString::fromUtf8(luettelo.readAll());
+  for (const auto& [laji, numero] : {std::pair{1, 26}, {2, 27}, {3, 28}}) {
+    const QRegularExpressionMatch rivi =
+        QRegularExpression(u"^%1\\.jpg;(\\S+)$"_s.arg(numero), QRegularExpression::MultilineOption).match(rivit);
+    ASSERT_TRUE(rivi.hasMatch()) << numero;
+    QFile lähde(QStringLiteral(ORVI_LINDRO_CONTENT "/Kuvat/") + rivi.captured(1));
+    ASSERT_TRUE(lähde.open(QIODevice::ReadOnly)) << numero;
+    const QRegularExpressionMatch koko =
+        QRegularExpression(u"<svg[^>]* width=\"(\\d+)\" height=\"(\\d+)\""_s).match(QString::fromUtf8(lähde.readAll()));
+    ASSERT_TRUE(koko.hasMatch()) << numero;
+    auto& f = Avaa(laji);
+    const double kehys = f.picTausta.Width() / f.picTausta.Height();
+    const double kuva = koko.captured(1).toDouble() / koko.captured(2).toDouble();
+    EXPECT_NEAR(kuva / kehys, 1.0, 0.1) << "kind " << laji << " frame " << kehys << " picture " << kuva;
+    platform::forms::Unload(f);
+  }
+}

@@ -13,6 +13,11 @@
 #include "platform/cipher/textcipher.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QRegularExpression>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -135,6 +140,27 @@ TEST_F(Ymmärtämisikkuna, HarjoituksenKuvaNäkyy) {
     platform::forms::Unload(f);
   }
   mKuvaKäsittely::Kuvanimet.clear();
+}
+
+// The picture is stretched over its frame, so the demo's pictures are drawn
+// in the shape of the frame of their exercise's kind on the 4:3 school
+// screens: a round sun stays round.
+TEST_F(Ymmärtämisikkuna, DemonKuvaOnKehyksensäMuotoinen) {
+  const QSize ruutu = QGuiApplication::primaryScreen()->size();
+  if (ruutu.width() * 3 != ruutu.height() * 4) GTEST_SKIP() << "not a 4:3 screen";
+  const std::pair<std::int16_t, QString> kuvat[] = {{1, u"emma"_s}, {2, u"sjo"_s}};
+  for (const auto& [alityyppi, nimi] : kuvat) {
+    QFile lähde(QStringLiteral(ORVI_LINDRO_CONTENT "/Kuvat/TJ/") + nimi + u".jpg.svg"_s);
+    ASSERT_TRUE(lähde.open(QIODevice::ReadOnly)) << nimi.toStdString();
+    const QRegularExpressionMatch koko =
+        QRegularExpression(u"<svg[^>]* width=\"(\\d+)\" height=\"(\\d+)\""_s).match(QString::fromUtf8(lähde.readAll()));
+    ASSERT_TRUE(koko.hasMatch()) << nimi.toStdString();
+    FrmYmmärtäminen& f = Avaa(alityyppi);
+    const double kehys = f.Piirroskuva.Width() / f.Piirroskuva.Height();
+    const double kuva = koko.captured(1).toDouble() / koko.captured(2).toDouble();
+    EXPECT_NEAR(kuva / kehys, 1.0, 0.1) << nimi.toStdString() << " frame " << kehys << " picture " << kuva;
+    platform::forms::Unload(f);
+  }
 }
 
 TEST_F(Ymmärtämisikkuna, SoitinAlkaaLiukusäätimenKohdalta) {

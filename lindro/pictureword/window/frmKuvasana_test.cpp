@@ -5,9 +5,15 @@
 #include "engine/compare/matching/window/Harjoitusikkunatesti.h"
 #include "engine/scoring/Pisteytystesti.h"
 #include "lindro/button/Näppäintesti.h"
+#include "engine/shell/mYleinen.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 
 #include "platform/testsupport/scriptedboxes.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <cmath>
 
@@ -299,3 +305,30 @@ TEST_F(Kuvasanaikkuna_test, laji1_sana_vedetään_kuvalle) {
 }
 
 }  // namespace
+
+// The demo's kind-2 exercise: every sentence fits its picture's width on one
+// line above the smallest size, so no caption is left at the floor.
+TEST_F(Kuvasanaikkuna_test, laji2_demon_lauseet_mahtuvat_kuvan_levyisiksi) {
+  QFile tiedosto(QStringLiteral(ORVI_LINDRO_CONTENT "/Tehtavat/lin018.eat.json"));
+  ASSERT_TRUE(tiedosto.open(QIODevice::ReadOnly));
+  const QJsonArray alkiot =
+      QJsonDocument::fromJson(tiedosto.readAll()).object()[u"Tehtävät"_s].toObject()["alkiot"_L1].toArray();
+  std::vector<Kohta> kohdat;
+  for (const QJsonValue& a : alkiot) {
+    const QJsonObject t = a.toObject();
+    if (t.isEmpty()) continue;
+    const QString lause = t["Rivit"_L1].toObject()["alkiot"_L1].toArray().first().toObject()["Teksti1"_L1].toString();
+    kohdat.push_back({lause, static_cast<std::int16_t>(kohdat.size() % 6 + 1)});
+  }
+  ASSERT_FALSE(kohdat.empty());
+  auto& f = Avaa(2, kohdat);
+  ASSERT_GT(ks::Kohteita, 0);
+  const platform::Font& fontti = f.KuvaTeksti(0).Font();
+  for (const Kohta& k : kohdat) {
+    const QString lause = QString(k.sana).remove(u'|') + u' ';
+    EXPECT_GT(mYleinen::Sovita_fonttikoko(lause, fontti.Name, ks::Kuvan_leveys, ks::Kuvan_leveys, 8, 30, 1, true), 8.0F)
+        << lause.toStdString() << " n=" << ks::Kohteita;
+  }
+  EXPECT_GT(ks::Fonttikoko, 8.0F);
+  platform::forms::Unload(f);
+}
