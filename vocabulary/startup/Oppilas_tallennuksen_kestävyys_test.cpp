@@ -104,4 +104,22 @@ TEST_F(Oppilaan_tallennuksen_kestävyys, AFailureAfterASuccessfulSaveWarnsAgain)
   EXPECT_EQ(Sisältö(Oppilastiedosto()), oppilasversiot[0]);
 }
 
+// The pupil folder gone after the login (a share that dropped, a stick
+// pulled): the save is told once, makes no folder and writes nothing
+// anywhere; once the folder is back, the same session's next save reaches it.
+TEST_F(Oppilaan_tallennuksen_kestävyys, AFolderGoneAfterTheLoginIsNotMadeAgainAndTheNextSaveReachesIt) {
+  const QString oppilaat = QFileInfo(Oppilastiedosto()).absolutePath();
+  const QString poissa = oppilaat + QStringLiteral(".poissa");
+  ASSERT_TRUE(QDir().rename(oppilaat, poissa));
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Oppilastietojen tallentaminen ei onnistu."));
+  EXPECT_FALSE(Tallenna(2));
+  EXPECT_FALSE(QFileInfo::exists(oppilaat)) << "the folder was made again";
+  ASSERT_TRUE(QDir().rename(poissa, oppilaat));
+  EXPECT_EQ(Sisältö(Oppilastiedosto()), oppilasversiot[0]);
+  EXPECT_EQ(Sisältö(Tulostiedosto()), tulosversiot[0]);
+  EXPECT_TRUE(Tallenna(2));
+  EXPECT_EQ(Sisältö(Oppilastiedosto()), oppilasversiot[1]);
+  EXPECT_EQ(Sisältö(Tulostiedosto()), tulosversiot[1]);
+}
+
 }  // namespace
