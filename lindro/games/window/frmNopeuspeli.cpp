@@ -413,8 +413,10 @@ void frmNopeuspeli::Kierros_päättyi(bool väärä_sana) {
   Piirrä_pallukat(0);
   // Tile keys still on their way from the turn's last presses are spent on
   // the tiles, which take none now, before a word box or the game-over box
-  // can take the focus.
+  // can take the focus. A back or exit press among them ends the game
+  // there: no box follows.
   platform::DoEvents();
+  if (unloading() || platform::forms::Loaded<frmNopeuspeli>() != this) return;
   if (Peli.Peli_päättyy(väärä_sana)) {
     np::Lisää_ennätys(Peli.Pistesumma, QDate::currentDate());
     Ikkunan_äänet::Lopeta();

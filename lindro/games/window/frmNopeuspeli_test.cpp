@@ -138,6 +138,20 @@ TEST_F(Nopeuspeli_test, vuoron_lopun_näppäimet_eivät_mene_jatkoyritykseen) {
   f.ppPalaa();
 }
 
+// A back press queued with the turn's last tile keys leaves the game there:
+// no word box is set up on a window that is gone.
+TEST_F(Nopeuspeli_test, vuoron_lopun_paluu_ei_tuo_jatkoyritystä) {
+  auto& f = Avaa();
+  f.btnAloita_Click();
+  Pelaa(f, 2);
+  ASSERT_FALSE(f.tbEngSana(0).Visible());
+  QMetaObject::invokeMethod(qApp, [&f] { f.ppPalaa(); }, Qt::QueuedConnection);
+  for (int i = 0; i < 21 && f.Peli.Peli_käynnissä; ++i) f.tmrViive_Timer();
+  EXPECT_EQ(platform::forms::Loaded<lindro::frmNopeuspeli>(), nullptr);
+  EXPECT_FALSE(f.tbEngSana(0).Visible());
+  EXPECT_NE(f.lblOtsikko.Caption(), u"Jatkoyritys"_s);
+}
+
 TEST_F(Nopeuspeli_test, väärä_sana_päättää_pelin) {
   auto& f = Avaa();
   f.btnAloita_Click();
