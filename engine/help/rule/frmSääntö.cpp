@@ -509,8 +509,26 @@ void frmSääntö::VideoNappi(platform::PictureBox& kohde, platform::Label& napp
   kohde.Refresh();
 }
 
+// The clip's end as the player can reach it: an index end may lie past the
+// end of the file the player decoded.
+std::int32_t frmSääntö::Soiton_loppu() const {
+  const std::int32_t pituus = MCISoitin->Pituus();
+  return pituus > 0 ? std::min(Leikkeen_loppu, pituus) : Leikkeen_loppu;
+}
+
 void frmSääntö::Soita_väli(std::int32_t alku) {
-  MCISoitin->Komento(basAukko::Muodosta_soittokomento(alku, Leikkeen_loppu));
+  MCISoitin->Komento(basAukko::Muodosta_soittokomento(std::max(alku, Leikkeen_alku), Leikkeen_loppu));
+  // Nothing left to play from there (at or past the clip's end, or a clip
+  // the file does not reach): the play is over at once.
+  if (MCISoitin->Tila() != basAukko::MCI_tila_soi) Leike_loppui();
+}
+
+void frmSääntö::Leike_loppui() {
+  Lbl_Play.setTag(QStringLiteral("1"));
+  Lbl_Play_MouseUp(1, 0, 0, 0);
+  Ohjaa_itse = true;
+  MCISoitin->Aseta_sijainti(Leikkeen_alku);
+  Ohjaa_itse = false;
 }
 
 void frmSääntö::Avaa_Ääniraita() {
@@ -629,13 +647,8 @@ void frmSääntö::Timer_VanhaSoitto_Timer() {
 }
 
 void frmSääntö::MCISoitin_Tila(const QString& tila) {
-  if (MCISoitin->Sijainti() == Leikkeen_loppu && tila == basAukko::MCI_tila_pysäytetty) {
-    Lbl_Play.setTag(QStringLiteral("1"));
-    Lbl_Play_MouseUp(1, 0, 0, 0);
-    Ohjaa_itse = true;
-    MCISoitin->Aseta_sijainti(Leikkeen_alku);
-    Ohjaa_itse = false;
-  }
+  // The end is reached or passed: a rounding can put it past the file's end.
+  if (tila == basAukko::MCI_tila_pysäytetty && MCISoitin->Sijainti() >= Soiton_loppu()) Leike_loppui();
   if (Ohjaa_itse || !MCI_Video->Näkyvä() || MCI_Video->Tiedostonimi().isEmpty()) return;
   if (tila == basAukko::MCI_tila_soi) {
     Ohjaa_itse = true;

@@ -99,6 +99,8 @@ private:
   void Vaihda_rasti(platform::Label& rasti, std::int16_t& valinta);
   void Näytä_rivi(platform::Label& rivi, platform::Label& varjo, const QString& teksti);
   void Soita_väli(std::int32_t alku);
+  std::int32_t Soiton_loppu() const;
+  void Leike_loppui();
   void Siirrä_video();
   bool Ääniraita_auki() const { return !MCISoitin->Tiedostonimi().isEmpty(); }
   void Aseta_ääninapit_käyttöön(bool käytössä);

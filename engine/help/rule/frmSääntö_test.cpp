@@ -8,7 +8,9 @@
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSounds_testiympäristö.h"
 #include "engine/toolbar/testipaketit.h"
+#include "platform/files/filereads.h"
 #include "platform/forms/formtesting.h"
+#include "platform/sound/mp3timeline.h"
 #include "platform/sound/outputchoice.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/sound/videoplayer.h"
@@ -85,8 +87,22 @@ protected:
     e.Diat[1] = {0, 2.4};
     e.Diat[2] = {2.5, 9};
     puu.write(u"Saanto/SWEPicDat.dat"_s, basSääntö::Kirjoita(d));
-    Kirjoita_leiketiedosto(saanto, u"SWE3s1a"_s, {äänitesti::Näyteleike(1), äänitesti::Näyteleike(2), äänitesti::Näyteleike(1)},
-                           äänitesti::Hakemisto({{901, 0, 5000, 1}, {902, 5000, 10000, 2}, {903, 10000, 15000, 3}}));
+    Kirjoita_raita(10000, 15000);
+  }
+  // The soundtrack file of three sample clips; its index puts clip 903 (both
+  // sound ticks on) at the given range.
+  void Kirjoita_raita(std::int32_t alku, std::int32_t loppu) const {
+    Kirjoita_leiketiedosto(mAsetukset::Kansiot.Saanto, u"SWE3s1a"_s,
+                           {äänitesti::Näyteleike(1), äänitesti::Näyteleike(2), äänitesti::Näyteleike(1)},
+                           äänitesti::Hakemisto({{901, 0, 5000, 1}, {902, 5000, 10000, 2}, {903, alku, loppu, 3}}));
+  }
+  // The last clip's place in the decoded file, which it ends: for the real
+  // player, whose file is shorter than the stand-in index says.
+  static std::pair<std::int32_t, std::int32_t> Viimeisen_leikkeen_paikka() {
+    const auto tavut = platform::readWholeFile(mAsetukset::Kansiot.Saanto + u"SWE3s1a.snd"_s);
+    const auto aikajana = platform::sound::Mp3Timeline::fromBytes(tavut.value_or(QByteArray()));
+    if (!aikajana || aikajana->clipPlaces().empty()) return {0, 0};
+    return {std::int32_t(aikajana->clipPlaces().back().startMs), std::int32_t(aikajana->durationMs())};
   }
   void TearDown() override {
     platform::formtesting::reset();
@@ -264,6 +280,8 @@ TEST_F(Sääntöikkuna, äänet_pois_hiljentää_oikean_ääniraidan) {
   platform::sound::RecordingOutput kuuloke(kello);
   platform::sound::setDefaultOutput(&kuuloke);
   Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+  const auto [alku, loppu] = Viimeisen_leikkeen_paikka();
+  Kirjoita_raita(alku, loppu);
   struct Tapaus {
     int ääni;
     double voimakkuus;
@@ -285,35 +303,74 @@ TEST_F(Sääntöikkuna, äänet_pois_hiljentää_oikean_ääniraidan) {
 }
 
 // The real soundtrack player: playing ends by the play button, the close
-// button and the desktop's close, and then nothing of the soundtrack sounds
-// on.
-TEST_F(Sääntöikkuna, soitto_päättyy_napista_sulkemisesta_ja_leikkeen_lopussa) {
+// button, the desktop's close, the pupil leaving the exercise and the end of
+// the clip, also where the clip index's end lies past the decoded file or the
+// clip lies beyond a file shorter than the index says; after each nothing of
+// the soundtrack sounds on, the face shows play, and the next start begins at
+// the clip's start.
+TEST_F(Sääntöikkuna, soiton_päät) {
   platform::sound::ManualSoundClock kello;
   platform::sound::RecordingOutput kuuloke(kello);
   platform::sound::setDefaultOutput(&kuuloke);
   Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+  const auto [alku, loppu] = Viimeisen_leikkeen_paikka();
+  ASSERT_GT(loppu, alku + 600);
+
+  enum Pää { Nappi, Sulje, Työpöytä, Takaisin, Leikkeen_loppu, Nuppi_loppuun };
   struct Tapaus {
     const char* nimi;
-    std::function<void(frmSääntö&)> lopetus;
-    const char* viimeinen;
+    std::int32_t alku, loppu;  // clip 903 in the index
+    Pää pää;
+    bool soi;  // the start is heard
   } const tapaukset[] = {
-      {"play", [](frmSääntö& w) { Paina(w, w.Lbl_Play); }, "stop rule"},
-      {"close", [](frmSääntö& w) { Paina(w, w.Lbl_Sulje); }, "stop rule"},
-      {"desktop", [](frmSääntö& w) { w.closeFromDesktop(); }, "stop rule"},
+      {"play", alku, loppu, Nappi, true},
+      {"close", alku, loppu, Sulje, true},
+      {"desktop", alku, loppu, Työpöytä, true},
+      {"back", alku, loppu, Takaisin, true},
+      {"end of clip", alku, loppu, Leikkeen_loppu, true},
+      {"end past the file's end", alku, loppu + 40, Leikkeen_loppu, true},
+      {"clip beyond a shorter file", loppu + 1000, loppu + 5000, Leikkeen_loppu, false},
+      {"knob dragged to the end", alku, loppu, Nuppi_loppuun, true},
   };
   for (const Tapaus& t : tapaukset) {
     SCOPED_TRACE(t.nimi);
+    Kirjoita_raita(t.alku, t.loppu);
     kuuloke.clear();
     frmSääntö& w = Avaa();
     Paina(w, w.Lbl_Play);
-    kello.advance(1000);
-    t.lopetus(w);
-    ASSERT_FALSE(kuuloke.summary().isEmpty());
-    EXPECT_EQ(kuuloke.summary().last(), QString::fromLatin1(t.viimeinen));
-    EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+    const auto alut = kuuloke.started();
+    ASSERT_EQ(alut.size(), t.soi ? 1u : 0u);
+    if (t.soi) EXPECT_EQ(alut.back().fromMs, t.alku);
+    kello.advance(300);
+    switch (t.pää) {
+      case Nappi: Paina(w, w.Lbl_Play); break;
+      case Sulje: Paina(w, w.Lbl_Sulje); break;
+      case Työpöytä: w.closeFromDesktop(); break;
+      case Takaisin: mSääntö::Sulje_sääntö(); platform::forms::collectUnloaded(); break;
+      case Leikkeen_loppu: kello.advance(loppu); break;
+      case Nuppi_loppuun:
+        w.Pic_palkki.MouseDown(1, 0, 5, 5);
+        w.Pic_palkki.MouseMove(1, 0, float(w.Lbl_ScrollPohja.Width() * 2), 5);
+        w.Pic_palkki.MouseUp(1, 0, 5, 5);
+        kello.advance(100);
+        break;
+    }
+    if (t.soi) {
+      ASSERT_FALSE(kuuloke.summary().isEmpty());
+      EXPECT_EQ(kuuloke.summary().last(), t.pää == Leikkeen_loppu ? u"end rule"_s : u"stop rule"_s);
+    }
     const qsizetype tapahtumia = kuuloke.summary().size();
     kello.advance(10000);
     EXPECT_EQ(kuuloke.summary().size(), tapahtumia) << "nothing plays on";
+    if (t.pää != Takaisin) {
+      EXPECT_EQ(w.Lbl_Play.Tag(), QString()) << "the window is not left playing";
+      if (t.soi) {
+        kuuloke.clear();
+        Paina(w, w.Lbl_Play);
+        ASSERT_EQ(kuuloke.started().size(), 1u);
+        EXPECT_EQ(kuuloke.started().back().fromMs, t.pää == Leikkeen_loppu || t.pää == Nuppi_loppuun ? t.alku : t.alku + 300);
+      }
+    }
     platform::formtesting::reset();
   }
   platform::sound::setDefaultOutput(nullptr);
