@@ -42,6 +42,33 @@ TEST_F(Aukkoikkuna_testi, TypingIntoAGapAndEnterSolvesIt) {
   EXPECT_EQ(f.TXa.document().Text().mid(kentät[1].Alku, 3), u"bor"_s);
 }
 
+// The hint centred under a gap follows the gap when a right answer makes it
+// narrower than its filler, in every mode with hints under the gaps: it
+// stands where a fresh layout of the hints puts it.
+TEST_F(Aukkoikkuna_testi, AHintFollowsItsGapWhenTheAnswerMakesItNarrower) {
+  for (const std::int16_t alityyppi : {1, 3}) {
+    const std::int16_t tila = alityyppi == 3 ? Aukkotila::Cloze3 : Aukkotila::Cloze1;
+    Kohta eka{u"bil"_s, {tila}}, toka{u"bilar"_s, {tila}};
+    eka.vihje = u"en -"_s;
+    toka.vihje = u"-ar"_s;
+    Kirjoita_tehtävä(12, Tehtävä({eka, toka}), Tallennettu(u"Jag har en [bil]. Vi har två [bilar]."_s));
+    FrmAukko& f = Avaa(7, alityyppi);
+    Aukkomalli& m = f.Malli();
+    ASSERT_EQ(m.Tila, tila);
+    ASSERT_TRUE(f.lbl_Sana.exists(1) && f.lbl_Sana(1).Visible()) << alityyppi;
+    const double ennen = f.lbl_Sana(1).Left();
+    Napsauta(f, m.Kentät[1].Alku + 1);
+    Näppäile(f, u"bil"_s);
+    Enter(f);
+    ASSERT_EQ(m.Kentät[1].Ratkaistu, -1) << alityyppi;
+    const double jälkeen = f.lbl_Sana(1).Left();
+    m.Asettele_vihjeet(true);
+    EXPECT_LT(f.lbl_Sana(1).Left(), ennen) << alityyppi;  // the gap lost its filler
+    EXPECT_DOUBLE_EQ(jälkeen, f.lbl_Sana(1).Left()) << alityyppi;
+    platform::formtesting::reset();
+  }
+}
+
 // A text that begins with its gap: the instruction block comes in front of
 // the gap, not into it, so the gap still holds only its filler and the
 // sentence typed there is checked alone.
