@@ -359,7 +359,10 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     }
   }
   if (Tila == Aukkotila::Aukko2) Sijoita_vihjesanat();
-  if (Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Cloze1 || (Tila == Aukkotila::Cloze3 && !R)) {
+  // Also after a right answer in Cloze3: the answer took the gap's filler
+  // and number out, and the check's own layout ran under the snapshot,
+  // which leaves the hints where they were.
+  if (Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Cloze1 || Tila == Aukkotila::Cloze3) {
     Piilota_kansikuva();
     Asettele_vihjeet(true);
   }

@@ -160,6 +160,9 @@ void FrmAukko::Kytke_tapahtumat() {
   Lbl_YOVaihtoehto.DragOver = [this](int, platform::Control& lähde, float, float, int) { lähde.setDragIcon(drag_); };
   lbl_Sana.DragOver = Lbl_YOVaihtoehto.DragOver;
   lbl_Sana.Click = [&m](int i) { m.Vihje_napsautettu(i); };
+  // A hint box keeps no focus: the keys go on to the text, also after a
+  // double click, whose second press would leave the box focused.
+  lbl_Sana.GotFocus = [this](int) { Anna_fokus(); };
   lbl_Sana.MouseMove = [&m](int, int, int, float, float) {
     QString info = mViestit::Hae_viesti(174);
     m.MuutaInforiviä(info);

@@ -42,6 +42,66 @@ TEST_F(Aukkoikkuna_testi, TypingIntoAGapAndEnterSolvesIt) {
   EXPECT_EQ(f.TXa.document().Text().mid(kentät[1].Alku, 3), u"bor"_s);
 }
 
+// The hint centred under a gap follows the gap when a right answer makes it
+// narrower than its filler, in every mode with hints under the gaps: it
+// stands where a fresh layout of the hints puts it.
+TEST_F(Aukkoikkuna_testi, AHintFollowsItsGapWhenTheAnswerMakesItNarrower) {
+  for (const std::int16_t alityyppi : {1, 3}) {
+    const std::int16_t tila = alityyppi == 3 ? Aukkotila::Cloze3 : Aukkotila::Cloze1;
+    Kohta eka{u"bil"_s, {tila}}, toka{u"bilar"_s, {tila}};
+    eka.vihje = u"en -"_s;
+    toka.vihje = u"-ar"_s;
+    Kirjoita_tehtävä(12, Tehtävä({eka, toka}), Tallennettu(u"Jag har en [bil]. Vi har två [bilar]."_s));
+    FrmAukko& f = Avaa(7, alityyppi);
+    Aukkomalli& m = f.Malli();
+    ASSERT_EQ(m.Tila, tila);
+    ASSERT_TRUE(f.lbl_Sana.exists(1) && f.lbl_Sana(1).Visible()) << alityyppi;
+    const double ennen = f.lbl_Sana(1).Left();
+    Napsauta(f, m.Kentät[1].Alku + 1);
+    Näppäile(f, u"bil"_s);
+    Enter(f);
+    ASSERT_EQ(m.Kentät[1].Ratkaistu, -1) << alityyppi;
+    const double jälkeen = f.lbl_Sana(1).Left();
+    m.Asettele_vihjeet(true);
+    EXPECT_LT(f.lbl_Sana(1).Left(), ennen) << alityyppi;  // the gap lost its filler
+    EXPECT_DOUBLE_EQ(jälkeen, f.lbl_Sana(1).Left()) << alityyppi;
+    platform::formtesting::reset();
+  }
+}
+
+// A double click on a hint box leaves the keyboard in the text: the answer
+// typed next goes into the gap and Enter checks it, with no line break.
+TEST_F(Aukkoikkuna_testi, AfterADoubleClickOnAHintTheKeysGoToTheText) {
+  Kohta eka{u"bil"_s, {Aukkotila::Cloze3}}, toka{u"bilar"_s, {Aukkotila::Cloze3}};
+  eka.vihje = u"en -"_s;
+  toka.vihje = u"-ar"_s;
+  Kirjoita_tehtävä(12, Tehtävä({eka, toka}), Tallennettu(u"Jag har en [bil]. Vi har två [bilar]."_s));
+  FrmAukko& f = Avaa(7, 3);
+  Aukkomalli& m = f.Malli();
+  QWidget* vihje = f.lbl_Sana(2).widget();
+  // The window system's presses, releases and double click, each press
+  // giving the focus as the widget's focus policy asks.
+  const auto hiiri = [vihje](QEvent::Type tyyppi) {
+    if (tyyppi == QEvent::MouseButtonPress && (vihje->focusPolicy() & Qt::ClickFocus))
+      vihje->setFocus(Qt::MouseFocusReason);
+    const QPoint kohta(3, 3);
+    QMouseEvent e(tyyppi, QPointF(kohta), QPointF(vihje->mapToGlobal(kohta)), Qt::LeftButton,
+                  tyyppi == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(vihje, &e);
+  };
+  for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+    hiiri(t);
+  ASSERT_EQ(m.Aktiivinen_aukko, 2);
+  QWidget* kohde = QApplication::focusWidget();
+  EXPECT_EQ(kohde, f.TXa.widget());
+  ASSERT_NE(kohde, nullptr);
+  for (QChar c : u"bilar"_s) platform::formtesting::typeKey(kohde, Qt::Key_unknown, QString(c));
+  platform::formtesting::typeKey(kohde, Qt::Key_Return, u"\r"_s);
+  EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
+  EXPECT_TRUE(f.TXa.document().Text().endsWith(u"Vi har två bilar."_s)) << f.TXa.document().Text().toStdString();
+}
+
 // A text that begins with its gap: the instruction block comes in front of
 // the gap, not into it, so the gap still holds only its filler and the
 // sentence typed there is checked alone.

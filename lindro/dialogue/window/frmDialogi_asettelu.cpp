@@ -167,6 +167,12 @@ void frmDialogi::Asettele_repliikit() {
   const double väli = Peli.Alityyppi == 3 ? 0.04 * picVaihtoehdot1.ScaleHeight() : 0.02 * picOhje1.ScaleHeight();
   Scrolli.Move(ensimmäinen.Left() + ensimmäinen.Width() + väli, 0, W * 0.04, H);
   rtfVastaus.Move(ensimmäinen.Left(), ensimmäinen.Top(), ensimmäinen.Width(), ensimmäinen.Height());
+  // The box's lines wrap at its own width, one pixel in as the solved
+  // line's framed label wraps, so the line shows whole in the box and
+  // keeps its place when the label takes over.
+  const double px = platform::TwipsPerPixelX(), py = platform::TwipsPerPixelY();
+  rtfVastaus.document().setPageLayout(
+      {.width = rtfVastaus.Width(), .height = 0, .left = px, .top = py, .right = px, .bottom = 0});
   rtfVastaus.setFont({u"Arial"_s, koko});
   rtfVastaus.setToolTipText(mViestit::Hae_viesti(Dialogiviestit::Vastauskenttä));
   if (Peli.Alityyppi == 1) {

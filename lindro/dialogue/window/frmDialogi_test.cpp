@@ -155,6 +155,33 @@ TEST_F(Dialogi_ikkuna, KirjoitettuRiviEnterillä) {
   EXPECT_EQ(apusivu.Ratkaisu, u"Anna: Hej då"_s);
 }
 
+// A solved line longer than its slot is wide shows whole in the green box,
+// wrapped as its label then shows it: no letter lies outside the box.
+TEST_F(Dialogi_ikkuna, RatkaistuPitkäRiviNäkyyKokonaanVastauskentässä) {
+  Harjoitus(u"Anna:3 Olle:7"_s,
+            {{u"Anna: Hej! Jag heter Anna."_s, 0, {}, u"1"_s, {}},
+             {u"Olle: Hej, jag heter Olle och jag bor i ett gult hus."_s, 1, u"Esittäydy"_s, u"2"_s, {}},
+             {u"Anna: Hur gammal är du?"_s, 0, {}, u"3"_s, {}}},
+            1);
+  frmDialogi& f = Avaa();
+  f.taimeri.Timer();
+  ASSERT_EQ(f.Peli.Nykyinen_rivi, 2);
+  ASSERT_TRUE(f.rtfVastaus.Visible());
+  f.rtfVastaus.document().setText(u"Hej, jag heter Olle och jag bor i ett gult hus."_s);
+  int enter = 13;
+  f.rtfVastaus.KeyPress(enter);
+  ASSERT_EQ(f.Peli.Oikeat, 1);
+  const QString teksti = f.rtfVastaus.document().Text();
+  ASSERT_EQ(teksti, u"Olle: Hej, jag heter Olle och jag bor i ett gult hus."_s);
+  QRectF alue;
+  for (int i = 0; i <= teksti.size(); ++i) alue |= f.rtfVastaus.PlaceOf(i);
+  EXPECT_GE(alue.left(), 0);
+  EXPECT_LE(alue.right(), f.rtfVastaus.Width());
+  EXPECT_LE(alue.bottom(), f.rtfVastaus.Height());
+  // Wrapped: the end stands on a line below the start.
+  EXPECT_GT(f.rtfVastaus.PlaceOf(static_cast<int>(teksti.size())).top(), f.rtfVastaus.PlaceOf(0).top());
+}
+
 TEST_F(Dialogi_ikkuna, TyökalurivinKuunteluJaPaluu) {
   näppäintesti::Kirjoita_kuviopaketti(kansio, 17, 17, Qt::magenta);
   Valintadialogi(3);
