@@ -23,7 +23,8 @@ Control::Control(Visual& container, QWidget* widget)
   widget->setFont(toQFont(font_));
   widget->setGeometry(QRect());  // 0 x 0 until placed, as the stored size says
   EventRouting::attach(widget, this);
-  if (widget->focusPolicy() != Qt::NoFocus) widget->setAttribute(Qt::WA_InputMethodEnabled);
+  takesFocus_ = widget->focusPolicy() != Qt::NoFocus;
+  if (takesFocus_) widget->setAttribute(Qt::WA_InputMethodEnabled);
   widget->show();
   if (Form* f = form()) f->registerControl(this);
 }
@@ -58,6 +59,7 @@ void Control::setTabIndex(int index) {
 
 void Control::setTabStop(bool stop) {
   tabStop_ = stop;
+  if (!takesFocus_) return;
   if (QWidget* w = widget()) w->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
 

@@ -92,6 +92,9 @@ private:
   QString name_;
   int tabIndex_ = 0;
   bool tabStop_ = true;
+  // Labels, images, lines and shapes never take the focus, whatever their
+  // tab stop says (a copy into a control array sets it).
+  bool takesFocus_ = true;
   int dragMode_ = 0;
 };
 

@@ -73,6 +73,14 @@ TEST_F(ControlArrayTest, ElementsRaiseTheArraysHandlerWithTheirIndex) {
   EXPECT_EQ(formtesting::log(), (QStringList{QStringLiteral("Click 3"), QStringLiteral("Click 0")}));
 }
 
+// A label never takes the keyboard: keys after a click on a loaded one
+// still reach the control that had the focus.
+TEST_F(ControlArrayTest, LoadedLabelsAndLinesTakeNoFocus) {
+  auto& form = forms::Load<frmVihjeet>();
+  for (QWidget* w : {form.lblVihje.Load(1).widget(), form.LineReunaviiva.Load(1).widget()})
+    EXPECT_EQ(w->focusPolicy(), Qt::NoFocus);
+}
+
 TEST_F(ControlArrayTest, LoadingAnExistingIndexIsAnError) {
   auto& form = forms::Load<frmVihjeet>();
   form.lblVihje.Load(1);
