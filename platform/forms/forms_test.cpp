@@ -8,6 +8,8 @@
 
 #include <QEventLoop>
 #include <QTimer>
+#include <QVariant>
+#include <QWindow>
 #include <functional>
 #include <ostream>
 #include <gtest/gtest.h>
@@ -250,37 +252,79 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
 }
 
+// The kind a window names to the desktop (Qt's X11 platform reads it off the
+// native window when it makes it); 8 is the toolbar kind.
+int desktopKind(const Form& form) {
+  const QWindow* handle = form.widget()->windowHandle();
+  return handle ? handle->property("_q_xcb_wm_window_type").toInt() : 0;
+}
+
 // The desktop's title bar carries only what the form asks for: a fixed
 // border neither minimises nor maximises, without a caption and a control
 // box there is no title bar either; a sizable form with its control box
-// minimises and maximises. A title bar keeps its close button.
+// minimises and maximises. A title bar keeps its close button. A bordered
+// window without minimise and maximise is of the toolbar kind, the one kind
+// desktops such as openbox give no minimise or maximise (they read neither
+// the buttons asked for nor a fixed size for the minimise); a fixed border
+// also fixes the size.
 TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
   struct Tapaus {
     int border;
     bool controlBox;
     QString caption;
     bool title, close, minMax;
+    int kind;
   };
   const std::vector<Tapaus> tapaukset = {
-      {border::FixedSingle, false, QString(), false, false, false},
-      {border::FixedSingle, false, QStringLiteral("Tulosta"), true, true, false},
-      {border::FixedSingle, true, QStringLiteral("Tulosta"), true, true, false},
-      {border::Sizable, true, QStringLiteral("Pää"), true, true, true}};
+      {border::FixedSingle, false, QString(), false, false, false, 8},
+      {border::FixedSingle, false, QStringLiteral("Tulosta"), true, true, false, 8},
+      {border::FixedSingle, true, QStringLiteral("Tulosta"), true, true, false, 8},
+      {border::FixedDialog, true, QStringLiteral("Teemat"), true, true, false, 8},
+      {border::Sizable, false, QStringLiteral("Kehys"), true, true, false, 8},
+      {border::Sizable, true, QStringLiteral("Pää"), true, true, true, 0},
+      {border::None, true, QStringLiteral("Pää"), false, false, false, 0}};
   for (const Tapaus& t : tapaukset) {
     auto& form = forms::Load<frmPää>();
     form.setBorderStyle(t.border);
     form.setControlBox(t.controlBox);
     form.setCaption(t.caption);
     const Qt::WindowFlags flags = form.widget()->windowFlags();
-    SCOPED_TRACE(t.caption.toStdString() + (t.controlBox ? " box" : ""));
-    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    SCOPED_TRACE(t.caption.toStdString() + (t.controlBox ? " box " : " ") + std::to_string(t.border));
+    EXPECT_EQ(flags.testFlag(Qt::CustomizeWindowHint), t.border != border::None);
     EXPECT_EQ(flags.testFlag(Qt::WindowTitleHint), t.title);
     EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), t.close);
     EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), t.minMax);
     EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), t.minMax);
+    form.Show();
+    EXPECT_EQ(desktopKind(form), t.kind);
+    EXPECT_TRUE(form.widget()->windowHandle()->handle()) << "shown, with its native window";
+    EXPECT_TRUE(form.widget()->windowHandle()->isVisible());
+    const bool fixed = t.border == border::FixedSingle || t.border == border::FixedDialog;
+    EXPECT_EQ(form.widget()->minimumSize() == form.widget()->maximumSize(), fixed);
     forms::Unload(form);
     forms::collectUnloaded();
   }
+}
+
+// A window shown with one kind and changed to another is shown again of the
+// new kind, where it was; one whose kind stays keeps its native window.
+TEST_F(FormsTest, AShownWindowTakesItsNewKind) {
+  auto& form = forms::Load<frmPää>();
+  form.setCaption(QStringLiteral("Pää"));
+  form.Show();
+  ASSERT_EQ(desktopKind(form), 0);
+  const QRect paikka = form.widget()->geometry();
+  form.setControlBox(false);
+  EXPECT_EQ(desktopKind(form), 8);
+  EXPECT_TRUE(form.Visible());
+  EXPECT_TRUE(form.widget()->windowHandle()->isVisible());
+  EXPECT_TRUE(form.widget()->windowHandle()->handle());
+  EXPECT_EQ(form.widget()->geometry(), paikka);
+  const QPlatformWindow* native = form.widget()->windowHandle()->handle();
+  form.setTopMost(true);
+  EXPECT_EQ(desktopKind(form), 8);
+  EXPECT_EQ(form.widget()->windowHandle()->handle(), native);
+  EXPECT_TRUE(form.widget()->windowHandle()->isVisible());
 }
 
 TEST_F(FormsTest, MinimisingAHiddenFormLeavesItHidden) {
@@ -455,14 +499,23 @@ public:
 };
 
 // A window whose program has its own way out takes it when the desktop
-// closes the window; nothing is unloaded behind its back.
+// closes the window; nothing is unloaded behind its back. So does one whose
+// title bar has no buttons but the desktop's close (a fixed border without
+// a control box).
 TEST(FormClose, ADesktopCloseTakesTheWindowsOwnWayOut) {
-  formtesting::reset();
-  auto& form = forms::Load<frmOmaPoistuminen>();
-  form.Show();
-  form.widget()->close();
-  EXPECT_EQ(forms::Loaded<frmOmaPoistuminen>(), &form);
-  EXPECT_EQ(formtesting::log(), QStringList{QStringLiteral("own exit")});
+  for (const bool ilmanNappeja : {false, true}) {
+    formtesting::reset();
+    auto& form = forms::Load<frmOmaPoistuminen>();
+    if (ilmanNappeja) {
+      form.setBorderStyle(border::FixedSingle);
+      form.setControlBox(false);
+      form.setCaption(QStringLiteral("Tulosta"));
+    }
+    form.Show();
+    form.widget()->close();
+    EXPECT_EQ(forms::Loaded<frmOmaPoistuminen>(), &form) << ilmanNappeja;
+    EXPECT_EQ(formtesting::log(), QStringList{QStringLiteral("own exit")}) << ilmanNappeja;
+  }
   formtesting::reset();
 }
 

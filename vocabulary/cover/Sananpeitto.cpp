@@ -378,6 +378,10 @@ void Sananpeitto::Piilota_vaihtoehtolista() {
     Viiva1(i).setVisible(false);
     Viiva2(i).setVisible(false);
   }
+  // The character's stage holds a copy of what lay under it, the list and
+  // its lines included: without a new one a piece of them stays painted
+  // there until the next blink.
+  if (Einari_tausta.Visible()) Piirrä_hahmo();
 }
 
 void Sananpeitto::Aloita_lopetuskello() {

@@ -250,6 +250,54 @@ TEST_F(Sananpeittoikkuna, monivalinta_oikein_ja_väärin) {
   EXPECT_TRUE(w.Monivalinta_vaihtoehdot.Visible());
 }
 
+// The list opened on the first row below the character reaches up over it.
+// After a wrong and a right pick the character's stage shows what lies
+// under it now: no piece of the list, its red mark or its lines.
+TEST_F(Sananpeittoikkuna, valintalistasta_ei_jää_palaa_hahmon_päälle) {
+  Sananpeitto& w = Avaa();
+  w.Tehtävän_valitsin_MouseUp(1, 1);
+  w.räpsäytä.fire();
+  ASSERT_TRUE(w.Einari_tausta.Visible());
+  const QRect lava = w.Einari_tausta.widget()->geometry();
+  const QRect koti = w.Koti.widget()->geometry();
+  const auto rivin_ylä = [&](int r) { return koti.top() + platform::pixelsFromTwipsY(r * w.Rivin_korkeus); };
+  int r = 0;
+  while (r < w.Sanamäärä && rivin_ylä(r) <= lava.bottom()) ++r;
+  ASSERT_LT(r, w.Sanamäärä);
+  // Lines of the list from 0; a wrong one among the first two.
+  const auto oikea = [&] { return int(w.Vaihtoehtotekstit.indexOf(Rivin(w, r).Suomisana)) - 1; };
+  const auto väärä = [&] { return oikea() == 0 ? 1 : 0; };
+  const auto valitse = [&](int k) {
+    platform::formtesting::click(w.Monivalinta_vaihtoehdot.widget(),
+                                 {5, platform::pixelsFromTwipsY((k + 0.5) * w.Rivin_korkeus)});
+  };
+  const auto näyttää_alustansa = [&w] {
+    const QImage nyt = w.Einari_tausta.Image();
+    w.Piirrä_hahmo();
+    return w.Einari_tausta.Image() == nyt;
+  };
+  platform::formtesting::click(w.Koti.widget(), Rivin_piste(w, r));
+  ASSERT_TRUE(w.Monivalinta_vaihtoehdot.Visible());
+  const QRect lista = w.Monivalinta_vaihtoehdot.widget()->geometry();
+  ASSERT_TRUE(lista.intersects(lava));
+  ASSERT_LT(lista.top() + platform::pixelsFromTwipsY(väärä() * w.Rivin_korkeus), lava.bottom());
+  valitse(väärä());
+  // Moved to a row further down, and back.
+  platform::formtesting::click(w.Koti.widget(), Rivin_piste(w, r + 2));
+  EXPECT_TRUE(näyttää_alustansa());
+  platform::formtesting::click(w.Koti.widget(), Rivin_piste(w, r));
+  valitse(väärä());
+  valitse(oikea());
+  ASSERT_FALSE(w.Monivalinta_vaihtoehdot.Visible());
+  ASSERT_EQ(w.Rivi_ratkaistu[std::size_t(r)], -1);
+  const QImage jäi = w.Einari_tausta.Image();
+  int punaisia = 0;
+  for (int y = 0; y < jäi.height(); ++y)
+    for (int x = 0; x < jäi.width(); ++x) punaisia += jäi.pixelColor(x, y) == QColor(0xC0, 0, 0);
+  EXPECT_EQ(punaisia, 0);
+  EXPECT_TRUE(näyttää_alustansa());
+}
+
 TEST_F(Sananpeittoikkuna, kuuntelu_nauhalta) {
   Sananpeitto& w = Avaa();
   w.Tehtävän_valitsin_MouseUp(2, 1);

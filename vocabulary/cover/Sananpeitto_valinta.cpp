@@ -101,6 +101,9 @@ void Sananpeitto::Avaa_vaihtoehtolista(std::int16_t r) {
   lista.ZOrder(0);
   Viiva2(1).ZOrder(0);
   lista.setVisible(true);
+  // A list moved from another row leaves its old lines on the copy the
+  // character's stage holds.
+  if (Einari_tausta.Visible()) Piirrä_hahmo();
 }
 
 void Sananpeitto::Monivalinta_vaihtoehdot_MouseDown(float Y) {
