@@ -1,8 +1,9 @@
-// Tarmelo4's reader data on storage that fails: a full disk, a read-only
-// users folder, a users folder that goes away after the login. Each is a
-// failed save with the question whether to try again; nothing is written
+// Tarmelo4's user record and reader data on storage that fails: a full
+// disk, a read-only users folder, a users folder that goes away after the
+// login. A second login's record write fails and makes nothing; the save
+// fails with the question whether to try again; nothing is written
 // anywhere, every file stays whole, and once the fault is gone the next
-// save writes what the session holds.
+// record write and save write what the session holds.
 #include "platform/files/storagefaults.h"
 #include "platform/testsupport/foldertree.h"
 #include "textbook/services/LukijaTiedot_tiedosto.h"
@@ -21,6 +22,9 @@ protected:
   void SetUp() override {
     Lukijatietotesti::SetUp();
     kansio.write(QStringLiteral("muu/tiedosto.txt"), "ei kuulu rekisteriin");
+    ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(Nimi, QStringLiteral("kissa")));
+    mKirjautuminen::Käyttäjä.Kirjatiedostot[2] = {QStringLiteral("ABCDE.FGH"), QStringLiteral("Ruotsi\\")};
+    ASSERT_TRUE(Module2::Tallenna_käyttäjä(Nimi));
     Aseta_lappu(QStringLiteral("Ensimmäinen"));
     ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
   }
@@ -28,6 +32,7 @@ protected:
     platform::clearStorageFaults();
     Lukijatietotesti::TearDown();
   }
+  inline static const QString Nimi = QStringLiteral("Eeva Esimerkki");
   static void Aseta_lappu(const QString& teksti) {
     LukijaTiedotTietue& t = Module2::LukijaTiedot;
     t.Merkinnät.Mitoita(0, 1);
@@ -54,7 +59,8 @@ TEST_F(Lukijatietojen_tallennusviat, EachFaultAsksToTryAgainWritesNothingAndTheN
   };
   const Tapaus tapaukset[] = {{"full disk", Vika::Täysi_levy},
                               {"read-only users folder", Vika::Vain_luku},
-                              {"users folder gone after the login", Vika::Kansio_poissa}};
+                              {"users folder gone between the login and a second login and the save",
+                               Vika::Kansio_poissa}};
   const QString users = kansio.file(QStringLiteral("users")), poissa = kansio.file(QStringLiteral("poissa"));
   int kerta = 0;
   for (const Tapaus& t : tapaukset) {
@@ -67,6 +73,11 @@ TEST_F(Lukijatietojen_tallennusviat, EachFaultAsksToTryAgainWritesNothingAndTheN
     if (t.vika == Vika::Kansio_poissa) ASSERT_TRUE(QDir().rename(users, poissa));
     else platform::setStorageFault(users, t.vika == Vika::Täysi_levy ? platform::StorageFault::DiskFull
                                                                     : platform::StorageFault::ReadOnly);
+    // A second login (the first in another edition, a start by the
+    // workbook) writes the user's record again: it fails, makes nothing
+    // and says nothing.
+    EXPECT_FALSE(Module2::Tallenna_käyttäjä(Nimi));
+    EXPECT_TRUE(boxes().shown().empty());
     // "Kyllä" once, then "Ei": the question each time, nothing else.
     boxes().expect(mb::Yes, QStringLiteral("Käyttäjätietojen tallennus epäonnistui!"));
     boxes().expect(mb::No, QStringLiteral("Käyttäjätietojen tallennus epäonnistui!"));
@@ -80,8 +91,11 @@ TEST_F(Lukijatietojen_tallennusviat, EachFaultAsksToTryAgainWritesNothingAndTheN
     platform::clearStorageFaults();
     EXPECT_EQ(testsupport::treeDifferences(ennen, testsupport::readFolderTree(kansio.path())), QString());
 
+    ASSERT_TRUE(Module2::Tallenna_käyttäjä(Nimi));
     ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
     EXPECT_EQ(Tallennettu_lappu(), lappu);
+    ASSERT_TRUE(Module2::Lue_käyttäjä(Nimi));
+    EXPECT_EQ(mKirjautuminen::Käyttäjä.Kirjatiedostot[2].Tiedosto, QStringLiteral("ABCDE.FGH"));
   }
 }
 
