@@ -29,6 +29,10 @@ struct Yhteiset_lukijatiedot {
 };
 inline std::optional<Yhteiset_lukijatiedot> Yhteiset;
 
+// The reader data file whose damage the user was told of (and which was
+// kept aside): told once, until a read or a save of it succeeds.
+inline QString Vioittunut_kerrottu;
+
 // The record a new user or edition starts with.
 LukijaTiedotTietue Nollattu_lukijatieto();
 
@@ -64,7 +68,8 @@ QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m,
 bool Tallenna_käyttäjätiedot();
 // Reads the current user's file into LukijaTiedot. False (and LukijaTiedot
 // unchanged) when the file is missing, empty (its name given out, nothing
-// written yet) or cannot be read, the last with a message.
+// written yet) or cannot be read; the last is told once, in Finnish, and
+// the damaged file kept aside before a save replaces it.
 bool Lue_käyttäjätiedot();
 // Creates every missing level of a folder path (the users folder at the
 // start).

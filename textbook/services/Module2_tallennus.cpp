@@ -3,6 +3,7 @@
 
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
@@ -57,6 +58,7 @@ bool Kirjoita(const QString& polku) {
     return false;
   }
   Yhteiset = Yhteiset_lukijatiedot{polku, LukijaTiedot};
+  if (Vioittunut_kerrottu == polku) Vioittunut_kerrottu.clear();
   return true;
 }
 
@@ -117,6 +119,7 @@ bool Lue_käyttäjätiedot() {
       Pura_käyttäjätiedot(luettu);
       Yhteiset = Yhteiset_lukijatiedot{polku, luettu};
       LukijaTiedot = std::move(luettu);
+      if (Vioittunut_kerrottu == polku) Vioittunut_kerrottu.clear();
       return true;
     } catch (const platform::RecordFormatError& virhe) {
       syy = QString::fromUtf8(virhe.what());
@@ -127,6 +130,12 @@ bool Lue_käyttäjätiedot() {
   // The technical detail is for the log; the user reads which file it is.
   qWarning("Käyttäjätietojen luku epäonnistui: %s: %s", qUtf8Printable(platform::displayPath(polku)),
            qUtf8Printable(syy));
+  // The login and the reader's start each read the file: the user hears of
+  // it once, and what is left of it stays beside the file the next save
+  // writes.
+  if (Vioittunut_kerrottu == polku) return false;
+  Vioittunut_kerrottu = polku;
+  mYleisetTolp::Säilytä_vioittunut(polku);
   const QString teksti = basRES::Hae_teksti(706) + vbCrLf + vbCrLf +
                          QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
                          vbCrLf + QStringLiteral("Tiedosto: ") + platform::displayPath(polku);

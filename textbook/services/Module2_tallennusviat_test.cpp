@@ -99,4 +99,47 @@ TEST_F(Lukijatietojen_tallennusviat, EachFaultAsksToTryAgainWritesNothingAndTheN
   }
 }
 
+// A reader data file that cannot be read: empty (a name given out, nothing
+// written yet) or cut short. The login's password field, its OK and the
+// reader's start each read it: a cut file is told once, in Finnish only,
+// and kept aside; nothing else is written, every file stays whole, and the
+// next save writes the session over it.
+TEST_F(Lukijatietojen_tallennusviat, AnUnreadableDataFileIsToldOnceKeptAsideAndTheNextSaveWritesTheSession) {
+  struct Tapaus {
+    const char* mikä;
+    qsizetype tavuja;
+    bool kerrotaan;
+  };
+  const Tapaus tapaukset[] = {{"zero-length data file", 0, false}, {"cut data file", 30, true}};
+  const QString suhteellinen = QStringLiteral("users/Ruotsi/ABCDE.FGH");
+  int kerta = 0;
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    boxes().reset();
+    QByteArray jäljellä = kansio.read(suhteellinen).left(t.tavuja);
+    kansio.write(suhteellinen, jäljellä);
+    const testsupport::FolderTree ennen = testsupport::readFolderTree(kansio.path());
+    // The session a login of the user starts.
+    Module2::Käyttäjätiedosto.clear();
+    Module2::LukijaTiedot = Module2::Nollattu_lukijatieto();
+    const QString viesti = QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!\r\n\r\nTiedosto on vioittunut, eikä "
+                                          "muistilappuja ja värityksiä voitu hakea.\r\nTiedosto: ") +
+                           Tiedosto();
+    if (t.kerrotaan) boxes().expect(mb::Ok, viesti);
+    for (int luku = 0; luku < 3; ++luku) EXPECT_FALSE(Module2::Lue_käyttäjätiedot());
+    ASSERT_EQ(boxes().shown().size(), t.kerrotaan ? 1u : 0u);
+    if (t.kerrotaan) EXPECT_EQ(boxes().lastPrompt(), viesti) << "Finnish only, the detail goes to the log";
+    testsupport::FolderTree odotettu = ennen;
+    if (t.kerrotaan) odotettu[suhteellinen + QStringLiteral(".vioittunut")] = jäljellä;
+    EXPECT_EQ(testsupport::treeDifferences(odotettu, testsupport::readFolderTree(kansio.path())), QString());
+
+    const QString lappu = QStringLiteral("Uusi %1").arg(++kerta);
+    Aseta_lappu(lappu);
+    ASSERT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    EXPECT_EQ(Tallennettu_lappu(), lappu);
+    EXPECT_EQ(boxes().shown().size(), t.kerrotaan ? 1u : 0u);
+    if (t.kerrotaan) EXPECT_EQ(kansio.read(suhteellinen + QStringLiteral(".vioittunut")), jäljellä);
+  }
+}
+
 }  // namespace
