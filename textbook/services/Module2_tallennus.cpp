@@ -80,9 +80,10 @@ bool Tallenna_käyttäjätiedot() {
     if (const QString tiedosto = Anna_käyttäjätiedosto(); !tiedosto.isEmpty()) Käyttäjätiedosto = tiedosto;
     const QString alikansio = Käyttäjätiedosto.left(Käyttäjätiedosto.lastIndexOf(u'\\') + 1);
     const QString kansio = Module1::Käyttäjäpolku + alikansio;
-    // A users folder that has gone since the start (a share that dropped)
-    // is a failed save, never made again: the data stay in memory.
-    const bool rekisteri_on = platform::folderExists(Module1::Käyttäjäpolku);
+    // A users folder that has gone since the start or no longer answers (a
+    // share that dropped, or whose connection died) is a failed save, never
+    // made again: the data stay in memory.
+    const bool rekisteri_on = platform::folderReachable(Module1::Käyttäjäpolku);
     QString olemassa = kansio;
     if (rekisteri_on && Kelpaa(Käyttäjätiedosto) && !basYleiset::Onko_olemassa(olemassa, 0) &&
         !mKirjautuminen::Luo_merkinnän_kansio(Module1::Käyttäjäpolku, alikansio)) {
