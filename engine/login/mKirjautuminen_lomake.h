@@ -23,6 +23,11 @@ inline const QString Nimen_merkit = QStringLiteral(u"ABCDEFGHIJKLMNOPQRSTUVWXYZÃ
 // part (after a blank or hyphen), small letters elsewhere.
 QString Siistitty_nimi(const QString& teksti);
 
+// What the login tells of a name whose record file is there but cannot be
+// read (empty, cut short): Finnish, naming the pupil, for her and for the
+// school's support person. The technical detail belongs to no box.
+QString Vioittuneen_tietueen_viesti(const QString& nimi);
+
 // --- Levels --------------------------------------------------------------
 
 // Index 1 A, 2 K, 3 E (0 unused); True is -1.

@@ -1,4 +1,4 @@
-// The name field's tidying.
+// The name field's tidying, and what it tells of a record it cannot read.
 #include "engine/login/mKirjautuminen_lomake.h"
 
 #include "platform/text/vbstrings.h"
@@ -56,6 +56,13 @@ QString Siistitty_nimi(const QString& teksti) {
     if (uusi == t) return t;
     t = uusi;
   }
+}
+
+QString Vioittuneen_tietueen_viesti(const QString& nimi) {
+  const QString rv = QStringLiteral("\r\n");
+  return QStringLiteral("Virhe käyttäjärekisterissä.") + rv + rv + QStringLiteral("Käyttäjätunnuksen \"") + nimi +
+         QStringLiteral("\" tiedoissa on virhe, eikä niitä voida lukea.") + rv + rv +
+         QStringLiteral("Ota yhteys tukihenkilöön!");
 }
 
 }  // namespace mKirjautuminen

@@ -45,8 +45,12 @@ inline const QString Oletusoppilas = QStringLiteral("Oletus");
 inline const QString Oletussalasana_ilman_rekisteriä;
 inline const QString Oletussalasana_tyhjin_tunnuksin;
 
-// A damaged results file is kept beside the rebuilt one under this suffix.
+// A damaged pupil data file (results, reader data) is kept beside the one
+// that replaces it under this suffix.
 inline const QString Vioittuneen_tarkenne = QStringLiteral(".vioittunut");
+// Copies the damaged file's bytes beside it under that suffix, before a
+// save replaces it; a copy that cannot be written is passed over.
+void Säilytä_vioittunut(const QString& polku);
 
 // The most sub-topics one topic may have.
 constexpr int Alaaiheita_enintään = 500;

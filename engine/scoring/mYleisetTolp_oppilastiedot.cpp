@@ -46,11 +46,6 @@ std::optional<OppilastuloksetTietue> Lue_tulokset(const QString& polku) {
   }
 }
 
-void Säilytä_vioittunut(const QString& polku) {
-  if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku))
-    platform::saveFileAtomically(polku + Vioittuneen_tarkenne, *tavut);
-}
-
 void Ota_käyttöön(const QString& polku, OppilastuloksetTietue tulokset) {
   Tulokset_levyllä = Levyn_tulokset{polku, tulokset};
   Oppilastulokset = std::move(tulokset);
@@ -63,6 +58,11 @@ void Ota_käyttöön(const QString& polku, OppilastuloksetTietue tulokset) {
 }
 
 }  // namespace
+
+void Säilytä_vioittunut(const QString& polku) {
+  if (const std::optional<QByteArray> tavut = platform::readWholeFile(polku))
+    platform::saveFileAtomically(polku + Vioittuneen_tarkenne, *tavut);
+}
 
 void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
   std::int16_t m = 0;

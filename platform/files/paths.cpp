@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
 #include <array>
 #include <mutex>
+
+#include <dirent.h>
 
 namespace platform {
 
@@ -204,6 +207,15 @@ bool fileExists(const QString& programPath) {
 bool folderExists(const QString& programPath) {
   const FileStamp s = files_detail::stampOf(resolvePath(programPath));
   return s.exists && s.isFolder;
+}
+
+bool folderReachable(const QString& programPath) {
+  const QString local = resolvePath(programPath);
+  if (local.isEmpty()) return false;
+  DIR* dir = ::opendir(QFile::encodeName(local).constData());
+  if (!dir) return false;
+  ::closedir(dir);
+  return true;
 }
 
 QStringList listFolder(const QString& programFolder, const QString& pattern, bool includeFolders) {

@@ -31,6 +31,10 @@ QString displayPath(const QString& programPath);
 
 bool fileExists(const QString& programPath);    // a regular file
 bool folderExists(const QString& programPath);  // a folder
+// A folder that answers now: it opens for listing. A share whose connection
+// died may still show its folders to folderExists from the cache; it does
+// not answer.
+bool folderReachable(const QString& programPath);
 // Names (not paths) of the entries in a folder matching a pattern with '*'
 // and '?' (case-insensitive; "*.*" and an empty pattern take every name),
 // files only or folders too, sorted by name ignoring case. Hidden names

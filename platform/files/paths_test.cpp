@@ -64,6 +64,16 @@ TEST_F(PathsTest, ExistenceChecksGoThroughTheResolver) {
   EXPECT_FALSE(fileExists(QString()));
 }
 
+// A folder answers when it opens for listing; a file, a missing folder and
+// nothing do not (a dead share's case runs in the concurrency cases).
+TEST_F(PathsTest, AFolderThatOpensIsReachable) {
+  const QString p = tmp.programPath();
+  EXPECT_TRUE(folderReachable(p + QStringLiteral("data\\SUB\\")));
+  EXPECT_FALSE(folderReachable(p + QStringLiteral("DATA\\viestit.QVD")));
+  EXPECT_FALSE(folderReachable(p + QStringLiteral("data\\eiole\\")));
+  EXPECT_FALSE(folderReachable(QStringLiteral("\\\\palvelin\\jako")));
+}
+
 TEST_F(PathsTest, DrivesMapToTheirRoots) {
   setDriveRoot(QLatin1Char('q'), tmp.path() + QLatin1Char('/'));
   EXPECT_EQ(resolvePath(QStringLiteral("Q:\\DATA\\viestit.qvd")), local(QStringLiteral("Data/Viestit.QVD")));

@@ -3,9 +3,9 @@
 #include "textbook/services/Module2_käyttäjätiedot.h"
 
 #include "engine/login/mKirjautuminen.h"
+#include "platform/files/paths.h"
 #include "platform/text/vbstrings.h"
 #include "textbook/services/Module1_asetukset.h"
-#include "textbook/services/basYleiset.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,10 +48,10 @@ bool Luo_kansio(const QString& polku) { return mKirjautuminen::Luo_kansiopolku(p
 bool Lue_käyttäjä(const QString& nimi) { return mKirjautuminen::Lue_käyttäjä(nimi); }
 
 namespace {
-bool Käyttäjäkansio_olemassa() {
-  QString kansio = Module1::Käyttäjäpolku;
-  return basYleiset::Onko_olemassa(kansio, 0) || Luo_kansio(Module1::Käyttäjäpolku);
-}
+// The start made the users folder (the settings, or the data store); one
+// that has gone since (a share that dropped, a stick pulled out) is not
+// made again here, so no record goes where the school will not find it.
+bool Käyttäjäkansio_olemassa() { return platform::folderExists(Module1::Käyttäjäpolku); }
 }  // namespace
 
 bool Tallenna_käyttäjä(const QString& nimi) { return Käyttäjäkansio_olemassa() && mKirjautuminen::Tallenna_käyttäjä(nimi); }

@@ -11,6 +11,11 @@ using tarmelo4testi::Testi;
 
 class Käyttäjätietue : public Testi {
 protected:
+  void SetUp() override {
+    Testi::SetUp();
+    // Made at the start, before any login.
+    QDir().mkpath(kansio.file(QStringLiteral("users")));
+  }
   QString Tietueen_tiedosto(const QString& nimi) const {
     return kansio.file(QStringLiteral("users/") + mKirjautuminen::Laske_Tunnusluku(nimi) + QStringLiteral(".usr"));
   }
@@ -22,7 +27,12 @@ TEST_F(Käyttäjätietue, ANameWithoutARecordReadsNothing) {
   EXPECT_EQ(mKirjautuminen::Käyttäjä.Käyttäjänimi, QStringLiteral("entinen"));
 }
 
-TEST_F(Käyttäjätietue, ANewUsersRecordMakesTheUsersFolderAndComesBackWithItsSlots) {
+// A fresh install: the start makes the users folder the settings name (here
+// the default beside the program), and the first user's record goes in.
+TEST_F(Käyttäjätietue, OnAFreshInstallTheStartMakesTheUsersFolderAndANewUsersRecordComesBackWithItsSlots) {
+  ASSERT_TRUE(QDir(kansio.file(QStringLiteral("users"))).removeRecursively());
+  Module1::Lue_asetukset(true);
+  ASSERT_TRUE(Module1::TallennusSallittu);
   const QString nimi = QStringLiteral("Eeva Esimerkki");
   mKirjautuminen::Alusta_käyttäjä(nimi, QStringLiteral("salasana"));
   mKirjautuminen::Käyttäjä.Kirjatiedostot[2] = {QStringLiteral("ABCDE.FGH"), QStringLiteral("Ruotsi\\")};

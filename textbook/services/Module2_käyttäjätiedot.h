@@ -29,6 +29,10 @@ struct Yhteiset_lukijatiedot {
 };
 inline std::optional<Yhteiset_lukijatiedot> Yhteiset;
 
+// The reader data file whose damage the user was told of (and which was
+// kept aside): told once, until a read or a save of it succeeds.
+inline QString Vioittunut_kerrottu;
+
 // The record a new user or edition starts with.
 LukijaTiedotTietue Nollattu_lukijatieto();
 
@@ -64,19 +68,22 @@ QString Arvo_tiedostonimi(const QString& kansio, std::int16_t n, std::int16_t m,
 bool Tallenna_käyttäjätiedot();
 // Reads the current user's file into LukijaTiedot. False (and LukijaTiedot
 // unchanged) when the file is missing, empty (its name given out, nothing
-// written yet) or cannot be read, the last with a message.
+// written yet) or cannot be read; the last is told once, in Finnish, and
+// the damaged file kept aside before a save replaces it.
 bool Lue_käyttäjätiedot();
-// Creates every missing level of a folder path.
+// Creates every missing level of a folder path (the users folder at the
+// start).
 bool Luo_kansio(const QString& polku);
 
 // The shared pupil record of the user, read into mKirjautuminen::Käyttäjä
 // with its slot pairs plain; name and password stay in their stored form.
 bool Lue_käyttäjä(const QString& nimi);
-// Writes mKirjautuminen::Käyttäjä as the user's record, creating the users
-// folder when it is missing; afterwards the record is in its stored form.
+// Writes mKirjautuminen::Käyttäjä as the user's record into the users
+// folder the start made; afterwards the record is in its stored form. A
+// users folder that is not there is a failed write, never made here.
 bool Tallenna_käyttäjä(const QString& nimi);
 // Writes mKirjautuminen::Käyttäjä as a new user's record, only when no
-// record of the name exists (creating the users folder when it is missing).
+// record of the name exists, into the users folder as Tallenna_käyttäjä.
 mKirjautuminen::Luonnin_tulos Luo_käyttäjä(const QString& nimi);
 
 // A date as the record stores it: days since 30 December 1899, the fraction

@@ -10,6 +10,7 @@ void Nollaa() {
   LukijaTiedot = LukijaTiedotTietue{};
   Käyttäjätiedosto.clear();
   Yhteiset.reset();
+  Vioittunut_kerrottu.clear();
   Kielikoodi.clear();
   Kuvapolku.clear();
   Äänipolku.clear();

@@ -3,6 +3,7 @@
 
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
@@ -57,6 +58,7 @@ bool Kirjoita(const QString& polku) {
     return false;
   }
   Yhteiset = Yhteiset_lukijatiedot{polku, LukijaTiedot};
+  if (Vioittunut_kerrottu == polku) Vioittunut_kerrottu.clear();
   return true;
 }
 
@@ -78,9 +80,10 @@ bool Tallenna_käyttäjätiedot() {
     if (const QString tiedosto = Anna_käyttäjätiedosto(); !tiedosto.isEmpty()) Käyttäjätiedosto = tiedosto;
     const QString alikansio = Käyttäjätiedosto.left(Käyttäjätiedosto.lastIndexOf(u'\\') + 1);
     const QString kansio = Module1::Käyttäjäpolku + alikansio;
-    // A users folder that has gone since the start (a share that dropped)
-    // is a failed save, never made again: the data stay in memory.
-    const bool rekisteri_on = platform::folderExists(Module1::Käyttäjäpolku);
+    // A users folder that has gone since the start or no longer answers (a
+    // share that dropped, or whose connection died) is a failed save, never
+    // made again: the data stay in memory.
+    const bool rekisteri_on = platform::folderReachable(Module1::Käyttäjäpolku);
     QString olemassa = kansio;
     if (rekisteri_on && Kelpaa(Käyttäjätiedosto) && !basYleiset::Onko_olemassa(olemassa, 0) &&
         !mKirjautuminen::Luo_merkinnän_kansio(Module1::Käyttäjäpolku, alikansio)) {
@@ -117,6 +120,7 @@ bool Lue_käyttäjätiedot() {
       Pura_käyttäjätiedot(luettu);
       Yhteiset = Yhteiset_lukijatiedot{polku, luettu};
       LukijaTiedot = std::move(luettu);
+      if (Vioittunut_kerrottu == polku) Vioittunut_kerrottu.clear();
       return true;
     } catch (const platform::RecordFormatError& virhe) {
       syy = QString::fromUtf8(virhe.what());
@@ -127,6 +131,12 @@ bool Lue_käyttäjätiedot() {
   // The technical detail is for the log; the user reads which file it is.
   qWarning("Käyttäjätietojen luku epäonnistui: %s: %s", qUtf8Printable(platform::displayPath(polku)),
            qUtf8Printable(syy));
+  // The login and the reader's start each read the file: the user hears of
+  // it once, and what is left of it stays beside the file the next save
+  // writes.
+  if (Vioittunut_kerrottu == polku) return false;
+  Vioittunut_kerrottu = polku;
+  mYleisetTolp::Säilytä_vioittunut(polku);
   const QString teksti = basRES::Hae_teksti(706) + vbCrLf + vbCrLf +
                          QStringLiteral("Tiedosto on vioittunut, eikä muistilappuja ja värityksiä voitu hakea.") +
                          vbCrLf + QStringLiteral("Tiedosto: ") + platform::displayPath(polku);

@@ -8,10 +8,12 @@
 #include "textbook/startup/Painoksen_pari.h"
 
 #include "engine/login/Vanhan_muodon_oppilas.h"
+#include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/shell/basExtraIni.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/programend.h"
+#include "platform/testsupport/foldertree.h"
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
 #include "textbook/services/Tarmelo4testi.h"
@@ -416,6 +418,76 @@ TEST_F(Kirjautuminen, IlmanKäyttäjääEiJääMitäänTallennetusta) {
     EXPECT_TRUE(mKirjautuminen::Käyttäjä.Käyttäjänimi.isEmpty());
     platform::formtesting::reset();
     Module1::TallennusSallittu = true;
+  }
+}
+
+// A user record that cannot be read (empty, or cut short): the login tells
+// it once, in Finnish only, lets nobody in on it and writes nothing because
+// of it; another user logs in meanwhile, and once the record is whole again
+// its user logs in and her next save is written.
+TEST_F(Kirjautuminen, LukukelvotonTietueKerrotaanKerranEikäMitäänKirjoiteta) {
+  struct Tapaus {
+    const char* mikä;
+    qsizetype tavuja;
+  };
+  const Tapaus tapaukset[] = {{"zero-length record", 0}, {"cut record", 40}};
+  const QString aino = QStringLiteral("Aino Aalto"), lauri = QStringLiteral("Lauri Lind");
+  Module1::Lue_asetukset(false);
+  for (const QString& nimi : {aino, lauri}) {
+    ASSERT_TRUE(mKirjautuminen::Alusta_käyttäjä(nimi, QStringLiteral("KO")));
+    ASSERT_EQ(Painoksen_pari::Luo_käyttäjä(nimi), mKirjautuminen::Luonnin_tulos::Luotu);
+  }
+  const QString tietue = platform::resolvePath(mKirjautuminen::Käyttäjätiedoston_polku(aino));
+  const QByteArray ehjä = [&] {
+    QFile f(tietue);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  // The password pasted: each change of the field costs its hash.
+  const auto kirjaudu = [this](const QString& nimi) {
+    frmKirjautuminen& k = Lataa();
+    Kirjoita(k.txtNimi, nimi);
+    k.txtSalasana.setText(QStringLiteral("ko"));
+    Enter(k.txtSalasana);
+    return platform::forms::Loaded<frmKirjautuminen>();
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    testsupport::boxes().reset();
+    lukijoita = 0;
+    {
+      QFile f(tietue);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(ehjä.left(t.tavuja));
+    }
+    const testsupport::FolderTree ennen = testsupport::readFolderTree(asennus.path());
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Virhe käyttäjärekisterissä."));
+    frmKirjautuminen* k = kirjaudu(aino);
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(lukijoita, 0);
+    ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
+    EXPECT_EQ(testsupport::boxes().lastPrompt(), mKirjautuminen::Vioittuneen_tietueen_viesti(aino));
+    // Another user at the same login form.
+    k->txtNimi.setText(QString());
+    Kirjoita(k->txtNimi, lauri);
+    k->txtSalasana.setText(QStringLiteral("ko"));
+    Enter(k->txtSalasana);
+    EXPECT_EQ(lukijoita, 1);
+    EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+    EXPECT_EQ(testsupport::treeDifferences(ennen, testsupport::readFolderTree(asennus.path())), QString());
+    platform::formtesting::reset();
+
+    {
+      QFile f(tietue);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(ehjä);
+    }
+    EXPECT_EQ(kirjaudu(aino), nullptr);
+    EXPECT_EQ(lukijoita, 2);
+    EXPECT_TRUE(Module2::Tallenna_käyttäjätiedot());
+    EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+    platform::formtesting::reset();
+    Module2::Nollaa();
+    Module1::Lue_asetukset(false);
   }
 }
 

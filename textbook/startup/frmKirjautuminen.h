@@ -125,6 +125,9 @@ private:
   void Näytä_otsikko(std::int16_t teksti, bool ajastettu = false);
   // The record file of the name field exists.
   bool Tietue_olemassa() const;
+  // The user's record read into mKirjautuminen::Käyttäjä; a record there
+  // that cannot be read (empty, cut short) is told once a name.
+  bool Lue_tietue(const QString& nimi);
   bool Tunnukset_täsmäävät() const;
   void Aseta_painoksen_pari();
   void Näytä_viimeksi_käytetty();
@@ -141,6 +144,7 @@ private:
   void Kehystä(const platform::Visual& paneeli);
   bool muutetaan_ = false;  // a field's text set by the form itself
   QString tietueen_skini_;  // the skin the matched user's data gave
+  QString vioittunut_kerrottu_;  // the name whose unreadable record was told
 };
 
 }  // namespace tarmelo

@@ -5,6 +5,7 @@
 
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
 #include "textbook/services/basYleiset.h"
 
@@ -21,6 +22,17 @@ namespace tarmelo {
 bool frmKirjautuminen::Tietue_olemassa() const {
   QString polku = mKirjautuminen::Käyttäjätiedoston_polku(txtNimi.Text());
   return basYleiset::Onko_olemassa(polku, 1);
+}
+
+// The login then goes on as for a password that does not match, and
+// nothing is written because of the record.
+bool frmKirjautuminen::Lue_tietue(const QString& nimi) {
+  if (Module2::Lue_käyttäjä(nimi)) return true;
+  if (vioittunut_kerrottu_ != nimi && mKirjautuminen::Käyttäjä_olemassa(nimi)) {
+    vioittunut_kerrottu_ = nimi;
+    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(700), mKirjautuminen::Vioittuneen_tietueen_viesti(nimi), 1, 4);
+  }
+  return false;
 }
 
 bool frmKirjautuminen::Tunnukset_täsmäävät() const {
@@ -78,7 +90,7 @@ void frmKirjautuminen::txtNimi_Change() {
     } else if (Salasanavaihe == 0) {
       if (!txtSalasana.Text().isEmpty()) txtSalasana.setText(QString());
       if (SalasanaVäärin) {
-        Module2::Lue_käyttäjä(siisti);
+        Lue_tietue(siisti);
         Pois(btnUusi);
       }
       // A user stored with an empty password can log in at once.
@@ -146,7 +158,7 @@ void frmKirjautuminen::txtSalasana_Change() {
   lblViimeksiKäytetty.setVisible(false);
   if (Kirjautumistila == 3 || Kirjautumistila == 1) {
     Pois(btnMuuta);
-    if (Tietue_olemassa()) Module2::Lue_käyttäjä(txtNimi.Text());
+    if (Tietue_olemassa()) Lue_tietue(txtNimi.Text());
     if (Salasanavaihe == 0 && Tietue_olemassa() && Tunnukset_täsmäävät()) {
       Normaali(btnMuuta);
       Normaali(btnSkini);

@@ -155,7 +155,7 @@ void frmKirjautuminen::Muuta_tiedot() {
 
 void frmKirjautuminen::Kirjaudu() {
   if (!txtNimi.Text().isEmpty() && !txtSalasana.Text().isEmpty()) {
-    if (!Module2::Lue_käyttäjä(txtNimi.Text()) || !Tunnukset_täsmäävät()) {
+    if (!Lue_tietue(txtNimi.Text()) || !Tunnukset_täsmäävät()) {
       Näytä_otsikko(824);
       txtSalasana.SetFocus();
       return;

@@ -10,6 +10,10 @@
 #include <optional>
 #include <vector>
 
+// Lindro's comprehension questions are a KysymysTietue of their own: the
+// namespace keeps the two records apart in an executable that links both
+// programs' code (the concurrency cases); the name stays as it is here.
+namespace Monivalintatehtävä {
 struct KysymysTietue {
   std::array<QString, 7> Suomeksi;
   // 0 the question; 1 the right answer (modes 1 and 2); then the wrong
@@ -20,6 +24,8 @@ struct KysymysTietue {
   std::array<std::int16_t, 7> Sanat{};
   std::array<std::int16_t, 7> Lauseäänet{};  // only entry 0: the item's own sound
 };
+}  // namespace Monivalintatehtävä
+using Monivalintatehtävä::KysymysTietue;
 
 namespace Monivalintatehtävä {
 

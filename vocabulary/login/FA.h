@@ -108,4 +108,7 @@ private:
   // pupil's own; they come back when the password stops matching.
   std::optional<QString> tasot_ennen_;
   bool muutos_käynnissä_ = false;
+  // The name whose faulty pupil file was told: once a name, not at every
+  // move out of the name box.
+  QString vioittunut_kerrottu_;
 };

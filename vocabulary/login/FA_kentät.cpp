@@ -87,7 +87,8 @@ void FA::Nimi_Change() {
 void FA::Nimi_LostFocus() {
   if (Kirjautumistila != 1 || Nimi.Text().isEmpty() || !Oppilastiedosto_olemassa(Nimi.Text())) return;
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(Nimi.Text()));
-  if (MODULE1::Nykyinen_oppilas.Nimi.trimmed() != Nimi.Text().trimmed()) {
+  if (MODULE1::Nykyinen_oppilas.Nimi.trimmed() != Nimi.Text().trimmed() && vioittunut_kerrottu_ != Nimi.Text()) {
+    vioittunut_kerrottu_ = Nimi.Text();
     const QString rv = GLOBAL::Rivinvaihto;
     platform::MsgBox(QStringLiteral("Virhe käyttäjärekisterissä.") + rv + rv + QStringLiteral("Käyttäjätunnuksen \"") +
                          Nimi.Text().left(25) + QStringLiteral("\" tiedoissa on virhe.") + rv + rv +

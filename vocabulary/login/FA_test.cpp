@@ -7,6 +7,7 @@
 #include "engine/login/Vanhan_muodon_oppilas.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
+#include "platform/testsupport/foldertree.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
 
@@ -320,6 +321,73 @@ TEST_F(Kirjautuminen, epäonnistunut_nimen_muutos_säilyttää_vanhan_oppilaan) 
   EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"KISSA"_s));
   EXPECT_FALSE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"KOIRA"_s));
   EXPECT_TRUE(YLEISET::Tiedosto_olemassa(MODULE1::Oppilastiedoston_polku(u"Anna Alanko"_s)));
+}
+
+// A pupil file that cannot be read (empty, or cut short): the pupil is told
+// once, in Finnish, however often she leaves the name box; nobody gets in on
+// it and nothing is written because of it, also while another pupil logs
+// in; once the file is whole again its pupil logs in and her next save is
+// written.
+TEST_F(Kirjautuminen, lukukelvoton_oppilastiedosto_kerrotaan_kerran_eikä_mitään_kirjoiteta) {
+  struct Tapaus {
+    const char* mikä;
+    qsizetype tavuja;
+  };
+  const Tapaus tapaukset[] = {{"zero-length pupil file", 0}, {"cut pupil file", 2000}};
+  const QString aino = u"Aino Aalto"_s, lauri = u"Lauri Lind"_s;
+  Luo_oppilas(aino, u"KISSA"_s);
+  Luo_oppilas(lauri, u"KISSA"_s);
+  const QString tiedosto = platform::resolvePath(MODULE1::Oppilastiedoston_polku(aino));
+  const QByteArray ehjä = platform::readWholeFile(MODULE1::Oppilastiedoston_polku(aino)).value_or(QByteArray());
+  ASSERT_EQ(ehjä.size(), MODULE1::Oppilastietueen_pituus);
+  const auto kirjoita = [](FA& fa, const QString& nimi) {
+    fa.Nimi.setText(nimi);
+    fa.Nimi.LostFocus();
+    fa.Salasana.setText(u"kissa"_s);
+  };
+  const QString viesti = u"Virhe käyttäjärekisterissä.\r\n\r\nKäyttäjätunnuksen \"Aino Aalto\" tiedoissa on virhe."
+                         u"\r\n\r\nOta yhteys tukihenkilöön!"_s;
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    testsupport::boxes().reset();
+    platform::formtesting::reset();
+    MODULE1::Nykyinen_oppilas = MODULE1::Oletusoppilas();
+    {
+      QFile f(tiedosto);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(ehjä.left(t.tavuja));
+    }
+    const testsupport::FolderTree ennen = testsupport::readFolderTree(kansio.path());
+    testsupport::boxes().expect(platform::msgbox::Ok, viesti);
+    auto& fa = Avaa();
+    kirjoita(fa, aino);
+    fa.Nimi.LostFocus();  // back in the name box and out again
+    ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
+    EXPECT_EQ(testsupport::boxes().lastPrompt(), viesti);
+    EXPECT_FALSE(fa.Oppilas_OK.Enabled());
+    EXPECT_FALSE(fa.Uusi.Enabled());
+    EXPECT_FALSE(fa.Muuta.Enabled());
+    kirjoita(fa, lauri);
+    fa.Oppilas_OK_Click();
+    EXPECT_TRUE(Päävalikossa());
+    EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+    EXPECT_EQ(testsupport::treeDifferences(ennen, testsupport::readFolderTree(kansio.path())), QString());
+
+    platform::formtesting::reset();
+    {
+      QFile f(tiedosto);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(ehjä);
+    }
+    auto& uudestaan = Avaa();
+    kirjoita(uudestaan, aino);
+    uudestaan.Oppilas_OK_Click();
+    EXPECT_TRUE(Päävalikossa());
+    MODULE1::Nykyinen_oppilas.Sanatilajono[0] = u'3';
+    EXPECT_TRUE(MODULE1::Tallenna_oppilas());
+    EXPECT_EQ(platform::readWholeFile(MODULE1::Oppilastiedoston_polku(aino)).value_or(QByteArray()).at(121), '3');
+    EXPECT_EQ(testsupport::boxes().shown().size(), 1u);
+  }
 }
 
 TEST_F(Kirjautuminen, peruttu_aihevalinta_palauttaa_kirjautumiseen) {

@@ -26,11 +26,8 @@ bool Kirjoittaa_kirjaimen(int näppäin) {
 void frmKirjautuminen::Lue_nimetty_käyttäjä(const QString& nimi, const QString& salasana) {
   if (mKirjautuminen::Lue_käyttäjä(nimi, salasana) || Vioittunut_kerrottu == nimi) return;
   Vioittunut_kerrottu = nimi;
-  const QString rv = QStringLiteral("\r\n");
-  platform::MsgBox(QStringLiteral("Virhe käyttäjärekisterissä.") + rv + rv + QStringLiteral("Käyttäjätunnuksen \"") + nimi +
-                       QStringLiteral("\" tiedoissa on virhe, eikä niitä voida lukea.") + rv + rv +
-                       QStringLiteral("Ota yhteys tukihenkilöön!"),
-                   platform::msgbox::OkOnly | platform::msgbox::Exclamation, QStringLiteral("Virhe!"));
+  platform::MsgBox(mKirjautuminen::Vioittuneen_tietueen_viesti(nimi), platform::msgbox::OkOnly | platform::msgbox::Exclamation,
+                   QStringLiteral("Virhe!"));
 }
 
 void frmKirjautuminen::Kytke_nimikenttä() {
