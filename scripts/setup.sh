@@ -14,6 +14,9 @@ packages=(
   desktop-file-utils
   clang libclang-rt-14-dev
   openbox libx11-dev libxtst-dev gdb
+  # the register share that drops mid-session (concurrency/; skipped
+  # where the machine has no FUSE)
+  sshfs openssh-server
 )
 
 missing=()
