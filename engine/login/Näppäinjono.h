@@ -4,6 +4,8 @@
 // - Return acts when it comes up (the focus moves on, the box empties for
 //   the password again), and a fast typist's next letter goes down before
 //   that; such keys wait for Return's release and then follow its work.
+//   The window's buttons act when Space or Return comes up, and move the
+//   focus to a box: the keys typed meanwhile wait the same way.
 // - A handler that lets the window repaint in the middle of its work
 //   (Piirrä_kesken) would hand it the keys typed meanwhile, in the middle
 //   of the key being handled; they wait until that key is done.
@@ -19,12 +21,15 @@ class Näppäinjono : public QObject {
 public:
   // Watches `kenttä` (a box's own widget) for as long as it lives.
   static void Vartioi(QWidget* kenttä);
+  // Watches a button that acts when Space or Return comes up.
+  static void Vartioi_nappi(QWidget* nappi);
 
 protected:
   bool eventFilter(QObject* kohde, QEvent* tapahtuma) override;
 
 private:
-  explicit Näppäinjono(QWidget* kenttä);
+  Näppäinjono(QWidget* kenttä, bool nappi);
+  bool nappi_;
 };
 
 // Lets the window repaint in the middle of a handler; keys typed meanwhile

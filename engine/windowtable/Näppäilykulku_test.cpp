@@ -1,5 +1,6 @@
 // Pelvio3 from its own wiring: a pupil's name and password typed faster than
-// the login handles them land whole and in order.
+// the login handles them land whole and in order, and so does a new pupil
+// made from the keyboard.
 #include "engine/login/windows/nopea_kirjoitus.h"
 #include "engine/menu/Valikkokulkutesti.h"
 #include "engine/shell/mMain.h"
@@ -12,6 +13,12 @@ TEST_F(Näppäilykulku, nopeasti_kirjoitettu_nimi_ja_salasana_tulevat_kokonaan_j
   Aseta_kirjalinkki("0");
   mMain::Main();
   nopea_kirjoitus::Tarkista();
+}
+
+TEST_F(Näppäilykulku, uusi_oppilas_yhtenä_purskeena_tallentuu_nimellään_ja_salasanallaan) {
+  Aseta_kirjalinkki("0");
+  mMain::Main();
+  nopea_kirjoitus::Tarkista_uusi_oppilas();
 }
 
 }  // namespace

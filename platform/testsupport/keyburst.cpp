@@ -1,6 +1,7 @@
 #include "platform/testsupport/keyburst.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -32,9 +33,21 @@ class Courier : public QObject {
 public:
   bool event(QEvent* event) override {
     if (event->type() != QEvent::User) return QObject::event(event);
+    --waiting;
     static_cast<QueuedKey*>(event)->deliver();
     return true;
   }
+  int waiting = 0;
+};
+
+// Counts the key events that reach any object.
+class KeyCounter : public QObject {
+public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) ++count;
+    return false;
+  }
+  int count = 0;
 };
 
 Courier& courier() {
@@ -70,19 +83,35 @@ int keyOf(QChar c, Qt::KeyboardModifiers& modifiers) {
 }  // namespace
 
 void queueKeys(const QString& keys, Overlap overlap) {
+  const auto post = [](QueuedKey* key) {
+    ++courier().waiting;
+    QCoreApplication::postEvent(&courier(), key);
+  };
   QueuedKey* release = nullptr;  // held back until the next key is down
   for (const QChar c : keys) {
     Qt::KeyboardModifiers modifiers;
     const int key = keyOf(c, modifiers);
-    QCoreApplication::postEvent(&courier(), new QueuedKey(QEvent::KeyPress, key, modifiers, QString(c)));
-    if (release) QCoreApplication::postEvent(&courier(), release);
+    post(new QueuedKey(QEvent::KeyPress, key, modifiers, QString(c)));
+    if (release) post(release);
     release = new QueuedKey(QEvent::KeyRelease, key, modifiers, QString(c));
     if (overlap == Overlap::None) {
-      QCoreApplication::postEvent(&courier(), release);
+      post(release);
       release = nullptr;
     }
   }
-  if (release) QCoreApplication::postEvent(&courier(), release);
+  if (release) post(release);
+}
+
+void deliverQueuedKeys() {
+  KeyCounter counter;
+  qApp->installEventFilter(&counter);
+  // Bounded: a handler that posts keys forever fails its test, not the run.
+  for (int pass = 0; pass < 1000; ++pass) {
+    const int before = counter.count;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (courier().waiting == 0 && counter.count == before) break;
+  }
+  qApp->removeEventFilter(&counter);
 }
 
 }  // namespace testsupport

@@ -15,4 +15,9 @@ namespace testsupport {
 enum class Overlap { None, Rolled };
 void queueKeys(const QString& keys, Overlap overlap = Overlap::None);
 
+// Runs the event loop until every queued key has been delivered and the
+// keys a handler held back for later (behind a repaint, a timer of zero)
+// have been handled too: until a pass of the loop handles no key.
+void deliverQueuedKeys();
+
 }  // namespace testsupport

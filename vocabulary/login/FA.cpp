@@ -13,6 +13,7 @@
 #include "vocabulary/startup/SOUNDS.h"
 #include "vocabulary/startup/VIESTIT.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "platform/forms/forms.h"
 #include "platform/text/random.h"
 
@@ -143,6 +144,10 @@ FA::FA()
   Muuta.Click = [this] { Muuta_Click(); };
   Peru.Click = [this] { Peru_Click(); };
   Lopeta.Click = [this] { Lopeta_Click(); };
+  // A button acts when Space comes up and may move the focus to a box: the
+  // keys typed while it is down follow it there.
+  for (platform::CommandButton* b : {&Oppilas_OK, &Peru, &Lopeta, &Muuta, &Uusi})
+    mKirjautuminen::Näppäinjono::Vartioi_nappi(b->widget());
 
   // Tooltips.
   Nimi.MouseMove = [this](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(Nimi, X, Y, 4, -1); };

@@ -8,6 +8,7 @@
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/testsupport/foldertree.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/testhelpers.h"
 
@@ -211,6 +212,66 @@ TEST_F(Kirjautuminen, uusi_oppilas_salasana_kahdesti) {
   MODULE1::Lue_oppilas(MODULE1::Oppilastiedoston_polku(u"Ville Virtanen"_s));
   EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(MODULE1::Nykyinen_oppilas.Salasana, u"OMENA"_s));
   EXPECT_FALSE(Päävalikossa());
+}
+
+// A new pupil from the keyboard in one burst, every key already waiting:
+// the name, Return (which is "Uusi" and moves to the password box), the
+// password, Return (which asks for it again), the password again, Return
+// (which creates her). Each box gets its own letters, nothing twice, and
+// the pupil file holds her name and a form of her password. In the last
+// case one more Return in the name box logs her in.
+TEST_F(Kirjautuminen, uusi_oppilas_yhtenä_purskeena) {
+  struct Tapaus {
+    const char* selitys;
+    QString näppäimet;
+    testsupport::Overlap limitys;
+    QString nimi;
+    bool kirjautuu;
+  };
+  using testsupport::Overlap;
+  const Tapaus tapaukset[] = {
+      {"one key at a time", u"aino\rkissa\rkissa\r"_s, Overlap::None, u"Aino"_s, false},
+      // Return held over the first letter of each password.
+      {"rolled over", u"eino\rkissa\rkissa\r"_s, Overlap::Rolled, u"Eino"_s, false},
+      {"finnish letters", u"åke äijälä\rkissa\rkissa\r"_s, Overlap::Rolled, u"Åke Äijälä"_s, false},
+      // Tab on to "Uusi" and Space on it, which acts when it comes up.
+      {"tab and space to new", u"sini\tkissa\t\t\t \rkissa\r"_s, Overlap::Rolled, u"Sini"_s, false},
+      {"and logs in", u"iida\rkissa\rkissa\r\r"_s, Overlap::Rolled, u"Iida"_s, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.selitys);
+    if (FA* vanha = platform::forms::Loaded<FA>()) platform::forms::Unload(*vanha);
+    auto& fa = Avaa();
+    fa.Nimi.SetFocus();
+    platform::DoEvents();
+    const int ennen = static_cast<int>(QDir(kansio.file(u"Oppilaat"_s)).entryList({u"*.qor"_s}, QDir::Files).size());
+    testsupport::queueKeys(t.näppäimet, t.limitys);
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(QDir(kansio.file(u"Oppilaat"_s)).entryList({u"*.qor"_s}, QDir::Files).size(), ennen + 1);
+    const QString polku = MODULE1::Oppilastiedoston_polku(t.nimi);
+    if (!YLEISET::Tiedosto_olemassa(polku)) {
+      ADD_FAILURE() << "no pupil file";
+      continue;
+    }
+    const OppilasTietue o = MODULE1::Lue_oppilastietue(platform::readWholeFile(polku).value_or(QByteArray()));
+    EXPECT_EQ(o.Nimi.trimmed(), t.nimi);
+    EXPECT_TRUE(mKirjautuminen::Salasana_täsmää(o.Salasana, u"KISSA"_s));
+    EXPECT_FALSE(mKirjautuminen::Salasana_täsmää(o.Salasana, u"KISS"_s));
+    if (t.kirjautuu) {
+      EXPECT_TRUE(Päävalikossa());
+      EXPECT_EQ(MODULE1::Nykyinen_oppilas.Nimi.trimmed(), t.nimi);
+      platform::forms::unloadAll();
+      continue;
+    }
+    EXPECT_EQ(fa.Nimi.Text(), t.nimi);
+    EXPECT_EQ(fa.Salasana.Text(), u"KISSA"_s);
+    EXPECT_EQ(fa.Kirjautumistila, 1);
+    EXPECT_EQ(fa.Oppilaslaatikko_teksti.Caption(), u"Oppilastiedot"_s);
+    EXPECT_TRUE(fa.Oppilas_OK.Enabled());
+    EXPECT_FALSE(fa.Uusi.Enabled());
+    EXPECT_TRUE(fa.Muuta.Enabled());
+    EXPECT_FALSE(Päävalikossa());
+  }
 }
 
 // A pupil file of the older form: the password lets the pupil in, and the

@@ -1,5 +1,6 @@
 #include "engine/login/windows/Kuvanappi.h"
 
+#include "engine/login/Näppäinjono.h"
 #include "engine/login/windows/Kirjautumiskuvat.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/picturebox.h"
@@ -20,7 +21,9 @@ void Kytke_kuvanappi(platform::PictureBox& nappi, Vapautus vapautus) {
   };
   nappi.KeyUp = [b](int& KeyCode, int) {
     if ((KeyCode == platform::vk::Space || KeyCode == platform::vk::Return) && b->MouseUp) b->MouseUp(platform::mousebit::Left, 0, 0, 0);
-  };
+  };  // The release acts and may move the focus: keys typed while the key is
+  // down follow it.
+  mKirjautuminen::Näppäinjono::Vartioi_nappi(nappi.widget());
 }
 
 bool Osuu_nappiin(const platform::PictureBox& nappi, float x, float y) {

@@ -3,13 +3,18 @@
 // pupil's name, Return and her password typed faster than the window
 // handles them (every key already waiting, one after another or rolled
 // over), each case with the pupils it needs on disk; the boxes must hold
-// every character in order and the password must open the login.
+// every character in order and the password must open the login. And a new
+// pupil made from the keyboard in one burst.
 #include "engine/login/mKirjautuminen.h"
+#include "engine/login/mOppilastiedot.h"
 #include "engine/login/windows/frmKirjautuminen.h"
 #include "engine/scoring/mYleisetTolp.h"
+#include "engine/shell/mAsetukset.h"
+#include "platform/files/paths.h"
 #include "platform/forms/forms.h"
 #include "platform/testsupport/keyburst.h"
 
+#include <QDir>
 #include <QStringList>
 #include <gtest/gtest.h>
 
@@ -54,6 +59,93 @@ inline void Tarkista() {
       EXPECT_TRUE(w->btnOK.Enabled());
       EXPECT_FALSE(w->Käyttäjähaku);
     }
+  }
+}
+
+// The pupil records in the users folder.
+inline int Tietueita() {
+  return static_cast<int>(QDir(platform::resolvePath(mAsetukset::Kansiot.Users))
+                              .entryList({QStringLiteral("*.usr")}, QDir::Files)
+                              .size());
+}
+
+// The window back to empty for the next pupil, as Cancel leaves it.
+inline frmKirjautuminen* Tyhjennä() {
+  frmKirjautuminen* w = platform::forms::Loaded<frmKirjautuminen>();
+  if (!w) return nullptr;
+  if (w->btnPeruuta.Enabled()) w->btnPeruuta_MouseUp(1, 0, 0, 0);
+  w->txtNimi.setText(QString());
+  w->txtNimi.SetFocus();
+  platform::DoEvents();
+  return w;
+}
+
+// A new pupil from the keyboard, every key of it already waiting: the name,
+// Return (to the password box), the password, Return (which takes the first
+// entry and is "Uusi"), the password again, Return (which creates her). New
+// repaints in the middle of its work, so the second entry arrives while
+// "Anna salasana uudestaan" is being drawn. Each case checks the boxes, the
+// title, the record with her password and her data file on disk.
+inline void Tarkista_uusi_oppilas() {
+  struct Tapaus {
+    const char* selitys;
+    QString näppäimet;
+    testsupport::Overlap limitys;
+    QString nimi, salasanakenttä;
+  };
+  using testsupport::Overlap;
+  const QString luotu = QStringLiteral("Uusi käyttäjätunnus luotu.");
+  const Tapaus tapaukset[] = {
+      {"one key at a time", QStringLiteral("aino\rkissa\rkissa\r"), Overlap::None, QStringLiteral("Aino"),
+       QStringLiteral("KISSA")},
+      // Return held over the first letter of the password, and over the
+      // first letter of its repetition while New is at work.
+      {"rolled over", QStringLiteral("eino\rkissa\rkissa\r"), Overlap::Rolled, QStringLiteral("Eino"),
+       QStringLiteral("KISSA")},
+      {"finnish letters", QStringLiteral("åke äijälä\rkissa\rkissa\r"), Overlap::Rolled,
+       QStringLiteral("Åke Äijälä"), QStringLiteral("KISSA")},
+      // A letter goes down while the creating Return is still down: it
+      // follows the creation, into the password box.
+      {"letter during the success", QStringLiteral("iida\rkissa\rkissa\rx"), Overlap::Rolled,
+       QStringLiteral("Iida"), QStringLiteral("KISSAX")},
+      // The entries differ; the next two are a new try.
+      {"second try", QStringLiteral("oona\rkissa\rkisa\rkissa\rkissa\r"), Overlap::Rolled,
+       QStringLiteral("Oona"), QStringLiteral("KISSA")},
+      // Tab on to "Uusi" and Space or Return on it, which acts when it
+      // comes up and moves to the password box; then the repetition.
+      {"tab and space to new", QStringLiteral("sini\tkissa\t\t kissa\r"), Overlap::Rolled, QStringLiteral("Sini"),
+       QStringLiteral("KISSA")},
+      {"tab and return to new", QStringLiteral("lumi\tkissa\t\t\rkissa\r"), Overlap::Rolled, QStringLiteral("Lumi"),
+       QStringLiteral("KISSA")},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.selitys);
+    frmKirjautuminen* w = Tyhjennä();
+    ASSERT_NE(w, nullptr);
+    const int ennen = Tietueita();
+    testsupport::queueKeys(t.näppäimet, t.limitys);
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(w->txtNimi.Text(), t.nimi);
+    EXPECT_EQ(w->txtSalasana.Text(), t.salasanakenttä);
+    EXPECT_EQ(w->lblOtsikko.Caption(), luotu);
+    EXPECT_EQ(w->Tila, 1);
+    EXPECT_TRUE(w->btnOK.Enabled());
+    EXPECT_FALSE(w->Käyttäjähaku);
+    EXPECT_EQ(Tietueita(), ennen + 1);
+
+    // On disk: her record with the password's form, and her data file
+    // under the entry of this book.
+    mKirjautuminen::Käyttäjä = {};
+    if (!mKirjautuminen::Lue_käyttäjä(t.nimi)) {
+      ADD_FAILURE() << "no record";
+      continue;
+    }
+    EXPECT_TRUE(mKirjautuminen::Tunnukset_täsmäävät(t.nimi, QStringLiteral("kissa"), mKirjautuminen::Käyttäjä));
+    EXPECT_FALSE(mKirjautuminen::Tunnukset_täsmäävät(t.nimi, QStringLiteral("kisa"), mKirjautuminen::Käyttäjä));
+    const mOppilastiedot::Luettu_tulostiedosto tiedot =
+        mOppilastiedot::Lue_tulostiedosto(mOppilastiedot::Tulostiedoston_polku());
+    EXPECT_EQ(tiedot.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
+    EXPECT_EQ(tiedot.Tulokset.Nimi, t.nimi);
   }
 }
 
