@@ -594,6 +594,57 @@ TEST_F(Tarmelo4_ilmentymä, HiddenReaderNobodySteersEndsSavingItsData) {
   EXPECT_EQ(viestit, QStringList{});
 }
 
+// A new pupil who presses "Uusi" before giving a password is asked for one
+// with the keyboard in the password box: the password typed at once, its
+// repetition and the Returns make the pupil and open the reader. Pressed
+// with the mouse or with the space bar on the focused button alike.
+TEST_F(Tarmelo4_demokulku, UusiBeforeAPasswordLeavesTheKeyboardInThePasswordBox) {
+  struct Painallus {
+    const char* miten;
+    QString nimi;
+    std::function<void(tarmelo::frmKirjautuminen&)> paina;
+  };
+  const Painallus painallukset[] = {
+      {"mouse", QStringLiteral("Aino"), [](tarmelo::frmKirjautuminen& k) {
+         QWidget* nappi = k.btnUusi.widget();
+         platform::formtesting::click(nappi, nappi->rect().center());
+       }},
+      {"space", QStringLiteral("Ville"), [](tarmelo::frmKirjautuminen& k) {
+         k.btnUusi.SetFocus();
+         platform::DoEvents();
+         testsupport::queueKeys(QStringLiteral(" "));
+         platform::DoEvents();
+       }},
+  };
+  bool ensimmäinen = true;
+  for (const auto& [miten, nimi, paina] : painallukset) {
+    SCOPED_TRACE(miten);
+    if (!ensimmäinen) {
+      TearDown();
+      SetUp();
+    }
+    ensimmäinen = false;
+    tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+    k.txtNimi.SetFocus();
+    platform::DoEvents();
+    testsupport::queueKeys(nimi.toLower());
+    platform::DoEvents();
+    ASSERT_TRUE(k.btnUusi.Enabled());
+    paina(k);
+    ASSERT_EQ(k.lblOtsikko.Caption(), u"Anna salasana!");
+    EXPECT_EQ(QApplication::focusWidget(), k.txtSalasana.widget());
+    testsupport::queueKeys(QStringLiteral("kissa"));
+    platform::DoEvents();
+    EXPECT_EQ(k.txtSalasana.Text().toUpper(), QStringLiteral("KISSA"));
+    testsupport::queueKeys(QStringLiteral("\rkissa\r\r"));
+    platform::DoEvents();
+    EXPECT_EQ(platform::forms::Loaded<tarmelo::frmKirjautuminen>(), nullptr);
+    EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+    EXPECT_TRUE(mKirjautuminen::Lue_käyttäjä(nimi));
+    EXPECT_EQ(viestit, QStringList{});
+  }
+}
+
 // A stored user's login typed in one go, faster than the login handles
 // the keys (every key already waiting; rolled over, Return still down as
 // the first letter of the password goes): both boxes hold every character
