@@ -17,6 +17,7 @@
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -506,6 +507,18 @@ TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
   ASSERT_NE(fokus, nullptr);
   for (const QChar c : QStringLiteral("hej")) platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
   EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"hej");
+  // Line after line, all of it in the note's own text colour.
+  for (const QChar c : QStringLiteral("\rdu\roch\rja")) {
+    if (c == u'\r') platform::formtesting::typeKey(fokus, Qt::Key_Return, QStringLiteral("\r"));
+    else platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
+  }
+  const platform::RichDocument& d = f.TXMuistilappu(1).document();
+  const QString kirjoitettu = d.Text();
+  ASSERT_EQ(kirjoitettu.count(u'd') + kirjoitettu.count(u'o') + kirjoitettu.count(u'j'), 4);
+  for (int i = 0; i < kirjoitettu.size(); ++i) {
+    if (!kirjoitettu.at(i).isLetter()) continue;
+    EXPECT_EQ(d.charFormat(i, 1).color, Module2::Anna_lapun_tekstiväri(2)) << i << " " << kirjoitettu.at(i).toLatin1();
+  }
 }
 
 // The navigation window closed from the desktop and shown again by the
