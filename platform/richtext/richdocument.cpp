@@ -28,6 +28,16 @@ QTextCharFormat formatAt(const QTextDocument& document, int position) {
   return block.charFormat();
 }
 
+QTextCharFormat formatBefore(const QTextDocument& document, int position) {
+  // At the very start, the first character's look.
+  if (position <= 0) return formatAt(document, 0);
+  // A paragraph keeps the look of the break before it as its own: the look
+  // the text had where the break was written.
+  const QTextBlock block = document.findBlock(position);
+  if (block.isValid() && block.position() == position) return block.charFormat();
+  return formatAt(document, position - 1);
+}
+
 QTextCharFormat lookOf(const QTextCharFormat& format) {
   static const int kept[] = {QTextFormat::FontFamilies,    QTextFormat::FontPointSize,  QTextFormat::FontWeight,
                              QTextFormat::FontItalic,      QTextFormat::FontUnderline,  QTextFormat::TextUnderlineStyle,
@@ -288,8 +298,8 @@ void RichDocument::replaceText(int start, int length, const QString& text, const
   } else {
     // The look of the first replaced character, or of the one before the
     // caret; a field takes the text in only when it lies inside the field.
-    const int from = length > 0 ? start : std::max(0, start - 1);
-    format = richprop::lookOf(end > 0 ? richprop::formatAt(*doc_, from) : doc_->begin().charFormat());
+    const QTextCharFormat before = length > 0 ? richprop::formatAt(*doc_, start) : richprop::formatBefore(*doc_, start);
+    format = richprop::lookOf(end > 0 ? before : doc_->begin().charFormat());
     const int field = richprop::fieldIdOf(format);
     if (field != 0) {
       const bool inside = length > 0
@@ -343,8 +353,7 @@ CharFormat RichDocument::charFormat(int start, int length) const {
   start = std::clamp(start, 0, end);
   length = std::clamp(length, 0, end - start);
   if (length == 0) {
-    const int from = std::max(0, start - 1);
-    CharFormat own = richformat::fromQt(end > 0 ? richprop::formatAt(*doc_, from) : doc_->begin().charFormat());
+    CharFormat own = richformat::fromQt(end > 0 ? richprop::formatBefore(*doc_, start) : doc_->begin().charFormat());
     if (pendingAt_ == start) own = own.mergedWith(pending_);
     return richformat::resolved(own, defaults_);
   }

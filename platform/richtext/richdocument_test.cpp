@@ -50,6 +50,20 @@ TEST(RichDocument, WrittenTextTakesTheLookOfWhatItReplaces) {
   EXPECT_FALSE(*doc.charFormat(9, 1).bold);
 }
 
+// Text written line after line at the caret goes on in the look of the
+// text before it, each new line as the first.
+TEST(RichDocument, WrittenLinesTakeTheLookOfTheTextBeforeThem) {
+  RichDocument doc;
+  doc.setText(QStringLiteral("ab"));
+  doc.formatText(0, 2, {.color = 0x0000FF});
+  doc.setSelStart(2);
+  for (const QString& kirjoitus : {QStringLiteral("\n"), QStringLiteral("c"), QStringLiteral("\n"), QStringLiteral("d"),
+                                   QStringLiteral("\n"), QStringLiteral("e")})
+    doc.setSelText(kirjoitus);
+  ASSERT_EQ(doc.length(), 8);
+  for (const int i : {0, 1, 3, 5, 7}) EXPECT_EQ(doc.charFormat(i, 1).color, 0x0000FF) << i;
+}
+
 TEST(RichDocument, TheLookSetAtAnEmptySelectionIsForTheNextText) {
   RichDocument doc;
   doc.setText(QStringLiteral("ab"));

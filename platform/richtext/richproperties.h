@@ -26,6 +26,9 @@ constexpr char16_t formFeed = 0x0C;
 // The character format of the character at a position (the paragraph's
 // mark format for a paragraph break).
 QTextCharFormat formatAt(const QTextDocument& document, int position);
+// The look of the character before the position (at a paragraph's start:
+// its break), which text written there takes.
+QTextCharFormat formatBefore(const QTextDocument& document, int position);
 
 // The look and field of a format, without picture, anchor or target
 // settings: what text typed next to it takes.

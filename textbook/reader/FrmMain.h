@@ -197,9 +197,11 @@ public:
   QString Välilehden_vihje(int n) const;
 
   // Scroll bar.
-  // The page container at the page area's top, as high as the pane and the
-  // text's top margin.
+  // The page container over the page area (in the text's colour), the pane
+  // inside it.
   void Sijoita_sivu();
+  // The page area's height from the skin's "region.ini"; 0 before it is read.
+  double Sivualueen_korkeus() const;
   void Siirrä_TX(std::int32_t& a);
   void TX_VScroll(int i);
   void Tallenna_vieritys();

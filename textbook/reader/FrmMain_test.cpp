@@ -313,9 +313,13 @@ TEST_F(Lukija, LukunäppäimetKulkevatOmanVierityspalkinKautta) {
   EXPECT_EQ(tx.ScrollPosition(), 0);
 }
 
-// Scrolled to its end by the End key, a text keeps its page's bottom margin
-// below its last line inside the pane: the line does not meet the frame.
-TEST_F(Lukija, LopussaViimeisenRivinAllaOnSivunAlareunus) {
+// The line a pane cuts never meets the frame. Scrolled to its end by the
+// End key, a text keeps its page's bottom margin below its last line inside
+// the pane. A text that fills the pane shows down to 200 twips above the
+// page area's lower edge, the text's own top margin, wherever it is
+// scrolled: while it still stands lowered at its start as once scrolled;
+// and the pane's view is what shows.
+TEST_F(Lukija, ViimeinenRiviEiKoskeKehystä) {
   FrmMain& f = Avaa();
   f.TimerStart.fire();
   f.ImageNappi.Click(0);
@@ -340,6 +344,27 @@ TEST_F(Lukija, LopussaViimeisenRivinAllaOnSivunAlareunus) {
     EXPECT_LE(f.Picture1.Top() + tx.Top() + tx.Height(), f.Picture1.Top() + f.Picture1.Height()) << teksti.size();
   }
   EXPECT_GE(tx.document().pageCount(), 2) << "the long text runs over a page";
+
+  const RegionimitatTietue& r = Regionimitat::Mitat;
+  ASSERT_NE(r.y, 0);
+  const double alueen_ala = f.Height() * (r.Ylä + r.Korkeus) / r.y;
+  const double pikseli = platform::TwipsPerPixelY();
+  tx.setScrollPosition(0);
+  f.Asettele_vierityspalkki(0);
+  const std::int32_t alusta_mitattu = Vieritys::VieritysTila[Module1::Nykyinen_välilehti].Alue;
+  for (const int paikka : {0, 100, 199, 200, 1000, 0}) {
+    tx.setScrollPosition(paikka);
+    ASSERT_EQ(tx.ScrollPosition(), paikka);
+    EXPECT_DOUBLE_EQ(tx.Top(), Vieritys::Tekstin_ylä(paikka)) << paikka;
+    const double näkyvän_ala = f.Picture1.Top() + std::min(tx.Top() + tx.Height(), f.Picture1.Height());
+    EXPECT_NEAR(näkyvän_ala, alueen_ala - 200, pikseli) << paikka;
+    EXPECT_LE(tx.Top() + tx.Height(), f.Picture1.Height() + pikseli) << paikka;
+  }
+  // The bar's range is the same whether the text stood at its lowered start
+  // or scrolled when it was measured.
+  tx.setScrollPosition(1000);
+  f.Asettele_vierityspalkki(0);
+  EXPECT_NEAR(Vieritys::VieritysTila[Module1::Nykyinen_välilehti].Alue, alusta_mitattu, pikseli * 100.0 / tx.Zoom());
 }
 
 TEST_F(Lukija, NauhuripaneeliAukeaaJaÄäniKytkeytyyPois) {
@@ -641,23 +666,24 @@ TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
   EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
 }
 
-// The maximise button lays the page out again with the page container as
-// high as the scrolling makes it: no band of the window shows below the text.
+// The maximise button lays the page out again with the page container over
+// the whole page area: no band of the window shows below the text.
 TEST_F(Lukija, SuurennusEiJätäKaistaleSivunAlle) {
   basMessage::Käynnistysasetukset.Näkyvä = true;
   FrmMain& f = Avaa();
   f.TimerStart.fire();
   f.ImageNappi.Click(0);
   ASSERT_TRUE(f.Näyttää_pykälää());
-  const auto sivu = [&f] {
-    return std::vector<double>{f.Picture1.Top(), f.Picture1.Height(),
-                               f.Nykyinen_TX().Height() + Vieritys::Tekstin_ylä(0)};
+  const RegionimitatTietue& r = Regionimitat::Mitat;
+  ASSERT_NE(r.y, 0);
+  const auto sivu = [&f, &r] {
+    return std::vector<double>{f.Picture1.Top(), f.Picture1.Height(), f.Height() * r.Korkeus / r.y};
   };
   const std::vector<double> alussa = sivu();
   for (int kerta = 0; kerta < 2; ++kerta) Napsauta(f.Pic_Maximize);
   const std::vector<double> lopussa = sivu();
   EXPECT_EQ(lopussa, alussa);
-  EXPECT_DOUBLE_EQ(lopussa[1], lopussa[2]) << "the container as high as the pane and the text's top margin";
+  EXPECT_DOUBLE_EQ(lopussa[1], lopussa[2]) << "the container as high as the page area";
 }
 
 TEST_F(Lukija, SuurennusnappiPalaaYlösVieressäVapautettuna) {

@@ -27,14 +27,21 @@ void Päästä_tapahtumat() { QCoreApplication::processEvents(); }
 
 }  // namespace
 
+double FrmMain::Sivualueen_korkeus() const {
+  const RegionimitatTietue& r = Regionimitat::Mitat;
+  return r.y != 0 && r.Korkeus != 0 ? Height() * r.Korkeus / r.y : 0;
+}
+
 void FrmMain::Sovita_tekstikentän_korkeus(int i) {
   if (!TX.exists(i)) return;
   platform::RichTextControl& tx = TX(i);
-  // The pane keeps the height of the page area so that it scrolls its text
-  // itself; before the skin is read it takes its pages' height.
-  const RegionimitatTietue& r = Regionimitat::Mitat;
-  if (r.y != 0 && r.Korkeus != 0) {
-    tx.setHeight(std::max(0.0, Height() * r.Korkeus / r.y - Vieritys::Tekstin_ylä(0)));
+  // The pane scrolls its text itself. The text starts lowered by the top
+  // margin and scrolls up over it; the pane ends that margin above the page
+  // area's lower edge at every scroll position, so the line it cuts never
+  // meets the frame. Before the skin is read it takes its pages' height.
+  if (const double alue = Sivualueen_korkeus(); alue > 0) {
+    const double reunus = Vieritys::Tekstin_ylä(0);
+    tx.setHeight(std::max(0.0, alue - reunus - Vieritys::Tekstin_ylä(tx.ScrollPosition())));
   } else {
     tx.setHeight(static_cast<double>(tx.document().pageCount()) * tx.document().pageLayout().height);
   }
@@ -44,7 +51,8 @@ void FrmMain::Sijoita_sivu() {
   const platform::RichTextControl& tx = Nykyinen_TX();
   if (Regionimitat::Mitat.y == 0) Regionimitat::Lue_regionit();
   const double ylä = Regionimitat::Mitat.y != 0 ? Height() * Regionimitat::Mitat.Ylä / Regionimitat::Mitat.y : 0;
-  Picture1.Move(0, ylä, tx.Width() * 1.5, tx.Height() + Vieritys::Tekstin_ylä(0));
+  const double alue = Sivualueen_korkeus();
+  Picture1.Move(0, ylä, tx.Width() * 1.5, alue > 0 ? alue : tx.Height() + Vieritys::Tekstin_ylä(0));
 }
 
 void FrmMain::Siirrä_TX(std::int32_t& a) {
@@ -63,6 +71,7 @@ void FrmMain::TX_VScroll(int i) {
   if (Vieritys::Vierityksen_mittaus || !TX.exists(i)) return;
   platform::RichTextControl& tx = TX(i);
   tx.setTop(Vieritys::Tekstin_ylä(tx.ScrollPosition()));
+  Sovita_tekstikentän_korkeus(i);
   if (i == Module1::Nykyinen_välilehti) Sijoita_muistilaput();
   Piirrä_vierityspalkki();
   if (Module1::Pykälää_avataan || Vieritys::Ohita_palkin_siirto) return;
@@ -115,8 +124,10 @@ void FrmMain::Asettele_vierityspalkki(std::int32_t alue) {
     // The thumb is the track's share of the range and its top the range's
     // share of the scroll position, so the range reaches one track beyond
     // the text's last position: the thumb meets the track's end with the
-    // text's end instead of pulling the text back from it.
-    alue = Vieritys::Kokonainen(tx.maxScrollPosition() + Pic_Scrolli.Height());
+    // text's end instead of pulling the text back from it. The last
+    // position is the one of the pane grown by the lowering its text leaves.
+    const double kasvu = Vieritys::Tekstin_ylä(tx.ScrollPosition()) * 100.0 / std::max(1, tx.Zoom());
+    alue = Vieritys::Kokonainen(std::max(0.0, tx.maxScrollPosition() - kasvu) + Pic_Scrolli.Height());
     Vieritys::VieritysTila[Module1::Nykyinen_välilehti].Alue = alue;
   }
   Vieritys::Vierityksen_mittaus = false;

@@ -140,6 +140,8 @@ private:
   void Arvo_tai_oletus();
   void Avaa_lukija();
   void Epäonnistunut_uusi();
+  // The password box takes the keyboard, or the name box while no name is typed.
+  void Kohdista_salasanaan();
   void Rakenna_olemuspaneeli();
   void Kehystä(const platform::Visual& paneeli);
   bool muutetaan_ = false;  // a field's text set by the form itself

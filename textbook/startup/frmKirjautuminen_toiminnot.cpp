@@ -244,6 +244,9 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
   SalasanaKirjoitettu = true;
   if (txtSalasana.Text().trimmed().isEmpty()) {
     lblOtsikko.setCaption(QStringLiteral("Anna salasana!"));
+    // The pressed button has the keyboard: the password asked for would be
+    // typed into it and lost.
+    Kohdista_salasanaan();
     return;
   }
   Salasanavaihe = 1;
@@ -254,10 +257,7 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
   }
   Näytä_otsikko(821);
   txtSalasana.setText(QString());
-  if (!txtNimi.Text().isEmpty())
-    txtSalasana.SetFocus();
-  else
-    txtNimi.SetFocus();
+  Kohdista_salasanaan();
   Normaali(btnPeruuta);
   mKirjautuminen::Piirrä_kesken();
   Pois(btnUusi);
@@ -266,6 +266,13 @@ void frmKirjautuminen::btnUusi_MouseUp(int Button, int, float X, float Y) {
   btnLopeta.setVisible(false);
   btnPeruuta.setVisible(true);
   Normaali(btnOK);
+}
+
+void frmKirjautuminen::Kohdista_salasanaan() {
+  if (!txtNimi.Text().isEmpty())
+    txtSalasana.SetFocus();
+  else
+    txtNimi.SetFocus();
 }
 
 void frmKirjautuminen::btnMuuta_MouseUp(int Button, int, float X, float Y) {

@@ -17,6 +17,7 @@
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
@@ -506,6 +507,18 @@ TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
   ASSERT_NE(fokus, nullptr);
   for (const QChar c : QStringLiteral("hej")) platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
   EXPECT_EQ(f.TXMuistilappu(1).document().Text(), u"hej");
+  // Line after line, all of it in the note's own text colour.
+  for (const QChar c : QStringLiteral("\rdu\roch\rja")) {
+    if (c == u'\r') platform::formtesting::typeKey(fokus, Qt::Key_Return, QStringLiteral("\r"));
+    else platform::formtesting::typeKey(fokus, Qt::Key_A + (c.unicode() - u'a'), c);
+  }
+  const platform::RichDocument& d = f.TXMuistilappu(1).document();
+  const QString kirjoitettu = d.Text();
+  ASSERT_EQ(kirjoitettu.count(u'd') + kirjoitettu.count(u'o') + kirjoitettu.count(u'j'), 4);
+  for (int i = 0; i < kirjoitettu.size(); ++i) {
+    if (!kirjoitettu.at(i).isLetter()) continue;
+    EXPECT_EQ(d.charFormat(i, 1).color, Module2::Anna_lapun_tekstiväri(2)) << i << " " << kirjoitettu.at(i).toLatin1();
+  }
 }
 
 // The navigation window closed from the desktop and shown again by the
@@ -592,6 +605,57 @@ TEST_F(Tarmelo4_ilmentymä, HiddenReaderNobodySteersEndsSavingItsData) {
   // The reader's own end ran: its data were saved.
   EXPECT_TRUE(QFile::exists(tiedosto));
   EXPECT_EQ(viestit, QStringList{});
+}
+
+// A new pupil who presses "Uusi" before giving a password is asked for one
+// with the keyboard in the password box: the password typed at once, its
+// repetition and the Returns make the pupil and open the reader. Pressed
+// with the mouse or with the space bar on the focused button alike.
+TEST_F(Tarmelo4_demokulku, UusiBeforeAPasswordLeavesTheKeyboardInThePasswordBox) {
+  struct Painallus {
+    const char* miten;
+    QString nimi;
+    std::function<void(tarmelo::frmKirjautuminen&)> paina;
+  };
+  const Painallus painallukset[] = {
+      {"mouse", QStringLiteral("Aino"), [](tarmelo::frmKirjautuminen& k) {
+         QWidget* nappi = k.btnUusi.widget();
+         platform::formtesting::click(nappi, nappi->rect().center());
+       }},
+      {"space", QStringLiteral("Ville"), [](tarmelo::frmKirjautuminen& k) {
+         k.btnUusi.SetFocus();
+         platform::DoEvents();
+         testsupport::queueKeys(QStringLiteral(" "));
+         platform::DoEvents();
+       }},
+  };
+  bool ensimmäinen = true;
+  for (const auto& [miten, nimi, paina] : painallukset) {
+    SCOPED_TRACE(miten);
+    if (!ensimmäinen) {
+      TearDown();
+      SetUp();
+    }
+    ensimmäinen = false;
+    tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+    k.txtNimi.SetFocus();
+    platform::DoEvents();
+    testsupport::queueKeys(nimi.toLower());
+    platform::DoEvents();
+    ASSERT_TRUE(k.btnUusi.Enabled());
+    paina(k);
+    ASSERT_EQ(k.lblOtsikko.Caption(), u"Anna salasana!");
+    EXPECT_EQ(QApplication::focusWidget(), k.txtSalasana.widget());
+    testsupport::queueKeys(QStringLiteral("kissa"));
+    platform::DoEvents();
+    EXPECT_EQ(k.txtSalasana.Text().toUpper(), QStringLiteral("KISSA"));
+    testsupport::queueKeys(QStringLiteral("\rkissa\r\r"));
+    platform::DoEvents();
+    EXPECT_EQ(platform::forms::Loaded<tarmelo::frmKirjautuminen>(), nullptr);
+    EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+    EXPECT_TRUE(mKirjautuminen::Lue_käyttäjä(nimi));
+    EXPECT_EQ(viestit, QStringList{});
+  }
 }
 
 // A stored user's login typed in one go, faster than the login handles
