@@ -218,5 +218,28 @@ TEST_F(ControlEventsTest, AnItemOfASubmenuRunsItsOwnArraysHandler) {
   EXPECT_EQ(log(), QStringList{QStringLiteral("aihe 1")});
 }
 
+
+// A menu about a control beside the pointer opens where it leaves that
+// control in view; one asked inside it, or with no room, opens as usual.
+TEST(PopupPlace, KeepsTheControlItIsAboutInView) {
+  const QRect screen(0, 0, 1024, 768);
+  const QSize menu(120, 60);
+  struct Case {
+    const char* what;
+    QPoint pointer;
+    QRect keepClear;
+    QPoint expected;
+  };
+  const Case cases[] = {
+      {"nothing to keep clear", {300, 300}, {}, {300, 300}},
+      {"control below right: opens left", {300, 300}, {305, 305, 200, 100}, {180, 300}},
+      {"control below, wide: opens up", {300, 300}, {200, 305, 300, 100}, {300, 240}},
+      {"control below right at the left edge: opens up", {50, 300}, {55, 305, 200, 100}, {50, 240}},
+      {"no room on the other sides: as usual", {50, 30}, {55, 35, 200, 100}, {50, 30}},
+      {"pointer inside the control: as usual", {320, 320}, {305, 305, 200, 100}, {320, 320}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(popupPlace(c.pointer, menu, c.keepClear, screen), c.expected) << c.what;
+}
+
 }  // namespace
 }  // namespace platform

@@ -5,6 +5,8 @@
 #include <QCursor>
 #include <algorithm>
 #include <QMenu>
+#include <QScreen>
+#include <QWidget>
 
 namespace platform {
 
@@ -79,14 +81,31 @@ void fill(QMenu& popup, Menu& menu) {
 }
 }  // namespace
 
-void PopupMenu(Menu& menu) {
+QPoint popupPlace(QPoint pointer, QSize size, QRect keepClear, QRect screen) {
+  const QPoint corners[] = {pointer, pointer - QPoint(size.width(), 0), pointer - QPoint(0, size.height()),
+                            pointer - QPoint(size.width(), size.height())};
+  if (keepClear.isEmpty() || keepClear.contains(pointer)) return pointer;
+  for (const QPoint& corner : corners) {
+    const QRect place(corner, size);
+    if (!place.intersects(keepClear) && screen.contains(place)) return corner;
+  }
+  return pointer;
+}
+
+void PopupMenu(Menu& menu, const QWidget* keepClear) {
   Menu* chosen = nullptr;
   if (chooser()) {
     chosen = chooser()(menu);
   } else {
     QMenu popup;
     fill(popup, menu);
-    if (QAction* picked = popup.exec(QCursor::pos())) chosen = static_cast<Menu*>(picked->data().value<void*>());
+    QPoint at = QCursor::pos();
+    if (keepClear && keepClear->isVisible()) {
+      const QScreen* screen = keepClear->screen();
+      at = popupPlace(at, popup.sizeHint(), QRect(keepClear->mapToGlobal(QPoint(0, 0)), keepClear->size()),
+                      screen ? screen->availableGeometry() : QRect());
+    }
+    if (QAction* picked = popup.exec(at)) chosen = static_cast<Menu*>(picked->data().value<void*>());
   }
   if (!chosen || !chosen->Enabled()) return;
   // An item of a submenu runs its own handler or its array's.

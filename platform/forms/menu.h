@@ -4,10 +4,15 @@
 // shown as a submenu, whose chosen item's Click (or its item array's
 // ItemClick) runs. An item array grows at run time by
 // loading further items (Load copies item 0's caption and state).
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <memory>
 #include <vector>
+
+class QWidget;
 
 namespace platform {
 
@@ -54,8 +59,14 @@ private:
 };
 
 // Shows the menu's items at the pointer; returns when the menu closes, after
-// the chosen item's Click.
-void PopupMenu(Menu& menu);
+// the chosen item's Click. With keepClear (a control beside the pointer that
+// the menu is about, such as a note's text beside its button) the menu opens
+// towards whichever side of the pointer leaves it in view.
+void PopupMenu(Menu& menu, const QWidget* keepClear = nullptr);
+// Where a menu of that size opens at the pointer: below and right of it, or
+// at the first other corner whose place keeps clear of keepClear and stays on
+// the screen (all in screen coordinates).
+QPoint popupPlace(QPoint pointer, QSize size, QRect keepClear, QRect screen);
 
 // Tests choose instead of a pupil: the chooser gets the menu and returns the
 // item to click, at any depth (nullptr closes without a choice). nullptr restores the real

@@ -64,8 +64,8 @@ void Kytke_lukijaan() {
     platform::PopupMenu(Valikot::frm().mnuPOPUP_Multilink);
     return true;
   };
-  n.Näytä_muistilappuvalikko = [](bool näkyvissä) {
-    Ikkunalla([näkyvissä](frmNavigointi& f) { f.Näytä_muistilappuvalikko(näkyvissä); });
+  n.Näytä_muistilappuvalikko = [](bool näkyvissä, const QWidget* laatikko) {
+    Ikkunalla([näkyvissä, laatikko](frmNavigointi& f) { f.Näytä_muistilappuvalikko(näkyvissä, laatikko); });
   };
   n.Näytä_kumivalikko = [] { Ikkunalla([](frmNavigointi& f) { f.Näytä_kumivalikko(); }); };
 }

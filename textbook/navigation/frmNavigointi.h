@@ -99,7 +99,7 @@ class frmNavigointi : public platform::Form {
   void Palauta_hakualue();
   void Sovita_kirjasimet();
   // The reader's popups on frmMenu: the note menu and the eraser's menu.
-  void Näytä_muistilappuvalikko(bool näkyvissä);
+  void Näytä_muistilappuvalikko(bool näkyvissä, const QWidget* laatikko);
   void Näytä_kumivalikko();
 
   // The search page.

@@ -135,9 +135,9 @@ void frmNavigointi::Kytke_muistilappuvalikot(frmMenu& m) {
   m.mnuPOPUP_Kumi_Poista_väritykset->Click = [this] { Poista_väritykset(); };
 }
 
-void frmNavigointi::Näytä_muistilappuvalikko(bool näkyvissä) {
+void frmNavigointi::Näytä_muistilappuvalikko(bool näkyvissä, const QWidget* laatikko) {
   Lukijan_valikot::Valmistele_muistilappu(Lukijan_tila::Valittu_muistilappu, näkyvissä);
-  platform::PopupMenu(Valikot::frm().mnuPOPUP_Muistilappu);
+  platform::PopupMenu(Valikot::frm().mnuPOPUP_Muistilappu, laatikko);
 }
 
 void frmNavigointi::Näytä_kumivalikko() { platform::PopupMenu(Valikot::frm().mnuPOPUP_Kumi); }

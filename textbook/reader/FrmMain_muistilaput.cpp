@@ -25,6 +25,7 @@
 #include "platform/forms/twips.h"
 #include "platform/runtime/mousepointer.h"
 
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -70,8 +71,11 @@ QString Lapun_otsikko(const QString& teksti) {
 
 // The note menu may delete the note whose button or box was pressed for it:
 // it opens once that press has been handled, when nothing uses the control.
-void Näytä_lapun_valikko_painalluksen_jälkeen(platform::Form& lukija, bool näkyvissä) {
-  QTimer::singleShot(0, lukija.widget(), [näkyvissä] { Lukija::Navigointi.Näytä_muistilappuvalikko(näkyvissä); });
+// It leaves the note's box in view, so the pupil sees which note it is about.
+void Näytä_lapun_valikko_painalluksen_jälkeen(platform::Form& lukija, bool näkyvissä, const QWidget* laatikko) {
+  QTimer::singleShot(0, lukija.widget(), [näkyvissä, laatikko = QPointer<const QWidget>(laatikko)] {
+    Lukija::Navigointi.Näytä_muistilappuvalikko(näkyvissä, laatikko.data());
+  });
 }
 
 void Aseta_lapun_asu(platform::RichTextControl& laatikko, std::int16_t laji, double zoomi) {
@@ -403,7 +407,8 @@ void FrmMain::btnMuistilappu_MouseDown(int Index, int Button, int, float X, floa
     Lukijan_tila::Tartuntakohta_x = Pyöristä(X);
     Lukijan_tila::Tartuntakohta_y = Pyöristä(Y);
   } else if (Button == 2) {
-    Näytä_lapun_valikko_painalluksen_jälkeen(*this, TXMuistilappu.exists(Index) && TXMuistilappu(Index).Visible());
+    const bool näkyvissä = TXMuistilappu.exists(Index) && TXMuistilappu(Index).Visible();
+    Näytä_lapun_valikko_painalluksen_jälkeen(*this, näkyvissä, näkyvissä ? TXMuistilappu(Index).widget() : nullptr);
   }
 }
 
@@ -511,7 +516,7 @@ void FrmMain::Pic_Muistilappu_MouseUp(int Index, int Button, int, float X, float
 
 void FrmMain::TXMuistilappu_MouseDown(int Index, int Button, int, float, float) {
   Lukijan_tila::Valittu_muistilappu = static_cast<std::int16_t>(Index);
-  if (Button == 2) Näytä_lapun_valikko_painalluksen_jälkeen(*this, true);
+  if (Button == 2) Näytä_lapun_valikko_painalluksen_jälkeen(*this, true, TXMuistilappu(Index).widget());
 }
 
 void FrmMain::TXMuistilappu_MouseMove(int Index, int, int, float, float) {

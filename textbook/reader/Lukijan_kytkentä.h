@@ -8,6 +8,8 @@
 
 #include <QString>
 
+class QWidget;
+
 namespace platform {
 class Form;
 }
@@ -51,8 +53,10 @@ struct Navigointiikkuna {
   platform::ServicePoint<bool(const QString& linkki)> Näytä_monilinkkivalikko{
       "Lukija::Navigointi.Näytä_monilinkkivalikko"};
   // The note menu of the note Lukijan_tila::Valittu_muistilappu names
-  // (shown: "Pienennä" with move and resize; minimised: "Suurenna").
-  platform::ServicePoint<void(bool näkyvissä)> Näytä_muistilappuvalikko{"Lukija::Navigointi.Näytä_muistilappuvalikko"};
+  // (shown: "Pienennä" with move and resize; minimised: "Suurenna"), opened
+  // so that it leaves the note's box (when shown) in view.
+  platform::ServicePoint<void(bool näkyvissä, const QWidget* laatikko)> Näytä_muistilappuvalikko{
+      "Lukija::Navigointi.Näytä_muistilappuvalikko"};
   // The eraser's menu ("Poista väritykset").
   platform::ServicePoint<void()> Näytä_kumivalikko{"Lukija::Navigointi.Näytä_kumivalikko"};
 };

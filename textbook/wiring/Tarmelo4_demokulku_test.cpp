@@ -44,6 +44,8 @@
 #include "platform/testsupport/testprinters.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QTimer>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QDir>
@@ -478,6 +480,39 @@ TEST_F(Tarmelo4_demokulku, ANoteKeepsShowingItsTextWhileItsMenuIsOpen) {
     EXPECT_TRUE(avattu) << mistä;
     EXPECT_EQ(tekstipisteet(), ennen) << mistä << ": the text back after the menu";
   }
+}
+
+// The menu of a note's button opens beside the button where it leaves the
+// note's box in view (the button stands at the box's top left corner).
+TEST_F(Tarmelo4_demokulku, ANotesButtonMenuLeavesTheNoteInView) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_Nappi1);
+  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+  f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+  f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
+  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  f.TXMuistilappu.LostFocus(1);
+  QWidget* laatikko = f.TXMuistilappu(1).widget();
+  QWidget* nappi = f.btnMuistilappu(1).widget();
+  ASSERT_TRUE(laatikko->isVisible() && nappi->isVisible());
+  const QRect lapun_paikka(laatikko->mapToGlobal(QPoint(0, 0)), laatikko->size());
+  // The real menu, closed as soon as it is seen.
+  platform::setPopupMenuChooser(nullptr);
+  QRect valikon_paikka;
+  QTimer sulkija;
+  QObject::connect(&sulkija, &QTimer::timeout, [&] {
+    if (QWidget* valikko = QApplication::activePopupWidget()) {
+      valikon_paikka = valikko->geometry();
+      valikko->close();
+    }
+  });
+  sulkija.start(10);
+  QCursor::setPos(nappi->mapToGlobal(nappi->rect().center()));
+  platform::formtesting::click(nappi, nappi->rect().center(), Qt::RightButton);
+  for (int i = 0; i < 100 && valikon_paikka.isNull(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  ASSERT_FALSE(valikon_paikka.isNull());
+  EXPECT_FALSE(valikon_paikka.intersects(lapun_paikka));
+  EXPECT_TRUE(f.TXMuistilappu.exists(1));
 }
 
 // A note dragged from the palette's note page onto the text takes the
