@@ -1,10 +1,10 @@
 // The screen help that an exercise shows at its first activation, closed as
 // the pupil closes it, leaves the exercise ready: the dictation's first box
-// takes the typing, and the picture-word listening exercise takes clicks.
+// takes the typing (the picture-word help closed by its back arrow:
+// Lindron_osoittimen_pito_test.cpp).
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
 #include "lindro/dictation/window/frmSanelu.h"
-#include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/modalwindows.h"
@@ -66,36 +66,6 @@ TEST_F(Lindron_ohjeen_sulku, sanelun_kirjoitus_menee_ensimmäiseen_kenttään) {
   EXPECT_TRUE(luettu);
   EXPECT_TRUE(kentässä);
   EXPECT_EQ(kirjoitettu, u"abc"_s);
-}
-
-// "Kuuntele ja yhdistä": the help closed by its back arrow goes, and the
-// exercise under it takes clicks again.
-TEST_F(Lindron_ohjeen_sulku, kuvasanan_ohje_sulkeutuu_nuolesta) {
-  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
-  ASSERT_NE(valikko, nullptr);
-  bool napsautettu = false;
-  testsupport::whenModalOpen(Auki_oleva_ohje, [&napsautettu](platform::Form& ohje) {
-    auto& palaute = dynamic_cast<frmPalaute&>(ohje);
-    platform::formtesting::click(palaute.im_poistu.widget(), {10, 10});
-    napsautettu = true;
-  });
-  bool ohje_poissa = false, käytössä = false, suljettu = false;
-  testsupport::whenModalOpen(Modaalinen<lindro::frmKuvasana>, [&](platform::Form& lomake) {
-    auto& f = dynamic_cast<lindro::frmKuvasana&>(lomake);
-    platform::DoEvents();
-    frmPalaute* ohje = platform::forms::Loaded<frmPalaute>();
-    ohje_poissa = !ohje || !ohje->Visible();
-    käytössä = f.picPalkki.Enabled() && f.LB_sana(0).Enabled() && f.Kuuntelu_Näppäin.Enabled();
-    suljettu = true;
-    platform::forms::Unload(lomake);
-  });
-  testsupport::ModalAnswerer palaute([&suljettu]() -> platform::Form* { return suljettu ? Auki_oleva_ohje() : nullptr; },
-                                     [](platform::Form& f) { platform::forms::Unload(f); });
-  Vapauta(valikko->Nappi(19));
-  platform::forms::collectUnloaded();
-  EXPECT_TRUE(napsautettu);
-  EXPECT_TRUE(ohje_poissa);
-  EXPECT_TRUE(käytössä);
 }
 
 }  // namespace
