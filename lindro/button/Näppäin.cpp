@@ -229,6 +229,13 @@ void Näppäin::Alusta_tooltipit() {
 
 // Pointer.
 
+void Näppäin::setEnabled(bool v) {
+  enabled_ = v;
+  if (v) return;
+  for (platform::PictureBox* osa : {&kehyskuva_, &kuva_, &pallo_})
+    if (QWidget* w = osa->widget(); w && QWidget::mouseGrabber() == w) w->releaseMouse();
+}
+
 void Näppäin::Käsittele_painallus(int& b, int& s, float& x, float& y) {
   if (painettu_) return;
   painettu_ = true;

@@ -106,7 +106,9 @@ public:
   bool TopTextFontBold() const { return topFontBold_; }
   void setTopTextFontBold(bool v);
   bool Enabled() const { return enabled_; }
-  void setEnabled(bool v) { enabled_ = v; }
+  // A button disabled under the pointer gives up the mouse it took on hover:
+  // it takes no more moves, so it would never let go.
+  void setEnabled(bool v);
   QString ToolTipTeksti() const { return toolTip_; }
   void setToolTipTeksti(const QString& v);
   std::int16_t ToolTipShowTime() const { return toolTipTime_; }

@@ -48,6 +48,17 @@ TEST_F(Näppäintesti, DisabledButtonRaisesOnlyKeys) {
   EXPECT_EQ(tapahtumat, QStringList{QStringLiteral("KeyDown")});
 }
 
+// Disabled while the pointer rests on it (an exercise's end greys its
+// listen button): the mouse it took on hover goes back, so the window that
+// comes up next gets the clicks.
+TEST_F(Näppäintesti, DisabledUnderThePointerGivesTheMouseBack) {
+  lomake.Show();
+  liike(n.Kuva(), 50, 50);
+  ASSERT_EQ(QWidget::mouseGrabber(), n.Kuva().widget());
+  n.setEnabled(false);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
 TEST_F(Näppäintesti, PressDragOutAndReleaseOutsideEndsThePressAtTheLeave) {
   for (platform::PictureBox* osa : {&n.Kuva(), &n.Pallo()}) {
     tapahtumat.clear();
