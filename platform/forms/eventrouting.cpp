@@ -160,13 +160,9 @@ protected:
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
-    auto* window = dynamic_cast<FormWidget*>(widget->window());
-    if (!window) return false;
-    bool held = window->form().holdsInput();
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-      held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     if (event->type() == QEvent::MouseButtonRelease) {
-      // The release of a held press is held too, whenever it comes.
+      // The release of a held press is held too, whenever and wherever it
+      // comes (a box that came up meanwhile gets it), so no later one is.
       const int button = static_cast<QMouseEvent*>(event)->button();
       if (heldPresses_ & button) {
         heldPresses_ &= ~button;
@@ -174,6 +170,11 @@ protected:
       }
       return false;
     }
+    auto* window = dynamic_cast<FormWidget*>(widget->window());
+    if (!window) return false;
+    bool held = window->form().holdsInput();
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+      held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
     if (!held) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
       heldPresses_ |= static_cast<QMouseEvent*>(event)->button();

@@ -210,6 +210,28 @@ TEST_F(MouseTest, AWindowRevealedByACloseHoldsTheRestOfTheClick) {
                                 QStringLiteral("pix.Click")}));
 }
 
+// A held press whose release goes to a window that is no form (a message
+// box that came up meanwhile) leaves nothing held behind: the next click on
+// the form is whole.
+TEST_F(MouseTest, AHeldPressReleasedElsewhereHoldsNoLaterRelease) {
+  form->Hide();
+  setNewWindowInputHold(150);
+  form->Show();
+  QWidget* pixels = form->picPikselit.widget();
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  QEventLoop wait;
+  QTimer::singleShot(200, &wait, &QEventLoop::quit);
+  wait.exec();
+  setNewWindowInputHold(0);
+  QWidget muu;
+  muu.show();
+  send(&muu, QEvent::MouseButtonRelease, {5, 5}, Qt::LeftButton, Qt::NoButton);
+  send(pixels, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  send(pixels, QEvent::MouseButtonRelease, {10, 20}, Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("pix.Down 1 0 10 20"), QStringLiteral("pix.Up 1 0 10 20"),
+                                QStringLiteral("pix.Click")}));
+}
+
 // Showing a window that is already up holds nothing.
 TEST_F(MouseTest, AWindowShownAgainWhileUpKeepsItsInput) {
   setNewWindowInputHold(10000);
