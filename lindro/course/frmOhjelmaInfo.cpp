@@ -75,6 +75,8 @@ void Täytä(const Korvaus& korvaa, int k, const std::function<QString(int)>& jo
 frmOhjelmaInfo::frmOhjelmaInfo()
     : Form(QStringLiteral("frmOhjelmaInfo")), TxInfo(*this), VScrollInfo(*this), IM_poistu(*this), Im_Tulosta(*this) {
   setCaption(QStringLiteral("Ohjelman sisältö"));
+  setBorderStyle(platform::border::FixedToolWindow);
+  setShowInTaskbar(false);
   setAutoRedraw(true);
   TxInfo.setEditMode(2);
   for (platform::PictureBox* p : {&IM_poistu, &Im_Tulosta}) {

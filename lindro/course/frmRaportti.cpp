@@ -49,6 +49,8 @@ DiplomiTietue Diplomin_tiedot() {
 frmRaportti::frmRaportti()
     : Form(QStringLiteral("frmRaportti")), picTausta(*this), IM_poistu(*this), Im_Tulosta(*this) {
   setCaption(QStringLiteral(" Diplomi"));
+  setBorderStyle(platform::border::FixedToolWindow);
+  setShowInTaskbar(false);
   setAutoRedraw(true);
   for (platform::PictureBox* p : {&picTausta, &IM_poistu, &Im_Tulosta}) {
     p->setBorderStyle(0);

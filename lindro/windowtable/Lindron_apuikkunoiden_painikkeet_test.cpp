@@ -90,6 +90,33 @@ const Ikkunan_painikkeet Ikkunat[] = {
      [](platform::Form& f) -> platform::Control& { return dynamic_cast<frmOhjelmaInfo&>(f).IM_poistu; },
      [](platform::Form& f) -> platform::Control& { return dynamic_cast<frmOhjelmaInfo&>(f).Im_Tulosta; }},
 };
+// Both are fixed tool windows kept out of the taskbar: the desktop gives
+// them no minimise or maximise button, only the close, and the pupil cannot
+// resize them.
+TEST_P(Lindron_apuikkunan_painikkeet, kiinteä_työkaluikkuna_ilman_pienennystä_ja_suurennusta) {
+  const Ikkunan_painikkeet& p = GetParam();
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  bool auki = false;
+  testsupport::whenModalOpen(p.ikkuna, [&](platform::Form& ikkuna) {
+    auki = true;
+    const QWidget* w = ikkuna.widget();
+    EXPECT_EQ(ikkuna.BorderStyle(), platform::border::FixedToolWindow);
+    EXPECT_FALSE(ikkuna.ShowInTaskbar());
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+    EXPECT_FALSE(w->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize());
+    EXPECT_EQ(w->size(), w->minimumSize()) << "fixed at the size the window gave itself";
+    platform::forms::Unload(ikkuna);
+  });
+  mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Palkki, p.painike, *valikko);
+  platform::forms::collectUnloaded();
+  EXPECT_TRUE(auki);
+}
+
 INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_apuikkunan_painikkeet, testing::ValuesIn(Ikkunat),
                          [](const testing::TestParamInfo<Ikkunan_painikkeet>& i) { return std::string(i.param.nimi); });
 

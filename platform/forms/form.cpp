@@ -107,6 +107,7 @@ void Form::applyWindowFlags() {
     case border::FixedSingle:
     case border::FixedDialog: flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint; break;
     case border::FixedToolWindow: flags = Qt::Tool | Qt::MSWindowsFixedSizeDialogHint; break;
+    case border::SizableToolWindow: flags = Qt::Tool; break;
     default: break;
   }
   if (borderStyle_ != border::None) {
@@ -118,6 +119,7 @@ void Form::applyWindowFlags() {
     flags |= Qt::CustomizeWindowHint;
     if (controlBox_ || !caption_.isEmpty()) flags |= Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
     if (controlBox_) flags |= Qt::WindowSystemMenuHint;
+    // A tool window, sizable or not, has neither minimise nor maximise.
     if (controlBox_ && borderStyle_ == border::Sizable)
       flags |= Qt::WindowMinMaxButtonsHint;
   }
@@ -130,8 +132,9 @@ void Form::applyWindowFlags() {
   // One without a native window yet gets its kind when first shown.
   if (window_->windowHandle()) nameDesktopKind(window_);
   // Qt takes a tool window out of the count of windows that end the program
-  // when closed; a window kept out of the taskbar still counts, as before.
-  if (!showInTaskbar_ && borderStyle_ != border::FixedToolWindow) window_->setAttribute(Qt::WA_QuitOnClose, true);
+  // when closed; a window kept out of the taskbar still counts, as before,
+  // unless its border is a tool window's.
+  if (!showInTaskbar_ && !toolBorder()) window_->setAttribute(Qt::WA_QuitOnClose, true);
   if (fixedSize()) window_->setFixedSize(pixelGeometry().size());
   else window_->setMinimumSize(0, 0), window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   if (wasVisible) window_->show();
@@ -162,7 +165,13 @@ void Form::setCaption(const QString& caption) {
   window_->setWindowTitle(caption.trimmed());
 }
 
-bool Form::fixedSize() const { return borderStyle_ != border::Sizable && borderStyle_ != border::None; }
+bool Form::fixedSize() const {
+  return borderStyle_ != border::Sizable && borderStyle_ != border::SizableToolWindow && borderStyle_ != border::None;
+}
+
+bool Form::toolBorder() const {
+  return borderStyle_ == border::FixedToolWindow || borderStyle_ == border::SizableToolWindow;
+}
 
 void Form::applyGeometry(const QRect& pixels) {
   // A fixed dialog's size is fixed by code only: first the new limits.

@@ -23,7 +23,7 @@ class TimerControl;
 class FormWidget;
 
 namespace border {
-constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4;
+constexpr int None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3, FixedToolWindow = 4, SizableToolWindow = 5;
 }  // namespace border
 
 namespace windowstate {
@@ -53,7 +53,7 @@ public:
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
   // Before the first Show: 0 none (borderless), 1 fixed single, 2 sizable,
-  // 3 fixed dialog, 4 fixed tool window.
+  // 3 fixed dialog, 4 fixed tool window, 5 sizable tool window.
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int style);
   int WindowState() const { return windowState_; }
@@ -170,6 +170,7 @@ protected:
 private:
   void applyWindowFlags();
   bool fixedSize() const;
+  bool toolBorder() const;
 
   QString name_;
   FormWidget* window_;

@@ -266,7 +266,9 @@ int desktopKind(const Form& form) {
 // window without minimise and maximise is of the toolbar kind, the one kind
 // desktops such as openbox give no minimise or maximise (they read neither
 // the buttons asked for nor a fixed size for the minimise); a fixed border
-// also fixes the size.
+// also fixes the size. A tool window, fixed or sizable, is the desktop's
+// tool window and has neither button either; a sizable one keeps its size
+// free for the pupil's hand.
 TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
   struct Tapaus {
     int border;
@@ -282,6 +284,8 @@ TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
       {border::FixedDialog, true, QStringLiteral("Teemat"), true, true, false, 8},
       {border::Sizable, false, QStringLiteral("Kehys"), true, true, false, 8},
       {border::Sizable, true, QStringLiteral("Pää"), true, true, true, 0},
+      {border::FixedToolWindow, true, QStringLiteral("Loppupalaute"), true, true, false, 8},
+      {border::SizableToolWindow, true, QStringLiteral("Apunäyttö"), true, true, false, 8},
       {border::None, true, QStringLiteral("Pää"), false, false, false, 0}};
   for (const Tapaus& t : tapaukset) {
     auto& form = forms::Load<frmPää>();
@@ -299,8 +303,11 @@ TEST_F(FormsTest, TheTitleBarHasOnlyWhatTheFormAsksFor) {
     EXPECT_EQ(desktopKind(form), t.kind);
     EXPECT_TRUE(form.widget()->windowHandle()->handle()) << "shown, with its native window";
     EXPECT_TRUE(form.widget()->windowHandle()->isVisible());
-    const bool fixed = t.border == border::FixedSingle || t.border == border::FixedDialog;
+    const bool fixed =
+        t.border == border::FixedSingle || t.border == border::FixedDialog || t.border == border::FixedToolWindow;
     EXPECT_EQ(form.widget()->minimumSize() == form.widget()->maximumSize(), fixed);
+    const bool tool = t.border == border::FixedToolWindow || t.border == border::SizableToolWindow;
+    EXPECT_EQ(form.widget()->windowType() == Qt::Tool, tool);
     forms::Unload(form);
     forms::collectUnloaded();
   }
@@ -527,16 +534,19 @@ namespace {
 
 // A window kept out of the taskbar is a tool window whatever its border, and
 // still one of the windows whose close may end the program; one in the
-// taskbar keeps its own type.
+// taskbar keeps its own type. A tool window's border, fixed or sizable, is
+// counted as no tool window is.
 TEST(FormTaskbar, AWindowOutOfTheTaskbarIsAToolWindow) {
   struct Tapaus {
     int reunus;
     bool tehtäväpalkissa;
     Qt::WindowType laji;
+    bool lasketaan;
   } const tapaukset[] = {
-      {border::None, false, Qt::Tool},       {border::Sizable, false, Qt::Tool},
-      {border::FixedDialog, false, Qt::Tool}, {border::None, true, Qt::Window},
-      {border::Sizable, true, Qt::Window},   {border::FixedDialog, true, Qt::Dialog},
+      {border::None, false, Qt::Tool, true},        {border::Sizable, false, Qt::Tool, true},
+      {border::FixedDialog, false, Qt::Tool, true}, {border::None, true, Qt::Window, true},
+      {border::Sizable, true, Qt::Window, true},    {border::FixedDialog, true, Qt::Dialog, true},
+      {border::FixedToolWindow, false, Qt::Tool, false}, {border::SizableToolWindow, false, Qt::Tool, false},
   };
   for (const Tapaus& t : tapaukset) {
     Form form(QStringLiteral("frmPalkki"));
@@ -544,7 +554,7 @@ TEST(FormTaskbar, AWindowOutOfTheTaskbarIsAToolWindow) {
     form.setShowInTaskbar(t.tehtäväpalkissa);
     EXPECT_EQ(form.widget()->windowType(), t.laji) << t.reunus << " " << t.tehtäväpalkissa;
     EXPECT_EQ(form.widget()->windowFlags().testFlag(Qt::FramelessWindowHint), t.reunus == border::None) << t.reunus;
-    EXPECT_TRUE(form.widget()->testAttribute(Qt::WA_QuitOnClose)) << "still counted among the program's windows";
+    EXPECT_EQ(form.widget()->testAttribute(Qt::WA_QuitOnClose), t.lasketaan) << t.reunus;
   }
 }
 

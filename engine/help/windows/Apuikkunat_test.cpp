@@ -140,6 +140,34 @@ TEST_F(Apuikkunat, palautteen_teksti_pysyy_ylhäällä_eikä_näppäin_muuta_sit
   EXPECT_EQ(näppäin, 0);
 }
 
+// The help window is a sizable tool window, the screen-help and feedback
+// window a fixed one: neither is in the taskbar, and the desktop gives
+// neither a minimise or a maximise button, only the close.
+TEST_F(Apuikkunat, apuikkunat_ovat_työkaluikkunoita_ilman_pienennystä_ja_suurennusta) {
+  struct Tapaus {
+    const char* nimi;
+    std::function<platform::Form&()> lataa;
+    int reunus;
+    bool kiinteä;
+  } const tapaukset[] = {
+      {"frmApu", [] -> platform::Form& { return platform::forms::Load<frmApu>(); }, platform::border::SizableToolWindow,
+       false},
+      {"frmPalaute", [] -> platform::Form& { return platform::forms::Load<frmPalaute>(); },
+       platform::border::FixedToolWindow, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    platform::Form& ikkuna = t.lataa();
+    const QWidget* w = ikkuna.widget();
+    EXPECT_EQ(ikkuna.BorderStyle(), t.reunus);
+    EXPECT_FALSE(ikkuna.ShowInTaskbar());
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+    EXPECT_FALSE(w->windowFlags().testAnyFlags(Qt::WindowMinMaxButtonsHint));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(w->minimumSize() == w->maximumSize(), t.kiinteä);
+  }
+}
+
 TEST_F(Apuikkunat, lindron_palaute_sulkeutuu_escillä) {
   mTuote::Nykyinen = Tuote::Lindro;
   frmPalaute& ikkuna = platform::forms::Load<frmPalaute>();

@@ -33,6 +33,7 @@ frmApu::frmApu()
       IM_TAUSTA(*this),
       PicKuva(*this) {
   setCaption(mTuote::On_lindro() ? QStringLiteral(" Apunäyttö") : QStringLiteral("Apunäyttö"));
+  setBorderStyle(platform::border::SizableToolWindow);
   setShowInTaskbar(false);
   Move(0, 0, 9000, 6000);
   TXapunäyttö.setName(QStringLiteral("TXapunäyttö"));

@@ -18,6 +18,7 @@ frmPalaute::frmPalaute()
       im_poistu(*this),
       IM_TAUSTA_(*this),
       Label1(*this) {
+  setBorderStyle(platform::border::FixedToolWindow);
   setShowInTaskbar(false);
   setKeyPreview(mTuote::On_lindro());
   Move(0, 0, 9000, 6000);
