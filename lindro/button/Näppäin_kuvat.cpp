@@ -174,7 +174,7 @@ void Näppäin::RefreshTopPicture(bool lataa_uudelleen) {
   }
   if (!topText_.isEmpty()) {
     if (topAutoRedraw_) {
-      QPainter p(&kuva_.bitmap().image());
+      QPainter p(&kuva_.drawingBitmap().image());
       p.setFont(Kirjasin(topFontName_, topFontSize_));
       p.setPen(Väri(topTextColor_));
       const int keski = vb::CLng(Sisäkoko_pikseleinä(kuva_).width() / 2.0);

@@ -280,7 +280,7 @@ TEST_F(Lindron_kulku, SectionBallsAreCentredOnTheirTopPictures) {
 
 // On a screen scaled by 1.5 the board behind the pupil's figure is grabbed
 // at one and a half times the figure's pixels; the figure is still drawn on
-// that board, not on white.
+// that board, not on white, and at the grab's resolution.
 TEST_F(Lindron_kulku, FigureGroundGrabbedAtAFractionalScaleIsTheBoard) {
   const QColor nurmi(40, 140, 60);
   QImage kaappaus(45, 60, QImage::Format_RGB32);
@@ -289,8 +289,9 @@ TEST_F(Lindron_kulku, FigureGroundGrabbedAtAFractionalScaleIsTheBoard) {
   const platform::Bitmap pohja = Lindro::Vektorikuvan_pohja(platform::Bitmap(kaappaus), 30, 40);
   ASSERT_EQ(pohja.width(), 30);
   ASSERT_EQ(pohja.height(), 40);
-  EXPECT_EQ(pohja.image().devicePixelRatio(), 1.0);
-  for (const QPoint p : {QPoint(0, 0), QPoint(15, 20), QPoint(29, 39)}) EXPECT_EQ(pohja.image().pixelColor(p), nurmi) << p.x();
+  EXPECT_EQ(pohja.devicePixelRatio(), 1.5);
+  for (const QPoint p : {QPoint(0, 0), QPoint(15, 20), QPoint(29, 39)})
+    EXPECT_EQ(pohja.pixel(p.x(), p.y()), nurmi.rgb()) << p.x();
   EXPECT_EQ(Lindro::Vektorikuvan_pohja(std::nullopt, 30, 40).image().pixelColor(15, 20), QColor(Qt::white));
 }
 
