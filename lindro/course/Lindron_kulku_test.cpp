@@ -10,7 +10,10 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/testsupport/gallery.h"
 #include "platform/testsupport/modalwindows.h"
+#include "platform/testsupport/picturechecks.h"
 #include "platform/testsupport/testprinters.h"
+
+#include <cmath>
 
 namespace {
 
@@ -275,6 +278,26 @@ TEST_F(Lindron_kulku, SectionBallsAreCentredOnTheirTopPictures) {
     const platform::PictureBox &pallo = b.Pallo(), &kuva = b.Kuva();
     EXPECT_NEAR(pallo.Left() + pallo.Width() / 2, kuva.Left() + kuva.Width() / 2, tx) << i;
     EXPECT_NEAR(pallo.Top() + pallo.Height() / 2, kuva.Top() + kuva.Height() / 2, ty) << i;
+  }
+}
+
+// On a scaled screen (ctest runs this case also at 150 % and 200 %) the
+// numbers of the course menu's balls are drawn in the screen's pixels, not
+// stretched up to them. (At 150 % the ball shows its work picture moved by
+// one pixel, whose blocks of 2 and 1 screen pixels do not meet: that copy
+// goes block by block.)
+TEST_F(Lindron_kulku, BallNumbersAreDrawnInTheScreensPixels) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  const double r = platform::screenPixelRatio();
+  for (int i = 5; i <= 7; ++i) {
+    const platform::PictureBox& pallo = valikko->Nappi(i).Pallo();
+    const QImage kuva = pallo.Image();
+    EXPECT_EQ(kuva.devicePixelRatio(), r) << i;
+    if (r > 1 && r == std::floor(r))
+      EXPECT_GT(testsupport::mixedBlocks(kuva, QRect(QPoint(), pallo.widget()->size())), 10) << i;
   }
 }
 

@@ -53,9 +53,12 @@ void Bitmap::setDevicePixelRatio(double ratio) {
 }
 
 QImage Bitmap::copy(const QRect& area) const {
-  QImage part = image_.copy(drawing_detail::deviceRect(area, devicePixelRatio()));
-  part.setDevicePixelRatio(devicePixelRatio());
-  return part;
+  const double ratio = devicePixelRatio();
+  if (ratio == 1) return image_.copy(area);
+  // The part's blocks start again at its own first pixel.
+  Bitmap part(area.width(), area.height(), Qt::black, ratio);
+  part.bitBlt(0, 0, area.width(), area.height(), *this, area.x(), area.y());
+  return part.image_;
 }
 
 void Bitmap::resize(int width, int height, const QColor& fill) {

@@ -8,9 +8,11 @@
 // A picture may hold more pixels than its size says: with a device pixel
 // ratio above 1 (a persistent image at the screen's resolution, 1.5 at
 // 150 %) each of its pixels is the block of image pixels it covers. Sizes,
-// places, Point and copies stay in its own pixels; a copy between pictures of
-// different ratios is a stretch of those blocks, between equal ratios a
-// copy of the image's pixels.
+// places, Point and copies stay in its own pixels: a copy of one size shows
+// each source pixel in its destination pixel, copying the image pixels one
+// for one where the blocks meet (one ratio, and at 150 % a move by an even
+// number of pixels) and block by block elsewhere; a stretch to another size
+// samples the image pixels.
 #include "platform/drawing/rasterop.h"
 
 #include <QColor>

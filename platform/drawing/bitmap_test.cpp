@@ -238,6 +238,26 @@ TEST_P(BitmapAtRatio, ReadsBackAsOnePixelPerPixel) {
   EXPECT_EQ(differing, 0);
 }
 
+// Between pictures of one ratio a copy moved by whole blocks (2 pixels at
+// 150 %, 1 at 200 %) keeps every image pixel, also inside the blocks: text
+// drawn in the screen's pixels stays sharp when a window copies it on.
+class CopyAtRatio : public testing::TestWithParam<double> {};
+
+TEST_P(CopyAtRatio, MovedByWholeBlocksKeepsTheImagePixels) {
+  const double ratio = GetParam();
+  const int move = ratio == 2.0 ? 1 : 2, shift = int(move * ratio);
+  Bitmap source = atRatio(12, 8, white, ratio), target = atRatio(12, 8, black, ratio);
+  QImage& image = source.image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 9, y * 13, (x * y) % 256));
+  target.bitBlt(move, move, 12, 8, source, 0, 0);
+  for (int y = shift; y < target.image().height(); ++y)
+    for (int x = shift; x < target.image().width(); ++x)
+      ASSERT_EQ(target.image().pixel(x, y), image.pixel(x - shift, y - shift)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CopyAtRatio, testing::Values(1.5, 2.0));
+
 const RatioStep ratioSteps[] = {
     {"Pattern", [](Bitmap&, const Bitmap&, const Bitmap&) {}},
     {"FillRectAndPatBlt",

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -115,27 +116,56 @@ Resampled resample(const QImage& source, const QRect& destination, const QRect& 
   return {patch, onTarget.topLeft()};
 }
 
+// Between pictures of one ratio, the shift of whole image pixels that moves
+// the block of every destination pixel in [first, last] onto the block of
+// its source pixel, so that the copy keeps every image pixel (the text drawn
+// in them) and reads back as one pixel per pixel. None where the blocks do
+// not meet (at 150 % a move by an odd number of pixels: blocks of 2 and 1
+// image pixels change places).
+std::optional<int> wholeShift(int move, double ratio, int first, int last) {
+  using drawing_detail::deviceEdge;
+  const int shift = deviceEdge(first, ratio) - deviceEdge(first - move, ratio);
+  for (int p = first; p <= last + 1; ++p)
+    if (deviceEdge(p, ratio) - shift != deviceEdge(p - move, ratio)) return std::nullopt;
+  return shift;
+}
+
 // The source image pixel that each destination image pixel in [from, to)
 // takes along one axis, -1 for none: destination pixel p shows source pixel
-// q, and inside their blocks the image pixels keep their places (scaled
-// where the blocks differ in size, reversed where the copy mirrors).
+// q. Where a whole shift moves blocks onto blocks (wholeShift) the image
+// pixels are copied one for one; otherwise the image pixels keep their
+// places inside the blocks, scaled where the blocks differ in size, reversed
+// where the copy mirrors, and each pixel still shows only its source pixel.
 std::vector<int> blockMap(int destStart, int length, double destRatio, int sourceStart, double sourceRatio,
                           int sourcePixels, int sourceImagePixels, bool flip, int from, int to) {
   using drawing_detail::deviceEdge;
   std::vector<int> map(std::size_t(std::max(to - from, 0)), -1);
-  for (int at = from; at < to; ++at) {
+  const auto pixelAt = [destRatio](int at) {
     int p = int(std::floor(at / destRatio + 1e-9));
     while (deviceEdge(p + 1, destRatio) <= at) ++p;
     while (deviceEdge(p, destRatio) > at) --p;
+    return p;
+  };
+  std::optional<int> shift;
+  if (!flip && destRatio == sourceRatio && from < to)
+    shift = wholeShift(destStart - sourceStart, destRatio, pixelAt(from), pixelAt(to - 1));
+  for (int at = from; at < to; ++at) {
+    const int p = pixelAt(at);
     const int k = p - destStart;
     if (k < 0 || k >= length) continue;
     const int q = sourceStart + (flip ? length - 1 - k : k);
     if (q < 0 || q >= sourcePixels) continue;
-    const int destFirst = deviceEdge(p, destRatio), destBlock = deviceEdge(p + 1, destRatio) - destFirst;
-    const int sourceFirst = deviceEdge(q, sourceRatio), sourceBlock = deviceEdge(q + 1, sourceRatio) - sourceFirst;
-    int inside = (at - destFirst) * sourceBlock / destBlock;
-    if (flip) inside = sourceBlock - 1 - inside;
-    const int image = sourceFirst + inside;
+    int image;
+    if (shift) {
+      image = at - *shift;
+    } else {
+      const int destFirst = deviceEdge(p, destRatio), destBlock = deviceEdge(p + 1, destRatio) - destFirst;
+      const int sourceFirst = deviceEdge(q, sourceRatio);
+      const int sourceBlock = deviceEdge(q + 1, sourceRatio) - sourceFirst;
+      int inside = (at - destFirst) * sourceBlock / destBlock;
+      if (flip) inside = sourceBlock - 1 - inside;
+      image = sourceFirst + inside;
+    }
     if (image >= 0 && image < sourceImagePixels) map[std::size_t(at - from)] = image;
   }
   return map;

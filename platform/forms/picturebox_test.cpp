@@ -49,22 +49,6 @@ protected:
   frmKuvaruudut& Ikkuna() { return forms::Load<frmKuvaruudut>(); }
 };
 
-// Blocks of screen pixels that all show one colour, as a picture stretched
-// from one pixel per pixel does; text drawn in the screen's pixels has
-// glyph edges inside the blocks.
-int mixedBlocks(const QImage& image, QRect logical, double r) {
-  int mixed = 0;
-  for (int y = logical.top(); y <= logical.bottom(); ++y)
-    for (int x = logical.left(); x <= logical.right(); ++x) {
-      const QRgb first = image.pixel(screenEdge(x, r), screenEdge(y, r));
-      bool same = true;
-      for (int dy = screenEdge(y, r); same && dy < screenEdge(y + 1, r); ++dy)
-        for (int dx = screenEdge(x, r); same && dx < screenEdge(x + 1, r); ++dx) same = image.pixel(dx, dy) == first;
-      if (!same) ++mixed;
-    }
-  return mixed;
-}
-
 TEST_F(PictureBoxOnTheScreen, DrawsTextAndLinesInTheScreensPixels) {
   const double r = screenPixelRatio();
   PictureBox& box = Ikkuna().picPiirros;
@@ -102,7 +86,7 @@ TEST_F(PictureBoxOnTheScreen, DrawsTextAndLinesInTheScreensPixels) {
   EXPECT_NEAR(text.height(), low.height() * r, r + 1);
   if (r > 1) {
     const QRect blocks(30, 0, 170, 40);
-    EXPECT_GT(mixedBlocks(image, blocks, r), 20) << "text stretched from one pixel per pixel";
+    EXPECT_GT(testsupport::mixedBlocks(image, blocks), 20) << "text stretched from one pixel per pixel";
   }
 }
 
