@@ -126,8 +126,6 @@ void frmPäävalikko::Form_Resize() {
   const double ylä = picCaptionBar.Top() + picCaptionBar.Height();
   aluePic.Move(0, ylä, ScaleWidth(), std::max(0.0, picPalkki.Top() - ylä));
   Valikkoalueen_korkeus = static_cast<std::int32_t>(aluePic.ScaleHeight());
-  // The boxes' text is drawn at the screen's resolution, not stretched to it.
-  for (int i = 0; i < Laatikoita; ++i) vata(i).surface().setDevicePixelRatio(Laitepikselit());
   mValikkoMain::Aseta_valikkofontti(Fonttikokotila);
   Piirrä_tausta();
   Piirrä_valikkokohta(Tasojen_sarakkeet[0], 0, Tasojen_rivit[0], Taso == 0 ? -1 : 0, -1);

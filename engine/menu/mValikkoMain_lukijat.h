@@ -54,8 +54,5 @@ void Nollaa_valikkotyyli(Valikkotyyli& tyyli);
 // mode gives (-1 small, 0 medium, 1 large); 8 to 14 points, stored in all
 // six text styles of the current style.
 void Aseta_valikkofontti(std::int16_t kokotila);
-// Device pixels per drawing pixel of the screen the menu opens on (1.5 at
-// 150 % scaling): the font fit and the boxes' images count in them.
-double Laitepikselit();
 
 }  // namespace mValikkoMain

@@ -49,7 +49,7 @@ struct Pinta {
   }
   void Kolmio(const QPolygon& kulmat, std::int32_t väri) {
     const QColor c = platform::colorFromRgbValue(väri);
-    platform::Canvas(laatikko.bitmap(), laatikko.surface().state()).polygon(kulmat, c, c);
+    platform::Canvas(laatikko.drawingBitmap(), laatikko.surface().state()).polygon(kulmat, c, c);
     laatikko.Refresh();
   }
 };

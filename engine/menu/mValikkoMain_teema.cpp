@@ -10,9 +10,7 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
 
-#include <QGuiApplication>
 #include <QHash>
-#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -291,11 +289,6 @@ void Lue_valikkotyyli(const QString& tiedosto, std::int16_t paikka) {
   Lue_valikkotyyli_riveistä(rivit, paikka);
 }
 
-double Laitepikselit() {
-  const QScreen* näyttö = QGuiApplication::primaryScreen();
-  return näyttö ? std::max(1.0, näyttö->devicePixelRatio()) : 1.0;
-}
-
 void Aseta_valikkofontti(std::int16_t kokotila) {
   Valikkotyyli& t = Tyyli();
   const int indeksi = kokotila + 1;
@@ -303,7 +296,7 @@ void Aseta_valikkofontti(std::int16_t kokotila) {
   // The fit counts the screen's own pixels: at a fractional scale the area
   // and the text grow alike but the theme's margins stay whole pixels, and a
   // fit in drawing pixels would put the text at the smallest size.
-  const double laite = Laitepikselit();
+  const double laite = platform::screenPixelRatio();
   const double H = std::round(Valikkoalueen_korkeus * laite * kerroin);
   const bool lindro = mTuote::On_lindro();
   platform::Font fontti;

@@ -71,6 +71,9 @@ bool Näppäin::Lataa(platform::PictureBox& laatikko, const Lähde& lähde, bool
     kuvat.työ = Kopio(piirros, pikselikoko);
   }
   kuvat.alkuperä = Kopio(piirros, pikselikoko);
+  // The caption and the ball's number are drawn on the work copy: in the
+  // screen's pixels, so that they are sharp on a scaled screen.
+  if (kuvat.työ) kuvat.työ->hdc().setDevicePixelRatio(platform::screenPixelRatio());
   return kuvat.työ != nullptr;
 }
 
@@ -120,7 +123,8 @@ namespace {
 void Näytä(platform::PictureBox& laatikko, const cMemoryPic* työ, QSize pikselit, bool painettu) {
   if (!työ) return;
   const QSize koko(vb::CLng(laatikko.ScaleWidth() / Tx()), vb::CLng(laatikko.ScaleHeight() / Ty()));
-  platform::Bitmap& kohde = laatikko.bitmap();
+  // At the work copy's resolution, the screen's.
+  platform::Bitmap& kohde = laatikko.drawingBitmap();
   if (kohde.width() < koko.width() || kohde.height() < koko.height())
     kohde.resizeKeeping(std::max(kohde.width(), koko.width()), std::max(kohde.height(), koko.height()), Qt::black);
   if (painettu)
@@ -174,7 +178,7 @@ void Näppäin::RefreshTopPicture(bool lataa_uudelleen) {
   }
   if (!topText_.isEmpty()) {
     if (topAutoRedraw_) {
-      QPainter p(&kuva_.bitmap().image());
+      QPainter p(&kuva_.drawingBitmap().image());
       p.setFont(Kirjasin(topFontName_, topFontSize_));
       p.setPen(Väri(topTextColor_));
       const int keski = vb::CLng(Sisäkoko_pikseleinä(kuva_).width() / 2.0);

@@ -10,7 +10,10 @@
 #include "platform/text/vbnumbers.h"
 #include "platform/testsupport/gallery.h"
 #include "platform/testsupport/modalwindows.h"
+#include "platform/testsupport/picturechecks.h"
 #include "platform/testsupport/testprinters.h"
+
+#include <cmath>
 
 namespace {
 
@@ -278,9 +281,29 @@ TEST_F(Lindron_kulku, SectionBallsAreCentredOnTheirTopPictures) {
   }
 }
 
+// On a scaled screen (ctest runs this case also at 150 % and 200 %) the
+// numbers of the course menu's balls are drawn in the screen's pixels, not
+// stretched up to them. (At 150 % the ball shows its work picture moved by
+// one pixel, whose blocks of 2 and 1 screen pixels do not meet: that copy
+// goes block by block.)
+TEST_F(Lindron_kulku, BallNumbersAreDrawnInTheScreensPixels) {
+  mMain::Main();
+  Kirjaudu();
+  Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  const double r = platform::screenPixelRatio();
+  for (int i = 5; i <= 7; ++i) {
+    const platform::PictureBox& pallo = valikko->Nappi(i).Pallo();
+    const QImage kuva = pallo.Image();
+    EXPECT_EQ(kuva.devicePixelRatio(), r) << i;
+    if (r > 1 && r == std::floor(r))
+      EXPECT_GT(testsupport::mixedBlocks(kuva, QRect(QPoint(), pallo.widget()->size())), 10) << i;
+  }
+}
+
 // On a screen scaled by 1.5 the board behind the pupil's figure is grabbed
 // at one and a half times the figure's pixels; the figure is still drawn on
-// that board, not on white.
+// that board, not on white, and at the grab's resolution.
 TEST_F(Lindron_kulku, FigureGroundGrabbedAtAFractionalScaleIsTheBoard) {
   const QColor nurmi(40, 140, 60);
   QImage kaappaus(45, 60, QImage::Format_RGB32);
@@ -289,8 +312,9 @@ TEST_F(Lindron_kulku, FigureGroundGrabbedAtAFractionalScaleIsTheBoard) {
   const platform::Bitmap pohja = Lindro::Vektorikuvan_pohja(platform::Bitmap(kaappaus), 30, 40);
   ASSERT_EQ(pohja.width(), 30);
   ASSERT_EQ(pohja.height(), 40);
-  EXPECT_EQ(pohja.image().devicePixelRatio(), 1.0);
-  for (const QPoint p : {QPoint(0, 0), QPoint(15, 20), QPoint(29, 39)}) EXPECT_EQ(pohja.image().pixelColor(p), nurmi) << p.x();
+  EXPECT_EQ(pohja.devicePixelRatio(), 1.5);
+  for (const QPoint p : {QPoint(0, 0), QPoint(15, 20), QPoint(29, 39)})
+    EXPECT_EQ(pohja.pixel(p.x(), p.y()), nurmi.rgb()) << p.x();
   EXPECT_EQ(Lindro::Vektorikuvan_pohja(std::nullopt, 30, 40).image().pixelColor(15, 20), QColor(Qt::white));
 }
 

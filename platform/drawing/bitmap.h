@@ -4,6 +4,15 @@
 // pixels; block copies combine colours with the ternary raster operations
 // (rasterop.h). Copies are clipped to both pictures: a source pixel outside
 // the source leaves the destination pixel as it was.
+//
+// A picture may hold more pixels than its size says: with a device pixel
+// ratio above 1 (a persistent image at the screen's resolution, 1.5 at
+// 150 %) each of its pixels is the block of image pixels it covers. Sizes,
+// places, Point and copies stay in its own pixels: a copy of one size shows
+// each source pixel in its destination pixel, copying the image pixels one
+// for one where the blocks meet (one ratio, and at 150 % a move by an even
+// number of pixels) and block by block elsewhere; a stretch to another size
+// samples the image pixels.
 #include "platform/drawing/rasterop.h"
 
 #include <QColor>
@@ -23,20 +32,28 @@ class Bitmap {
 public:
   Bitmap() = default;  // 0 x 0
   Bitmap(int width, int height, const QColor& fill = Qt::black);
-  // Any format; kept as 32-bit RGB.
+  Bitmap(int width, int height, const QColor& fill, double devicePixelRatio);
+  // Any format, kept as 32-bit RGB with the image's device pixel ratio.
   explicit Bitmap(const QImage& image);
 
-  int width() const { return image_.width(); }
-  int height() const { return image_.height(); }
-  QSize size() const { return image_.size(); }
-  QRect rect() const { return image_.rect(); }
-  bool isEmpty() const { return image_.isNull() || width() == 0 || height() == 0; }
-  // Format_RGB32. Drawing with a QPainter on image() is allowed.
+  int width() const { return size().width(); }
+  int height() const { return size().height(); }
+  QSize size() const;
+  QRect rect() const { return QRect(QPoint(), size()); }
+  bool isEmpty() const { return image_.isNull() || image_.width() == 0 || image_.height() == 0; }
+  // Image pixels per pixel (1 for a decoded picture or a memory picture).
+  double devicePixelRatio() const { return image_.devicePixelRatio(); }
+  // A new ratio; what the picture shows is stretched to it (nearest pixel).
+  // A picture of no size takes none.
+  void setDevicePixelRatio(double ratio);
+  // Format_RGB32, with the ratio. A QPainter on image() draws in the
+  // picture's own pixels at the image's resolution.
   const QImage& image() const { return image_; }
   QImage& image() { return image_; }
+  // The area as a picture of its own, with the same ratio.
+  QImage copy(const QRect& area) const;
 
-  // Sizes and copies are in the image's own pixels; resizing keeps its
-  // device pixel ratio (a persistent image drawn at the screen's resolution).
+  // Resizing keeps the ratio.
   // New size, content lost and filled (a memory picture's EraseToSize).
   void resize(int width, int height, const QColor& fill = Qt::black);
   // New size keeping what fits at the top left, the rest filled (a
@@ -72,6 +89,10 @@ private:
 };
 
 namespace drawing_detail {
+// The image pixel where pixel v of a picture of that ratio begins.
+int deviceEdge(int v, double ratio);
+// The image pixels that the rectangle's pixels cover.
+QRect deviceRect(const QRect& area, double ratio);
 // A source patch in Format_ARGB32 whose alpha 0 marks "no pixel here";
 // combined onto target at `at` with the raster operation.
 void combinePatch(QImage& target, QPoint at, const QImage& patch, std::uint32_t rasterOp,

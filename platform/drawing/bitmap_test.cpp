@@ -4,7 +4,10 @@
 
 #include "platform/drawing/testcolours.h"
 
+#include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -184,6 +187,122 @@ TEST(TransparentBlt, StretchesToo) {
   EXPECT_EQ(target.pixel(2, 0), qRgb(10, 20, 30));
   EXPECT_EQ(target.pixel(3, 1), qRgb(10, 20, 30));
 }
+
+// The same steps on pictures of one pixel per pixel and on pictures at a
+// screen's ratio read back alike at every pixel: places, Point, block
+// copies with raster operations (also from and onto pictures of the other
+// kind, and within one picture), stretches and mirrors count the picture's
+// own pixels, whatever the image holds.
+struct RatioStep {
+  const char* name;
+  // target, a source at the target's ratio, a decoded picture at ratio 1
+  std::function<void(Bitmap&, const Bitmap&, const Bitmap&)> run;
+};
+
+void PrintTo(const RatioStep& s, std::ostream* os) { *os << s.name; }
+
+// A picture of the given size at a ratio, as a QImage of the screen's
+// pixels gives it.
+Bitmap atRatio(int width, int height, const QColor& fill, double ratio) {
+  QImage image(int(std::ceil(width * ratio - 1e-6)), int(std::ceil(height * ratio - 1e-6)), QImage::Format_RGB32);
+  image.fill(fill);
+  image.setDevicePixelRatio(ratio);
+  return Bitmap(image);
+}
+
+// Two colours in stripes and a corner mark, so that a shifted copy shows.
+void pattern(Bitmap& b) {
+  for (int x = 0; x < b.width(); x += 3) b.fillRect(QRect(x, 0, 1, b.height()), blue);
+  b.fillRect(QRect(0, 0, 2, 3), red);
+  b.setPixel(b.width() - 1, b.height() - 1, green);
+}
+
+class BitmapAtRatio : public testing::TestWithParam<std::tuple<double, RatioStep>> {};
+
+TEST_P(BitmapAtRatio, ReadsBackAsOnePixelPerPixel) {
+  const auto& [ratio, step] = GetParam();
+  Bitmap plain(23, 17, white), scaled = atRatio(23, 17, white, ratio);
+  Bitmap plainSource(13, 11, yellow), scaledSource = atRatio(13, 11, yellow, ratio);
+  Bitmap decoded(9, 7, black);
+  for (Bitmap* b : {&plain, &scaled, &plainSource, &scaledSource, &decoded}) pattern(*b);
+  ASSERT_EQ(scaled.size(), plain.size());
+  step.run(plain, plainSource, decoded);
+  step.run(scaled, scaledSource, decoded);
+  EXPECT_EQ(scaled.image().size(), QSize(int(std::ceil(23 * ratio - 1e-6)), int(std::ceil(17 * ratio - 1e-6))));
+  int differing = 0;
+  for (int y = -1; y <= 17; ++y)
+    for (int x = -1; x <= 23; ++x)
+      if (scaled.point(x, y) != plain.point(x, y)) {
+        if (differing++ < 5) ADD_FAILURE() << "at " << x << "," << y;
+      }
+  EXPECT_EQ(differing, 0);
+}
+
+// Between pictures of one ratio a copy moved by whole blocks (2 pixels at
+// 150 %, 1 at 200 %) keeps every image pixel, also inside the blocks: text
+// drawn in the screen's pixels stays sharp when a window copies it on.
+class CopyAtRatio : public testing::TestWithParam<double> {};
+
+TEST_P(CopyAtRatio, MovedByWholeBlocksKeepsTheImagePixels) {
+  const double ratio = GetParam();
+  const int move = ratio == 2.0 ? 1 : 2, shift = int(move * ratio);
+  Bitmap source = atRatio(12, 8, white, ratio), target = atRatio(12, 8, black, ratio);
+  QImage& image = source.image();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, qRgb(x * 9, y * 13, (x * y) % 256));
+  target.bitBlt(move, move, 12, 8, source, 0, 0);
+  for (int y = shift; y < target.image().height(); ++y)
+    for (int x = shift; x < target.image().width(); ++x)
+      ASSERT_EQ(target.image().pixel(x, y), image.pixel(x - shift, y - shift)) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, CopyAtRatio, testing::Values(1.5, 2.0));
+
+const RatioStep ratioSteps[] = {
+    {"Pattern", [](Bitmap&, const Bitmap&, const Bitmap&) {}},
+    {"FillRectAndPatBlt",
+     [](Bitmap& t, const Bitmap&, const Bitmap&) {
+       t.fillRect(QRect(5, 4, 7, 5), green);
+       t.patBlt(QRect(3, 3, 10, 10), rop::DstInvert);
+     }},
+    {"CopyOfAPicture", [](Bitmap& t, const Bitmap&, const Bitmap& d) { t.bitBlt(4, 3, 9, 7, d, 0, 0); }},
+    {"CopyReachingOutside", [](Bitmap& t, const Bitmap&, const Bitmap& d) { t.bitBlt(18, 13, 9, 7, d, -2, -1); }},
+    {"MaskAndImage",
+     [](Bitmap& t, const Bitmap& s, const Bitmap& d) {
+       t.bitBlt(2, 2, 13, 11, s, 0, 0, rop::SrcPaint);
+       t.bitBlt(6, 5, 9, 7, d, 0, 0, rop::SrcAnd);
+     }},
+    {"CopyWithinOnePicture", [](Bitmap& t, const Bitmap&, const Bitmap&) { t.bitBlt(1, 1, 20, 14, t, 0, 0); }},
+    {"CopyToAMemoryPicture",
+     [](Bitmap& t, const Bitmap& s, const Bitmap&) {
+       Bitmap memory(13, 11, black);
+       memory.bitBlt(0, 0, 13, 11, s, 0, 0);
+       t.bitBlt(5, 5, 13, 11, memory, 0, 0, rop::SrcInvert);
+     }},
+    {"StretchedAndMirrored",
+     [](Bitmap& t, const Bitmap& s, const Bitmap& d) {
+       t.stretchBlt(QRect(0, 0, 18, 14), d, d.rect());
+       t.stretchBlt(QRect(22, 0, -9, 7), s, QRect(0, 0, 9, 7));
+     }},
+    {"KeyedCopy", [](Bitmap& t, const Bitmap& s, const Bitmap&) {
+       t.transparentBlt(QRect(3, 2, 13, 11), s, s.rect(), yellow);
+     }},
+    {"PartCopiedOut", [](Bitmap& t, const Bitmap&, const Bitmap&) {
+       const Bitmap part(t.copy(QRect(1, 0, 6, 5)));
+       t.bitBlt(15, 10, 6, 5, part, 0, 0);
+     }},
+    {"Resized", [](Bitmap& t, const Bitmap&, const Bitmap&) {
+       t.resizeKeeping(11, 9, green);
+       t.resizeKeeping(23, 17, red);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, BitmapAtRatio,
+                         testing::Combine(testing::Values(1.5, 2.0), testing::ValuesIn(ratioSteps)),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).name) +
+                                  (std::get<0>(info.param) == 2.0 ? "At2" : "At1_5");
+                         });
 
 }  // namespace
 }  // namespace platform

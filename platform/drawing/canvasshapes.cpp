@@ -23,26 +23,22 @@ void plotDevice(QImage& image, int x, int y, QRgb pen, int mode) {
   line[x] = applyPenMode(mode, pen, line[x]);
 }
 
-// Drawing coordinates are pixels of the image's logical size: on an image
-// of a device pixel ratio above 1 one pixel is the block of device pixels
-// it covers.
+// Drawing coordinates are the picture's own pixels: on an image of a device
+// pixel ratio above 1 one pixel is the block of image pixels it covers.
 void plot(QImage& image, int x, int y, QRgb pen, int mode) {
   const qreal ratio = image.devicePixelRatio();
   if (ratio == 1) return plotDevice(image, x, y, pen, mode);
-  const auto edge = [ratio](int v) { return int(std::floor(v * ratio)); };
-  for (int dy = edge(y); dy < edge(y + 1); ++dy)
-    for (int dx = edge(x); dx < edge(x + 1); ++dx) plotDevice(image, dx, dy, pen, mode);
+  using drawing_detail::deviceEdge;
+  for (int dy = deviceEdge(y, ratio); dy < deviceEdge(y + 1, ratio); ++dy)
+    for (int dx = deviceEdge(x, ratio); dx < deviceEdge(x + 1, ratio); ++dx) plotDevice(image, dx, dy, pen, mode);
 }
 
-QRect logicalRect(const QImage& image) {
-  const qreal ratio = image.devicePixelRatio();
-  return QRect(0, 0, int(std::ceil(image.width() / ratio)), int(std::ceil(image.height() / ratio)));
-}
-
-void plotRect(QImage& image, QRect area, QRgb pen, int mode) {
-  area &= logicalRect(image);
+void plotRect(Bitmap& target, QRect area, QRgb pen, int mode) {
+  QImage& image = target.image();
+  // The blocks of the rectangle's pixels tile the image pixels it covers.
+  area = drawing_detail::deviceRect(area & target.rect(), target.devicePixelRatio()) & image.rect();
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) plot(image, x, y, pen, mode);
+    for (int x = area.left(); x <= area.right(); ++x) plotDevice(image, x, y, pen, mode);
 }
 
 // Rasterises what draw paints (aliased, opaque) and combines those pixels.
@@ -121,17 +117,17 @@ void Canvas::box(QPointF corner1, QPointF corner2, std::optional<QColor> color, 
   QImage& image = target_.image();
   const int mode = state_.drawMode;
   if (filled) {
-    plotRect(image, area, pen, mode);
+    plotRect(target_, area, pen, mode);
   } else if (state_.drawStyle == drawstyle::Invisible) {
     if (state_.fillStyle == fillstyle::Solid)
-      plotRect(image, area.adjusted(0, 0, -1, -1), state_.fillColor.rgb(), mode);
+      plotRect(target_, area.adjusted(0, 0, -1, -1), state_.fillColor.rgb(), mode);
   } else {
     const int w = std::max(state_.drawWidth, 1);
     if (state_.fillStyle == fillstyle::Solid)
-      plotRect(image, area.adjusted(w, w, -w, -w), state_.fillColor.rgb(), mode);
+      plotRect(target_, area.adjusted(w, w, -w, -w), state_.fillColor.rgb(), mode);
     // Each outline pixel once, so that an inverting mode marks it once.
     const QRect inner = area.adjusted(w, w, -w, -w);
-    const QRect clipped = area & logicalRect(image);
+    const QRect clipped = area & target_.rect();
     for (int y = clipped.top(); y <= clipped.bottom(); ++y)
       for (int x = clipped.left(); x <= clipped.right(); ++x)
         if (!inner.contains(x, y)) plot(image, x, y, pen, mode);
@@ -147,17 +143,13 @@ void Canvas::pset(QPointF at, std::optional<QColor> color) {
   if (w <= 1) {
     plot(target_.image(), p.x(), p.y(), pen, state_.drawMode);
   } else {
-    plotRect(target_.image(), QRect(p.x() - w / 2, p.y() - w / 2, w, w), pen, state_.drawMode);
+    plotRect(target_, QRect(p.x() - w / 2, p.y() - w / 2, w, w), pen, state_.drawMode);
   }
   state_.currentX = at.x();
   state_.currentY = at.y();
 }
 
-std::int32_t Canvas::point(QPointF at) const {
-  const qreal ratio = target_.image().devicePixelRatio();
-  if (ratio == 1) return target_.point(toPixel(at.x()), toPixel(at.y()));
-  return target_.point(int(std::floor(toPixel(at.x()) * ratio)), int(std::floor(toPixel(at.y()) * ratio)));
-}
+std::int32_t Canvas::point(QPointF at) const { return target_.point(toPixel(at.x()), toPixel(at.y())); }
 
 void Canvas::circle(QPointF centre, double radius, std::optional<QColor> color, double aspect) {
   double rx = radius, ry = radius;

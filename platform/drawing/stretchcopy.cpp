@@ -1,10 +1,15 @@
 // Stretched and colour-keyed copies: the source area is resampled to the
 // destination's size as a patch (only the part that lands on the target),
-// then combined like a block copy.
+// then combined like a block copy. Between pictures whose pixels are blocks
+// of image pixels (bitmap.h) a copy of the same size maps block to block,
+// keeping the image pixels inside each block; a stretch to another size
+// samples the image pixels.
 #include "platform/drawing/bitmap.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -64,6 +69,28 @@ QRect signedRect(const QRect& r) {
   return out;
 }
 
+// A signed rectangle of a picture's pixels as the signed rectangle of the
+// image pixels they cover, running the same way.
+QRect signedDeviceRect(const QRect& r, double ratio) {
+  if (ratio == 1) return r;
+  using drawing_detail::deviceEdge;
+  const auto span = [ratio](int start, int length, int& deviceStart, int& deviceLength) {
+    if (length >= 0) {
+      deviceStart = deviceEdge(start, ratio);
+      deviceLength = deviceEdge(start + length, ratio) - deviceStart;
+    } else {
+      // Columns start + length + 1 .. start, counted from the right.
+      const int end = deviceEdge(start + 1, ratio);
+      deviceStart = end - 1;
+      deviceLength = -(end - deviceEdge(start + length + 1, ratio));
+    }
+  };
+  int x, w, y, h;
+  span(r.x(), r.width(), x, w);
+  span(r.y(), r.height(), y, h);
+  return QRect(x, y, w, h);
+}
+
 struct Resampled {
   QImage patch;  // null when nothing lands on the target
   QPoint at;
@@ -89,18 +116,112 @@ Resampled resample(const QImage& source, const QRect& destination, const QRect& 
   return {patch, onTarget.topLeft()};
 }
 
+// Between pictures of one ratio, the shift of whole image pixels that moves
+// the block of every destination pixel in [first, last] onto the block of
+// its source pixel, so that the copy keeps every image pixel (the text drawn
+// in them) and reads back as one pixel per pixel. None where the blocks do
+// not meet (at 150 % a move by an odd number of pixels: blocks of 2 and 1
+// image pixels change places).
+std::optional<int> wholeShift(int move, double ratio, int first, int last) {
+  using drawing_detail::deviceEdge;
+  const int shift = deviceEdge(first, ratio) - deviceEdge(first - move, ratio);
+  for (int p = first; p <= last + 1; ++p)
+    if (deviceEdge(p, ratio) - shift != deviceEdge(p - move, ratio)) return std::nullopt;
+  return shift;
+}
+
+// The source image pixel that each destination image pixel in [from, to)
+// takes along one axis, -1 for none: destination pixel p shows source pixel
+// q. Where a whole shift moves blocks onto blocks (wholeShift) the image
+// pixels are copied one for one; otherwise the image pixels keep their
+// places inside the blocks, scaled where the blocks differ in size, reversed
+// where the copy mirrors, and each pixel still shows only its source pixel.
+std::vector<int> blockMap(int destStart, int length, double destRatio, int sourceStart, double sourceRatio,
+                          int sourcePixels, int sourceImagePixels, bool flip, int from, int to) {
+  using drawing_detail::deviceEdge;
+  std::vector<int> map(std::size_t(std::max(to - from, 0)), -1);
+  const auto pixelAt = [destRatio](int at) {
+    int p = int(std::floor(at / destRatio + 1e-9));
+    while (deviceEdge(p + 1, destRatio) <= at) ++p;
+    while (deviceEdge(p, destRatio) > at) --p;
+    return p;
+  };
+  std::optional<int> shift;
+  if (!flip && destRatio == sourceRatio && from < to)
+    shift = wholeShift(destStart - sourceStart, destRatio, pixelAt(from), pixelAt(to - 1));
+  for (int at = from; at < to; ++at) {
+    const int p = pixelAt(at);
+    const int k = p - destStart;
+    if (k < 0 || k >= length) continue;
+    const int q = sourceStart + (flip ? length - 1 - k : k);
+    if (q < 0 || q >= sourcePixels) continue;
+    int image;
+    if (shift) {
+      image = at - *shift;
+    } else {
+      const int destFirst = deviceEdge(p, destRatio), destBlock = deviceEdge(p + 1, destRatio) - destFirst;
+      const int sourceFirst = deviceEdge(q, sourceRatio);
+      const int sourceBlock = deviceEdge(q + 1, sourceRatio) - sourceFirst;
+      int inside = (at - destFirst) * sourceBlock / destBlock;
+      if (flip) inside = sourceBlock - 1 - inside;
+      image = sourceFirst + inside;
+    }
+    if (image >= 0 && image < sourceImagePixels) map[std::size_t(at - from)] = image;
+  }
+  return map;
+}
+
+// A copy of the same size between pictures of any ratios, block to block.
+Resampled resampleBlocks(const Bitmap& source, const QRect& destination, const QRect& sourceArea, double destRatio,
+                         const QRect& targetBounds) {
+  if (destination.width() == 0 || destination.height() == 0) return {};
+  const QRect dest = signedRect(destination), area = signedRect(sourceArea);
+  const QRect onTarget = signedDeviceRect(dest, destRatio) & targetBounds;
+  if (onTarget.isEmpty()) return {};
+  const bool flipX = (destination.width() < 0) != (sourceArea.width() < 0);
+  const bool flipY = (destination.height() < 0) != (sourceArea.height() < 0);
+  const QImage& image = source.image();
+  const double ratio = source.devicePixelRatio();
+  const std::vector<int> columns = blockMap(dest.x(), dest.width(), destRatio, area.x(), ratio, source.width(),
+                                            image.width(), flipX, onTarget.left(), onTarget.right() + 1);
+  const std::vector<int> rows = blockMap(dest.y(), dest.height(), destRatio, area.y(), ratio, source.height(),
+                                         image.height(), flipY, onTarget.top(), onTarget.bottom() + 1);
+  QImage patch(onTarget.size(), QImage::Format_ARGB32);
+  patch.fill(0);
+  for (int y = 0; y < patch.height(); ++y) {
+    if (rows[std::size_t(y)] < 0) continue;
+    const auto* from = reinterpret_cast<const QRgb*>(image.constScanLine(rows[std::size_t(y)]));
+    auto* to = reinterpret_cast<QRgb*>(patch.scanLine(y));
+    for (int x = 0; x < patch.width(); ++x)
+      if (columns[std::size_t(x)] >= 0) to[x] = from[columns[std::size_t(x)]] | 0xFF000000u;
+  }
+  return {patch, onTarget.topLeft()};
+}
+
+// Either way of resampling, as the pictures and sizes call for.
+Resampled resampleFor(const Bitmap& target, const QRect& destination, const Bitmap& source, const QRect& sourceArea,
+                      StretchMode mode) {
+  const double ratio = target.devicePixelRatio();
+  const bool sameSize = std::abs(destination.width()) == std::abs(sourceArea.width()) &&
+                        std::abs(destination.height()) == std::abs(sourceArea.height());
+  if (sameSize && (ratio != 1 || source.devicePixelRatio() != 1))
+    return resampleBlocks(source, destination, sourceArea, ratio, target.image().rect());
+  return resample(source.image(), signedDeviceRect(destination, ratio),
+                  signedDeviceRect(sourceArea, source.devicePixelRatio()), mode, target.image().rect());
+}
+
 }  // namespace
 
 void Bitmap::stretchBlt(const QRect& destination, const Bitmap& source, const QRect& sourceArea,
                         std::uint32_t rasterOp, StretchMode mode) {
-  Resampled r = resample(source.image_, destination, sourceArea, mode, image_.rect());
+  Resampled r = resampleFor(*this, destination, source, sourceArea, mode);
   if (r.patch.isNull()) return;
   drawing_detail::combinePatch(image_, r.at, r.patch, rasterOp);
 }
 
 void Bitmap::transparentBlt(const QRect& destination, const Bitmap& source, const QRect& sourceArea,
                             const QColor& key) {
-  Resampled r = resample(source.image_, destination, sourceArea, StretchMode::ColorOnColor, image_.rect());
+  Resampled r = resampleFor(*this, destination, source, sourceArea, StretchMode::ColorOnColor);
   if (r.patch.isNull()) return;
   const QRgb keyRgb = key.rgb() & 0xFFFFFF;
   for (int y = 0; y < r.patch.height(); ++y) {

@@ -33,7 +33,8 @@ void Image::setBorderStyle(int style) {
 void Image::fitToPicture() {
   if (stretch_ || picture_.isNull()) return;
   const int mode = placementScaleMode();
-  Move(Left(), Top(), fromPixels(picture_.width(), mode, true), fromPixels(picture_.height(), mode, false));
+  const QSizeF size = picture_.deviceIndependentSize();
+  Move(Left(), Top(), fromPixels(size.width(), mode, true), fromPixels(size.height(), mode, false));
 }
 
 void Image::draw(QPainter& painter) {

@@ -26,7 +26,7 @@ double PictureBox::ScaleHeight() const { return fromPixels(view_->height(), scal
 void PictureBox::setAutoSize(bool on) {
   autoSize_ = on;
   if (on && !Picture().isNull()) {
-    const QImage& picture = surface_.Picture();
+    const QSizeF picture = surface_.Picture().deviceIndependentSize();
     const int mode = placementScaleMode();
     Move(Left(), Top(), fromPixels(picture.width(), mode, true), fromPixels(picture.height(), mode, false));
   }

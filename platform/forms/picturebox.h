@@ -35,6 +35,8 @@ public:
   QImage Image() const { return surface_.bitmap().image(); }
   Surface& surface() { return surface_; }
   Bitmap& bitmap() { return surface_.bitmap(); }
+  // For text and shapes drawn on the image directly (surface.h).
+  Bitmap& drawingBitmap() { return surface_.drawingBitmap(); }
 
   void Cls();
   void Line(double x1, double y1, double x2, double y2, std::int32_t color, int box = 0);

@@ -12,9 +12,13 @@ namespace platform {
 
 namespace {
 
-// An opaque picture of the image's size: the image shows it and nothing else.
-bool pictureIsWholeImage(const QImage& picture, QSize image) {
-  return !picture.isNull() && picture.size() == image && picture.format() == QImage::Format_RGB32;
+// An opaque picture of the image's size and resolution: the image shows it
+// and nothing else.
+bool pictureIsWholeImage(const QImage& picture, QSize image, double ratio) {
+  using drawing_detail::deviceEdge;
+  return !picture.isNull() && picture.devicePixelRatio() == ratio &&
+         picture.size() == QSize(deviceEdge(image.width(), ratio), deviceEdge(image.height(), ratio)) &&
+         picture.format() == QImage::Format_RGB32;
 }
 
 }  // namespace
@@ -24,38 +28,47 @@ Surface::Surface(std::function<int()> scaleMode) : scaleMode_(std::move(scaleMod
 double Surface::px(double v, bool horizontal) const { return toPixels(v, scaleMode_(), horizontal); }
 double Surface::units(double pixels, bool horizontal) const { return fromPixels(pixels, scaleMode_(), horizontal); }
 
-void Surface::makeBlank(QSize size, const QColor& color) const {
-  const QSize device = (QSizeF(size) * ratio_).toSize();
-  bitmap_.resize(device.width(), device.height(), color);
-  bitmap_.image().setDevicePixelRatio(ratio_);
-  size_ = size;
-}
-
 void Surface::make() const {
   if (unmade_.isEmpty()) return;
   const QSize size = unmade_;
   unmade_ = {};
-  if (ratio_ == 1 && pictureIsWholeImage(picture_, size)) {
+  if (pictureIsWholeImage(picture_, size, ratio_)) {
     bitmap_.image() = picture_;
     return;
   }
-  makeBlank(size, blank_);
+  bitmap_ = Bitmap(size.width(), size.height(), blank_, ratio_);
   if (!picture_.isNull()) QPainter(&bitmap_.image()).drawImage(0, 0, picture_);
 }
 
+double Surface::devicePixelRatio() const { return imageMade() ? bitmap_.devicePixelRatio() : ratio_; }
+
 void Surface::setDevicePixelRatio(double ratio) {
-  if (ratio <= 0 || ratio == ratio_) return;
-  const QSize drawn = unmade_.isEmpty() ? size() : unmade_;
+  if (ratio <= 0) return;
+  ratioSet_ = true;
+  changeRatio(ratio);
+}
+
+void Surface::changeRatio(double ratio) {
+  if (ratio == devicePixelRatio()) return;
   ratio_ = ratio;
-  if (drawn.isEmpty()) return;
-  if (unmade_.isEmpty()) blank_ = state_.backColor;
-  bitmap_ = Bitmap();
-  unmade_ = drawn;
+  if (!imageMade()) return;
+  bitmap_.setDevicePixelRatio(ratio);
   notify();
 }
 
+void Surface::useScreenPixels() {
+  const double screen = screenPixelRatio();
+  if (!ratioSet_ && screen > devicePixelRatio()) changeRatio(screen);
+}
+
+Bitmap& Surface::drawingBitmap() {
+  useScreenPixels();
+  make();
+  return bitmap_;
+}
+
 bool Surface::sharePicture() {
-  if (ratio_ != 1 || !pictureIsWholeImage(picture_, bitmap_.size())) return false;
+  if (!pictureIsWholeImage(picture_, bitmap_.size(), bitmap_.devicePixelRatio())) return false;
   bitmap_.image() = picture_;
   return true;
 }
@@ -72,16 +85,14 @@ void Surface::resizeTo(QSize pixels, std::int32_t backColor) {
     }
     make();
   }
-  if (pixels == size()) return;
+  if (pixels == bitmap_.size()) return;
   if (bitmap_.isEmpty()) {
     unmade_ = pixels;
     blank_ = back;
     return;
   }
-  const QSize before = size();
-  const QSize device = (QSizeF(pixels) * ratio_).toSize();
-  bitmap_.resizeKeeping(device.width(), device.height(), back);
-  size_ = pixels;
+  const QSize before = bitmap_.size();
+  bitmap_.resizeKeeping(pixels.width(), pixels.height(), back);
   if (picture_.isNull()) return;
   // The picture lies under what was drawn: an uncovered strip shows it again.
   QPainter painter(&bitmap_.image());
@@ -107,6 +118,7 @@ void Surface::Cls(std::int32_t backColor) {
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, std::int32_t color, int box) {
+  useScreenPixels();
   make();
   Canvas canvas(bitmap_, state_);
   if (box == 0) canvas.line(at(x1, y1), at(x2, y2), colorFromRgbValue(color));
@@ -115,12 +127,14 @@ void Surface::Line(double x1, double y1, double x2, double y2, std::int32_t colo
 }
 
 void Surface::PSet(double x, double y, std::int32_t color) {
+  useScreenPixels();
   make();
   Canvas(bitmap_, state_).pset(at(x, y), colorFromRgbValue(color));
   notify();
 }
 
 void Surface::Circle(double x, double y, double radius, std::int32_t color) {
+  useScreenPixels();
   make();
   Canvas(bitmap_, state_).circle(at(x, y), px(radius, true), colorFromRgbValue(color));
   notify();
@@ -129,6 +143,7 @@ void Surface::Circle(double x, double y, double radius, std::int32_t color) {
 void Surface::Print(const QString& text, const Font& font, std::int32_t color) {
   state_.font = toFontSpec(font);
   state_.foreColor = colorFromRgbValue(color);
+  useScreenPixels();
   make();
   Canvas(bitmap_, state_).print(text);
   notify();
@@ -156,18 +171,15 @@ void Surface::PaintPicture(const QImage& picture, double x, double y, double wid
   const QPointF topLeft = at(x, y);
   const int w = width < 0 ? part.width() : static_cast<int>(std::lround(px(width, true)));
   const int h = height < 0 ? part.height() : static_cast<int>(std::lround(px(height, false)));
+  if (source.devicePixelRatio() > devicePixelRatio()) useScreenPixels();
   make();
-  // The image's own pixels: on a ratio above 1 the destination grows with it.
-  const QRect destination(topLeft.toPoint(), QSize(w, h));
-  bitmap_.stretchBlt(ratio_ == 1 ? destination
-                                 : QRect((QPointF(destination.topLeft()) * ratio_).toPoint(),
-                                         (QSizeF(destination.size()) * ratio_).toSize()),
-                     source, part, rasterOp);
+  bitmap_.stretchBlt(QRect(topLeft.toPoint(), QSize(w, h)), source, part, rasterOp);
   notify();
 }
 
 void Surface::setPicture(const QImage& picture, std::int32_t backColor) {
   picture_ = picture;
+  if (picture.devicePixelRatio() > devicePixelRatio()) useScreenPixels();
   if (!unmade_.isEmpty()) {
     blank_ = colorFromRgbValue(backColor);
     notify();

@@ -6,6 +6,14 @@
 // forms and boxes never draw: until something draws on the image or asks
 // for it, it is only known to be the back colour with the picture over it,
 // and a picture that covers the image is shared with it, not copied.
+//
+// The image starts with a pixel per pixel of the box. The first text, line
+// or shape drawn on it (or a picture of the screen's resolution given to it)
+// moves it to the screen's device pixel ratio, so that at 150 % or 200 %
+// text and shapes are drawn in the screen's own pixels instead of being
+// stretched to them; drawing coordinates, Point and block copies stay in
+// the box's pixels (bitmap.h). Pictures only copied in keep the image at
+// one pixel per pixel, which costs less memory.
 #include "platform/drawing/bitmap.h"
 #include "platform/drawing/canvas.h"
 #include "platform/forms/vbfont.h"
@@ -25,11 +33,11 @@ public:
 
   // The image follows the client area; growing keeps the drawing.
   void resizeTo(QSize pixels, std::int32_t backColor);
-  // Device pixels per drawing pixel of the image (the screen's ratio, 1.5 at
-  // 150 %), so that text and lines are drawn at the screen's resolution;
-  // drawing coordinates stay the same. A change starts the image blank.
+  // Device pixels per drawing pixel of the image, kept from now on (drawing
+  // no longer moves it to the screen's); a change stretches what the image
+  // shows to the new ratio.
   void setDevicePixelRatio(double ratio);
-  double devicePixelRatio() const { return ratio_; }
+  double devicePixelRatio() const;
   // Cls: back colour, then the picture; CurrentX/Y to 0.
   void Cls(std::int32_t backColor);
   void Line(double x1, double y1, double x2, double y2, std::int32_t color, int box = 0);
@@ -64,6 +72,9 @@ public:
     make();
     return bitmap_;
   }
+  // The image at the screen's resolution, for drawing text or shapes on it
+  // directly (bitmap() keeps the resolution the image has).
+  Bitmap& drawingBitmap();
   void paintOnto(QPainter& painter) const;
 
   // Called after each drawing so the owner can repaint.
@@ -71,9 +82,9 @@ public:
 
 private:
   double px(double v, bool horizontal) const;
-  // The image's size in drawing pixels.
-  QSize size() const { return ratio_ == 1 ? bitmap_.size() : size_; }
-  void makeBlank(QSize size, const QColor& color) const;
+  // Something is drawn on the image: it takes the screen's resolution.
+  void useScreenPixels();
+  void changeRatio(double ratio);
   double units(double pixels, bool horizontal) const;
   QPointF at(double x, double y) const { return {px(x, true), px(y, false)}; }
   void notify();
@@ -90,8 +101,10 @@ private:
   QColor blank_;
   DrawState state_;
   QImage picture_;
+  // The ratio the image is made at, and whether it was set rather than
+  // taken from the screen.
   double ratio_ = 1;
-  mutable QSize size_;  // with a ratio other than 1
+  bool ratioSet_ = false;
 };
 
 }  // namespace platform

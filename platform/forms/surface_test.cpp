@@ -189,7 +189,7 @@ int inkRows(const QImage& image) {
 
 TEST_P(SurfaceAtRatio, DrawsInTheScreensPixelsAtTheSamePlaces) {
   const double r = GetParam();
-  const auto edge = [r](int v) { return int(std::floor(v * r)); };
+  const auto edge = [r](int v) { return int(std::ceil(v * r)); };
   Surface surface = pixelSurface();
   surface.setDevicePixelRatio(r);
   surface.resizeTo({100, 40}, Valkoinen);

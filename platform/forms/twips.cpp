@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -21,6 +22,11 @@ QSize screenPixels() {
 }
 
 }  // namespace
+
+double screenPixelRatio() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1.0, screen->devicePixelRatio()) : 1.0;
+}
 
 double TwipsPerPixelX() { return 1440.0 / logicalDpi(true); }
 double TwipsPerPixelY() { return 1440.0 / logicalDpi(false); }

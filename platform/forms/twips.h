@@ -12,6 +12,10 @@ namespace scale {
 constexpr int User = 0, Twips = 1, Points = 2, Pixels = 3, Inches = 5, Millimeters = 6;
 }  // namespace scale
 
+// Device pixels per pixel of the primary screen (1.5 at 150 % scaling), at
+// least 1: what a picture drawn in the screen's own pixels multiplies by.
+double screenPixelRatio();
+
 // Twips per pixel of the primary screen (15 at 96 dpi).
 double TwipsPerPixelX();
 double TwipsPerPixelY();

@@ -1,5 +1,6 @@
 #include "platform/testsupport/picturechecks.h"
 
+#include <cmath>
 #include <cstdlib>
 
 namespace testsupport {
@@ -42,6 +43,23 @@ int runsOf(const QImage& picture, const QRect& within, Qt::Orientation along, co
     inRun = hit;
   }
   return runs;
+}
+
+int mixedBlocks(const QImage& picture, const QRect& within) {
+  const double r = picture.devicePixelRatio();
+  const auto edge = [r](int v) { return int(std::ceil(v * r - 1e-6)); };
+  int mixed = 0;
+  for (int y = within.top(); y <= within.bottom(); ++y)
+    for (int x = within.left(); x <= within.right(); ++x) {
+      const QRect block = QRect(QPoint(edge(x), edge(y)), QPoint(edge(x + 1) - 1, edge(y + 1) - 1)) & picture.rect();
+      if (block.isEmpty()) continue;
+      const QRgb first = picture.pixel(block.topLeft());
+      bool same = true;
+      for (int dy = block.top(); same && dy <= block.bottom(); ++dy)
+        for (int dx = block.left(); same && dx <= block.right(); ++dx) same = picture.pixel(dx, dy) == first;
+      mixed += !same;
+    }
+  return mixed;
 }
 
 }  // namespace testsupport

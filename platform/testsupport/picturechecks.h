@@ -23,4 +23,11 @@ QRect boundsOf(const QImage& picture, const QRect& within, const PixelTest& test
 // of the rectangle that hold a pixel that passes.
 int runsOf(const QImage& picture, const QRect& within, Qt::Orientation along, const PixelTest& test);
 
+// Of a picture drawn at a device pixel ratio above 1, the pixels in
+// `within` (the picture's own pixels, not the image's) whose block of image
+// pixels shows more than one colour: none where the picture is a copy
+// stretched from one pixel per pixel, many where text is drawn in the
+// image's pixels.
+int mixedBlocks(const QImage& picture, const QRect& within);
+
 }  // namespace testsupport

@@ -82,7 +82,7 @@ void Sananpeitto::Piirrä_hahmo() {
     auto& kuva = einari(i);
     kuva.Cls();
     if (!hahmo.Svg.isEmpty())
-      platform::renderSvg(kuva.bitmap(), hahmo.Svg, QRectF(QPointF(0, 0), QSizeF(kuva.bitmap().size())));
+      platform::renderSvg(kuva.drawingBitmap(), hahmo.Svg, QRectF(QPointF(0, 0), QSizeF(kuva.bitmap().size())));
     else if (!hahmo.Bittikartta.isNull())
       kuva.PaintPicture(hahmo.Bittikartta, 0, 0, kuva.Width(), kuva.Height());
   }

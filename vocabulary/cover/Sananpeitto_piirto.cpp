@@ -15,7 +15,7 @@ namespace {
 // A half disc of the cassette's reels, outlined in `reuna` and filled.
 void Piirrä_puolikiekko(platform::PictureBox& kasetti, double x, double y, double säde, bool oikea_puoli,
                         std::int32_t reuna, std::int32_t täyttö) {
-  QImage& kuva = kasetti.bitmap().image();
+  QImage& kuva = kasetti.drawingBitmap().image();
   if (kuva.isNull()) return;
   QPainter p(&kuva);
   p.setRenderHint(QPainter::Antialiasing);

@@ -106,13 +106,15 @@ bool Paina_kuvapainiketta(platform::Image& painike, int hiiri, float X, float Y,
 QImage Harmaa_kuva(const QImage& kuva, int leveys, int korkeus, const QString& kuvateksti) {
   leveys = std::max(leveys, 1);
   korkeus = std::max(korkeus, 1);
-  // The picture at its own size from the top-left corner, not stretched.
-  platform::Bitmap apudis(leveys, korkeus, Qt::white);
+  // The picture at its own size from the top-left corner, not stretched;
+  // both in the screen's pixels, so that the caption is sharp when scaled.
+  const double näyttö = platform::screenPixelRatio();
+  platform::Bitmap apudis(leveys, korkeus, Qt::white, näyttö);
   if (!kuva.isNull()) {
     QPainter p(&apudis.image());
     p.drawImage(0, 0, kuva);
   }
-  platform::Bitmap diskuva(leveys, korkeus, QColor(137, 137, 137));
+  platform::Bitmap diskuva(leveys, korkeus, QColor(137, 137, 137), näyttö);
   if (!kuvateksti.trimmed().isEmpty()) {
     const double tpx = platform::TwipsPerPixelX(), tpy = platform::TwipsPerPixelY();
     const auto koko = SCREENS::Sovita_fonttikoko(kuvateksti, QStringLiteral("Arial"),

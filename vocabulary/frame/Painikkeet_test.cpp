@@ -7,6 +7,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/image.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/twips.h"
 
 namespace {
 
@@ -90,16 +91,20 @@ TEST_F(Painikkeet, vihjeteksti_vain_kun_ohjeet_päällä) {
   EXPECT_EQ(l.Nappi.ToolTipText(), QString());
 }
 
+// ctest runs this case also at 150 % and 200 %: the greyed picture is drawn
+// in the screen's pixels (its caption sharp) at the control's size.
 TEST_F(Painikkeet, harmaa_kuva_tummentaa_ja_teksti_näyttää_kuvan) {
   QImage kuva(40, 20, QImage::Format_RGB32);
   kuva.fill(QColor(250, 200, 60));
   const QImage ilman = MODULE1::Harmaa_kuva(kuva, 40, 20, QString());
+  EXPECT_EQ(ilman.devicePixelRatio(), platform::screenPixelRatio());
+  EXPECT_EQ(ilman.deviceIndependentSize(), QSizeF(40, 20));
   // Source AND destination, channel by channel.
   EXPECT_EQ(QColor(ilman.pixel(5, 5)), QColor(250 & 137, 200 & 137, 60 & 137));
   const QImage tekstillä = MODULE1::Harmaa_kuva(kuva, 40, 20, QStringLiteral("XXXX"));
   bool näkyy = false;
-  for (int y = 0; y < 20; ++y)
-    for (int x = 0; x < 40; ++x) näkyy |= QColor(tekstillä.pixel(x, y)) == QColor(250, 200, 60);
+  for (int y = 0; y < tekstillä.height(); ++y)
+    for (int x = 0; x < tekstillä.width(); ++x) näkyy |= QColor(tekstillä.pixel(x, y)) == QColor(250, 200, 60);
   EXPECT_TRUE(näkyy);
   auto& l = platform::forms::Load<Nappilomake>();
   MODULE1::Harmaanna_kuva(l.Nappi, QString());

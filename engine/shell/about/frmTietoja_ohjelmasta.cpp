@@ -179,7 +179,7 @@ bool frmTietoja_ohjelmasta::Hae_tekstit() {
 void frmTietoja_ohjelmasta::Piirrä(platform::PictureBox& painike, const platform::PictureBox& tausta) {
   const QRect alue(static_cast<int>(painike.Left()), static_cast<int>(painike.Top()),
                    static_cast<int>(painike.ScaleWidth()), static_cast<int>(painike.ScaleHeight()));
-  painike.setPicture(const_cast<platform::PictureBox&>(tausta).bitmap().image().copy(alue));
+  painike.setPicture(const_cast<platform::PictureBox&>(tausta).bitmap().copy(alue));
   painike.Refresh();
 }
 

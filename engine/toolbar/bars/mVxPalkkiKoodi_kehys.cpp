@@ -32,7 +32,7 @@ platform::Control* Ohjain(platform::Form& ikkuna, const QString& nimi) {
 // What the window shows under the control becomes its picture.
 void Täytä(platform::Form& ikkuna, platform::Control* ohjain) {
   if (!ohjain) return;
-  const QImage alla = ikkuna.surface().bitmap().image().copy(ohjain->pixelGeometry());
+  const QImage alla = ikkuna.surface().bitmap().copy(ohjain->pixelGeometry());
   if (auto* kuva = dynamic_cast<platform::Image*>(ohjain)) kuva->setPicture(alla);
   else if (auto* ruutu = dynamic_cast<platform::PictureBox*>(ohjain)) ruutu->setPicture(alla);
 }

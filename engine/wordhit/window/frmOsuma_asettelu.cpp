@@ -48,7 +48,7 @@ bool frmOsuma::Aseta_osumanäkymä() {
   picNopeus_pohja.ZOrder(0);
   picNopeus_palkki.Move(100, 0, picNopeusPalkki.Width(), picNopeus_pohja.Height());
   picNopeus_palkki.bitmap().stretchBlt(QRect(0, 0, Px(picNopeus_palkki.Width()), Px(picNopeus_palkki.Height(), false)),
-                                       picNopeusPalkki.bitmap(), picNopeusPalkki.bitmap().image().rect());
+                                       picNopeusPalkki.bitmap(), picNopeusPalkki.bitmap().rect());
   picNopeus_palkki.setPicture(picNopeus_palkki.Image());
   picNopeus_palkki.setVisible(true);
   picNopeus_palkki.ZOrder(0);

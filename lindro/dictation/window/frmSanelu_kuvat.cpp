@@ -32,7 +32,7 @@ void frmSanelu::Merkitse_oikea_kuva(int i) {
   k.Cls();
   const double W = k.Width(), H = k.Height();
   {
-    QPainter p(&k.bitmap().image());
+    QPainter p(&k.drawingBitmap().image());
     p.setPen(Katkoviiva(0x8000));
     p.setBrush(Qt::NoBrush);
     const double x1 = Px(W / 7, true), y1 = Px(H / 7, false), x2 = Px(W - W / 7, true), y2 = Px(H - H / 7, false);
@@ -47,7 +47,7 @@ void frmSanelu::Merkitse_ohitettu_kuva(int i) {
   k.Cls();
   const double W = k.Width(), H = k.Height();
   {
-    QPainter p(&k.bitmap().image());
+    QPainter p(&k.drawingBitmap().image());
     p.setPen(Katkoviiva(0x0000FF));
     p.drawLine(QPointF(Px(W / 3.5, true), Px(H / 7, false)), QPointF(Px(W - W / 3.5, true), Px(H - H / 7, false)));
     p.drawLine(QPointF(Px(W - W / 3.5, true), Px(H / 7, false)), QPointF(Px(W / 3.5, true), Px(H - H / 7, false)));
