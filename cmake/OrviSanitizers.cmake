@@ -6,12 +6,14 @@
 # only the targets it needs (ORVI_SANITIZER_TESTS and the fuzz targets).
 option(ORVI_SANITIZE "Build with AddressSanitizer, UndefinedBehaviorSanitizer and fuzzing coverage" OFF)
 
-# The test programs that run under the sanitizers: the platform layer and the
-# readers of outside data, those that need no window. The login folder's
+# The test programs that run under the sanitizers: the platform layer (its
+# pixel copies too) and the readers of outside data, those that need no
+# window. The login folder's
 # readers are left to their fuzz targets (pupil, results, look): its tests
 # need the content tool's formats, a tenth of this build's time.
 set(ORVI_SANITIZER_TESTS
   platform_text_tests platform_files_tests platform_cipher_tests platform_sound_tests platform_ipc_tests
+  platform_drawing_tests
   engine_gapfill_tests engine_scoring_tests engine_dictionary_tests engine_shell_tests)
 
 # The four programs and their demo trees in the same build, for a random-input
