@@ -44,6 +44,12 @@ inline void Vedä(platform::Control& lähde, platform::Control& kohde, QPoint ko
   Hiiri(lähde, QEvent::MouseButtonRelease, yllä, Qt::LeftButton, Qt::NoButton);
 }
 
+// The loaded window of a form class, or none: what a modal step waits for.
+template <class F>
+std::function<platform::Form*()> Ladattu() {
+  return [] { return static_cast<platform::Form*>(platform::forms::Loaded<F>()); };
+}
+
 }  // namespace demosyöte
 
 class Demokulku : public Valikkokulkutesti {

@@ -31,6 +31,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 using Työpöydän_sulkutesti = Demokulku;
+using demosyöte::Ladattu;
 
 // The splash has no way out of its own: a close while it loads takes it
 // away early, and the start goes on to the login.
@@ -97,10 +98,6 @@ struct Apuikkuna {
   bool jää_ladatuksi;
 };
 
-template <class F>
-std::function<platform::Form*()> Ladattu() {
-  return [] { return platform::forms::Loaded<F>(); };
-}
 
 const Apuikkuna Valikon_apuikkunat[] = {
     {"nayton_ohje", mVxPalkkiKoodi::Palkki, 2, Ladattu<frmPalaute>(), false},

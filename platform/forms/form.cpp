@@ -1,6 +1,7 @@
 #include "platform/forms/form.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/desktophints.h"
 #include "platform/forms/eventrouting.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/forms.h"
@@ -136,8 +137,42 @@ void Form::applyWindowFlags() {
   // unless its border is a tool window's.
   if (!showInTaskbar_ && !toolBorder()) window_->setAttribute(Qt::WA_QuitOnClose, true);
   if (fixedSize()) window_->setFixedSize(pixelGeometry().size());
-  else window_->setMinimumSize(0, 0), window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  else applySizeLimits();
   if (wasVisible) window_->show();
+}
+
+void Form::setSizeLimits(QSizeF minimum, QSizeF maximum, QSize proportion) {
+  minimumSize_ = minimum;
+  maximumSize_ = maximum;
+  proportion_ = proportion;
+  if (!fixedSize()) applySizeLimits();
+}
+
+void Form::applySizeLimits() {
+  // Whole pixels that take in the limits, so that a size set in twips at a
+  // limit is never cut by a pixel.
+  const auto px = [](QSizeF twips, bool up, int none) {
+    if (!twips.isValid()) return QSize(none, none);
+    // Less than a millionth of a pixel off a whole one is that pixel.
+    const auto round = [up](double v) { return static_cast<int>(up ? std::ceil(v - 1e-6) : std::floor(v + 1e-6)); };
+    return QSize(round(toPixels(twips.width(), scale::Twips, true)),
+                 round(toPixels(twips.height(), scale::Twips, false)));
+  };
+  window_->setMinimumSize(px(minimumSize_, false, 0));
+  window_->setMaximumSize(px(maximumSize_, true, QWIDGETSIZE_MAX).boundedTo(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)));
+  desktop::keepAspect(window_, proportion_);
+}
+
+QMarginsF Form::frameMargins() const {
+  // Made now with the desktop kind it will be shown with, so that the
+  // desktop tells the frame of that kind.
+  if (!window_->isVisible()) {
+    nameDesktopKind(window_);
+    window_->winId();
+  }
+  const QMargins px = desktop::frameExtents(window_);
+  return QMarginsF(twipsFromPixelsX(px.left()), twipsFromPixelsY(px.top()), twipsFromPixelsX(px.right()),
+                   twipsFromPixelsY(px.bottom()));
 }
 
 void Form::setBorderStyle(int style) {
@@ -177,6 +212,8 @@ void Form::applyGeometry(const QRect& pixels) {
   // A fixed dialog's size is fixed by code only: first the new limits.
   if (fixedSize()) window_->setFixedSize(pixels.size());
   window_->setGeometry(pixels);
+  // Qt wrote the desktop's size hints afresh, without the proportion.
+  if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
 }
 
 void Form::placed(bool sizeChanged) {
@@ -288,6 +325,7 @@ void Form::Show(int modal) {
   if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber->window() != window_) grabber->releaseMouse();
   if (appearing) nameDesktopKind(window_);
   window_->show();
+  if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
   window_->activateWindow();

@@ -9,7 +9,9 @@
 #include "platform/forms/visual.h"
 
 #include <QImage>
+#include <QMarginsF>
 #include <QPoint>
+#include <QSizeF>
 #include <chrono>
 #include <memory>
 #include <vector>
@@ -66,6 +68,14 @@ public:
   void setControlBox(bool box);
   bool TopMost() const { return topMost_; }
   void setTopMost(bool top);
+  // The sizes (twips of the client area) within which the pupil may size a
+  // sizable window by its frame, and the proportion (width : height) it
+  // keeps; an empty proportion leaves the height free. The desktop is told,
+  // so that its frame and the window always agree.
+  void setSizeLimits(QSizeF minimum, QSizeF maximum, QSize proportion = {});
+  // The desktop's frame around the client area (title bar, edges) in twips;
+  // asked of the desktop before the window is first shown. None offscreen.
+  QMarginsF frameMargins() const;
   // Puts the window in the middle of the screen.
   void centreOnScreen();
   // Covers the whole screen without a border.
@@ -169,6 +179,7 @@ protected:
 
 private:
   void applyWindowFlags();
+  void applySizeLimits();
   bool fixedSize() const;
   bool toolBorder() const;
 
@@ -190,6 +201,8 @@ private:
   bool inPaint_ = false;
   std::chrono::steady_clock::time_point inputFrom_{};
   QSize lastResize_;
+  QSizeF minimumSize_, maximumSize_;
+  QSize proportion_;
   std::int32_t paintedBackColor_;
   Surface surface_;
   QEventLoop* modalLoop_ = nullptr;

@@ -1,5 +1,6 @@
 // Form life cycle: the order of Load, Resize, Activate and Unload, modal
 // windows, cancelled unloads and forms that unload themselves.
+#include "platform/forms/desktophints.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/timer.h"
@@ -401,6 +402,47 @@ TEST(FormResize, ASizeGivenByTheWindowSystemIsTakenAndRaisesResize) {
   EXPECT_DOUBLE_EQ(form.Height(), 200 * TwipsPerPixelY());
   EXPECT_EQ(formtesting::log(), QStringList{QStringLiteral("Resize %1").arg(300 * TwipsPerPixelX())});
   formtesting::reset();
+}
+
+// The sizes a sizable window allows go to the desktop in whole pixels that
+// take them in, and stay through a change of border; a fixed border fixes
+// the size, and a sizable one again gives the limits back.
+TEST(FormResize, TheDesktopIsToldTheSizesTheWindowAllows) {
+  formtesting::reset();
+  auto& form = forms::Load<frmVenyvä>();
+  const QSizeF pienin(100.4 * TwipsPerPixelX(), 66.7 * TwipsPerPixelY());
+  const QSizeF suurin(400.2 * TwipsPerPixelX(), 266.6 * TwipsPerPixelY());
+  form.setSizeLimits(pienin, suurin, QSize(3, 2));
+  QWidget* w = form.widget();
+  EXPECT_EQ(w->minimumSize(), QSize(100, 66));
+  EXPECT_EQ(w->maximumSize(), QSize(401, 267));
+  form.setBorderStyle(border::SizableToolWindow);
+  EXPECT_EQ(w->minimumSize(), QSize(100, 66));
+  EXPECT_EQ(w->maximumSize(), QSize(401, 267));
+  form.setBorderStyle(border::FixedToolWindow);
+  EXPECT_EQ(w->minimumSize(), w->maximumSize());
+  form.setBorderStyle(border::Sizable);
+  EXPECT_EQ(w->minimumSize(), QSize(100, 66));
+  EXPECT_EQ(w->maximumSize(), QSize(401, 267));
+  // No frame offscreen.
+  EXPECT_EQ(form.frameMargins(), QMarginsF());
+  formtesting::reset();
+}
+
+// The aspect words of the size hints (flags bit 7, then minimum and maximum
+// aspect as x : y) are set or cleared; the other words stay.
+TEST(DesktopHints, TheAspectIsSetOrClearedAndTheRestKept) {
+  desktop::SizeHints hints{};
+  hints[0] = 0x30;  // minimum and maximum size
+  hints[5] = 320;
+  hints[17] = 10;   // gravity
+  const desktop::SizeHints kept = desktop::withAspect(hints, QSize(3, 2));
+  EXPECT_EQ(kept[0], 0xB0u);
+  EXPECT_EQ((std::array{kept[11], kept[12], kept[13], kept[14]}), (std::array<std::uint32_t, 4>{3, 2, 3, 2}));
+  EXPECT_EQ(kept[5], 320u);
+  EXPECT_EQ(kept[17], 10u);
+  EXPECT_EQ(desktop::withAspect(kept, QSize()), hints);
+  EXPECT_EQ(desktop::withAspect(hints, QSize()), hints);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // What every program does first: large blocks in mappings of their own.
 #include "platform/forms/programbegin.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -23,8 +24,15 @@ TEST(ProgramBegin, LargeBlocksGoBackToTheSystemHoweverLargeTheBlocksFreedBefore)
     std::memset(big, 1, size);
     std::free(big);
   }
+  // Room that earlier cases left free in the heap could take the picture
+  // whatever the threshold: the heap's top goes back first, and the picture
+  // (512 x 512 pixels at least) is larger than what stays free, yet below
+  // the 8 MB the allocator would have raised its threshold to.
+  malloc_trim(0);
+  const std::size_t size = std::max(std::size_t{1} << 20, mallinfo2().fordblks + (std::size_t{64} << 10));
+  ASSERT_LT(size, std::size_t{8} << 20);
   const std::size_t before = mallinfo2().hblks;
-  void* volatile picture = std::malloc(std::size_t{1} << 20);  // 512 x 512 pixels
+  void* volatile picture = std::malloc(size);
   ASSERT_NE(picture, nullptr);
   EXPECT_EQ(mallinfo2().hblks, before + 1);
   std::free(picture);

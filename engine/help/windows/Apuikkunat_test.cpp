@@ -142,7 +142,8 @@ TEST_F(Apuikkunat, palautteen_teksti_pysyy_ylhäällä_eikä_näppäin_muuta_sit
 
 // The help window is a sizable tool window, the screen-help and feedback
 // window a fixed one: neither is in the taskbar, and the desktop gives
-// neither a minimise or a maximise button, only the close.
+// neither a minimise or a maximise button, only the close. Lindro's help
+// window, laid out once at its load, is a fixed one too.
 TEST_F(Apuikkunat, apuikkunat_ovat_työkaluikkunoita_ilman_pienennystä_ja_suurennusta) {
   struct Tapaus {
     const char* nimi;
@@ -150,9 +151,17 @@ TEST_F(Apuikkunat, apuikkunat_ovat_työkaluikkunoita_ilman_pienennystä_ja_suure
     int reunus;
     bool kiinteä;
   } const tapaukset[] = {
-      {"frmApu", [] -> platform::Form& { return platform::forms::Load<frmApu>(); }, platform::border::SizableToolWindow,
+      {"frmApu", []() -> platform::Form& { return platform::forms::Load<frmApu>(); }, platform::border::SizableToolWindow,
        false},
-      {"frmPalaute", [] -> platform::Form& { return platform::forms::Load<frmPalaute>(); },
+      {"frmPalaute", []() -> platform::Form& { return platform::forms::Load<frmPalaute>(); },
+       platform::border::FixedToolWindow, true},
+      {"Lindron frmApu",
+       []() -> platform::Form& {
+         platform::forms::Unload(*platform::forms::Loaded<frmApu>());
+         platform::forms::collectUnloaded();
+         mTuote::Nykyinen = Tuote::Lindro;
+         return platform::forms::Load<frmApu>();
+       },
        platform::border::FixedToolWindow, true},
   };
   for (const Tapaus& t : tapaukset) {

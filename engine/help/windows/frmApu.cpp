@@ -33,7 +33,8 @@ frmApu::frmApu()
       IM_TAUSTA(*this),
       PicKuva(*this) {
   setCaption(mTuote::On_lindro() ? QStringLiteral(" Apunäyttö") : QStringLiteral("Apunäyttö"));
-  setBorderStyle(platform::border::SizableToolWindow);
+  // Lindro lays its window out once, at its load: the pupil cannot size it.
+  setBorderStyle(mTuote::On_lindro() ? platform::border::FixedToolWindow : platform::border::SizableToolWindow);
   setShowInTaskbar(false);
   Move(0, 0, 9000, 6000);
   TXapunäyttö.setName(QStringLiteral("TXapunäyttö"));
@@ -76,6 +77,13 @@ frmApu::frmApu()
     Piirrä_kehys(0);
     if (Sulkupainike::Painikkeella(im_poistu, X, Y)) platform::forms::Unload(*this);
   };
+}
+
+QSizeF frmApu::Koko(double leveys) {
+  const double näyttö = platform::Screen::Width();
+  if (leveys >= 0.7 * näyttö) leveys = 0.7 * näyttö;
+  if (leveys < 0.4 * näyttö) leveys = 0.4 * näyttö;
+  return QSizeF(leveys, leveys / 1.5);
 }
 
 int frmApu::Zoomi_korkeudesta(double korkeus, int zoom) {
@@ -125,6 +133,9 @@ void frmApu::Form_Load() {
     Sovita_sivun_leveys();
     return;
   }
+  // The desktop lets the pupil size the window only as the resize below
+  // would, so that it never resizes itself behind the desktop's frame.
+  setSizeLimits(Koko(0), Koko(näytön_leveys), QSize(3, 2));
   koonmuutos_ = true;
   Sovita_sivun_leveys();
   TXapunäyttö.setTop(0);
@@ -156,11 +167,15 @@ void frmApu::Form_Resize() {
     ~Vapautus() { lippu = false; }
   } vapautus{koonmuutos_};
 
-  const double näytön_leveys = platform::Screen::Width();
-  double leveys = Width();
-  if (leveys >= 0.7 * näytön_leveys) leveys = 0.7 * näytön_leveys;
-  if (leveys < 0.4 * näytön_leveys) leveys = 0.4 * näytön_leveys;
-  Move(Left(), Top(), leveys, leveys / 1.5);
+  const QSizeF koko = Koko(Width());
+  // A size the desktop gave is within the limits and at the proportion, up
+  // to its rounding to whole pixels: it stays, so that frame and window agree.
+  if (std::abs(koko.width() - Width()) >= platform::Screen::TwipsPerPixelX() ||
+      std::abs(koko.height() - Height()) >= platform::Screen::TwipsPerPixelY())
+    Move(Left(), Top(), koko.width(), koko.height());
+  // The bar drawn at the new bottom gives the background its height, which
+  // the text and the scroll bar then fill.
+  Ohita_virhe([this] { Piirrä_kehys(0); });
   if (Height() > 1999) TXapunäyttö.setHeight(std::max(0.0, IM_TAUSTA.Height() - TXapunäyttö.Top()));
   VScroll1.setLeft(ScaleWidth() - VScroll1.Width());
   TXapunäyttö.setWidth(std::max(0.0, ScaleWidth() - VScroll1.Width()));
@@ -180,7 +195,6 @@ void frmApu::Form_Resize() {
     // A range the bar cannot hold leaves its values as they were.
     if (suurin >= 0 && suurin <= 32767) VScroll1.setMax(static_cast<int>(suurin));
   });
-  Ohita_virhe([this] { Piirrä_kehys(0); });
   Ohita_virhe([this] {
     platform::RichDocument& d = TXapunäyttö.document();
     d.setSelStart(0);

@@ -11,6 +11,7 @@
 #include "platform/forms/timer.h"
 #include "platform/richtext/richtextcontrol.h"
 
+#include <QSizeF>
 #include <cstdint>
 
 class frmApu : public platform::Form {
@@ -36,6 +37,9 @@ public:
   // The frame and the close button (0 normal, 1 pressed).
   void Piirrä_kehys(std::int16_t tila);
 
+  // The window's size for a width (twips): the width kept between 40 % and
+  // 70 % of the screen's, the height width / 1.5.
+  static QSizeF Koko(double leveys);
   // The page's zoom for a window height (twips), while the result stays in
   // the control's range; otherwise the zoom as it is.
   static int Zoomi_korkeudesta(double korkeus, int zoom);

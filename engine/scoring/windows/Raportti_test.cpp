@@ -215,6 +215,32 @@ TEST_F(Raportti, ikkuna_ei_peitä_inforiviä) {
   EXPECT_NEAR(leveys, 0.9 * korkeus, 15);
 }
 
+// With the desktop's frame (openbox: edges of 1 pixel, a title bar of 20
+// and a bottom edge of 5) the window, frame and all, keeps that size and
+// lies in the middle of the space above the bar, its title bar on the
+// screen. In pixels of 15 twips.
+TEST(Raportin_paikka, kehys_mahtuu_palkin_yläpuolelle) {
+  const QMarginsF kehys(15, 300, 15, 75);
+  struct Tapaus {
+    QSizeF näyttö;
+    QMarginsF kehys;
+    QRectF odotettu;
+  } const tapaukset[] = {
+      // 768 - 94 = 674 is under 0.9 x 768; 0.9 x 674 = 606.6 wide.
+      {{15360, 11520}, kehys, {3130.5 + 15, 300, 9099 - 30, 10110 - 375}},
+      // 0.9 x 1080 = 972 is under 1080 - 94; (986 - 972) / 2 = 7 from the top.
+      {{28800, 16200}, kehys, {7839 + 15, 105 + 300, 13122 - 30, 14580 - 375}},
+      {{15360, 11520}, QMarginsF(), {3130.5, 0, 9099, 10110}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    const QRectF paikka = mPisteytys::Raportin_paikka(t.näyttö, 1410, t.kehys);
+    EXPECT_NEAR(paikka.left(), t.odotettu.left(), 0.01) << t.näyttö.width();
+    EXPECT_NEAR(paikka.top(), t.odotettu.top(), 0.01) << t.näyttö.width();
+    EXPECT_NEAR(paikka.width(), t.odotettu.width(), 0.01) << t.näyttö.width();
+    EXPECT_NEAR(paikka.height(), t.odotettu.height(), 0.01) << t.näyttö.width();
+  }
+}
+
 TEST_F(Raportti, ikkuna_sovittaa_zoomin) {
   frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
   ikkuna.TXraportti.document().setText(u"lyhyt"_s);

@@ -125,6 +125,15 @@ void Täytä(Pohja& p) {
 
 }  // namespace
 
+QRectF Raportin_paikka(QSizeF näyttö, double palkki, QMarginsF kehys) {
+  // 0.9 of the screen, but never over the main window's bottom bar, whose
+  // info line tells what the pointer is over.
+  const double tila = näyttö.height() - palkki;
+  const double korkeus = std::min(0.9 * näyttö.height(), tila), leveys = 0.9 * korkeus;
+  const QRectF ikkuna((näyttö.width() - leveys) / 2, (tila - korkeus) / 2, leveys, korkeus);
+  return ikkuna.marginsRemoved(kehys);
+}
+
 void Luo_raportti() {
   if (mYleisetTolp::Apuikkuna_auki) return;
   mYleisetTolp::Apuikkuna_auki = true;
@@ -142,15 +151,16 @@ void Luo_raportti() {
   mYleinen::Aseta_osoitin(11);
 
   frmRaportti& ikkuna = platform::forms::Load<frmRaportti>();
+  const QRectF paikka =
+      Raportin_paikka(QSizeF(platform::Screen::Width(), platform::Screen::Height()),
+                      platform::twipsFromPixelsY(Palkkimitat::Palkin_korkeus), ikkuna.frameMargins());
   Ohita_koonmuutos = true;
-  // 0.9 of the screen, but never over the main window's bottom bar, whose
-  // info line tells what the pointer is over.
-  const double palkin_ylä = platform::Screen::Height() - platform::twipsFromPixelsY(Palkkimitat::Palkin_korkeus);
-  ikkuna.setHeight(std::min(0.9 * platform::Screen::Height(), palkin_ylä));
+  ikkuna.setHeight(paikka.height());
   Ohita_koonmuutos = true;
-  ikkuna.setWidth(0.9 * ikkuna.Height());
+  ikkuna.setWidth(paikka.width());
   // A size the window system did not pass on as a resize leaves no flag.
   Ohita_koonmuutos = false;
+  ikkuna.Move(paikka.left(), paikka.top());
   platform::RichTextControl& tx = ikkuna.TXraportti;
   tx.setTop(0);
   platform::PageLayout sivu = tx.document().pageLayout();

@@ -3,6 +3,9 @@
 // of use, exercises done, scores, help and dictionary use, the best and the
 // weakest grammar topics, one row per result group), filled into the report
 // template and shown in the report window.
+#include <QMarginsF>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -46,6 +49,12 @@ QString Kirjan_tasoryhmä(const QString& kirjanumero);
 // Builds the report in the report window and shows it modally; nothing
 // while another auxiliary window is open.
 void Luo_raportti();
+// The report window's client area (twips on the screen) for the screen's
+// size, the height of the main window's bottom bar and the desktop's frame:
+// the window, frame and all, is 0.9 of the screen high but ends above the
+// bar, whose info line stays in view; it is 0.9 as wide as high, and lies
+// in the middle of the space above the bar, its title bar on the screen.
+QRectF Raportin_paikka(QSizeF näyttö, double palkki, QMarginsF kehys);
 
 }  // namespace mPisteytys
 

@@ -1,0 +1,148 @@
+#include "platform/forms/desktophints.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#if defined(ORVI_HAVE_XCB)
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+#endif
+
+namespace platform::desktop {
+
+namespace {
+// The words of WM_NORMAL_HINTS that hold the aspect, and its flag (PAspect).
+constexpr std::size_t flagsWord = 0, minAspectX = 11, minAspectY = 12, maxAspectX = 13, maxAspectY = 14;
+constexpr std::uint32_t aspectFlag = 1u << 7;
+}  // namespace
+
+SizeHints withAspect(SizeHints hints, QSize proportion) {
+  const bool keep = !proportion.isEmpty();
+  hints[flagsWord] = keep ? hints[flagsWord] | aspectFlag : hints[flagsWord] & ~aspectFlag;
+  const auto x = static_cast<std::uint32_t>(keep ? proportion.width() : 0);
+  const auto y = static_cast<std::uint32_t>(keep ? proportion.height() : 0);
+  hints[minAspectX] = hints[maxAspectX] = x;
+  hints[minAspectY] = hints[maxAspectY] = y;
+  return hints;
+}
+
+#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
+
+namespace {
+
+constexpr xcb_window_t noWindow = XCB_WINDOW_NONE;
+constexpr xcb_atom_t noAtom = XCB_ATOM_NONE;
+
+xcb_connection_t* connection() {
+  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+// The window system's window of a widget that has one made, else none.
+xcb_window_t nativeWindow(QWidget* widget) {
+  const QWindow* handle = widget->windowHandle();
+  return handle && handle->handle() ? static_cast<xcb_window_t>(widget->winId()) : noWindow;
+}
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+  const Reply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
+      &std::free);
+  return reply ? reply->atom : noAtom;
+}
+
+// A property of 32-bit words, at most `count` of them; none when it is
+// missing or of another type.
+std::vector<std::uint32_t> words(xcb_connection_t* c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                                 std::uint32_t count) {
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, count), nullptr), &std::free);
+  if (!reply || reply->type != type || reply->format != 32) return {};
+  const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+  const auto length = std::min<std::uint32_t>(reply->value_len, count);
+  return std::vector<std::uint32_t>(data, data + length);
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
+  const Reply<xcb_get_geometry_reply_t> reply(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr),
+                                              &std::free);
+  return reply ? reply->root : noWindow;
+}
+
+// A window not yet shown: the desktop sets the frame it will give as the
+// window's property, at once, when it offers that at all.
+void askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
+  const xcb_window_t root = rootOf(c, window);
+  const xcb_atom_t request = atom(c, "_NET_REQUEST_FRAME_EXTENTS");
+  if (root == noWindow || request == noAtom) return;
+  const std::vector<std::uint32_t> offered = words(c, root, atom(c, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+  if (std::find(offered.begin(), offered.end(), request) == offered.end()) return;
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = window;
+  message.type = request;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
+}  // namespace
+
+void keepAspect(QWidget* window, QSize proportion) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c ? nativeWindow(window) : noWindow;
+  if (id == noWindow) return;
+  const std::vector<std::uint32_t> read = words(c, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 18);
+  if (read.empty() && proportion.isEmpty()) return;
+  SizeHints now{};
+  std::copy(read.begin(), read.end(), now.begin());
+  const SizeHints wanted = withAspect(now, proportion);
+  if (wanted == now && read.size() == now.size()) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                      static_cast<std::uint32_t>(wanted.size()), wanted.data());
+  xcb_flush(c);
+}
+
+QMargins frameExtents(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c ? nativeWindow(window) : noWindow;
+  const xcb_atom_t extents = id != noWindow ? atom(c, "_NET_FRAME_EXTENTS") : noAtom;
+  if (extents == noAtom) return {};
+  const auto read = [&] { return words(c, id, extents, XCB_ATOM_CARDINAL, 4); };
+  std::vector<std::uint32_t> e = read();
+  if (e.size() != 4 && !window->isVisible()) {
+    askFrameExtents(c, id);
+    using namespace std::chrono_literals;
+    for (int i = 0; i < 40 && e.size() != 4; ++i) {
+      std::this_thread::sleep_for(5ms);
+      e = read();
+    }
+  }
+  // left, right, top, bottom; a frame wider than any title bar is no frame.
+  if (e.size() != 4 || *std::max_element(e.begin(), e.end()) > 500) return {};
+  const double ratio = window->devicePixelRatioF();
+  const auto px = [ratio](std::uint32_t v) { return static_cast<int>(std::lround(v / ratio)); };
+  return QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
+}
+
+#else
+
+void keepAspect(QWidget*, QSize) {}
+QMargins frameExtents(QWidget*) { return {}; }
+
+#endif
+
+}  // namespace platform::desktop

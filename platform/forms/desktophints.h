@@ -1,0 +1,32 @@
+#pragma once
+// What a window tells the X11 desktop, and asks of it, beyond Qt's own
+// calls: the proportion it keeps while the pupil sizes it, and the frame
+// (title bar and edges) the desktop puts around it. Elsewhere (offscreen,
+// Wayland) there is nothing to tell and the frame is none.
+#include <QMargins>
+#include <QSize>
+#include <array>
+#include <cstdint>
+
+class QWidget;
+
+namespace platform::desktop {
+
+// The words of a window's size hints (WM_NORMAL_HINTS).
+using SizeHints = std::array<std::uint32_t, 18>;
+
+// The hints with their aspect set to the proportion (width : height), or
+// without one for an empty proportion; the other words as they were.
+SizeHints withAspect(SizeHints hints, QSize proportion);
+
+// The desktop keeps the window's client area at the proportion while the
+// pupil drags its frame. Qt writes the size hints afresh, without an
+// aspect, whenever it places or shows the window: call again after each.
+void keepAspect(QWidget* window, QSize proportion);
+
+// The desktop's frame around the window, in the window's pixels. Before the
+// window is first shown the desktop is asked what it will give; a desktop
+// that does not tell gives none.
+QMargins frameExtents(QWidget* window);
+
+}  // namespace platform::desktop
