@@ -129,7 +129,7 @@ TEST_F(Lukija, HiljainenAloitusLukeeKirjanJaNäyttääSisällyssivun) {
   EXPECT_TRUE(f.PicSisällysluettelo.Visible());
   EXPECT_EQ(f.PicSisällysluettelo.Tag(), u"skaalattu");
   EXPECT_FALSE(f.Pic_Scrolli.Visible());
-  EXPECT_FALSE(f.Pic_Nappi2.Enabled());
+  EXPECT_FALSE(f.Pic_Nappi1.Enabled());
   EXPECT_FALSE(f.ImageSisällys.Picture().isNull());
   // Hot spots keep their share of the page.
   const double w = f.PicSisällysluettelo.ScaleWidth() / 100;
@@ -498,14 +498,16 @@ TEST_F(Lukija, CtrlEAvaaHaunKaikkialtaVanhaSanaValittuna) {
   EXPECT_EQ(muu, 'X') << "other keys go on to the control";
 }
 
-// Tulosta prints a section; on the contents page it says so instead of
-// doing nothing.
+// Tulosta prints a section; on the contents page, where the tool and
+// scroll buttons rest, a click on it says so instead of doing nothing.
 TEST_F(Lukija, TulostaSisällyssivullaKertooMiksiEiTulosta) {
   FrmMain& f = Avaa();
   f.TimerStart.fire();
   ASSERT_FALSE(f.Näyttää_pykälää());
+  ASSERT_TRUE(f.PicSisällysluettelo.Visible()) << "the contents page is shown";
+  EXPECT_FALSE(f.Pic_Nappi1.Enabled());
   testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."));
-  Napsauta(f.Pic_Nappi2);
+  platform::formtesting::click(f.Pic_Nappi2.widget());
   ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
   EXPECT_EQ(testsupport::boxes().shown().back().request.title, basRES::Hae_teksti(526));
 }
