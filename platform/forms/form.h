@@ -68,7 +68,9 @@ public:
   void setTopMost(bool top);
   // Puts the window in the middle of the screen.
   void centreOnScreen();
-  // Covers the whole screen without a border.
+  // Covers the whole screen without a border; the desktop cannot resize it
+  // (only the program's own moves do), as a borderless window of the
+  // runtime cannot be resized by the user.
   void makeFullScreen();
 
   // The client area in ScaleMode units.
@@ -176,6 +178,7 @@ private:
   FormWidget* window_;
   QString caption_;
   int borderStyle_ = border::Sizable;
+  bool fullScreen_ = false;
   int windowState_ = windowstate::Normal;
   bool keyPreview_ = false;
   bool showInTaskbar_ = true;
