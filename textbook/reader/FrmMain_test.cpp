@@ -668,6 +668,30 @@ TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
   EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
 }
 
+// A pane's zoom, the whole percent of its width on the page's plus 5, stops
+// where the text column (the page less its right margin) still fits the
+// pane: in a narrowed window the ends of the longest lines stay in view.
+TEST_F(Lukija, KavennetunIkkunanRivitEivätJatkuKehyksenYli) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  ASSERT_TRUE(f.Näyttää_pykälää());
+  platform::DoEvents();
+  const QSize alku = f.Pikselikoko();
+  for (const int osuus : {100, 80, 60}) {
+    f.widget()->resize(alku.width() * osuus / 100, alku.height() * osuus / 100);
+    platform::DoEvents();
+    platform::DoEvents();
+    for (int i = 0; i < f.TX.Count(); ++i) {
+      const platform::RichTextControl& tx = f.TX(i);
+      const platform::PageLayout sivu = tx.document().pageLayout();
+      EXPECT_LE((sivu.width - sivu.right) * tx.Zoom() / 100.0, tx.Width()) << osuus << " " << i;
+      EXPECT_GE(tx.Zoom() + 5, Vieritys::Zoomi(tx.Width(), sivu.width)) << osuus << " " << i;
+    }
+  }
+}
+
 // The maximise button lays the page out again with the page container over
 // the whole page area: no band of the window shows below the text.
 TEST_F(Lukija, SuurennusEiJätäKaistaleSivunAlle) {
