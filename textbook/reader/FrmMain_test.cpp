@@ -6,6 +6,7 @@
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Regionimitat.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 #include "textbook/reader/Vieritys.h"
 #include "textbook/reader/frmSkaalaus.h"
 
@@ -475,6 +476,25 @@ TEST_F(Lukija, NavigointiIkkunaPysyySellaisenaKuinSeJätettiin) {
     Lukijan_toimet::Aloita_skaalaus();
     Lukijan_toimet::Lopeta_skaalaus();
     EXPECT_TRUE(n->Visible()) << char(kirjain) << ", after the grip";
+  }
+}
+
+// However it is shown (the keys, the middle button), the navigation window
+// is the reader's own, so the desktop keeps it above the reader: a click on
+// the page no longer sends it behind, where the middle button's first press
+// would only hide it unseen.
+TEST_F(Lukija, NavigointiIkkunaPysyyLukijanPäällä) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  frmNavigointi& n = platform::forms::Load<frmNavigointi>();
+  for (const int kirjain : {'E', 'S'}) {
+    n.Hide();
+    ASSERT_FALSE(n.Visible());
+    int koodi = kirjain;
+    f.Form_KeyDown(koodi, 2);
+    ASSERT_TRUE(n.Visible()) << char(kirjain);
+    EXPECT_EQ(basTiedot::Omistaja(n), &f) << char(kirjain);
   }
 }
 
