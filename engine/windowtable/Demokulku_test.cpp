@@ -118,8 +118,14 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
       << "main menu";
   QString avautui, näytön_ohje;
   std::int16_t harjoitus = -1, ikkunan_numero = -1;
+  QSize koko, työpöydän_jälkeen;
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
+    // A desktop that shrinks the window (a resize key, Alt and a drag) is
+    // refused: its bars and back button stay on the screen.
+    koko = lomake.widget()->size();
+    lomake.widget()->resize(koko / 2);
+    työpöydän_jälkeen = lomake.widget()->size();
     harjoitus = mHarjoitukset::Nykyinen_harjoitus;
     näytön_ohje = mApu::Näytön_ohjeen_teksti(mHarjoitukset::Nykyinen_tyyppi, mHarjoitukset::Nykyinen_alityyppi);
     if (avautui == u"frmYhdistely"_s) ikkunan_numero = mYhdistely::Harjoitusnumero;
@@ -132,6 +138,8 @@ TEST_P(Demoharjoitukset, avautuu_ikkunaansa_ja_palaa_valikkoon) {
   platform::forms::collectUnloaded();
 
   EXPECT_EQ(avautui, QString::fromLatin1(h.ikkuna));
+  EXPECT_EQ(koko, QSize(platform::Screen::WidthPixels(), platform::Screen::HeightPixels())) << h.ikkuna;
+  EXPECT_EQ(työpöydän_jälkeen, koko) << h.ikkuna;
   EXPECT_FALSE(näytön_ohje.isEmpty()) << h.ikkuna;
   EXPECT_EQ(sääntö_näkyi, h.numero == 14) << "only the rule exercise presents its rule first";
   if (ikkunan_numero != -1) {

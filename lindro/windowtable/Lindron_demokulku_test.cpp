@@ -299,6 +299,10 @@ void Lindron_harjoitukset::Vastaukset_tallentuvat_ja_näkyvät_jaksossa() {
   Kun_ikkuna_on_auki([&](platform::Form& lomake) {
     avautui = lomake.Name();
     käynnissä = mHarjoitukset::Nykyinen_harjoitus;
+    // A desktop that shrinks the window is refused: its bars stay whole.
+    const QSize koko = lomake.widget()->size();
+    lomake.widget()->resize(koko / 2);
+    EXPECT_EQ(lomake.widget()->size(), koko) << h.ikkuna;
     // The board's button gave up the mouse when it opened the window: the
     // pupil's clicks reach the exercise.
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);

@@ -177,6 +177,7 @@ QMarginsF Form::frameMargins() const {
 
 void Form::setBorderStyle(int style) {
   borderStyle_ = style;
+  if (style != border::None) fullScreen_ = false;
   applyWindowFlags();
 }
 void Form::setShowInTaskbar(bool show) {
@@ -201,6 +202,7 @@ void Form::setCaption(const QString& caption) {
 }
 
 bool Form::fixedSize() const {
+  if (fullScreen_) return true;
   return borderStyle_ != border::Sizable && borderStyle_ != border::SizableToolWindow && borderStyle_ != border::None;
 }
 
@@ -245,6 +247,7 @@ void Form::setWindowState(int state) {
 void Form::centreOnScreen() { Move((Screen::Width() - Width()) / 2, (Screen::Height() - Height()) / 2); }
 
 void Form::makeFullScreen() {
+  fullScreen_ = true;
   setBorderStyle(border::None);
   Move(0, 0, Screen::Width(), Screen::Height());
 }

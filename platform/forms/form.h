@@ -78,7 +78,9 @@ public:
   QMarginsF frameMargins() const;
   // Puts the window in the middle of the screen.
   void centreOnScreen();
-  // Covers the whole screen without a border.
+  // Covers the whole screen without a border; the desktop cannot resize it
+  // (only the program's own moves do), as a borderless window of the
+  // runtime cannot be resized by the user.
   void makeFullScreen();
 
   // The client area in ScaleMode units.
@@ -187,6 +189,7 @@ private:
   FormWidget* window_;
   QString caption_;
   int borderStyle_ = border::Sizable;
+  bool fullScreen_ = false;
   int windowState_ = windowstate::Normal;
   bool keyPreview_ = false;
   bool showInTaskbar_ = true;

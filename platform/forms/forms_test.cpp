@@ -251,6 +251,10 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_DOUBLE_EQ(form.Width(), Screen::Width());
   EXPECT_DOUBLE_EQ(form.Height(), Screen::Height());
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
+  // The desktop gets no room to resize it; the program's own moves still do.
+  EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
+  form.Move(0, 0, Screen::Width() / 2, Screen::Height() / 2);
+  EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels() / 2, Screen::HeightPixels() / 2));
 }
 
 // The kind a window names to the desktop (Qt's X11 platform reads it off the

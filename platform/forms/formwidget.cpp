@@ -9,7 +9,9 @@ namespace platform {
 
 FormWidget::FormWidget(Form& form) : form_(form) {
   setAttribute(Qt::WA_InputMethodEnabled);
-  setFocusPolicy(Qt::StrongFocus);
+  // The window takes the focus when it has no control for it, but Tab never
+  // stops at it: a form with controls is no stop of its own tab order.
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void FormWidget::paintEvent(QPaintEvent*) {

@@ -8,11 +8,21 @@
 
 namespace platform {
 
+namespace {
+
+// A picture box takes the focus, so its tab stop counts: the control reads
+// that off the widget it is given.
+PaintedWidget* focusablePicture(QWidget* parent) {
+  auto* w = new PaintedWidget(parent);
+  w->setFocusPolicy(Qt::StrongFocus);
+  return w;
+}
+
+}  // namespace
+
 PictureBox::PictureBox(Visual& container)
-    : Control(container, new PaintedWidget(container.clientWidget())), surface_([this] { return scaleMode_; }) {
+    : Control(container, focusablePicture(container.clientWidget())), surface_([this] { return scaleMode_; }) {
   view_ = static_cast<PaintedWidget*>(widget());
-  view_->setFocusPolicy(Qt::StrongFocus);
-  view_->setAttribute(Qt::WA_InputMethodEnabled);
   view_->paint = [this](QPainter& p) { draw(p); };
   paintedBackColor_ = backColor_;
   surface_.changed = [this] {

@@ -11,6 +11,7 @@
 #include "textbook/navigation/Muistilappupuu.h"
 #include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 #include "textbook/services/Navigointipuut.h"
 #include "textbook/services/basRES.h"
 #include "textbook/startup/Dialogin_osat.h"
@@ -229,6 +230,9 @@ void frmNavigointi::Avaa_navigointisivu() {
 
 void frmNavigointi::Näytä_navigointi() {
   Show();
+  // The reader's own window, kept above it: unowned, a click on the page
+  // would send it behind the reader, with no taskbar entry to find it by.
+  basTiedot::Aseta_omistaja(*this, true);
   basMessage::NavigointiNäkyvissä = true;
   Avaa_navigointisivu();
   const QString t1 = Pic_Tab_MistäHaetaan1.Tag(), t2 = Pic_Tab_MistäHaetaan2.Tag();

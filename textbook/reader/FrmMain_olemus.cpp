@@ -234,7 +234,8 @@ void FrmMain::Btn_HaeIni_Click(int Index) {
   int zoomi = 100;
   for (int i = 0; i < TX.Count(); ++i) {
     platform::RichTextControl& tx = TX(i);
-    zoomi = Vieritys::Zoomi(tx.Width(), tx.document().pageLayout().width);
+    const platform::PageLayout& sivu = tx.document().pageLayout();
+    zoomi = Vieritys::Zoomi(tx.Width(), sivu.width, sivu.width - sivu.right);
     tx.setZoom(zoomi);
     tx.setTop(0);
   }

@@ -151,8 +151,10 @@ void FrmMain::Näytä_kuva() {
   ImageOdotus.setVisible(true);
 }
 
+// Tulosta stays usable: off a section its click tells the pupil that only a
+// section prints, where a resting button would seem to do nothing.
 void FrmMain::Estä_napit() {
-  for (platform::Label* n : {&Pic_Nappi1, &Pic_Nappi2, &Pic_Scrolli_alas, &Pic_Scrolli_ylös}) n->setEnabled(false);
+  for (platform::Label* n : {&Pic_Nappi1, &Pic_Scrolli_alas, &Pic_Scrolli_ylös}) n->setEnabled(false);
 }
 
 void FrmMain::Salli_napit() {

@@ -6,6 +6,7 @@
 #include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/reader/Lukijan_tila.h"
 #include "textbook/reader/Regionimitat.h"
+#include "textbook/reader/basTiedot_omistaja.h"
 #include "textbook/reader/Vieritys.h"
 #include "textbook/reader/frmSkaalaus.h"
 
@@ -129,7 +130,7 @@ TEST_F(Lukija, HiljainenAloitusLukeeKirjanJaNäyttääSisällyssivun) {
   EXPECT_TRUE(f.PicSisällysluettelo.Visible());
   EXPECT_EQ(f.PicSisällysluettelo.Tag(), u"skaalattu");
   EXPECT_FALSE(f.Pic_Scrolli.Visible());
-  EXPECT_FALSE(f.Pic_Nappi2.Enabled());
+  EXPECT_FALSE(f.Pic_Nappi1.Enabled());
   EXPECT_FALSE(f.ImageSisällys.Picture().isNull());
   // Hot spots keep their share of the page.
   const double w = f.PicSisällysluettelo.ScaleWidth() / 100;
@@ -478,6 +479,25 @@ TEST_F(Lukija, NavigointiIkkunaPysyySellaisenaKuinSeJätettiin) {
   }
 }
 
+// However it is shown (the keys, the middle button), the navigation window
+// is the reader's own, so the desktop keeps it above the reader: a click on
+// the page no longer sends it behind, where the middle button's first press
+// would only hide it unseen.
+TEST_F(Lukija, NavigointiIkkunaPysyyLukijanPäällä) {
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  frmNavigointi& n = platform::forms::Load<frmNavigointi>();
+  for (const int kirjain : {'E', 'S'}) {
+    n.Hide();
+    ASSERT_FALSE(n.Visible());
+    int koodi = kirjain;
+    f.Form_KeyDown(koodi, 2);
+    ASSERT_TRUE(n.Visible()) << char(kirjain);
+    EXPECT_EQ(basTiedot::Omistaja(n), &f) << char(kirjain);
+  }
+}
+
 // Ctrl+E opens the search from anywhere in the reader, the contents page
 // too, with the last word selected so that typing replaces it.
 TEST_F(Lukija, CtrlEAvaaHaunKaikkialtaVanhaSanaValittuna) {
@@ -498,14 +518,16 @@ TEST_F(Lukija, CtrlEAvaaHaunKaikkialtaVanhaSanaValittuna) {
   EXPECT_EQ(muu, 'X') << "other keys go on to the control";
 }
 
-// Tulosta prints a section; on the contents page it says so instead of
-// doing nothing.
+// Tulosta prints a section; on the contents page, where the tool and
+// scroll buttons rest, a click on it says so instead of doing nothing.
 TEST_F(Lukija, TulostaSisällyssivullaKertooMiksiEiTulosta) {
   FrmMain& f = Avaa();
   f.TimerStart.fire();
   ASSERT_FALSE(f.Näyttää_pykälää());
+  ASSERT_TRUE(f.PicSisällysluettelo.Visible()) << "the contents page is shown";
+  EXPECT_FALSE(f.Pic_Nappi1.Enabled());
   testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."));
-  Napsauta(f.Pic_Nappi2);
+  platform::formtesting::click(f.Pic_Nappi2.widget());
   ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
   EXPECT_EQ(testsupport::boxes().shown().back().request.title, basRES::Hae_teksti(526));
 }
@@ -664,6 +686,30 @@ TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
   platform::DoEvents();
   EXPECT_EQ(f.WindowState(), 2);
   EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
+}
+
+// A pane's zoom, the whole percent of its width on the page's plus 5, stops
+// where the text column (the page less its right margin) still fits the
+// pane: in a narrowed window the ends of the longest lines stay in view.
+TEST_F(Lukija, KavennetunIkkunanRivitEivätJatkuKehyksenYli) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  f.ImageNappi.Click(0);
+  ASSERT_TRUE(f.Näyttää_pykälää());
+  platform::DoEvents();
+  const QSize alku = f.Pikselikoko();
+  for (const int osuus : {100, 80, 60}) {
+    f.widget()->resize(alku.width() * osuus / 100, alku.height() * osuus / 100);
+    platform::DoEvents();
+    platform::DoEvents();
+    for (int i = 0; i < f.TX.Count(); ++i) {
+      const platform::RichTextControl& tx = f.TX(i);
+      const platform::PageLayout sivu = tx.document().pageLayout();
+      EXPECT_LE((sivu.width - sivu.right) * tx.Zoom() / 100.0, tx.Width()) << osuus << " " << i;
+      EXPECT_GE(tx.Zoom() + 5, Vieritys::Zoomi(tx.Width(), sivu.width)) << osuus << " " << i;
+    }
+  }
 }
 
 // The maximise button lays the page out again with the page container over

@@ -40,6 +40,12 @@ int Zoomi(double leveys, double sivun_leveys) {
   return static_cast<int>(std::floor(leveys / sivun_leveys * 100)) + 5;
 }
 
+int Zoomi(double leveys, double sivun_leveys, double tekstin_reuna) {
+  const int zoomi = Zoomi(leveys, sivun_leveys);
+  if (tekstin_reuna <= 0) return zoomi;
+  return std::max(1, std::min(zoomi, static_cast<int>(std::floor(leveys / tekstin_reuna * 100))));
+}
+
 void Nollaa() {
   VieritysTila = {};
   Vierityskerroin = 1;

@@ -41,6 +41,10 @@ std::int32_t Palkin_korkeus(double raide, double alue);
 double Korjattu_alue(double alue, int zoomi);
 // Zoom of a pane: the whole percent of its width on the page's, plus 5.
 int Zoomi(double leveys, double sivun_leveys);
+// The same, at most the whole percent that still fits the text column (the
+// page from its left edge to its right margin, tekstin_reuna) into the pane:
+// the 5 would take the ends of the longest lines past a narrow pane's edge.
+int Zoomi(double leveys, double sivun_leveys, double tekstin_reuna);
 
 void Nollaa();
 

@@ -50,6 +50,9 @@ TEST(Vieritys, PainikeOnKiskonOsuusAlueesta) {
 TEST(Vieritys, ZoomiOnKokonainenProsenttiJaViisi) {
   EXPECT_EQ(Vieritys::Zoomi(9000, 11906), 80);
   EXPECT_EQ(Vieritys::Zoomi(11906, 11906), 105);
+  // The reader's page: 11850.3 twips, its text column to 11283.3.
+  EXPECT_EQ(Vieritys::Zoomi(9000, 11850.3, 11283.3), 79) << "80 would run 26 twips past the pane";
+  EXPECT_EQ(Vieritys::Zoomi(12975, 11850.3, 11283.3), 114) << "wide enough for the 5";
 }
 
 TEST(Painoksen_olemus, OletusolemusJaOtsikkoPainoksittain) {

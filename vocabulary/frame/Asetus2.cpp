@@ -51,6 +51,8 @@ Asetus2::Asetus2()
   Move(0, 0, 8385, 6615);
   AP_Paneeli.Move(0, 0, 8395, 6615);
   AP_Paneeli.setBackColor(0xC0C0C0);
+  // The two panels only hold controls: Tab passes them by.
+  AP_Paneeli.setTabStop(false);
   Shape1.Move(60, 60, 8220, 435);
   Shape1.setFillStyle(0);
   Shape1.setFillColor(0x800000);
@@ -85,6 +87,7 @@ Asetus2::Asetus2()
   }
   Panel_tasovalinta.Move(135, 6110, 4275, 365);
   Panel_tasovalinta.setBackColor(0xC0C0C0);
+  Panel_tasovalinta.setTabStop(false);
   const QStringList tasot{QStringLiteral("Alkeet"), QStringLiteral("Keskitaso"), QStringLiteral("Edistynyt")};
   const int vasen[] = {240, 1620, 3000}, leveys[] = {1095, 1215, 1095};
   for (int i = 0; i < 3; ++i) {

@@ -14,6 +14,7 @@
 #include "vocabulary/startup/Harjoitustila.h"
 #include "platform/files/paths.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <algorithm>
 #include <cmath>
@@ -224,6 +225,35 @@ TEST_F(Sorvanta3n_demokulku, jokainen_ruutu_avautuu_kaikilla_sanoilla_ilman_ilmo
     EXPECT_EQ(sulkija.answered() - ennen, On_rakentamaton(tyyppi) ? 0 : 1) << "the window showed and closed";
     EXPECT_TRUE(valikko->Enabled());
   }
+}
+
+// Tab in the topic window stops only at its buttons, check boxes and option
+// buttons, each of which shows the focus: never at the window itself or at
+// the panels that hold them, where the focus would vanish from sight.
+TEST_F(Sorvanta3n_demokulku, aihevalinnan_sarkain_pysähtyy_vain_näkyviin_kohtiin) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  QStringList pysähdykset, näkymättömät;
+  testsupport::ModalAnswerer asetukset([] { return platform::forms::Loaded<Asetus2>(); },
+                                       [&](platform::Form& f) {
+                                         auto& a = static_cast<Asetus2&>(f);
+                                         QWidget* alku = a.Btn_Aloita.widget();
+                                         QWidget* w = alku;
+                                         do {
+                                           w = w->nextInFocusChain();
+                                           if (!w->isVisibleTo(f.widget()) || !w->isEnabled() ||
+                                               !(w->focusPolicy() & Qt::TabFocus))
+                                             continue;
+                                           if (auto* b = qobject_cast<QAbstractButton*>(w)) pysähdykset << b->text();
+                                           else näkymättömät << QString::fromLatin1(w->metaObject()->className());
+                                         } while (w != alku);
+                                         a.Btn_Takaisin_Click();
+                                       });
+  valikko->OL_Asetukset_MouseUp(1, 0, 10, 10);
+  ASSERT_EQ(asetukset.answered(), 1);
+  EXPECT_TRUE(näkymättömät.isEmpty()) << näkymättömät.join(u", "_s).toStdString();
+  EXPECT_TRUE(pysähdykset.contains(u"<= Edellinen"_s) || pysähdykset.contains(u"&Peruuta"_s));
+  EXPECT_TRUE(pysähdykset.contains(u"Kaikki sanat valituista"_s));
 }
 
 // The demo's background set "Syksy" has its own main-menu picture: choosing
