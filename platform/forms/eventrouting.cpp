@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/keycodes.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
 #include "platform/text/cp1252.h"
 
@@ -417,7 +418,7 @@ void EventRouting::beginDrag(Control& source) {
   drag = {};
   drag.source = &source;
   drag.sourceWidget = source.widget();
-  if (source.widget()) source.widget()->grabMouse();
+  holdPointer(source.widget());
 }
 
 Control* EventRouting::dragSource() { return drag.source; }
@@ -467,7 +468,7 @@ void EventRouting::endDrag(bool drop) {
     instance().dropAt(QCursor::pos());
     return;
   }
-  if (drag.sourceWidget) drag.sourceWidget->releaseMouse();
+  releasePointer(drag.sourceWidget);
   drag = {};
   pressedButtons = 0;
 }
