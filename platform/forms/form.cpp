@@ -33,6 +33,7 @@ std::chrono::milliseconds inputHold() {
 }  // namespace
 
 void setNewWindowInputHold(int milliseconds) { inputHoldSetting = milliseconds; }
+std::chrono::milliseconds newWindowInputHold() { return inputHold(); }
 
 namespace {
 // The place of the window that went away last, and until when clicks there
