@@ -3,6 +3,7 @@
 
 #include "lindro/button/Näppäimen_piirto.h"
 #include "platform/drawing/widgetregion.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/vbnumbers.h"
@@ -41,7 +42,7 @@ Näppäin::Näppäin(platform::Visual& säiliö)
     // Over the ball the ball takes the moves: no leave from the picture.
     const double kx = pallo_.Left() + pallo_.ScaleWidth() / 2, ky = pallo_.Top() + pallo_.ScaleHeight() / 2;
     if (vb::CLng(std::hypot(x - kx, y - ky)) <= pallo_.ScaleWidth() / 2) {
-      if (QWidget* w = kuva_.widget()) w->releaseMouse();
+      platform::releasePointer(kuva_.widget());
     }
   };
   pallo_.MouseMove = [this](int b, int s, float x, float y) { Käsittele_hiiren_liike(pallo_, b, s, x, y); };
@@ -233,7 +234,7 @@ void Näppäin::setEnabled(bool v) {
   enabled_ = v;
   if (v) return;
   for (platform::PictureBox* osa : {&kehyskuva_, &kuva_, &pallo_})
-    if (QWidget* w = osa->widget(); w && QWidget::mouseGrabber() == w) w->releaseMouse();
+    platform::releasePointer(osa->widget());
 }
 
 void Näppäin::Käsittele_painallus(int& b, int& s, float& x, float& y) {
@@ -249,8 +250,8 @@ void Näppäin::Käsittele_hiiren_liike(platform::PictureBox& osa, int& b, int& 
   if (MouseMove) MouseMove(b, s, x, y);
   sisällä_ = x >= 0 && x <= osa.ScaleWidth() && y >= 0 && y <= osa.ScaleHeight();
   if (QWidget* w = osa.widget()) {
-    if (sisällä_ && w->isVisible()) w->grabMouse();
-    else w->releaseMouse();
+    if (sisällä_ && w->isVisible()) platform::holdPointer(w);
+    else platform::releasePointer(w);
   }
   if (sisällä_ && !oli_sisällä_) {
     if (frameStyle_ == 1) Käännä_varjostus();
@@ -284,15 +285,14 @@ void Näppäin::Käsittele_vapautus(platform::PictureBox& osa, int& b, int& s, f
   if (ballVisible_) Pallo_Paint();
   oli_sisällä_ = false;
   // The release may open a window over the button (an exercise, modal): the
-  // window system takes the capture away when that window comes up, and the
-  // pupil's clicks go to it, not to this button hidden under it.
+  // button lets go of the pointer first, so that the pupil's clicks go to
+  // that window, not to this button hidden under it.
   Vapauta_hiiri();
   if (MouseReleased) MouseReleased(b, s, x, y);
 }
 
 void Näppäin::Vapauta_hiiri() {
-  for (platform::PictureBox* osa : {&kuva_, &pallo_})
-    if (QWidget* w = osa->widget()) w->releaseMouse();
+  for (platform::PictureBox* osa : {&kuva_, &pallo_}) platform::releasePointer(osa->widget());
 }
 
 // Saved properties.

@@ -3,7 +3,9 @@
 // takes the pupil's clicks, and once it is gone so does the window under it.
 // The clicks go as the desktop sends them: to the window under the pointer
 // or, while a control holds the pointer, to that control's window, where Qt
-// drops them if a modal window is over it.
+// drops them if a modal window is over it. Who holds it is the platform's
+// record (platform::pointerHolder): Qt's own forgets the holder on a
+// release by another widget, while the window system keeps the grab.
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
 #include "engine/gapfill/window/FrmAukko.h"
@@ -15,6 +17,7 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "lindro/pictureword/window/frmKuvasana.h"
 #include "platform/forms/keycodes.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/testsupport/modalwindows.h"
 
 #include <QApplication>
@@ -34,7 +37,7 @@ using Lindron_osoittimen_pito = Lindron_demokulku;
 // while a control holds the pointer, to that control's window, which Qt then
 // drops when a modal window is over it.
 void Ikkunalle(QWidget* kohde, QEvent::Type tyyppi, QPoint kohta) {
-  QWidget* pitäjä = QWidget::mouseGrabber();
+  QWidget* pitäjä = platform::pointerHolder();
   QWidget* ikkuna = pitäjä ? pitäjä->window() : kohde->window();
   if (QWidget* modaali = QApplication::activeModalWidget(); modaali && modaali != ikkuna) return;
   QWindow* w = ikkuna->windowHandle();
@@ -171,6 +174,35 @@ TEST_F(Lindron_osoittimen_pito, loppupalaute_ja_seuraavan_harjoituksen_palkki_ot
   EXPECT_TRUE(poistui) << "the toolbar's back did not take the click";
   EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+}
+
+// The pupil clicks the number ball of "Kuuntele ja yhdistä", which holds
+// the pointer since the pointer came onto it: the ball gives it back, so
+// the help over the exercise goes with one click on its back arrow and the
+// toolbar's back leaves.
+TEST_F(Lindron_osoittimen_pito, pallosta_avattu_harjoitus_ottaa_napsautukset) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  QWidget* pallo = valikko->Nappi(19).Pallo().widget();
+  ASSERT_TRUE(pallo && pallo->isVisible());
+  const QPoint keskellä = pallo->rect().center();
+  Vie_osoitin(pallo, keskellä);
+  ASSERT_EQ(platform::pointerHolder(), pallo);
+
+  Nuoli ohje;
+  testsupport::whenModalOpen(Näytön_ohje, [&ohje](platform::Form& f) { Sulje_nuolesta(dynamic_cast<frmPalaute&>(f), ohje); });
+  bool poistui = false;
+  testsupport::whenModalOpen(Modaalinen<lindro::frmKuvasana>, [&poistui](platform::Form& lomake) { Poistu_takaisin(lomake, poistui); });
+  testsupport::ModalAnswerer palaute(Loppupalaute, [](platform::Form& f) { platform::forms::Unload(f); });
+  Ikkunalle(pallo, QEvent::MouseButtonPress, keskellä);
+  Ikkunalle(pallo, QEvent::MouseButtonRelease, keskellä);
+  platform::forms::collectUnloaded();
+
+  EXPECT_TRUE(ohje.auki);
+  EXPECT_TRUE(ohje.sulkeutui) << "the help stayed after a click on its back arrow";
+  EXPECT_TRUE(poistui) << "the toolbar's back did not take the click";
+  EXPECT_FALSE(mVxPalkkiKutsut::Harjoitus_käynnissä);
+  EXPECT_EQ(platform::pointerHolder(), nullptr);
 }
 
 }  // namespace osoittimen_pito

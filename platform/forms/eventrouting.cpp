@@ -5,6 +5,7 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/keycodes.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
 #include "platform/text/cp1252.h"
 
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
+#include <chrono>
 
 namespace platform {
 
@@ -145,10 +147,23 @@ public:
     hold = new InputHold;
     qApp->installEventFilter(hold);
   }
+  // Windows that are no forms (message and input boxes) and until when
+  // they hold their input: held from the registration until a moment
+  // after they show.
+  static QHash<const QWidget*, std::chrono::steady_clock::time_point>& boxes() {
+    static QHash<const QWidget*, std::chrono::steady_clock::time_point> held;
+    return held;
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::Show: {
+        auto box = boxes().find(qobject_cast<QWidget*>(watched));
+        if (box != boxes().end() && box.value() == std::chrono::steady_clock::time_point::max())
+          box.value() = std::chrono::steady_clock::now() + newWindowInputHold();
+        return false;
+      }
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
       case QEvent::MouseButtonRelease:
@@ -170,11 +185,14 @@ protected:
       }
       return false;
     }
-    auto* window = dynamic_cast<FormWidget*>(widget->window());
-    if (!window) return false;
-    bool held = window->form().holdsInput();
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-      held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    bool held = false;
+    if (auto* window = dynamic_cast<FormWidget*>(widget->window())) {
+      held = window->form().holdsInput();
+      if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+    } else if (auto box = boxes().constFind(widget->window()); box != boxes().cend()) {
+      held = std::chrono::steady_clock::now() < box.value();
+    }
     if (!held) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
       heldPresses_ |= static_cast<QMouseEvent*>(event)->button();
@@ -215,6 +233,13 @@ void EventRouting::attach(QWidget* widget, Form* form) {
   watch(widget, {form, nullptr}, &instance());
 }
 void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nullptr, control}, &instance()); }
+
+void EventRouting::holdInputWhileAppearing(QWidget* window) {
+  if (!window) return;
+  InputHold::install();
+  InputHold::boxes().insert(window, std::chrono::steady_clock::time_point::max());
+  QObject::connect(window, &QObject::destroyed, [window] { InputHold::boxes().remove(window); });
+}
 
 void EventRouting::detach(QWidget* widget) {
   owners().remove(widget);
@@ -417,7 +442,7 @@ void EventRouting::beginDrag(Control& source) {
   drag = {};
   drag.source = &source;
   drag.sourceWidget = source.widget();
-  if (source.widget()) source.widget()->grabMouse();
+  holdPointer(source.widget());
 }
 
 Control* EventRouting::dragSource() { return drag.source; }
@@ -467,7 +492,7 @@ void EventRouting::endDrag(bool drop) {
     instance().dropAt(QCursor::pos());
     return;
   }
-  if (drag.sourceWidget) drag.sourceWidget->releaseMouse();
+  releasePointer(drag.sourceWidget);
   drag = {};
   pressedButtons = 0;
 }

@@ -24,6 +24,12 @@ public:
   static Control* controlOf(QWidget* widget);
   static Form* formOf(QWidget* widget);
 
+  // A window that is no form (a message or input box) holds its input
+  // while it comes up and for the new-window moment after, as a shown form
+  // does: a key typed ahead (the Return after the click that asked the
+  // question) never answers it unseen. Before its show.
+  static void holdInputWhileAppearing(QWidget* window);
+
   // Manual drag and drop.
   static void beginDrag(Control& source);
   static void endDrag(bool drop);

@@ -5,6 +5,7 @@
 #include "platform/forms/eventrouting.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/vbcolor.h"
@@ -33,6 +34,7 @@ std::chrono::milliseconds inputHold() {
 }  // namespace
 
 void setNewWindowInputHold(int milliseconds) { inputHoldSetting = milliseconds; }
+std::chrono::milliseconds newWindowInputHold() { return inputHold(); }
 
 namespace {
 // The place of the window that went away last, and until when clicks there
@@ -325,7 +327,7 @@ void Form::Show(int modal) {
   // took it on hover while this window was being loaded): the window
   // system would keep handing it every click, and a modal window over it
   // would then get none.
-  if (QWidget* grabber = QWidget::mouseGrabber(); grabber && grabber->window() != window_) grabber->releaseMouse();
+  if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
   if (appearing) nameDesktopKind(window_);
   window_->show();
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);

@@ -217,5 +217,6 @@ private:
 // negative value (the default) takes the desktop's double-click interval.
 // Tests that drive windows by synthetic events set 0.
 void setNewWindowInputHold(int milliseconds);
+std::chrono::milliseconds newWindowInputHold();
 
 }  // namespace platform

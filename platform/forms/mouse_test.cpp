@@ -3,6 +3,7 @@
 #include "platform/forms/formtesting.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
 
 #include <QCoreApplication>
@@ -88,17 +89,33 @@ public:
 // would go to the window under it, and a modal window would get none.
 TEST_F(MouseTest, AWindowComingUpTakesThePointerFromAnotherWindowsControl) {
   QWidget* pixels = form->picPikselit.widget();
-  pixels->grabMouse();
+  holdPointer(pixels);
   ASSERT_EQ(QWidget::mouseGrabber(), pixels);
   Form& toinen = forms::Load<frmToinen>();
   toinen.Show();
   EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(pointerHolder(), nullptr);
   // Its own window showing again does not take a grab from itself.
-  pixels->grabMouse();
+  holdPointer(pixels);
   form->Show();
   EXPECT_EQ(QWidget::mouseGrabber(), pixels);
-  pixels->releaseMouse();
+  releasePointer(pixels);
   forms::Unload(toinen);
+}
+
+// Qt lets the window system's grab go only on the holder's own release; a
+// release by any other widget would just make Qt forget the holder, which
+// could then never give the grab back. Such a release changes nothing.
+TEST_F(MouseTest, OnlyTheHolderGivesThePointerBack) {
+  QWidget* pixels = form->picPikselit.widget();
+  QWidget* twips = form->picTwipit.widget();
+  holdPointer(pixels);
+  releasePointer(twips);
+  EXPECT_EQ(QWidget::mouseGrabber(), pixels);
+  EXPECT_EQ(pointerHolder(), pixels);
+  releasePointer(pixels);
+  EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+  EXPECT_EQ(pointerHolder(), nullptr);
 }
 
 TEST_F(MouseTest, PositionsAreInTheControlsScaleAndClickFollowsUp) {

@@ -1,5 +1,6 @@
 #include "platform/forms/qtmessageboxes.h"
 
+#include "platform/forms/eventrouting.h"
 #include "platform/forms/mousepointers.h"
 #include "platform/forms/qttextmeasurer.h"
 
@@ -66,6 +67,7 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
   for (const ButtonRow& row : rows)
     if (row.result == msgbox::Cancel) box.setEscapeButton(row.button);
   if (rows.size() == 1) box.setEscapeButton(rows.front().button);
+  EventRouting::holdInputWhileAppearing(&box);
   box.exec();
   const auto clicked = box.standardButton(box.clickedButton());
   for (const ButtonRow& row : rows)
@@ -80,6 +82,7 @@ QString QtMessageBoxes::showInput(const InputBoxRequest& request) {
   dialog.setTextValue(request.defaultText);
   dialog.setOkButtonText(finnishText(msgbox::Ok));
   dialog.setCancelButtonText(finnishText(msgbox::Cancel));
+  EventRouting::holdInputWhileAppearing(&dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -2,10 +2,14 @@
 // and result numbers. A timer plays the pupil and presses a button.
 #include "platform/forms/qtmessageboxes.h"
 
+#include "platform/forms/form.h"
+
 #include <QApplication>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -79,6 +83,37 @@ TEST(QtInputBox, ReturnsTheTextOrEmptyWhenCancelled) {
     dialog->reject();
   });
   EXPECT_EQ(boxes.showInput({QStringLiteral("Anna nimesi:"), QStringLiteral("Nimi"), QStringLiteral("x")}), QString());
+}
+
+// A Return typed as the question comes up (right after the click that asked
+// it) does not answer it unseen: the box holds its keys for the moment a
+// new window does. Without that moment the same Return answers the default.
+TEST(QtMessageBoxHold, AReturnTypedAheadDoesNotAnswerTheQuestion) {
+  struct Row {
+    int hold;
+    int result;
+  };
+  for (const Row row : {Row{60000, msgbox::No}, Row{0, msgbox::Yes}}) {
+    SCOPED_TRACE(row.hold);
+    setNewWindowInputHold(row.hold);
+    bool stayed = false;
+    QTimer::singleShot(0, [&stayed] {
+      QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_FALSE(box.isNull());
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+      QApplication::sendEvent(box, &press);
+      QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+      QApplication::sendEvent(box, &release);
+      stayed = box && box->isVisible();
+      if (stayed) box->button(QMessageBox::No)->click();
+    });
+    QtMessageBoxes boxes;
+    const int result =
+        boxes.showMessage({u"Haluatko varmasti lopettaa?"_s, msgbox::YesNo + msgbox::Question, u"Ohjelman sulkeminen"_s});
+    setNewWindowInputHold(0);
+    EXPECT_EQ(result, row.result);
+    EXPECT_EQ(stayed, row.hold != 0);
+  }
 }
 
 }  // namespace

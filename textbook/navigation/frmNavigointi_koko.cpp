@@ -5,6 +5,7 @@
 
 #include "platform/forms/forms.h"
 #include "platform/forms/mousepointers.h"
+#include "platform/forms/pointerhold.h"
 #include "textbook/book/Lukijaikkuna.h"
 #include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmNaviSkaalaus.h"
@@ -47,7 +48,7 @@ void frmNavigointi::Pic_Tab_koko_MouseDown(int Button, int, float X, float Y) {
     Pic_Tab_Koko.MouseMove(Button, 0, static_cast<float>(x), static_cast<float>(y));
   };
   kehys.Vapautuksen_ohjaus = [this] { Pic_Tab_koko_MouseUp(1, 0, 0, 0); };
-  if (kehys.widget()) kehys.widget()->grabMouse();
+  platform::holdPointer(kehys.widget());
 }
 
 void frmNavigointi::Pic_Tab_koko_MouseUp(int, int, float, float) {
@@ -55,7 +56,7 @@ void frmNavigointi::Pic_Tab_koko_MouseUp(int, int, float, float) {
   Navigointi::NaviSkaalausKäynnissä = false;
   Hide();
   if (frmNaviSkaalaus* kehys = platform::forms::Loaded<frmNaviSkaalaus>()) {
-    if (kehys->widget()) kehys->widget()->releaseMouse();
+    platform::releasePointer(kehys->widget());
     const Navigointiskaalaus::Mitat m = Navigointiskaalaus::Näytöllä(
         {kehys->Left(), kehys->Top(), kehys->Width(), kehys->Height()}, platform::Screen::Width(),
         platform::Screen::Height());

@@ -16,6 +16,7 @@
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/pointerhold.h"
 #include "platform/runtime/mousepointer.h"
 #include "platform/forms/twips.h"
 
@@ -169,7 +170,7 @@ void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {
     Pic_KokoNuoli_MouseMove(B, 0, static_cast<float>(x), static_cast<float>(y));
   };
   kehys.Form_MouseUp_ohjaus = [this] { Pic_KokoNuoli_MouseUp(1, 0, 0, 0); };
-  if (kehys.widget()) kehys.widget()->grabMouse();
+  platform::holdPointer(kehys.widget());
 }
 
 void FrmMain::Pic_KokoNuoli_MouseMove(int Button, int, float X, float Y) {
@@ -191,7 +192,7 @@ void FrmMain::Pic_KokoNuoli_MouseUp(int, int, float, float) {
   if (WindowState() != Suurennettu) {
     // Without a drag the outline opens at the window's own place and size.
     frmSkaalaus& kehys = platform::forms::Load<frmSkaalaus>();
-    if (kehys.widget()) kehys.widget()->releaseMouse();
+    platform::releasePointer(kehys.widget());
     Move(kehys.Left(), kehys.Top(), kehys.Width(), kehys.Height());
     FormiTausta.Move(FormiTausta.Left(), FormiTausta.Top(), Width(), Height());
     Tausta.Move(Tausta.Left(), Tausta.Top(), FormiTausta.Width(), FormiTausta.Height());
