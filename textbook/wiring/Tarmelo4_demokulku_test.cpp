@@ -138,6 +138,16 @@ protected:
     return f;
   }
 
+  // The palette's note page open and note 1 dropped on the first section.
+  static platform::RichTextControl& Pudota_muistilappu(FrmMain& f) {
+    Napsauta(f.Pic_Nappi1);
+    f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
+    f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
+    f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
+    EXPECT_TRUE(f.TXMuistilappu.exists(1));
+    return f.TXMuistilappu(1);
+  }
+
   // The colour the pupil sees at the middle of a control (its container's
   // picture there).
   static QRgb Väri_keskellä(const platform::PictureBox& säiliö, const platform::Control& c) {
@@ -443,12 +453,7 @@ TEST_F(Tarmelo4_demokulku, ANoteDeletedFromItsOwnMenuGoesAndTheReaderGoesOn) {
 // its text: the pupil sees which note the menu is about.
 TEST_F(Tarmelo4_demokulku, ANoteKeepsShowingItsTextWhileItsMenuIsOpen) {
   FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
-  Napsauta(f.Pic_Nappi1);
-  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
-  f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
-  f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
-  ASSERT_TRUE(f.TXMuistilappu.exists(1));
-  platform::RichTextControl& lappu = f.TXMuistilappu(1);
+  platform::RichTextControl& lappu = Pudota_muistilappu(f);
   lappu.document().setText(QStringLiteral("MMMM MMMM MMMM"));
   f.TXMuistilappu.LostFocus(1);
   QWidget* laatikko = lappu.widget();
@@ -486,13 +491,8 @@ TEST_F(Tarmelo4_demokulku, ANoteKeepsShowingItsTextWhileItsMenuIsOpen) {
 // note's box in view (the button stands at the box's top left corner).
 TEST_F(Tarmelo4_demokulku, ANotesButtonMenuLeavesTheNoteInView) {
   FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
-  Napsauta(f.Pic_Nappi1);
-  f.Pic_Työkalu_Muisti_MouseUp(1, 0, 0, 0);
-  f.Pic_Muistilappu.MouseDown(1, 1, 0, 10, 10);
-  f.TX_DragDrop(0, f.Pic_Muistilappu(1), 3000, 1500);
-  ASSERT_TRUE(f.TXMuistilappu.exists(1));
+  QWidget* laatikko = Pudota_muistilappu(f).widget();
   f.TXMuistilappu.LostFocus(1);
-  QWidget* laatikko = f.TXMuistilappu(1).widget();
   QWidget* nappi = f.btnMuistilappu(1).widget();
   ASSERT_TRUE(laatikko->isVisible() && nappi->isVisible());
   const QRect lapun_paikka(laatikko->mapToGlobal(QPoint(0, 0)), laatikko->size());
