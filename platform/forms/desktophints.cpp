@@ -1,6 +1,7 @@
 #include "platform/forms/desktophints.h"
 
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,6 +25,31 @@ namespace {
 constexpr std::size_t flagsWord = 0, minAspectX = 11, minAspectY = 12, maxAspectX = 13, maxAspectY = 14;
 constexpr std::uint32_t aspectFlag = 1u << 7;
 }  // namespace
+
+namespace {
+// Qt's X11 platform names a native window's kind to the desktop by this
+// property, which it reads when it makes the native window; 8 is its
+// toolbar kind.
+constexpr char kindProperty[] = "_q_xcb_wm_window_type";
+constexpr int toolbarKind = 0x08;
+
+int kindOf(Qt::WindowFlags flags) {
+  const bool bordered = !flags.testFlag(Qt::FramelessWindowHint);
+  return bordered && !flags.testAnyFlags(Qt::WindowMinMaxButtonsHint) ? toolbarKind : 0;
+}
+}  // namespace
+
+void nameKind(QWidget* window) {
+  const int kind = kindOf(window->windowFlags());
+  QWindow* handle = window->windowHandle();
+  if ((handle ? handle->property(kindProperty).toInt() : 0) == kind) return;
+  if (!handle) {
+    window->winId();
+    handle = window->windowHandle();
+  }
+  handle->setProperty(kindProperty, kind == 0 ? QVariant() : QVariant(kind));
+  if (handle->handle()) handle->destroy();
+}
 
 SizeHints withAspect(SizeHints hints, QSize proportion) {
   const bool keep = !proportion.isEmpty();

@@ -12,6 +12,16 @@ class QWidget;
 
 namespace platform::desktop {
 
+// The kind the desktop is told a window is: a bordered window without
+// minimise and maximise is of the toolbar kind, for openbox gives every
+// other kind both, on the title bar and in the window menu (it reads
+// neither the buttons a window asks for nor, for the minimise, a fixed
+// size); the close stays on every kind. A new kind needs a new native
+// window: an existing one is made again when the window is next shown; call
+// it for a window about to be shown, placed by then, so that its native
+// window is made with its size.
+void nameKind(QWidget* window);
+
 // The words of a window's size hints (WM_NORMAL_HINTS).
 using SizeHints = std::array<std::uint32_t, 18>;
 

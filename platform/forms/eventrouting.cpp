@@ -175,6 +175,8 @@ protected:
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
+      if (!keyOfThisWindow(widget, static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
       // The release of a held press is held too, whenever and wherever it
       // comes (a box that came up meanwhile gets it), so no later one is.
@@ -193,6 +195,8 @@ protected:
     } else if (auto box = boxes().constFind(widget->window()); box != boxes().cend()) {
       held = std::chrono::steady_clock::now() < box.value();
     }
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
+      keysDown_.insert(keyId(*static_cast<QKeyEvent*>(event)), held ? nullptr : widget->window());
     if (!held) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
       heldPresses_ |= static_cast<QMouseEvent*>(event)->button();
@@ -200,7 +204,22 @@ protected:
   }
 
 private:
+  static int keyId(const QKeyEvent& key) {
+    return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : key.key() | 0x40000000;
+  }
+  // A key belongs to the window it went down in until it comes up: its
+  // repeats and its release elsewhere are dropped, and so are those of a
+  // press that was held or not seen. Buttons act when Space or Return comes
+  // up, so the release of the Return that answered a message box would
+  // otherwise press the button under it again (and ask the question again).
+  bool keyOfThisWindow(QWidget* widget, QKeyEvent* key) {
+    if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) return true;
+    const auto down = keysDown_.constFind(keyId(*key));
+    return down != keysDown_.cend() && down.value() && down.value() == widget->window();
+  }
+
   int heldPresses_ = 0;
+  QHash<int, QPointer<QWidget>> keysDown_;
 };
 
 }  // namespace

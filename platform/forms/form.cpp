@@ -71,37 +71,6 @@ Form::~Form() {
 
 QWidget* Form::clientWidget() const { return window_; }
 
-namespace {
-// Qt's X11 platform names a native window's kind to the desktop by this
-// property, which it reads when it makes the native window; 8 is its
-// toolbar kind.
-constexpr char desktopKindProperty[] = "_q_xcb_wm_window_type";
-constexpr int toolbarKind = 0x08;
-
-// A bordered window without minimise and maximise is of the toolbar kind:
-// openbox gives every other kind both, on the title bar and in the window
-// menu, for it reads neither the buttons a window asks for nor, for the
-// minimise, a fixed size. The close stays on every kind.
-int desktopKind(Qt::WindowFlags flags) {
-  const bool bordered = !flags.testFlag(Qt::FramelessWindowHint);
-  return bordered && !flags.testAnyFlags(Qt::WindowMinMaxButtonsHint) ? toolbarKind : 0;
-}
-
-// A new kind needs a new native window: an existing one is made again when
-// the window is next shown; a window without one gets it here at its first
-// showing, placed by then, so that it is made with its size.
-void nameDesktopKind(QWidget* window) {
-  const int kind = desktopKind(window->windowFlags());
-  QWindow* handle = window->windowHandle();
-  if ((handle ? handle->property(desktopKindProperty).toInt() : 0) == kind) return;
-  if (!handle) {
-    window->winId();
-    handle = window->windowHandle();
-  }
-  handle->setProperty(desktopKindProperty, kind == 0 ? QVariant() : QVariant(kind));
-  if (handle->handle()) handle->destroy();
-}
-}  // namespace
 
 void Form::applyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window;
@@ -133,7 +102,7 @@ void Form::applyWindowFlags() {
   const bool wasVisible = window_->isVisible();
   window_->setWindowFlags(flags);
   // One without a native window yet gets its kind when first shown.
-  if (window_->windowHandle()) nameDesktopKind(window_);
+  if (window_->windowHandle()) desktop::nameKind(window_);
   // Qt takes a tool window out of the count of windows that end the program
   // when closed; a window kept out of the taskbar still counts, as before,
   // unless its border is a tool window's.
@@ -169,7 +138,7 @@ QMarginsF Form::frameMargins() const {
   // Made now with the desktop kind it will be shown with, so that the
   // desktop tells the frame of that kind.
   if (!window_->isVisible()) {
-    nameDesktopKind(window_);
+    desktop::nameKind(window_);
     window_->winId();
   }
   const QMargins px = desktop::frameExtents(window_);
@@ -328,7 +297,7 @@ void Form::Show(int modal) {
   // system would keep handing it every click, and a modal window over it
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
-  if (appearing) nameDesktopKind(window_);
+  if (appearing) desktop::nameKind(window_);
   window_->show();
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.

@@ -1,5 +1,6 @@
 #include "platform/forms/qtmessageboxes.h"
 
+#include "platform/forms/desktophints.h"
 #include "platform/forms/eventrouting.h"
 #include "platform/forms/mousepointers.h"
 #include "platform/forms/qttextmeasurer.h"
@@ -68,6 +69,9 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
     if (row.result == msgbox::Cancel) box.setEscapeButton(row.button);
   if (rows.size() == 1) box.setEscapeButton(rows.front().button);
   EventRouting::holdInputWhileAppearing(&box);
+  // Only the close on its title bar: a minimised box would hide the
+  // question that the window under it waits for.
+  desktop::nameKind(&box);
   box.exec();
   const auto clicked = box.standardButton(box.clickedButton());
   for (const ButtonRow& row : rows)
@@ -83,6 +87,7 @@ QString QtMessageBoxes::showInput(const InputBoxRequest& request) {
   dialog.setOkButtonText(finnishText(msgbox::Ok));
   dialog.setCancelButtonText(finnishText(msgbox::Cancel));
   EventRouting::holdInputWhileAppearing(&dialog);
+  desktop::nameKind(&dialog);
   return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

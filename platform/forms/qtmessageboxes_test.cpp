@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -83,6 +84,29 @@ TEST(QtInputBox, ReturnsTheTextOrEmptyWhenCancelled) {
     dialog->reject();
   });
   EXPECT_EQ(boxes.showInput({QStringLiteral("Anna nimesi:"), QStringLiteral("Nimi"), QStringLiteral("x")}), QString());
+}
+
+// A message or input box offers the desktop no minimise: a minimised box
+// would hide the question that the window under it waits for.
+TEST(QtMessageBoxKind, ABoxIsOfTheKindWithOnlyTheClose) {
+  QtMessageBoxes boxes;
+  const auto kind = [] {
+    const QWindow* handle = QApplication::activeModalWidget()->windowHandle();
+    return handle ? handle->property("_q_xcb_wm_window_type").toInt() : 0;
+  };
+  int messageKind = -1, inputKind = -1;
+  QTimer::singleShot(0, [&] {
+    messageKind = kind();
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+  });
+  boxes.showMessage({QStringLiteral("Tallennettu."), msgbox::OkOnly, QStringLiteral("Ilmoitus")});
+  QTimer::singleShot(0, [&] {
+    inputKind = kind();
+    qobject_cast<QInputDialog*>(QApplication::activeModalWidget())->reject();
+  });
+  boxes.showInput({QStringLiteral("Anna nimesi:"), QStringLiteral("Nimi"), QString()});
+  EXPECT_EQ(messageKind, 8);
+  EXPECT_EQ(inputKind, 8);
 }
 
 // A Return typed as the question comes up (right after the click that asked

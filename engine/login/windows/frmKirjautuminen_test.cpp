@@ -4,11 +4,17 @@
 #include "engine/login/windows/kirjautumistesti.h"
 
 #include "platform/forms/formtesting.h"
+#include "platform/forms/qtmessageboxes.h"
 #include "platform/forms/twips.h"
 #include "platform/testsupport/gallery.h"
 #include "platform/testsupport/picturechecks.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QTimer>
 
 namespace {
 
@@ -210,6 +216,43 @@ TEST_F(Ikkunatesti, EscClosesTheSkinPanelThenCancelsThenAsksToExit) {
   Näppäin(w.txtNimi, Qt::Key_Escape, u"\x1b"_s);
   EXPECT_TRUE(w.txtNimi.Text().isEmpty());
   EXPECT_EQ(w.Tila, 3);
+}
+
+// The box's buttons act as Return goes down, the window's when it comes up:
+// the release of the Return that answered "Ei" reaches the exit button
+// under the box, which must not ask again (a keyboard could never leave
+// the question).
+TEST_F(Ikkunatesti, TheReturnThatAnswersNoDoesNotAskAgain) {
+  frmKirjautuminen& w = Avaa();
+  platform::QtMessageBoxes oikeat;
+  platform::MessageBoxService* ennen = platform::messageBoxService();
+  platform::setMessageBoxService(&oikeat);
+  int kysytty = 0;
+  QTimer vastaaja;
+  QObject::connect(&vastaaja, &QTimer::timeout, [&kysytty] {
+    auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!laatikko || !laatikko->isVisible()) return;
+    ++kysytty;
+    QAbstractButton* ei = laatikko->button(QMessageBox::No);
+    ei->setFocus();
+    QKeyEvent alas(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(ei, &alas);
+  });
+  vastaaja.start(0);
+  QWidget* nappi = w.btnLopeta.widget();
+  const auto lähetä = [nappi](QEvent::Type tyyppi) {
+    QKeyEvent e(tyyppi, Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    QApplication::sendEvent(nappi, &e);
+  };
+  lähetä(QEvent::KeyPress);
+  lähetä(QEvent::KeyRelease);  // asks; the box is answered and gone
+  ASSERT_EQ(kysytty, 1);
+  lähetä(QEvent::KeyRelease);  // the answer's Return comes up in the login
+  QCoreApplication::processEvents();
+  vastaaja.stop();
+  platform::setMessageBoxService(ennen);
+  EXPECT_EQ(kysytty, 1);
+  EXPECT_TRUE(w.Visible());
 }
 
 TEST_F(Ikkunatesti, ExitYesEndsWithoutSaving) {
