@@ -149,6 +149,7 @@ TEST_F(Kirjautuminen, UusiKäyttäjäTallentuuJaKirjautuuSeuraavallaOkilla) {
   frmKirjautuminen& k = Lataa();
   EXPECT_EQ(k.Kirjautumistila, 3);
   EXPECT_EQ(k.lblOtsikko.Caption(), u"Käyttäjätiedot");
+  EXPECT_EQ(k.widget()->windowTitle(), u"Käyttäjätiedot");  // as the desktop lists it
   Kirjoita(k.txtNimi, QStringLiteral("anna-liisa"));
   EXPECT_EQ(k.txtNimi.Text(), u"Anna-Liisa");
   EXPECT_TRUE(k.btnUusi.Enabled());

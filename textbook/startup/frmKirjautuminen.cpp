@@ -181,6 +181,8 @@ void frmKirjautuminen::Pois(platform::PictureBox& nappi) {
 
 void frmKirjautuminen::Hae_tekstit() {
   lblOtsikko.setCaption(basRES::Hae_teksti(800));
+  // The desktop lists the window by the title it draws.
+  widget()->setWindowTitle(basRES::Hae_teksti(800));
   lblSatunnainen.setCaption(basRES::Hae_teksti(805));
   lblOlemus.setCaption(basRES::Hae_teksti(807));
   lblSkinit.setCaption(basRES::Hae_teksti(803));
