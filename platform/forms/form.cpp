@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyleHints>
+#include <QTimer>
 #include <QVariant>
 #include <QWindow>
 #include <algorithm>
@@ -259,6 +260,12 @@ void Form::raiseResizeIfChanged() {
 }
 
 void Form::windowPlaced(QRect pixels) {
+  if (fullScreen_ && pixels.topLeft() != pixelGeometry().topLeft()) {
+    // Moved by the desktop (openbox moves any window on an Alt+drag): a
+    // full-screen window goes back, or the screen would show its edge.
+    QTimer::singleShot(0, window_, [window = window_, place = pixelGeometry().topLeft()] { window->move(place); });
+    return;
+  }
   if (pixels.topLeft() != pixelGeometry().topLeft()) adoptPixelPosition(pixels.topLeft());
   if (pixels.size() != pixelGeometry().size()) adoptPixelSize(pixels.size());
   raiseResizeIfChanged();

@@ -253,6 +253,11 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels(), Screen::HeightPixels()));
   // The desktop gets no room to resize it; the program's own moves still do.
   EXPECT_EQ(form.widget()->minimumSize(), form.widget()->maximumSize());
+  // A move by the desktop (openbox's Alt+drag) is put back.
+  form.widget()->move(120, 80);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.widget()->pos(), QPoint(0, 0));
+  EXPECT_DOUBLE_EQ(form.Left(), 0);
   form.Move(0, 0, Screen::Width() / 2, Screen::Height() / 2);
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels() / 2, Screen::HeightPixels() / 2));
 }

@@ -51,7 +51,8 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
       Viiva(static_cast<platform::Visual&>(OL_Panel)),
       Lopetuskello(*this) {
   setTag(tagi);
-  setBorderStyle(platform::border::None);
+  // Covers the screen; the desktop cannot resize it.
+  makeFullScreen();
   setKeyPreview(true);
   for (platform::Image* kuva : {&LK_Kaiutin, &LK_Vieras_Nappi, &LK_Koti_Nappi, &OL_Poistu, &OL_Apua, &OL_Ohje,
                                 &OL_Sanakirja, &OL_Lausu, &OL_Palaute, &Play, &Rec_Stop, &OL_Tausta, &LK_tausta})

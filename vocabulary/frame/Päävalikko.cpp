@@ -90,7 +90,8 @@ Päävalikko::Päävalikko()
       Miinus(static_cast<platform::Visual&>(OL_Panel)),
       Viiva(static_cast<platform::Visual&>(OL_Panel)) {
   setTag(QStringLiteral("Päävalikko"));
-  setBorderStyle(platform::border::None);
+  // Covers the screen; the desktop cannot resize it.
+  makeFullScreen();
   setBackColor(0x808000);
   setKeyPreview(true);
   Taustakuva.setStretch(true);

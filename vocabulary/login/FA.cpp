@@ -60,7 +60,8 @@ FA::FA()
       Odota(*this),
       Puhekello(*this) {
   setTag(QStringLiteral("fa"));
-  setBorderStyle(platform::border::None);
+  // Covers the screen; the desktop cannot resize it.
+  makeFullScreen();
   setControlBox(false);
   setKeyPreview(true);
   setFontName(QStringLiteral("MS Sans Serif"));

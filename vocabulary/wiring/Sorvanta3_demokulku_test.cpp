@@ -207,11 +207,19 @@ TEST_F(Sorvanta3n_demokulku, jokainen_ruutu_avautuu_kaikilla_sanoilla_ilman_ilmo
   Päävalikko* valikko = Käynnistä_ja_kirjaudu();
   ASSERT_NE(valikko, nullptr);
   ASSERT_EQ(MODULE1::Sanavalinta.size(), MODULE1::Sanasto.size()) << "all words selected";
+  const QSize valikon_koko = valikko->widget()->size();
+  valikko->widget()->resize(valikon_koko / 2);
+  EXPECT_EQ(valikko->widget()->size(), valikon_koko) << "the main menu keeps the screen";
   QStringList avatut;
   testsupport::ModalAnswerer sulkija(
       [] { return dynamic_cast<platform::Form*>(dynamic_cast<Kehysikkuna*>(platform::forms::activeForm())); },
       [&](platform::Form& f) {
         avatut << f.Name();
+        // A desktop that shrinks the window is refused: its bands and exit
+        // button stay on the screen.
+        const QSize koko = f.widget()->size();
+        f.widget()->resize(koko / 2);
+        EXPECT_EQ(f.widget()->size(), koko) << f.Name().toStdString();
         int esc = 27;
         f.Form_KeyDown(esc, 0);
       });

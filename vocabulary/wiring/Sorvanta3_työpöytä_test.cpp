@@ -10,6 +10,7 @@
 #include "vocabulary/startup/Harjoitustila.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/twips.h"
 #include "platform/testsupport/testhelpers.h"
 
 #include <QApplication>
@@ -241,6 +242,12 @@ TEST_F(Sorvanta3_työpöydällä, kirjautuminen_ottaa_kirjoituksen_heti) {
   EXPECT_EQ(kohdistus, kirjautuminen.Nimi.widget());
   for (QChar c : u"aino"_s) platform::formtesting::typeKey(kohdistus, Qt::Key_unknown, QString(c));
   EXPECT_EQ(kirjautuminen.Nimi.Text(), u"Aino");
+  // It covers the screen, and a desktop that shrinks it is refused: the
+  // level boxes under the login stay on the screen.
+  const QSize koko = kirjautuminen.widget()->size();
+  EXPECT_EQ(koko, QSize(platform::Screen::WidthPixels(), platform::Screen::HeightPixels()));
+  kirjautuminen.widget()->resize(koko / 2);
+  EXPECT_EQ(kirjautuminen.widget()->size(), koko);
 }
 
 // The second click of a double click on a tile lands in the exercise that
