@@ -101,13 +101,8 @@ Lindro::ApusivuTietue Lindron_apusivu(const Apusivun_tiedot& t) {
   s.Lisävihje2 = t.Lisävihje2;
   s.Vaihtoehtoiset_ratkaisut = t.Vaihtoehdot;
   s.Muu_teksti = t.Lisäteksti;
+  // The comprehension's question and the dialogue line's hint.
   if (!t.Kysymys.isEmpty()) s.Vihje = t.Kysymys;
-  // The dialogue hands over its line's hint, which its page shows at the
-  // hint tag; the dialogue has no extra hint.
-  if (mHarjoitukset::Nykyinen_tyyppi == Harjoitustyyppi::Dialogi) {
-    s.Vihje = t.Lisävihje;
-    s.Lisävihje1.clear();
-  }
   return s;
 }
 

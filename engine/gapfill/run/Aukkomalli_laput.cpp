@@ -315,7 +315,9 @@ void Aukkomalli::Luo_vihjesanat_tilaan() {
             .fontSize.value_or(12) * zoom;
     l.Koko = Kentät[std::size_t(g)].Fonttikoko * zoom;
     Mitoita(l);
-    if (l.Vasen + l.Leveys > Asettelu.Paneelin_leveys) {
+    // A hint keeps on its right the margin it has on its left, as a wrapped
+    // one does: one that would run into it, up to the window's edge, wraps.
+    if (l.Vasen + l.Leveys > Asettelu.Paneelin_leveys - l.Vasen) {
       double S = K != 0 ? K : koko_tekstissä;
       const int rivit = Laske_tekstirivit(l, l.Teksti, std::round(0.8 * Asettelu.Paneelin_leveys), S);
       if (S != koko_tekstissä) {
@@ -420,8 +422,12 @@ void Aukkomalli::Asettele_vihjeet(bool myöhempi) {
       dx = (w - b.Leveys) / 2;
     }
     const double h = platform::textMeasurer().measure({b.Fontti, 16 * Z}, t.isEmpty() ? QStringLiteral("X") : t).height;
+    // One line of 16 points below the top of the gap's line; a larger text
+    // has a taller line, whose gap the hint would cover at its bottom: then
+    // the hint comes below that line.
+    const double rivi = Aukon_näyttöpaikka(static_cast<std::int16_t>(g), 3) - y;
     const double vasen = x + dx;
-    const double ylä = y - kohta.Vihjeen_siirto + h;
+    const double ylä = y - kohta.Vihjeen_siirto + std::max(h, rivi);
     if (std::lround(b.Vasen) != std::lround(vasen) || std::lround(b.Ylä) != std::lround(ylä)) {
       b.Vasen = vasen;
       b.Ylä = ylä;

@@ -53,9 +53,10 @@ inline AukkotehtäväTietue Tehtävä(const std::vector<Kohta>& kohdat, std::int
   return t;
 }
 
-// "Jag [bor] i Helsingfors." with [..] the fields 1, 2, ... in order.
-inline QString Tallennettu(const QString& merkitty) {
-  QString tulos = u"<orvitext version=\"1\"><p>"_s;
+// "Jag [bor] i Helsingfors." with [..] the fields 1, 2, ... in order; a
+// size in points (0: the text's default).
+inline QString Tallennettu(const QString& merkitty, int koko = 0) {
+  QString tulos = koko > 0 ? u"<orvitext version=\"1\" size=\"%1\"><p>"_s.arg(koko) : u"<orvitext version=\"1\"><p>"_s;
   int id = 0;
   for (QChar c : merkitty) {
     if (c == u'[') tulos += u"<field id=\"%1\" data=\"A\">"_s.arg(++id);
@@ -137,9 +138,11 @@ protected:
     Pisteytystesti::TearDown();
   }
 
-  // Loads the text into the window and runs the load and first activation
-  // as the window does (without the instruction block).
-  void Aloita(std::int16_t tyyppi, std::int16_t alityyppi, const std::vector<Kohta>& kohdat, const QString& teksti) {
+  // Loads the text (at `koko` points when given) into the window and runs the
+  // load and first activation as the window does (without the instruction
+  // block).
+  void Aloita(std::int16_t tyyppi, std::int16_t alityyppi, const std::vector<Kohta>& kohdat, const QString& teksti,
+              int koko = 0) {
     mHarjoitukset::Nykyinen_tyyppi = tyyppi;
     mHarjoitukset::Nykyinen_alityyppi = alityyppi;
     mHarjoitukset::Aukkotehtävä = Tehtävä(kohdat);
@@ -152,7 +155,7 @@ protected:
     ikkuna.teksti.textChanged = [this] { malli->Teksti_muuttui(); };
     ikkuna.teksti.selectionChanged = [this] { malli->Valinta_muuttui(); };
     malli->Aloita_lataus();
-    ASSERT_TRUE(ikkuna.teksti.load(Tallennettu(teksti), platform::TextFormat::Rich));
+    ASSERT_TRUE(ikkuna.teksti.load(Tallennettu(teksti, koko), platform::TextFormat::Rich));
     malli->Tekstin_pituus = ikkuna.teksti.length();
     malli->Aukkojen_määrä = malli->Luo_aukkokentät();
     malli->Koodimuutos_käynnissä = false;

@@ -32,7 +32,7 @@ void frmDialogi::ppApunäyttö() {
   Apusivun_tiedot tiedot;
   tiedot.Ratkaisu = a.Ratkaisu;
   tiedot.Ratkaisun_ääni = a.Ääni;
-  tiedot.Lisävihje = a.Kysymys;
+  tiedot.Kysymys = a.Kysymys;
   tiedot.Suomennos = a.Suomennos;
   if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(tiedot);
   Peli.Apusivu_näytetty();
