@@ -178,6 +178,9 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
   Nykyinen_tyyppinimi = nimi;
   Nykyinen_tyyppi = mYleinen::Harjoitustyypin_numero(nimi);
   Nykyinen_otsikko = mVxPalkkiKoodi::Otsikkoteksti;
+  // The course has no topic cells: the gap-fill result line names the
+  // entry, as Lindro's other exercise windows name it in theirs.
+  Nykyinen_aihe = Nykyinen_otsikko;
   Nykyinen_harjoitus = kohta.Numero;
   Nykyinen_jaksonumero = Pisteytyksen_palvelut::Nykyisen_jakson_numero();
   if (const HarjoitusKohtaTietue* indeksin = Rivi(Indeksin_rivi(Nykyinen_harjoitus)))

@@ -2,10 +2,13 @@
 // draws with: a hint word beside the text keeps inside the side panel with
 // its margins and shows all its text (also run on the screen where a one-line
 // hint of section 1 ends at the panel's edge), and a hint under a gap of the
-// large demo text leaves the gap's line uncovered.
+// large demo text leaves the gap's line uncovered; the result line names
+// the exercise.
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
 #include "engine/gapfill/window/FrmAukko.h"
+#include "engine/scoring/mHarjoitukset.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/qttextmeasurer.h"
 #include "platform/testsupport/modalwindows.h"
 
@@ -59,6 +62,17 @@ TEST_F(Lindron_aukkojen_vihjeet, sivun_vihjesanat_pysyvät_paneelissa) {
     }
   });
   EXPECT_EQ(näkyviä, 4);
+}
+
+// The result line names the exercise after "Aihe:", as Lindro's other
+// windows do, instead of leaving the label empty.
+TEST_F(Lindron_aukkojen_vihjeet, tulosrivi_nimeää_aiheen) {
+  QString info;
+  Katso(12, [&info](FrmAukko& f) { info = mVxPalkkiKoodi::Poista_muotoilukoodit(f.Malli().Tulosrivi()); });
+  const qsizetype aihe = info.indexOf(QStringLiteral("Aihe: "));
+  ASSERT_GE(aihe, 0) << info.toStdString();
+  EXPECT_EQ(info.mid(aihe + 6).trimmed(), mHarjoitukset::Nykyinen_otsikko) << info.toStdString();
+  EXPECT_FALSE(mHarjoitukset::Nykyinen_otsikko.isEmpty());
 }
 
 TEST_F(Lindron_aukkojen_vihjeet, vihje_ei_peitä_aukon_riviä) {
