@@ -24,9 +24,7 @@ namespace {
 // The words of WM_NORMAL_HINTS that hold the aspect, and its flag (PAspect).
 constexpr std::size_t flagsWord = 0, minAspectX = 11, minAspectY = 12, maxAspectX = 13, maxAspectY = 14;
 constexpr std::uint32_t aspectFlag = 1u << 7;
-}  // namespace
 
-namespace {
 // Qt's X11 platform names a native window's kind to the desktop by this
 // property, which it reads when it makes the native window; 8 is its
 // toolbar kind.

@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
-#include <QVariant>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -71,7 +69,6 @@ Form::~Form() {
 
 
 QWidget* Form::clientWidget() const { return window_; }
-
 
 void Form::applyWindowFlags() {
   Qt::WindowFlags flags = Qt::Window;

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
+#include <memory>
 
 namespace {
 
@@ -225,7 +226,9 @@ TEST_F(Ikkunatesti, EscClosesTheSkinPanelThenCancelsThenAsksToExit) {
 TEST_F(Ikkunatesti, TheReturnThatAnswersNoDoesNotAskAgain) {
   frmKirjautuminen& w = Avaa();
   platform::QtMessageBoxes oikeat;
-  platform::MessageBoxService* ennen = platform::messageBoxService();
+  // The real boxes for this case only, however it ends.
+  const std::unique_ptr<platform::MessageBoxService, void (*)(platform::MessageBoxService*)> ennen(
+      platform::messageBoxService(), [](platform::MessageBoxService* s) { platform::setMessageBoxService(s); });
   platform::setMessageBoxService(&oikeat);
   int kysytty = 0;
   QTimer vastaaja;
@@ -250,7 +253,6 @@ TEST_F(Ikkunatesti, TheReturnThatAnswersNoDoesNotAskAgain) {
   lähetä(QEvent::KeyRelease);  // the answer's Return comes up in the login
   QCoreApplication::processEvents();
   vastaaja.stop();
-  platform::setMessageBoxService(ennen);
   EXPECT_EQ(kysytty, 1);
   EXPECT_TRUE(w.Visible());
 }
