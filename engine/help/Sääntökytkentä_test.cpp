@@ -1,13 +1,14 @@
-// The rule presentation opened as the gap-fill window opens it, heard on a
-// real sound server: the soundtrack played to its end and started again
-// stops at the close button, at the desktop's close and at the play button,
-// the capture falls silent at once, and while it plays the slider, the
-// subtitles and the voice are at one place (skipped where no user sound
-// server can run).
+// The rule presentation opened as the gap-fill window opens it: the desktop
+// lists it by the exercise's title; and, heard on a real sound server, the
+// soundtrack played to its end and started again stops at the close button,
+// at the desktop's close and at the play button, the capture falls silent
+// at once, and while it plays the slider, the subtitles and the voice are
+// at one place (skipped where no user sound server can run).
 #include "engine/gapfill/run/Aukon_palvelut.h"
 #include "engine/help/Kytkentä.h"
 #include "engine/help/rule/Sääntöajastus.h"
 #include "engine/help/rule/Sääntötesti.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/sound/deviceoutput.h"
 #include "platform/sound/mp3timeline.h"
 #include "platform/sound/outputchoice.h"
@@ -35,6 +36,7 @@ protected:
     Sääntömedia::TearDown();
     Aukon_palvelut::Nollaa();
     mApu::Nollaa();
+    mVxPalkkiKoodi::Otsikkoteksti.clear();
   }
   // The window as the gap-fill window's rule button opens it; `tee` runs
   // while it is shown, and the window is hidden afterwards if `tee` left it
@@ -58,6 +60,17 @@ protected:
     l.MouseUp(1, 0, 1, 1);
   }
 };
+
+TEST_F(Sääntökytkentä, työpöytä_listaa_ikkunan_harjoituksen_nimellä) {
+  mVxPalkkiKoodi::Otsikkoteksti = u" 14. Sääntö: käänteinen sanajärjestys "_s;
+  QString otsikko;
+  ASSERT_TRUE(Näytä([&](frmSääntö& w) { otsikko = w.widget()->windowTitle(); }));
+  EXPECT_EQ(otsikko, u"14. Sääntö: käänteinen sanajärjestys"_s);
+  // Without an exercise title, the program's.
+  mVxPalkkiKoodi::Otsikkoteksti.clear();
+  ASSERT_TRUE(Näytä([&](frmSääntö& w) { otsikko = w.widget()->windowTitle(); }));
+  EXPECT_EQ(otsikko, mAsetukset::Tuotevakiot.Ikkunaotsikko.simplified());
+}
 
 // The suite's name keeps it out of the sanitizer run and the shards: it
 // runs alone (engine/help/CMakeLists.txt).
