@@ -69,3 +69,20 @@ function(orvi_register_tests target)
       "QT_QPA_PLATFORM=${ARG_PLATFORM};GTEST_TOTAL_SHARDS=${ORVI_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
   endforeach()
 endfunction()
+
+# orvi_heard_output_tests(target): the cases of suite HeardOutput listen to
+# a private sound server and measure when a sound is heard. They leave the
+# shards and run as one entry alone (RUN_SERIAL), not beside other test
+# programs that load the CPU.
+function(orvi_heard_output_tests target)
+  if(NOT TARGET ${target} OR ORVI_TEST_PER_CASE)
+    return()
+  endif()
+  math(EXPR last "${ORVI_TEST_SHARDS} - 1")
+  foreach(shard RANGE ${last})
+    set_property(TEST ${target}/${shard} APPEND PROPERTY ENVIRONMENT "GTEST_FILTER=-HeardOutput.*")
+  endforeach()
+  add_test(NAME ${target}.heard_output COMMAND ${target} --gtest_brief=1 --gtest_filter=HeardOutput.*
+    WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  set_tests_properties(${target}.heard_output PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RUN_SERIAL TRUE)
+endfunction()

@@ -6,6 +6,7 @@
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
 #include "engine/toolbar/bars/Palkin_palvelut.h"
+#include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
 
 namespace mApu {
@@ -19,7 +20,8 @@ void Kytke_palvelut() {
     QString sivu = teksti;
     mYleisetTolp::Ohita_virhe([&] { Näytä_aukon_apusivu(kohta, sivu, ennen, jälkeen); });
   };
-  Aukon_palvelut::Näytä_sääntö = [] { mSääntö::Näytä_sääntö(); };
+  // The rule window is listed by the exercise it belongs to.
+  Aukon_palvelut::Näytä_sääntö = [] { mSääntö::Näytä_sääntö(mVxPalkkiKoodi::Otsikkoteksti); };
   Aukon_palvelut::Sulje_sääntö = [] { mSääntö::Sulje_sääntö(); };
   Kytke_harjoitusikkunat();
   Kytke_ristikko();

@@ -93,8 +93,11 @@ int ClipPlayer::playRange(qint64 fromMs, qint64 toMs) {
   item.fromMs = fromMs;
   item.toMs = toMs;
   item.pcm = std::make_shared<const PcmAudio>(std::move(*pcm));
-  setState(Playing);
+  // The channel has the new item before "playing" is told: a listener that
+  // asks the mode or the position then hears of this play, not of the
+  // last one's end, and a stop it sends reaches the sound.
   channel_->start(std::move(item));
+  setState(Playing);
   return mci::Ok;
 }
 

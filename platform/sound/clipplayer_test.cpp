@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace platform::sound;
 
 namespace {
@@ -84,6 +86,42 @@ TEST_F(ClipPlayerTest, StopAndANewPlayEndThePlayBefore) {
                                          QStringLiteral("stop mci"),
                                          QStringLiteral("start mci ") + path + QStringLiteral(" 2000-2100"),
                                          QStringLiteral("stop mci")}));
+}
+
+// "playing" is told once the new play is under way, whatever the play before
+// it did: a listener then reads this play's mode and place, and a stop it
+// sends at once silences it.
+TEST_F(ClipPlayerTest, APlayStartTellsPlayingOfItselfAndAStopOnItSilencesIt) {
+  ASSERT_TRUE(player.openFile(path));
+  struct Case {
+    const char* before;
+    std::function<void()> play;  // the play before, from 0 to 1000
+  } const cases[] = {
+      {"nothing", [] {}},
+      {"played to its end", [this] { player.playRange(0, 1000); clock.advance(1000); }},
+      {"stopped near its end", [this] { player.playRange(0, 1000); clock.advance(900); player.stop(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.before);
+    c.play();
+    const qint64 from = player.positionMs() >= 1000 ? 0 : player.positionMs();
+    sink.clear();
+    QString told;
+    qint64 toldAt = -1;
+    const auto listener = QObject::connect(&player, &ClipPlayer::modeChanged, [&](int mode) {
+      if (mode != ClipPlayer::Playing) return;
+      told = player.modeText();
+      toldAt = player.positionMs();
+      player.stop();
+    });
+    EXPECT_EQ(player.playRange(from, 1000), mci::Ok);
+    QObject::disconnect(listener);
+    EXPECT_EQ(told, QStringLiteral("playing"));
+    EXPECT_EQ(toldAt, from);
+    clock.advance(2000);
+    EXPECT_EQ(sink.summary().value(sink.summary().size() - 1), QStringLiteral("stop mci")) << "nothing plays on";
+    EXPECT_EQ(player.mode(), ClipPlayer::Stopped);
+  }
 }
 
 TEST_F(ClipPlayerTest, TheVolumeReachesTheChannelAndStaysForLaterPlays) {

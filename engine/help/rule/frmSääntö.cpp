@@ -708,7 +708,7 @@ void frmSääntö::MCISoitin_Kohta(std::int32_t p) {
 
 namespace mSääntö {
 
-void Näytä_sääntö() {
+void Näytä_sääntö(const QString& otsikko) {
   frmSääntö& ikkuna = platform::forms::Load<frmSääntö>();
   // A load that found nothing to show (no data, no presentation, the disc
   // prompt cancelled) ends with the window gone.
@@ -716,6 +716,10 @@ void Näytä_sääntö() {
     platform::forms::Unload(ikkuna);
     return;
   }
+  // The face draws no caption, and a caption would give the shaped window
+  // a title bar: the title is the desktop's only.
+  const QString nimi = otsikko.simplified();
+  ikkuna.widget()->setWindowTitle(nimi.isEmpty() ? mAsetukset::Tuotevakiot.Ikkunaotsikko.simplified() : nimi);
   ikkuna.Show(1);
 }
 

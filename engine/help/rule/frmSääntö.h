@@ -31,8 +31,9 @@ inline QString Sääntömediakansio;
 
 void Nollaa();
 // The window modal (shown again as the pupil left it when it is still
-// loaded), and its unload; nothing when it is not loaded.
-void Näytä_sääntö();
+// loaded), and its unload; nothing when it is not loaded. The desktop lists
+// the window by the title given (the exercise's), else by the program's.
+void Näytä_sääntö(const QString& otsikko = {});
 void Sulje_sääntö();
 
 }  // namespace mSääntö

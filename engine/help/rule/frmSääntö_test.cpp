@@ -2,20 +2,12 @@
 // opening, the slide show when no video opens, subtitles and slides by the
 // soundtrack's position, start and stop, the sound ticks keeping the place,
 // the library playback's clock, and the window that finds no data.
-#include "engine/help/rule/frmSääntö.h"
-#include "engine/help/rule/basSääntö.h"
-#include "engine/shell/Paketit.h"
-#include "engine/shell/mMain.h"
-#include "engine/shell/mSounds_testiympäristö.h"
-#include "engine/toolbar/testipaketit.h"
-#include "platform/files/filereads.h"
-#include "platform/forms/formtesting.h"
-#include "platform/sound/mp3timeline.h"
+#include "engine/help/rule/Sääntöajastus.h"
+#include "engine/help/rule/Sääntötesti.h"
 #include "platform/sound/outputchoice.h"
 #include "platform/sound/recordingoutput.h"
 #include "platform/sound/videoplayer.h"
 #include "platform/testsupport/scriptedboxes.h"
-#include "platform/text/cp1252.h"
 
 #include <QTimer>
 #include <functional>
@@ -49,69 +41,16 @@ public:
   std::int32_t sijainti = 0, voimakkuus = 800;
 };
 
-QString Salattuna(const QString& t) { return platform::fromCp1252(platform::encipherText(t)); }
-
-class Sääntöikkuna : public äänitesti::Ääniympäristö {
+class Sääntöikkuna : public sääntötesti::Sääntömedia {
 protected:
   void SetUp() override {
-    Ääniympäristö::SetUp();
-    platform::formtesting::reset();
-    mSääntö::Nollaa();
-    basSääntö::Nollaa();
-    basAukko::Levynumero = 1;
-    mAsetukset::IniAsetukset.Ääni = 1;
+    Sääntömedia::SetUp();
     Sääntösoittimet::Uusi_ääniraita = [this] {
       auto s = std::make_unique<Valesoitin>();
       s->avautuu = raita_avautuu;
       raita = s.get();
       return std::unique_ptr<Sääntösoitin>(std::move(s));
     };
-    Sääntösoittimet::Uusi_video = Sääntösoittimet::Ei_videota;
-    const QString saanto = mAsetukset::Kansiot.Saanto;
-    Kirjoita_leikelista({});
-    mAsetukset::Kansiot.Kuvat = kansio(u"Kuvat"_s);
-    puu.write(u"Kuvat/vdrg.fpd"_s, "580A640\r\n0A0\r\n580A0\r\n580A640\r\n0A640\r\n");
-    mMain::Paketit.Sääntö = mAsetukset::Kansiot.Kuvat + u"Sääntö.KIZ"_s;
-    puu.write(u"Kuvat/Sääntö.KIZ"_s,
-              testipaketit::Paketti({{u"video_nappi.jpg"_s, testipaketit::Jpeg(8, 8, Qt::gray)},
-                                     {u"videolaite_normaali.jpg"_s, testipaketit::Jpeg(58, 64, Qt::blue)},
-                                     {u"videolaite_painettu.jpg"_s, testipaketit::Jpeg(58, 64, Qt::red)}}));
-    DiaesitysTietue d;
-    d.Esitykset.Mitoita(1, 1);
-    EsitysTietue& e = d.Esitykset[1];
-    e.Videotunnus = u"9-rule"_s;
-    e.Tekstit.Mitoita(1, 2);
-    e.Tekstit[1] = {0.5, 2, Salattuna(u"Jag är hemma."_s), Salattuna(u"Olen kotona."_s)};
-    e.Tekstit[2] = {2.5, 4, Salattuna(u"Du är här."_s), Salattuna(u"Sinä olet täällä."_s)};
-    e.Diat.Mitoita(1, 2);
-    e.Diat[1] = {0, 2.4};
-    e.Diat[2] = {2.5, 9};
-    puu.write(u"Saanto/SWEPicDat.dat"_s, basSääntö::Kirjoita(d));
-    Kirjoita_raita(10000, 15000);
-  }
-  // The soundtrack file of three sample clips; its index puts clip 903 (both
-  // sound ticks on) at the given range.
-  void Kirjoita_raita(std::int32_t alku, std::int32_t loppu) const {
-    Kirjoita_leiketiedosto(mAsetukset::Kansiot.Saanto, u"SWE3s1a"_s,
-                           {äänitesti::Näyteleike(1), äänitesti::Näyteleike(2), äänitesti::Näyteleike(1)},
-                           äänitesti::Hakemisto({{901, 0, 5000, 1}, {902, 5000, 10000, 2}, {903, alku, loppu, 3}}));
-  }
-  // The last clip's place in the decoded file, which it ends: for the real
-  // player, whose file is shorter than the stand-in index says.
-  static std::pair<std::int32_t, std::int32_t> Viimeisen_leikkeen_paikka() {
-    const auto tavut = platform::readWholeFile(mAsetukset::Kansiot.Saanto + u"SWE3s1a.snd"_s);
-    const auto aikajana = platform::sound::Mp3Timeline::fromBytes(tavut.value_or(QByteArray()));
-    if (!aikajana || aikajana->clipPlaces().empty()) return {0, 0};
-    return {std::int32_t(aikajana->clipPlaces().back().startMs), std::int32_t(aikajana->durationMs())};
-  }
-  void TearDown() override {
-    platform::formtesting::reset();
-    Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
-    mSääntö::Nollaa();
-    basSääntö::Nollaa();
-    basAukko::Levynumero = 0;
-    mMain::Paketit = {};
-    Ääniympäristö::TearDown();
   }
   frmSääntö& Avaa() { return platform::forms::Load<frmSääntö>(); }
   static void Paina(frmSääntö& w, platform::Label& l) {
@@ -372,6 +311,85 @@ TEST_F(Sääntöikkuna, soiton_päät) {
       }
     }
     platform::formtesting::reset();
+  }
+  platform::sound::setDefaultOutput(nullptr);
+}
+
+// The real soundtrack player, in each state a play can leave it: a first
+// play, one after the clip played to its end, one after a stop near the end.
+// While it plays the slider, the subtitles and the voice are at one place;
+// the play button, the close button and the desktop's close each stop it
+// there, nothing sounds on, and the next start goes on from that place.
+TEST_F(Sääntöikkuna, soitto_pysähtyy_mistä_tilasta_tahansa) {
+  platform::sound::ManualSoundClock kello;
+  platform::sound::RecordingOutput kuuloke(kello);
+  platform::sound::setDefaultOutput(&kuuloke);
+  Sääntösoittimet::Uusi_ääniraita = Sääntösoittimet::Ääniraita;
+  Kirjoita_raita(0, 0, {1, 2, 3});
+  const auto paikat = Leikkeiden_paikat();
+  const std::int32_t alku = paikat.ensimmäisen_alku, loppu = paikat.loppu;
+  ASSERT_GT(loppu - alku, 1200);
+  Kirjoita_raita(alku, loppu, {1, 2, 3});
+
+  enum Ennen { Ei_mitään, Loppuun_asti, Pysäytys_lopussa };
+  enum Pää { Nappi, Sulje, Työpöytä };
+  const std::pair<Ennen, const char*> ennen[] = {
+      {Ei_mitään, "first play"}, {Loppuun_asti, "after the end of the clip"}, {Pysäytys_lopussa, "after a stop near the end"}};
+  const std::pair<Pää, const char*> päät[] = {{Nappi, "play button"}, {Sulje, "close button"}, {Työpöytä, "desktop close"}};
+  for (const auto& [e, e_nimi] : ennen) {
+    for (const auto& [pää, pää_nimi] : päät) {
+      SCOPED_TRACE(std::string(e_nimi) + ", " + pää_nimi);
+      frmSääntö& w = Avaa();
+      w.Show();
+      switch (e) {
+        case Ei_mitään: break;
+        case Loppuun_asti:
+          Paina(w, w.Lbl_Play);
+          kello.advance(loppu - alku + 100);
+          break;
+        case Pysäytys_lopussa:
+          Paina(w, w.Lbl_Play);
+          kello.advance(loppu - alku - 700);
+          Paina(w, w.Lbl_Play);
+          break;
+      }
+      ASSERT_EQ(w.Lbl_Play.Tag(), QString());
+      const std::int32_t mistä = w.MCISoitin->Sijainti();
+      EXPECT_EQ(mistä, e == Pysäytys_lopussa ? loppu - 700 : alku);
+      kuuloke.clear();
+      Paina(w, w.Lbl_Play);
+      ASSERT_EQ(kuuloke.started().size(), 1u);
+      EXPECT_EQ(kuuloke.started().back().fromMs, mistä) << "the voice starts at the slider's place";
+      kello.advance(600);
+      const std::int32_t nyt = mistä + 600;
+      // What the player tells several times a second.
+      w.MCISoitin->Kohdan_muutos(w.MCISoitin->Sijainti());
+      EXPECT_EQ(w.Lbl_Play.Tag(), u"1"_s);
+      EXPECT_EQ(w.MCISoitin->Tila(), u"playing"_s);
+      EXPECT_EQ(w.MCISoitin->Sijainti(), nyt);
+      EXPECT_NEAR(w.Pic_palkki.Left(), w.Lbl_ScrollPohja.Left() + (nyt - alku) / 1000.0 * w.Liukunopeus, 1);
+      const auto rivit = Sääntöajastus::Rivit(basSääntö::Esitys(1), (nyt - alku) / 1000.0);
+      EXPECT_EQ(w.Lbl_Vieras.Caption(), rivit.Vieras);
+      EXPECT_EQ(w.Lbl_Suomennos.Caption(), rivit.Suomennos);
+
+      switch (pää) {
+        case Nappi: Paina(w, w.Lbl_Play); break;
+        case Sulje: Paina(w, w.Lbl_Sulje); break;
+        case Työpöytä: w.widget()->close(); break;
+      }
+      EXPECT_EQ(kuuloke.summary().value(kuuloke.summary().size() - 1), u"stop rule"_s);
+      const qsizetype tapahtumia = kuuloke.summary().size();
+      kello.advance(loppu - alku);
+      EXPECT_EQ(kuuloke.summary().size(), tapahtumia) << "nothing plays on";
+      EXPECT_EQ(w.Lbl_Play.Tag(), QString());
+      EXPECT_EQ(w.MCISoitin->Tila(), u"stopped"_s);
+      EXPECT_EQ(w.Visible(), pää == Nappi);
+      kuuloke.clear();
+      Paina(w, w.Lbl_Play);
+      ASSERT_EQ(kuuloke.started().size(), 1u);
+      EXPECT_EQ(kuuloke.started().back().fromMs, nyt);
+      platform::formtesting::reset();
+    }
   }
   platform::sound::setDefaultOutput(nullptr);
 }

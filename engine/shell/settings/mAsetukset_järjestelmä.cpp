@@ -12,6 +12,7 @@
 #include "platform/sound/videoplayer.h"
 #include "platform/text/vbnumbers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
@@ -48,6 +49,14 @@ double Muistiarvo(const QByteArray& tiedot, const char* avain) {
     return osat.isEmpty() ? 0 : osat[0].toDouble() * 1024;
   }
   return 0;
+}
+
+// A folder as this system writes it, with the separator at its end that the
+// program's folders carry.
+QString Kansio_näytettäväksi(const QString& kansio) {
+  const QString polku = platform::displayPath(kansio);
+  if (polku.isEmpty() || polku.endsWith(QLatin1Char('/')) || polku.endsWith(QLatin1Char('\\'))) return polku;
+  return polku + QDir::separator();
 }
 
 bool Kelpaa(const QString& kansio) { return !kansio.isEmpty() && kansio != QStringLiteral("Ei!"); }
@@ -181,7 +190,7 @@ void Kerää_järjestelmätiedot(mSounds::Leikesoitin& soitin) {
   t.Videoleikkeet = Avautuu(soitin, video) || Video_avautuu(video) ? QStringLiteral("Käytettävissä")
                                                                    : QStringLiteral("Ei käytettävissä");
   t.Windows = Windows_rivit(m);
-  t.Asennuskansio = Tuotevakiot.Ohjelmakansio;
+  t.Asennuskansio = Kansio_näytettäväksi(Tuotevakiot.Ohjelmakansio);
   const auto& ini = IniAsetukset;
   t.Arvostelutiukkuus = ini.Arvostelutiukkuus != 0
                             ? platform::vb::Format(ini.Arvostelutiukkuus, QStringLiteral("0.00")) +

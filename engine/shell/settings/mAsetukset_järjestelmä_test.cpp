@@ -155,6 +155,18 @@ TEST_F(Järjestelmäraportti, IlmanÄänilaitettaJaTämäJärjestelmä) {
   EXPECT_TRUE(omat.Versiotiedot->Perhe.startsWith(QSysInfo::kernelType(), Qt::CaseInsensitive));
 }
 
+// The install folder as a path of this system, its separator at its end;
+// one that names nothing here is shown as it was given.
+TEST_F(Järjestelmäraportti, AsennuskansioTämänJärjestelmänPolkuna) {
+  mAsetukset::Tuotevakiot.Ohjelmakansio = puu.programPath() + u"Aanet\\"_s;
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Asennuskansio,
+            QDir::toNativeSeparators(puu.path() + u"/Aanet/"_s));
+  mAsetukset::Tuotevakiot.Ohjelmakansio = u"C:\\Orvi\\"_s;
+  mAsetukset::Kerää_järjestelmätiedot(soitin);
+  EXPECT_EQ(mAsetukset::Järjestelmätiedot.Asennuskansio, u"C:\\Orvi\\"_s);
+}
+
 TEST_F(Järjestelmäraportti, ArvostelunJaVärisyvyydenMuunnelmat) {
   mitat.Väritasoja = 3;
   mAsetukset::IniAsetukset.Arvostelutiukkuus = 0;
