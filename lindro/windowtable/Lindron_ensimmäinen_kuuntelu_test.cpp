@@ -66,7 +66,14 @@ TEST_F(Lindron_ensimmäinen_kuuntelu, ensimmäinen_kohta_kuuluu_kun_ohje_on_sulj
     });
     bool suljettu = false;
     testsupport::whenModalOpen(Harjoitus_auki, [&](platform::Form& lomake) {
-      platform::DoEvents();
+      // The first item comes at once, or once the half second is over
+      // when she closed the help before it.
+      for (int i = 0; i < 100 && Leikkeitä(äänet.nielu) == 0; ++i) {
+        QEventLoop hetki;
+        QTimer::singleShot(10, &hetki, &QEventLoop::quit);
+        hetki.exec();
+        äänet.kello.advance(100);
+      }
       äänet.kello.advance(2000);
       ohjeen_jälkeen = Leikkeitä(äänet.nielu);
       suljettu = true;
