@@ -8,13 +8,26 @@
 #include "concurrency/Sshfs_jako.h"
 #include "concurrency/Työkirjan_rekisteri.h"
 
+#include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSendMessage.h"
 #include "engine/windowtable/Pelvio3_kytkentä.h"
 #include "lindro/windowtable/Lindron_kytkentä.h"
 #include "platform/runtime/servicepoint.h"
 #include "textbook/services/Tarmelo4testi.h"
+#include "platform/forms/forms.h"
+#include "platform/ipc/windowmessage.h"
+#include "textbook/reader/FrmMain.h"
+#include "textbook/reader/Lukijan_tila.h"
+#include "textbook/services/Välilehdet.h"
+#include "textbook/startup/Tarmelo4_kulku.h"
+#include "textbook/startup/basMessage.h"
+#include "textbook/startup/fKäynnistys.h"
+#include "textbook/startup/frmMessageBOX.h"
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
 #include <QDirIterator>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <thread>
 
@@ -42,6 +55,14 @@ QStringList Kaikki(const QString& kansio) {
   while (it.hasNext()) nimet << it.next();
   return nimet;
 }
+
+// A folder of a server's, shared over sshfs and mounted here.
+struct Koulun_jako {
+  TempFolder juuri;
+  const QString etä = juuri.file(QStringLiteral("palvelin/rekisteri")), liitos = juuri.file(QStringLiteral("liitos"));
+  const bool kansiot = QDir().mkpath(etä) && QDir().mkpath(liitos);
+  Sshfs_jako jako{etä, liitos};
+};
 
 // A program's session on the register: what the parent sets up before the
 // child is forked, the child's login and its saves, and what the parent
@@ -142,11 +163,9 @@ protected:
 };
 
 TEST_F(Jaettu_rekisteri, AShareDroppedMidSessionGetsNothingInItsMountPointAndTheSessionOnceItIsBack) {
-  TempFolder juuri;
-  const QString etä = juuri.file(QStringLiteral("palvelin/rekisteri")), liitos = juuri.file(QStringLiteral("liitos"));
-  QDir().mkpath(etä);
-  QDir().mkpath(liitos);
-  Sshfs_jako jako(etä, liitos);
+  Koulun_jako koulu;
+  Sshfs_jako& jako = koulu.jako;
+  const QString& liitos = koulu.liitos;
   if (!jako.Syy().isEmpty()) GTEST_SKIP() << "no share over sshfs here: " << jako.Syy().toStdString();
   const QString users = liitos + QStringLiteral("\\Users\\");
 
@@ -205,3 +224,142 @@ TEST_F(Jaettu_rekisteri, AShareDroppedMidSessionGetsNothingInItsMountPointAndThe
 }
 
 }  // namespace
+
+namespace {
+
+// The reader that Pelvio3 starts hidden at the login, on the demo install
+// with its register on the share, and Pelvio3 in a process of its own.
+class Lukija_jaon_pudotessa : public tarmelo4testi::Demotesti {
+protected:
+  void SetUp() override {
+    Demotesti::SetUp();
+    työkirja::Nollaa();
+    basMessage::Nollaa();
+    Lukijan_tila::Nollaa();
+  }
+  void TearDown() override {
+    basMessage::Nollaa();
+    työkirja::Nollaa();
+    Demotesti::TearDown();
+  }
+};
+
+// What the reader's process saw: how it stood when the pupil answered the
+// save's question, once the answer was through, and at the end.
+QString Lukijan_tila_nyt() {
+  const tarmelo::FrmMain* f = platform::forms::Loaded<tarmelo::FrmMain>();
+  if (!f) return QStringLiteral("ei lukijaa");
+  const Kirjaikkuna* k = basMessage::Lukuikkuna();
+  const bool sisällys = k && k->Näyttää_sisällysluetteloa();
+  return (f->Visible() ? QStringLiteral("näkyvissä ") : QStringLiteral("piilossa ")) +
+         (sisällys ? QStringLiteral("sisällys") : Module1::Välilehdet[std::size_t(Module1::Nykyinen_välilehti)].Avain);
+}
+
+}  // namespace
+
+// The share drops under a reader that Pelvio3 started and has never shown.
+// The pupil's textbook link is carried out while the register is away, so
+// the reader's save asks whether to try again, and the workbook's next
+// commands arrive while it asks. With the share back the pupil answers
+// yes: the save goes through and the reader comes up at the section asked
+// for, and stays for the next link.
+TEST_F(Lukija_jaon_pudotessa, TheRetryAnsweredYesWithTheShareBackShowsTheSectionAskedFor) {
+  Koulun_jako koulu;
+  Sshfs_jako& jako = koulu.jako;
+  const QString& liitos = koulu.liitos;
+  if (!jako.Syy().isEmpty()) GTEST_SKIP() << "no share over sshfs here: " << jako.Syy().toStdString();
+  asennus.write(QStringLiteral("Extra.ini"),
+                QStringLiteral("[Options]\r\nSilentLoad = ei\r\nDataStore = %1/\r\n").arg(liitos).toUtf8());
+  const QString nimi = QStringLiteral("Jörö Äijälä");
+
+  TempFolder merkit;
+  bool liitetty_uudelleen = false;
+  std::thread koulun_verkko([&] {
+    if (!Odota(merkit, "lukija")) return;
+    jako.Tapa_asiakas();
+    jako.Irrota();
+    Merkitse(merkit, "pudotettu");
+    if (!Odota(merkit, "kysytty") || !Odota(merkit, "lähetetty")) return;
+    liitetty_uudelleen = jako.Liitä();
+    Merkitse(merkit, "palautettu");
+  });
+  const auto lapset = testsupport::runTogether(2, nullptr, [&](int i) {
+    platform::ServicePointBase::resetAllToStart();
+    if (i == 1) {
+      // Pelvio3: the textbook link of an exercise window, twice.
+      Pelvio3_kytkentä::Kytke();
+      mAsetukset::IniAsetukset.Tarmelo = 1;
+      mAsetukset::Tuotevakiot.Testitila = 0;
+      mAsetukset::Tuotevakiot.Kohdekieli = QStringLiteral("ruotsi");
+      platform::setReplyTimeout(500);
+      if (!Odota(merkit, "pudotettu")) return 1;
+      if (!mSendMessage::Lähetä_komento(6, QStringLiteral("frmYhdistely"), QStringLiteral("Preesens §12"))) return 2;
+      Merkitse(merkit, "lähetetty");
+      if (!Odota(merkit, "vastattu")) return 3;
+      if (!mSendMessage::Lähetä_komento(6, QStringLiteral("frmYhdistely"),
+                                        QStringLiteral("Käänteinen sanajärjestys §19")))
+        return 4;
+      Merkitse(merkit, "toinen");
+      return 0;
+    }
+    // Tarmelo4 as Pelvio3's link starts it after the login: hidden.
+    Tarmelo4_kytkentä::Kytke();
+    Tarmelo4_kulku::Käynnistä(mSendMessage::Käynnistysrivi(nimi, QStringLiteral("kissa"), false, false));
+    fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
+    if (!alku || !alku->TimerQUIT.Enabled()) return 10;
+    alku->TimerQUIT_Timer();
+    if (!platform::forms::Loaded<tarmelo::FrmMain>() || !basMessage::Viestit_kytketty()) return 11;
+    Merkitse(merkit, "lukija");
+    // The pupil: she reads the question, and answers yes once the share is
+    // back; the reader's process runs its own loop meanwhile.
+    QStringList nähty;
+    QEventLoop silmukka;
+    QTimer kello;
+    bool vastattu = false, toinen = false;
+    QObject::connect(&kello, &QTimer::timeout, [&] {
+      frmMessageBOX* laatikko = platform::forms::Loaded<frmMessageBOX>();
+      if (laatikko && laatikko->isModalRunning()) {
+        if (!merkit.exists(QStringLiteral("kysytty"))) {
+          nähty << QStringLiteral("kysyy: ") + laatikko->lblTXT.Caption().simplified();
+          Merkitse(merkit, "kysytty");
+        }
+        if (merkit.exists(QStringLiteral("palautettu")) && laatikko->PicNappi1.Tag() == u"kyllä") {
+          nähty << QStringLiteral("vastatessa: ") + Lukijan_tila_nyt();
+          laatikko->PicNappi1.MouseDown(1, 0, 5, 5);
+          laatikko->PicNappi1.MouseUp(1, 0, 5, 5);
+          vastattu = true;
+        }
+        return;
+      }
+      if (vastattu && !merkit.exists(QStringLiteral("vastattu"))) {
+        nähty << QStringLiteral("vastattua: ") + Lukijan_tila_nyt();
+        Merkitse(merkit, "vastattu");
+      }
+      if (merkit.exists(QStringLiteral("toinen")) && !toinen) {
+        toinen = true;
+        nähty << QStringLiteral("toisen jälkeen: ") + Lukijan_tila_nyt();
+        silmukka.quit();
+      }
+    });
+    kello.start(20);
+    QTimer::singleShot(15000, &silmukka, &QEventLoop::quit);
+    silmukka.exec();
+    testsupport::reportText(nähty.join(u'\n'));
+    return 0;
+  });
+  koulun_verkko.join();
+
+  Havainnot h;
+  Tarkista_lapset(lapset, h);
+  ASSERT_EQ(h.join(u'\n').toStdString(), "");
+  EXPECT_TRUE(liitetty_uudelleen);
+  EXPECT_EQ(lapset[1].result, 0);
+  // Pelvio3 never heard that the reader had gone.
+  EXPECT_EQ(lapset[1].text.toStdString(), "");
+  EXPECT_EQ(lapset[0].result, 0);
+  EXPECT_EQ(lapset[0].text.toStdString(),
+            "kysyy: Käyttäjätietojen tallennus epäonnistui! Yritetäänkö uudestaan?\n"
+            "vastatessa: piilossa sisällys\n"
+            "vastattua: näkyvissä 4.1\n"
+            "toisen jälkeen: näkyvissä 5.2");
+}

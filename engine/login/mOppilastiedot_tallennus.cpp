@@ -116,24 +116,32 @@ QByteArray Yhdistetyt_tulokset(const QString& polku) {
   return Oppilastulostiedosto::Kirjoita(tulokset);
 }
 
-// Of the look, each part this program changed goes over the file's.
-QByteArray Yhdistetty_olemus(const QString& polku) {
+// Of the look, each part this program changed goes over the file's: the
+// look to write.
+OlemusTietue Yhdistetty_olemus(const QString& polku) {
   OlemusTietue& olemus = mKäyttäjäasetukset::Käyttäjäasetukset.Olemus;
-  if (Olemus_levyllä && Olemus_levyllä->Polku == polku) {
-    if (const std::optional<OlemusTietue> levyllä = Lue_olemustiedosto(polku)) {
-      const OlemusTietue& pohja = Olemus_levyllä->Olemus;
-      const auto yhdistä = [&](auto OlemusTietue::* kenttä) {
-        if (olemus.*kenttä == pohja.*kenttä) olemus.*kenttä = (*levyllä).*kenttä;
-      };
-      yhdistä(&OlemusTietue::Painikepalkin_olemus);
-      yhdistä(&OlemusTietue::Teema);
-      yhdistä(&OlemusTietue::Vaalennus);
-      yhdistä(&OlemusTietue::Olemus_varalla);
-      yhdistä(&OlemusTietue::Valikkotausta);
-      Olemus_levyllä = Levyn_olemus{polku, *levyllä};
-    }
+  const std::optional<OlemusTietue> levyllä = Lue_olemustiedosto(polku);
+  if (levyllä && Olemus_levyllä && Olemus_levyllä->Polku == polku) {
+    const OlemusTietue& pohja = Olemus_levyllä->Olemus;
+    const auto yhdistä = [&](auto OlemusTietue::* kenttä) {
+      if (olemus.*kenttä == pohja.*kenttä) olemus.*kenttä = (*levyllä).*kenttä;
+    };
+    yhdistä(&OlemusTietue::Painikepalkin_olemus);
+    yhdistä(&OlemusTietue::Teema);
+    yhdistä(&OlemusTietue::Vaalennus);
+    yhdistä(&OlemusTietue::Olemus_varalla);
+    yhdistä(&OlemusTietue::Valikkotausta);
+    Olemus_levyllä = Levyn_olemus{polku, *levyllä};
   }
-  return Olemustiedosto::Kirjoita(olemus);
+  if (!mTuote::On_lindro() || !levyllä) return olemus;
+  // Lindro wears skins of its own, chosen nowhere: the skins and the menu
+  // background in the file are what the pupil chose in Pelvio3, which
+  // shares the file, and stay as they are.
+  OlemusTietue tallennettava = olemus;
+  tallennettava.Painikepalkin_olemus = levyllä->Painikepalkin_olemus;
+  tallennettava.Teema = levyllä->Teema;
+  tallennettava.Valikkotausta = levyllä->Valikkotausta;
+  return tallennettava;
 }
 
 std::int16_t Epäonnistui(const Tallennusvirhe& virhe, std::int32_t yläraja) {
@@ -190,8 +198,15 @@ std::int16_t Kirjoita_oppilastiedot() {
     mKirjautuminen::Oppilastiedosto = mAsetukset::Kansiot.Users + olemuspari.Kansio + olemuspari.Tiedosto;
     Varmista_kansio(olemuspari);
     const QString olemuspolku = mKirjautuminen::Oppilastiedosto;
-    Kirjoita_tiedosto(olemuspari, [&] { return Yhdistetty_olemus(olemuspolku); }, 42, 43);
-    Olemus_levyllä = Levyn_olemus{olemuspolku, mKäyttäjäasetukset::Käyttäjäasetukset.Olemus};
+    OlemusTietue kirjoitettu;
+    Kirjoita_tiedosto(
+        olemuspari,
+        [&] {
+          kirjoitettu = Yhdistetty_olemus(olemuspolku);
+          return Olemustiedosto::Kirjoita(kirjoitettu);
+        },
+        42, 43);
+    Olemus_levyllä = Levyn_olemus{olemuspolku, kirjoitettu};
 
     Virhetarkennin = 50;
     Virhetarkennin = 51;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QTimer>
 
 namespace platform {
@@ -126,10 +127,22 @@ void WindowReceiver::readFrom(QLocalSocket* socket) {
     case wp::Probe:
       reply(socket, wp::Done);
       break;
-    case wp::Command:
-      if (onCommand_) onCommand_(payload);
-      reply(socket, wp::Done);
+    case wp::Command: {
+      // The handler runs from the event loop, not inside the socket's own
+      // signal: it may wait in a loop of its own (a modal box) while the
+      // sender gives up and its connection is deleted, or the receiver
+      // itself goes. The reply goes only where both are still there.
+      const QPointer<QLocalSocket> connection(socket);
+      QMetaObject::invokeMethod(
+          this,
+          [this, connection, payload] {
+            const QPointer<WindowReceiver> self(this);
+            if (const auto handler = onCommand_) handler(payload);
+            if (self && connection) reply(connection, wp::Done);
+          },
+          Qt::QueuedConnection);
       break;
+    }
     case wp::Title:
       reply(socket, wp::Done, title_.toUtf8());
       break;

@@ -5,6 +5,8 @@
 // credentials), malformed or too long requests are refused. Handlers run on
 // the receiver's thread before the reply goes back, so a sender that waits
 // for the reply knows the command was carried out, as with a sent message.
+// A handler may run a loop of its own (a modal box): requests that come
+// meanwhile are served inside it, and a sender that gave up gets no reply.
 #include <QObject>
 #include <QString>
 #include <cstdint>

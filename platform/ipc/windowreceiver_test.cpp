@@ -7,12 +7,17 @@
 #include "platform/ipc/windowreceiver.h"
 #include "platform/ipc/windowtags.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
+#include <future>
+#include <thread>
 #include <cstring>
 #include <grp.h>
 #include <sys/socket.h>
@@ -232,4 +237,46 @@ TEST_F(WindowReceiverTest, ConnectionOfAnotherUserIsDropped) {
   // The receiver goes on serving its own user.
   EXPECT_EQ(commandFromChild(QFile::encodeName(path), false), Acknowledged);
   EXPECT_EQ(receiver.commands().size(), 1u);
+}
+
+// A handler that waits in a loop of its own (a modal box) past the sender's
+// bound and the receiver's idle limit: the sender gives up and goes, and
+// the connection it left is gone by the time the handler returns. The
+// receiver lives, and serves the next command.
+TEST_F(WindowReceiverTest, HandlerInALoopOfItsOwnOutlivesTheSendersConnection) {
+  std::promise<bool> ready;
+  std::atomic<int> handled{0};
+  std::thread window([&] {
+    QEventLoop main;
+    platform::WindowReceiver receiver(Tag);
+    receiver.setIdleLimit(300);
+    receiver.setCommandHandler([&](const QByteArray&) {
+      if (handled++ == 0) {
+        QEventLoop box;
+        QTimer::singleShot(600, &box, &QEventLoop::quit);
+        box.exec();
+      } else {
+        main.quit();
+      }
+    });
+    ready.set_value(receiver.listen());
+    QTimer::singleShot(5000, &main, &QEventLoop::quit);
+    main.exec();
+  });
+  ASSERT_TRUE(ready.get_future().get());
+  {
+    // Connected first and the request a moment later, as a busy sender's
+    // arrives: the receiver reads it on the connection's own signal.
+    QLocalSocket sender;
+    sender.connectToServer(platform::windowSocketPath(Tag));
+    ASSERT_TRUE(sender.waitForConnected(2000));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sender.write(wp::frame(wp::Command, copyDataOf(QStringLiteral("open=§7"))));
+    sender.flush();
+    EXPECT_FALSE(sender.waitForReadyRead(50));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(800));
+  EXPECT_EQ(platform::sendCopyData(Tag, copyDataOf(QStringLiteral("visible=true"))), Delivery::Done);
+  window.join();
+  EXPECT_EQ(handled.load(), 2);
 }

@@ -21,6 +21,9 @@ namespace {
 Kirjaikkuna* Ikkuna = nullptr;
 std::unique_ptr<platform::WindowReceiver> Vastaanotin;
 bool Kytketty = false;
+// A command is being carried out; those that came meanwhile, in order.
+bool Suoritetaan = false;
+QList<QByteArray> Odottavat;
 
 // "True"/"False" in any case, or a number (0 false).
 bool Totuusarvo(const QString& teksti) {
@@ -188,7 +191,9 @@ void Arvokomento(const QString& nimi, const QString& arvo) {
 
 }  // namespace
 
-void Suorita_komento(const QByteArray& tavut) {
+namespace {
+
+void Suorita_yksi(const QByteArray& tavut) {
   // The receiver's buffer holds 255 bytes; the trailing zero byte goes.
   QByteArray puskuri = tavut.left(platform::windowprotocol::CopyDataBufferSize);
   if (puskuri.isEmpty()) return;
@@ -211,6 +216,29 @@ void Suorita_komento(const QByteArray& tavut) {
   }
 }
 
+}  // namespace
+
+void Suorita_komento(const QByteArray& tavut) {
+  // A command may wait for the pupil (a box asking whether to try a save
+  // again) while its loop lets events through. The workbook's next commands
+  // arrive meanwhile: they wait their turn and run after it, in the order
+  // sent, so that none runs inside another or on a window the other has
+  // unloaded.
+  if (Suoritetaan) {
+    Odottavat.append(tavut);
+    return;
+  }
+  Suoritetaan = true;
+  const struct Vuoro {
+    ~Vuoro() {
+      Suoritetaan = false;
+      Odottavat.clear();
+    }
+  } vuoro;
+  Suorita_yksi(tavut);
+  while (!Odottavat.isEmpty()) Suorita_yksi(Odottavat.takeFirst());
+}
+
 void Nollaa() {
   Käynnistysasetukset = {};
   Etäohjattu = false;
@@ -220,6 +248,8 @@ void Nollaa() {
   VieritysOhjelmasta = false;
   Poista_ikkunatunniste();
   Ikkuna = nullptr;
+  Suoritetaan = false;
+  Odottavat.clear();
 }
 
 }  // namespace basMessage

@@ -97,7 +97,9 @@ bool Kytke_viestit();
 void Irrota_viestit();
 bool Viestit_kytketty();
 
-// One command's copy data: the enciphered text and its zero byte.
+// One command's copy data: the enciphered text and its zero byte. A
+// command that arrives while another is carried out (its box waiting for
+// the user) runs after that one, in the order the commands came.
 void Suorita_komento(const QByteArray& tavut);
 
 // An "open" value: a section number after "§" or a contents key, and an

@@ -158,8 +158,8 @@ void frmSanelu::Form_Activate() {
   if (aktivoitu_) return;
   aktivoitu_ = true;
   mVxPalkkiKutsut::Näytä_näytön_ohje();
-  // The focus timer ticks on while the screen help holds the window locked,
-  // and a locked box takes no focus: once the help is closed, box 0 gets it.
+  // The focus timer waits while the screen help is up: once the help is
+  // closed, box 0 gets the focus and its word is heard.
   if (!TimerFocus.Enabled() && Peli.Laji() != 4) Peli.TimerFocus_Timer();
   Peli.Ensimmäinen_aktivointi();
 }

@@ -3,6 +3,7 @@
 // the three timers. The run model decides; the window forwards.
 #include "lindro/dictation/window/frmSanelu.h"
 
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/keycodes.h"
@@ -44,6 +45,9 @@ void frmSanelu::Kytke_kenttä(int k, platform::RichTextControl& kenttä) {
 void frmSanelu::TimerFocus_Timer() {
   if (Peli.Laji() == 4) return;
   TimerFocus.setEnabled(false);
+  // The first box's focus plays its word: not under the screen help of the
+  // first activation, which gives the focus once it is closed.
+  if (!aktivoitu_ || mYleisetTolp::Apuikkuna_auki) return;
   platform::DoEvents();
   Peli.TimerFocus_Timer();
 }
