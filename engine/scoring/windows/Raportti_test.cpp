@@ -144,6 +144,19 @@ TEST_F(Raportti, luvut) {
   EXPECT_EQ(mPisteytys::Kirjan_tasoryhmä(u"7"_s), QString());
 }
 
+// A three-part entry counts with the mean its parts show, not with the
+// packed value (95.9509509501 for three parts of 95).
+TEST_F(Raportti, kolmiosainen_harjoitus_osiensa_keskiarvolla) {
+  auto& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset[1] = 95.9509509501;
+  t.Harjoitustulokset[2] = 80;
+  t.Suorituskerrat[1] = t.Suorituskerrat[2] = 1;
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  EXPECT_FLOAT_EQ(r.Keskiarvo, 87.5f);
+  EXPECT_FLOAT_EQ(r.Kokonaispisteet, 175.0f / 3);
+}
+
 TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   Aihe(1, 8, 3);  // 62.5
   Aihe(2, 4, 0);  // 100: never among the weakest

@@ -4,6 +4,7 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/menu/mValikkoMain.h"
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/Pakattu_tulos.h"
 #include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
@@ -74,7 +75,8 @@ void Laske(RaporttiTietue& r) {
   float kaikki = 0;
   std::int16_t tehtyjen = 0;
   for (int n = 1; n <= N; ++n) {
-    const double arvo = Alkio(t.Harjoitustulokset, n);
+    // A three-part entry counts with the mean of its parts.
+    const double arvo = Pakattu_tulos::Keskiarvoon(Alkio(t.Harjoitustulokset, n));
     kaikki += static_cast<float>(arvo);
     if (Alkio(t.Suorituskerrat, n) != 0) {
       ++r.TehdytHarjoitukset;
