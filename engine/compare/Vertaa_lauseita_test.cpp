@@ -67,6 +67,15 @@ INSTANTIATE_TEST_SUITE_P(
         // made by the first alone.
         Lausetapaus{"vain_ensimmäinen_parempi_vie_mallisanan", u"hund"_s, u"hxxx hunx hunz"_s,
                     u"PPPP KKKP PPPP "_s, u"hxxx hunx hunz "_s, -8, 0},
+        // A right beginning of a word in its place is no whole word; a word
+        // cut short with a wrong letter, or standing elsewhere, keeps its
+        // marks and points ("Ana" above).
+        Lausetapaus{"kesken_jääneet_sanat_saavat_tähden", u"Kaffet är varmt"_s, u"Kaff är varm"_s,
+                    u"VVVVP VV VVVVP "_s, u"Kaff* är varm* "_s, 252, 0},
+        Lausetapaus{"kesken_jäänyt_pääte_saa_tähden", u"Flickan läser boken"_s, u"Flickan läser bok"_s,
+                    u"VVVVVVV VVVVV VVVP "_s, u"Flickan läser bok* "_s, 270, 0},
+        Lausetapaus{"kesken_jäänyt_sana_muualla_ei_saa_tähteä", u"a Kaffet"_s, u"Kaff"_s, u"P KKKK "_s,
+                    u"* Kaff "_s, 30, 1},
         Lausetapaus{"välimerkit_ovat_kirjaimia", u"Hej då"_s, u"Hej då!"_s, u"VVV VVPP "_s, u"Hej då!* "_s, 140,
                     0},
         Lausetapaus{"ääkköset_eivät_taivu", u"Där är hon"_s, u"Dar ar hon"_s, u"VPV PV VVV "_s,

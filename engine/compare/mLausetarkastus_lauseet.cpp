@@ -92,10 +92,19 @@ public:
     for (int r = 1; r <= std::min(i_, k_); ++r) {
       Sanarivi& rivi = rivit_[r];
       if (!rivi.pari || rivi.laji == Paikallaan) continue;
-      if (rivi.teksti.size() > m_[rivi.mallin_kohta].size()) {
-        rivi.teksti.append(u'*');
-        rivi.merkit.append(Merkki_väärin);
-      }
+      if (rivi.teksti.size() > m_[rivi.mallin_kohta].size()) Lisää_tähti(rivi);
+    }
+  }
+
+  // A right beginning of a word in its place ("Kaff" for "Kaffet") is no
+  // whole word: a "*" marks what is missing, so the word is never full.
+  // Every other word keeps its marks and points.
+  void Kesken_jääneet_sanat() {
+    for (int r = 1; r <= i_; ++r) {
+      Sanarivi& rivi = rivit_[r];
+      if (!rivi.pari || rivi.laji != Samankaltainen) continue;
+      if (rivi.teksti.size() >= m_[rivi.mallin_kohta].size()) continue;
+      if (rivi.merkit == Toista(Merkki_oikein, rivi.merkit.size())) Lisää_tähti(rivi);
     }
   }
 
@@ -157,6 +166,11 @@ public:
   }
 
 private:
+  static void Lisää_tähti(Sanarivi& rivi) {
+    rivi.teksti.append(u'*');
+    rivi.merkit.append(Merkki_väärin);
+  }
+
   void Paritse_sama(int m, int c, int laji, QChar merkki) {
     rivit_[m] = {true, m, c, laji, v_[m], Toista(merkki, v_[m].size())};
     vapaa_[c] = false;
@@ -259,6 +273,7 @@ std::int16_t Vertaa_lauseita(const QString& malli, const QString& vastaus, QStri
   kohdistus.Samankaltaiset_sanat();
   kohdistus.Ylimääräiset_sanat();
   kohdistus.Liian_pitkät_sanat();
+  kohdistus.Kesken_jääneet_sanat();
   puuttuvia = kohdistus.Puuttuvat_sanat();
   return kohdistus.Tulokset(merkit, kohdistettu);
 }

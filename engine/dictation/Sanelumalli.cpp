@@ -4,6 +4,7 @@
 #include "engine/dictation/mSanelu.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/mKäyttäjäasetukset.h"
+#include "engine/shell/mSounds.h"
 #include "platform/text/vbstrings.h"
 
 namespace vb = platform::vb;
@@ -76,6 +77,11 @@ bool Sanelumalli::Täytetty(int k) const {
 
 void Sanelumalli::Soita_kohdan_ääni(int k, std::int32_t lippu) {
   if (const SaneluRiviTietue* rivi = Rivi(k)) ikkuna_.Soita_ääni(rivi->Ääninumero, lippu == 1 ? 1 : 0);
+}
+
+void Sanelumalli::Apusivu_näytetty(int k) {
+  if (mSounds::Ei_toistolaitetta != 0) return;
+  if (const SaneluRiviTietue* rivi = Rivi(k)) Pisteytä(rivi->Kohta, Pistetapahtuma::Apu, 100);
 }
 
 void Sanelumalli::Teksti_muuttui(int k, const QString& teksti) {

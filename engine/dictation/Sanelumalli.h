@@ -76,6 +76,10 @@ public:
   void Tarkista(int e);
   // Plays the item sound of field k.
   void Soita_kohdan_ääni(int k, std::int32_t lippu);
+  // The help page of field k's item has been shown: it costs the item its
+  // share, except on a machine that plays no sound, where the page stands
+  // in for the item the pupil cannot hear.
+  void Apusivu_näytetty(int k);
 
   int Kenttien_lkm() const { return static_cast<int>(valmis_.size()); }
   bool Valmis(int k) const;

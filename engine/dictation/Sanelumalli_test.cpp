@@ -246,6 +246,37 @@ TEST_F(Sanelu_ajo, läheltä_piti_painottaa_virheen) {
   }
 }
 
+struct Lausetapaus {
+  QString malli;
+  QString vastaus;
+  Piste piste;  // the item's slot is filled in
+  QString näkyy;
+};
+
+// A sentence whose words are only their right beginnings ("Kaff" for
+// "Kaffet") is not right; what was right or a near miss before keeps its
+// event and weight.
+TEST_F(Sanelu_ajo, kesken_jäänyt_sana_ei_ole_oikein) {
+  const std::vector<Lausetapaus> tapaukset{
+      {u"Kaffet är varmt."_s, u"Kaff är varm."_s, {0, 3, 100.0f}, u"Kaff* är varm* "_s},  // 252 of 300
+      {u"Flickan läser boken."_s, u"Flickan läser bok."_s, {0, 3, 10.0f}, u"Flickan läser bok* "_s},  // 270
+      {u"Flickan läser boken."_s, u"Flickan läser boken"_s, {0, 7, 100.0f}, u"Flickan läser boken."_s},
+      {u"Kaffet är varmt."_s, u"  Kaffet  är varmt "_s, {0, 7, 100.0f}, u"Kaffet är varmt."_s},
+      {u"Jag heter Anna."_s, u"Jag heter Ana"_s, {0, 3, float(40.0 / 300.0 * 100.0)}, u"Jag heter Ana "_s},
+      {u"aa bb cc dd"_s, u"aa bb cc dx"_s, {0, 3, 15.0f}, u"aa bb cc dx "_s},
+  };
+  for (const Lausetapaus& t : tapaukset) {
+    pisteet.clear();
+    Avaa({{t.malli}}, u"lausesanelu"_s);
+    Kirjoita(0, t.vastaus);
+    Enter(0);
+    const Piste odotettu{Kohta(0), t.piste.tapahtuma, t.piste.paino};
+    EXPECT_EQ(pisteet, std::vector<Piste>{odotettu}) << t.vastaus.toStdString();
+    EXPECT_EQ(malli.Valmis(0), t.piste.tapahtuma == 7) << t.vastaus.toStdString();
+    EXPECT_EQ(ikkuna.kentät[0].Teksti, t.näkyy) << t.vastaus.toStdString();
+  }
+}
+
 TEST_F(Sanelu_ajo, vaihtoehtolause_hyväksytään_suoraan) {
   Avaa({{u"Jag heter Anna."_s, {}, {u"Mitt namn är Anna."_s}}}, u"lausesanelu"_s);
   Kirjoita(0, u"Mitt namn är Anna."_s);

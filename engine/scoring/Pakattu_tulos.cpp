@@ -57,6 +57,10 @@ bool On_pakattu(double arvo) {
 
 }  // namespace
 
+double Keskiarvoon(double arvo) {
+  return On_pakattu(arvo) ? platform::vb::Val(Jaa(Teksti(arvo)).Alku) : arvo;
+}
+
 double Parempi(double a, double b) {
   if (b == 0 || a == b) return a;
   if (a == 0) return b;

@@ -23,6 +23,11 @@ Osat Jaa(const QString& teksti);
 double Koodin_arvo(const QString& koodi);
 // The packed value of three codes, the head their mean over the done parts.
 double Koota(const std::array<QString, 3>& koodit);
+// What a stored result counts with in a mean: a packed value its head, the
+// mean its done parts show, rather than the head with the codes behind the
+// point (95.9509509501 would count as 96 for three parts of 95); any other
+// value itself.
+double Keskiarvoon(double arvo);
 // The better of two stored results of one exercise: of two packed values
 // each part's better code (compared as text), else the larger total; a
 // never-done 0 gives the other. A tie keeps `a`.

@@ -175,6 +175,25 @@ TEST_F(Tulokset, GroupAveragesAreOverTheGroupsDoneExercises) {
   for (int g = 3; g <= Ryhmien_määrä; ++g) EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[static_cast<std::size_t>(g)], 0);
 }
 
+// A three-part entry counts with the mean its parts show: three parts of 95
+// are stored as 95.9509509501 and count as 95, also beside an ordinary
+// exercise of the group.
+TEST_F(Tulokset, AThreePartEntryCountsInTheGroupMeanWithItsPartsMean) {
+  for (std::int16_t osa = 1; osa <= 3; ++osa) Suorita(3, osa, 95, 2);
+  OppilastuloksetTietue& t = mYleisetTolp::Oppilastulokset;
+  EXPECT_DOUBLE_EQ(t.Harjoitustulokset[3], 95.9509509501);
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 95);
+  t.Harjoitustulokset[1] = 80;
+  t.Suorituskerrat[1] = 1;
+  mHarjoitukset::Harjoituskohdat[1].Ryhmäkoodi = QStringLiteral("Substantiivit");
+  mYleisetTolp::Laske_keskiarvot();
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 87.5f);
+  // The parts 85.3 and 100 show a mean of 93.
+  t.Harjoitustulokset[3] = 93.8530001001;
+  mYleisetTolp::Laske_keskiarvot();
+  EXPECT_FLOAT_EQ(t.Ryhmäkeskiarvot[2], 86.5f);
+}
+
 // Exercise 1 is held by rows 1 and 4; the index gives the last, so it counts
 // in Substantiivit with 2 and 3: 80 + 60 + 90.
 TEST_F(Tulokset, AGroupWithAZeroRunCounterKeepsThePlainSumAndTheIndexFindsTheEntry) {

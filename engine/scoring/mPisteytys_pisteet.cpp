@@ -80,11 +80,15 @@ int Aiheen_numero(const PistePaikkaTietue& paikka) {
   return numero.isValid() ? numero.toInt() : -1;
 }
 
-void Laske_aiheelle(int aihe, bool virhe) {
+// A near miss (a wrong answer weighed below a whole one) costs the run
+// next to nothing, so the run's own counters behind the end feedback leave
+// it out: its topic line then agrees with the points beside it. The stored
+// counters count it as any wrong answer.
+void Laske_aiheelle(int aihe, bool virhe, bool läheltä_piti = false) {
   OppilastuloksetTietue& tulokset = mYleisetTolp::Oppilastulokset;
   if (PalauteTietue* a = Rajattu_alkio(Aiheosaaminen, aihe)) {
     Lisää_arvoon(virhe ? a->Luku2 : a->Luku1, 1);
-    Lisää_arvoon(virhe ? a->Luku4 : a->Luku3, 1);
+    if (!läheltä_piti) Lisää_arvoon(virhe ? a->Luku4 : a->Luku3, 1);
   }
   if (virhe)
     if (std::int32_t* v = Rajattu_alkio(tulokset.Aiheen_virheet, aihe)) Lisää_arvoon(*v, 1);
@@ -112,7 +116,7 @@ void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotet
       if (s) Lisää_arvoon(s->Virheet, 1);
       if (s0) Lisää_arvoon(s0->Virheet, 1);
       if (!lindro) {
-        if (s) Laske_aiheelle(Aiheen_numero(*s), true);
+        if (s) Laske_aiheelle(Aiheen_numero(*s), true, paino < 100.0f);
         Laske_ryhmälle(true);
       }
       break;

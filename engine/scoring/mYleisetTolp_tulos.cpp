@@ -89,7 +89,7 @@ void Laske_keskiarvot() {
     if (!kohta) continue;
     const int g = Ryhmän_numero(kohta->Ryhmäkoodi);
     if (g < 1 || g > Ryhmien_määrä) continue;
-    summat[static_cast<std::size_t>(g)] += static_cast<float>(t.Harjoitustulokset[j]);
+    summat[static_cast<std::size_t>(g)] += static_cast<float>(Pakattu_tulos::Keskiarvoon(t.Harjoitustulokset[j]));
     ++määrät[static_cast<std::size_t>(g)];
   }
   // The groups of the menu grid's first column are divided by their done

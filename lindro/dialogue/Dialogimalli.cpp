@@ -512,7 +512,10 @@ Dialogimalli::Apusivu Dialogimalli::ppApunäyttö_tiedot() const {
 }
 
 void Dialogimalli::Apusivu_näytetty() {
-  p_.Pisteytä(Nykyinen_rivi, Pistetapahtuma::Apu);
+  // A typed line is otherwise found only by hearing it: on a machine that
+  // plays no sound the help page stands in for it and costs nothing. The
+  // alternatives of the other kinds are read.
+  if (Alityyppi != 1 || mSounds::Ei_toistolaitetta == 0) p_.Pisteytä(Nykyinen_rivi, Pistetapahtuma::Apu);
   Mittari();
 }
 

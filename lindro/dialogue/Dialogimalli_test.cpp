@@ -3,6 +3,8 @@
 
 #include "engine/scoring/mPisteytys.h"
 #include "engine/shell/basAukko_leikkeet.h"
+#include "engine/shell/mSounds.h"
+#include "engine/dictation/Sanelun_tarkistus.h"
 #include "platform/text/random.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +189,50 @@ TEST_F(Malli, KirjoitettuVastausMerkitäänJaHyväksytytKelpaavat) {
   EXPECT_EQ(m.Rivinimiöt[1].Tausta, V::Oikea);
   EXPECT_EQ(m.Nykyinen_rivi, 3);
   EXPECT_TRUE(lopetuskello);  // the last line is plain
+}
+
+// A typed word cut short is wrong, as any word that differs, and its
+// marks say something is missing.
+TEST_F(Malli, KeskenJäänytSanaMerkitäänTähdellä) {
+  Harjoitus(u"Anna:3 Pekka:7"_s,
+            {{u"Anna: Hej!"_s, 0, {}, u"1"_s, {}}, {u"Pekka: Jag heter Pekka."_s, 1, u"Kerro nimesi"_s, u"2"_s, {}}},
+            1);
+  Dialogimalli m(Palvelut());
+  ASSERT_TRUE(m.Avaa());
+  m.Ensimmäinen_aktivointi();
+  m.Ajastimen_tikki(true);
+  m.Vastaus_muuttui(u"Jag het Pekka."_s);
+  EXPECT_TRUE(m.Vastauksen_enter());
+  EXPECT_EQ(tapahtumat, (std::vector<std::pair<std::int16_t, std::int16_t>>{{2, 3}}));
+  EXPECT_EQ(m.Vastaus.Teksti.Teksti.trimmed(), u"Jag het* Pekka"_s);
+  EXPECT_EQ(m.Vastaus.Teksti.Värit[7], Sanelun_tarkistus::Väri_väärin);
+}
+
+// Without sound a typed line is found only through its help page, which is
+// then free; the alternatives of the other kinds are read, and their help
+// costs as before.
+TEST_F(Malli, ApusivuIlmanÄäntäMaksaaVainValinnoissa) {
+  struct Tapaus {
+    std::int16_t alityyppi;
+    std::int16_t ei_toistolaitetta;
+    bool maksaa;
+  };
+  for (const Tapaus& t : {Tapaus{1, -1, false}, Tapaus{1, 0, true}, Tapaus{2, -1, true}, Tapaus{3, -1, true},
+                          Tapaus{3, 0, true}}) {
+    mSounds::Ei_toistolaitetta = t.ei_toistolaitetta;
+    tapahtumat.clear();
+    Valintadialogi(t.alityyppi);
+    Dialogimalli m(Palvelut());
+    ASSERT_TRUE(m.Avaa());
+    m.Ensimmäinen_aktivointi();
+    m.Ajastimen_tikki(true);
+    ASSERT_EQ(m.Nykyinen_rivi, 2);
+    m.Apusivu_näytetty();
+    using Tapahtumat = std::vector<std::pair<std::int16_t, std::int16_t>>;
+    const Tapahtumat odotetut = t.maksaa ? Tapahtumat{{2, 4}} : Tapahtumat{};
+    EXPECT_EQ(tapahtumat, odotetut) << t.alityyppi << " " << t.ei_toistolaitetta;
+  }
+  mSounds::Ei_toistolaitetta = 0;
 }
 
 TEST_F(Malli, PitkäDialogiVierittääRivinKerrallaan) {

@@ -3,6 +3,7 @@
 
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
+#include "engine/shell/mSounds.h"
 #include "lindro/dictation/mSanelu.h"
 #include "platform/text/cp1252.h"
 #include "platform/text/vbstrings.h"
@@ -234,6 +235,10 @@ void Kuvasanelumalli::Pistemittari(int kohta) {
   const auto slot = static_cast<std::size_t>(kohta) + 1;
   if (slot >= paikat.size()) return;
   ikkuna_.Päivitä_pistemittari(paikat[slot].Jäljellä, paikat[0].Jäljellä);
+}
+
+void Kuvasanelumalli::Apusivu_näytetty(int t) {
+  if (mSounds::Ei_toistolaitetta == 0) Pisteet(t + 1, Pistetapahtuma::Apu);
 }
 
 QString Kuvasanelumalli::Sana_kohdistimen_kohdalta(const QString& teksti, int p) {

@@ -124,6 +124,11 @@ public:
   // The word a dictionary look-up starts from in an open box: the one
   // around the caret (caret = characters before it).
   static QString Sana_kohdistimen_kohdalta(const QString& teksti, int kohdistin);
+  // The help page of round entry t has been shown: it costs the entry its
+  // share, except on a machine that plays no sound. Every kind is heard
+  // (kinds 3 and 4 name their target picture only by its word), so there
+  // the page stands in for what the pupil cannot hear.
+  void Apusivu_näytetty(int t);
 
   int Nykyinen_kohta = 0;
   int Fokuskenttä = 0;

@@ -168,13 +168,15 @@ TEST_F(Kuvasanelun_malli, lauseet) {
   for (const Tapaus& t : {Tapaus{u"Jag heter Anna och du"_s, true, malli_lause},
                           {u"Mitt namn är Anna"_s, true, malli_lause},
                           {u"Jag  heter anna och du"_s, false, {}},
+                          // A word cut short is no whole word.
+                          {u"Jag het Anna och du"_s, false, u"Jag het* Anna och du "_s},
                           {u"Hej"_s, false, {}}}) {
     pisteet.clear();
     Aloita({{malli_lause, u"3"_s, 1, 0, {u"Mitt namn är Anna."_s}}, {u"Tack."_s, u"4"_s}}, 2);
     Kirjoita(0, t.vastaus);
     Enter(0);
     EXPECT_EQ(malli.Ratkaistu(0), t.oikein) << t.vastaus.toStdString();
-    if (t.oikein) EXPECT_EQ(Teksti(0), t.näyttö);
+    if (!t.näyttö.isEmpty()) EXPECT_EQ(Teksti(0), t.näyttö) << t.vastaus.toStdString();
     EXPECT_EQ(pisteet.size(), 1u);
     EXPECT_EQ(pisteet.back().tapahtuma, t.oikein ? 7 : 3);
   }

@@ -50,9 +50,14 @@ struct Kuultava {
   int jakso, harjoitus;
   const char* nimi;
 };
-// Items that can only be answered by hearing them.
-constexpr Kuultava Kuultavat[] = {
-    {1, 15, "Etsi kuva"}, {1, 19, "Kuvasana 3"}, {2, 5, "Kumman kuulet"}, {1, 8, "Kuuntele ja vastaa"}};
+// Items that can only be answered by hearing them: every dictation kind
+// (kinds 3 and 4 name their target picture only by its word), the typed
+// dialogue, the listening step of picture words and the listening types.
+constexpr Kuultava Kuultavat[] = {{1, 1, "Sanelu 1"},      {1, 10, "Sanelu 2"},   {1, 15, "Etsi kuva"},
+                                  {1, 16, "Sanelu 4"},     {2, 9, "Sanelu"},      {2, 2, "Dialogi 1"},
+                                  {1, 19, "Kuvasana 3"},   {2, 5, "Kumman kuulet"}, {1, 8, "Kuuntele ja vastaa"}};
+// Items whose choices are read: their help page costs also without sound.
+constexpr Kuultava Luettavat[] = {{2, 3, "Dialogi 2"}, {2, 4, "Dialogi 3"}, {1, 2, "Aukko"}};
 
 class Lindron_äänetön_kone : public Kuultavan_apu {
 protected:
@@ -141,6 +146,12 @@ TEST_F(Lindron_äänetön_kone, kuultavan_kohdan_apusivu_ei_maksa) {
     EXPECT_EQ(ennen, jälkeen) << k.nimi;
   }
   EXPECT_TRUE(testsupport::boxes().allAnswered());
+  // What is read costs as on any machine.
+  for (const Kuultava& k : Luettavat) {
+    const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
+    ASSERT_FALSE(ennen.empty()) << k.nimi;
+    EXPECT_NE(ennen, jälkeen) << k.nimi;
+  }
 }
 
 // Where the words are heard the help page costs its share, as for any item.

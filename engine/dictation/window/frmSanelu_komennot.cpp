@@ -110,7 +110,7 @@ void frmSanelu::ppApunäyttö() {
     apu.Vaihtoehtojen_liput.push_back(vaihtoehto.Koodi);
   }
   palvelut::Näytä_apusivu(apu);
-  Peli.Pisteytä(mSanelu::Sanelurivit[static_cast<std::size_t>(k)].Kohta, Pistetapahtuma::Apu, 100);
+  Peli.Apusivu_näytetty(k);
   Kohdista(Teksti, k);
 }
 

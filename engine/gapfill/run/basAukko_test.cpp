@@ -219,6 +219,27 @@ TEST(Vastaukset, NearMissWeights) {
   EXPECT_GE(basAukko::Merkitse_väärä(k, u"arbetar arbetar"_s).Paino, 0.0f);
 }
 
+// A near miss costs its share of a wrong answer's penalty. A right
+// beginning of the word is no near miss of nothing: it costs by what it
+// lacks; every other answer keeps its weight.
+TEST(Vastaukset, CutShortWordsCostWhatTheyLack) {
+  struct Tapaus {
+    const char* malli;
+    const char* vastaus;
+    float paino;
+  };
+  for (const Tapaus& t : {Tapaus{"gammalt", "gammal", 100.0f},     // 83 of 100
+                          Tapaus{"arbetare", "arbetar", 15.0f},    // 85 of 100
+                          Tapaus{"arbetarna", "arbetarma", 13.0f}, // 87 of 100, as before
+                          Tapaus{"arbetar", "arbetr", 100.0f},     // 80 of 100, as before
+                          Tapaus{"arbetar", "arbetar", 0.0f}}) {
+    const AukkokohtaTietue k = Tehtävä({{QString::fromUtf8(t.malli)}}).Kohdat[1];
+    EXPECT_EQ(basAukko::Merkitse_väärä(k, QString::fromUtf8(t.vastaus)).Paino, t.paino) << t.vastaus;
+  }
+  const AukkokohtaTietue k = Tehtävä({{u"gammalt"_s}}).Kohdat[1];
+  EXPECT_EQ(basAukko::Merkitse_väärä(k, u"gammal"_s).Kohdistettu, u"gammal* "_s);
+}
+
 Aukkokentät Kentät(std::initializer_list<std::array<int, 4>> rivit) {
   Aukkokentät k(1);
   for (const auto& r : rivit) {

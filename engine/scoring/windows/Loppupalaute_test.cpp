@@ -2,10 +2,12 @@
 // part, and the page in the feedback window with its links.
 #include "engine/menu/mValikkoMain.h"
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/Pisteytyksen_palvelut.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
 #include "engine/scoring/windows/mYleisetTolp_ikkunat.h"
+#include "engine/shell/mSounds.h"
 #include "engine/toolbar/bars/Palkkitesti.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -84,6 +86,7 @@ protected:
   }
   static void Nollaa() {
     mPisteytys::Nollaa();
+    Pisteytyksen_palvelut::Nollaa();
     mYleisetTolp::Nollaa();
     mYleisetTolp::Oppilastulokset = {};
     mValikkoMain::Nollaa();
@@ -208,6 +211,51 @@ TEST_F(Loppupalaute, sivun_teksti_ja_aiheosa) {
   sisältö = mPisteytys::Muodosta_loppupalaute();
   EXPECT_TRUE(sisältö.Teksti.endsWith(u"Hyvä alku."_s + Rivinvaihto + Rivinvaihto +
                                       u"4.2 Substantiivin monikko §2%%%"_s + Rivinvaihto + u"Puolet osaat."_s));
+}
+
+// Nine items of one topic, every one right, one of them first a near miss
+// (weight 12.5: 700 of 800 in a sentence dictation) that costs next to
+// nothing: the page says 100 and "all the points", and the topic's line
+// agrees instead of reading 90 %. A whole wrong answer still counts, and
+// the stored counters count the near miss too.
+TEST_F(Loppupalaute, läheltä_piti_sadalla_pisteellä_sopii_aiheriviin) {
+  mPisteytys::Palautetekstit = {
+      {u"Utmärkt!"_s, u"Erinomaista! Sait lähes kaikki pisteet."_s, 6, 91, 99, 0},
+      {u"Fantastiskt!"_s, u"Täydellistä! Sait kaikki pisteet."_s, 7, 100, 100, 0},
+  };
+  mHarjoitukset::Nykyinen_tyyppi = Harjoitustyyppi::Kuuntelu;
+  mHarjoitukset::Nykyinen_alityyppi = 1;
+  mHarjoitukset::Nykyinen_taso = 1;
+  mPisteytys::Pisteytystaulu = {{Harjoitustyyppi::Kuuntelu, 1, 1, 20, 15, 5, 0}};
+  // The gauge belongs to the exercise window.
+  Pisteytyksen_palvelut::Päivitä_pistemittari = [](float, float) {};
+  auto& t = mYleisetTolp::Oppilastulokset;
+  t.Aiheen_virheet.assign(3, 0);
+  t.Aiheen_tapahtumat.assign(3, 0);
+  ASSERT_TRUE(mYleisetTolp::Alusta_pistepaikat(9, QStringList(10, u"3.1"_s)));
+  const auto tapahtuma = [](std::int16_t kohta, std::int16_t koodi, float paino) {
+    bool sakotetaan = true;
+    mPisteytys::Päivitä_pisteet(kohta, koodi, sakotetaan, paino);
+  };
+  tapahtuma(1, Pistetapahtuma::Virhe, 12.5f);
+  for (std::int16_t k = 1; k <= 9; ++k) tapahtuma(k, Pistetapahtuma::Ratkaistu, 100);
+  EXPECT_LT(mPisteytys::Pistepaikat[0].Ansaitut, 100.0f);
+  platform::vb::Randomize(7);
+  auto sisältö = mPisteytys::Muodosta_loppupalaute();
+  EXPECT_TRUE(sisältö.Teksti.contains(u"Pisteet: 100"_s)) << sisältö.Teksti.toStdString();
+  EXPECT_TRUE(sisältö.Teksti.contains(u"Täydellistä! Sait kaikki pisteet."_s));
+  EXPECT_TRUE(sisältö.Teksti.endsWith(u"3.1 Verbin preesens §1%%%"_s + Rivinvaihto + u"Osaat tämän."_s))
+      << sisältö.Teksti.toStdString();
+  EXPECT_EQ(t.Aiheen_virheet[1], 1);
+  EXPECT_EQ(t.Aiheen_tapahtumat[1], 10);
+
+  // A whole wrong answer in the next run counts against the topic.
+  ASSERT_TRUE(mYleisetTolp::Alusta_pistepaikat(9, QStringList(10, u"3.1"_s)));
+  tapahtuma(1, Pistetapahtuma::Virhe, 100);
+  for (std::int16_t k = 1; k <= 9; ++k) tapahtuma(k, Pistetapahtuma::Ratkaistu, 100);
+  sisältö = mPisteytys::Muodosta_loppupalaute();
+  EXPECT_TRUE(sisältö.Teksti.contains(u"Pisteet: 98"_s)) << sisältö.Teksti.toStdString();
+  EXPECT_TRUE(sisältö.Teksti.endsWith(u"Hyvin osaat."_s)) << sisältö.Teksti.toStdString();
 }
 
 TEST_F(Loppupalaute, sivu_näytetään_kerran_linkkeineen) {

@@ -144,6 +144,19 @@ TEST_F(Raportti, luvut) {
   EXPECT_EQ(mPisteytys::Kirjan_tasoryhmä(u"7"_s), QString());
 }
 
+// A three-part entry counts with the mean its parts show, not with the
+// packed value (95.9509509501 for three parts of 95).
+TEST_F(Raportti, kolmiosainen_harjoitus_osiensa_keskiarvolla) {
+  auto& t = mYleisetTolp::Oppilastulokset;
+  t.Harjoitustulokset[1] = 95.9509509501;
+  t.Harjoitustulokset[2] = 80;
+  t.Suorituskerrat[1] = t.Suorituskerrat[2] = 1;
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  EXPECT_FLOAT_EQ(r.Keskiarvo, 87.5f);
+  EXPECT_FLOAT_EQ(r.Kokonaispisteet, 175.0f / 3);
+}
+
 TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   Aihe(1, 8, 3);  // 62.5
   Aihe(2, 4, 0);  // 100: never among the weakest
@@ -152,25 +165,25 @@ TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   mPisteytys::Laske_tilastot();
   const RaporttiTietue& r = mPisteytys::Raportti;
   EXPECT_EQ(mPisteytys::Vastattuja_aiheita, 4);
+  // The ranking is 2, 4, 1, 3. The weakest start from the lowest share that
+  // is neither 0 nor 100 (topic 1); the three topics both lists would take
+  // are shared out, the better half to the best.
   EXPECT_EQ(r.Paihe_avain[1], u"2"_s);
   EXPECT_EQ(r.Paihe_avain[2], u"4"_s);
-  EXPECT_EQ(r.Paihe_avain[3], u"1"_s);
+  EXPECT_EQ(r.Paihe_avain[3], QString());
+  EXPECT_EQ(r.Ptul[3], 0.0f);
   // The title of the topic named by the first letter of the key, then its own.
   EXPECT_EQ(r.Paihe[1], u"(Verbit)   Preesens"_s);
   EXPECT_EQ(r.Paihe[2], u"(Nominit)   Nominit"_s);
-  EXPECT_EQ(r.Paihe_avain[4], u"3"_s);
-  EXPECT_EQ(r.Ptul[4], 0.0f);
-  // Weakest from the lowest share that is neither 0 nor 100, upwards.
   EXPECT_EQ(r.Haihe_avain[1], u"1"_s);
-  EXPECT_EQ(r.Haihe_avain[2], u"4"_s);
-  EXPECT_EQ(r.Haihe_avain[3], u"2"_s);
-  EXPECT_EQ(r.Htul[4], 100.0f);
+  EXPECT_EQ(r.Htul[2], 100.0f);
 
   std::vector<platform::FieldInfo> kentät;
   const QString teksti = Näytetty_raportti(&kentät);
+  EXPECT_TRUE(teksti.contains(u"P100\t(Verbit)   Preesens"_s));
   EXPECT_TRUE(teksti.contains(u"P64\t(Nominit)   Nominit"_s));
-  EXPECT_TRUE(teksti.contains(u"P62\t(Verbit)   Verbit"_s));
   EXPECT_TRUE(teksti.contains(u"H62\t(Verbit)   Verbit"_s));
+  EXPECT_FALSE(teksti.contains(u"P62"_s));
   EXPECT_FALSE(teksti.contains(u"P0"_s));
   const auto linkki = std::find_if(kentät.begin(), kentät.end(), [&](const platform::FieldInfo& k) {
     return teksti.mid(k.start, k.length) == u"(Nominit)   Nominit"_s;
@@ -178,6 +191,35 @@ TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   ASSERT_NE(linkki, kentät.end());
   EXPECT_EQ(linkki->kind, 1);
   EXPECT_EQ(linkki->data, u"4"_s);
+}
+
+// Nine topics: five best from the top and, from the bottom, four to
+// practise; the fifth would otherwise stand in both lists.
+TEST_F(Raportti, yhdeksän_aihetta_kumpikin_omassa_listassaan) {
+  auto& hakemisto = mYleisetTolp::Aihehakemisto;
+  hakemisto = {{}};
+  for (int i = 1; i <= 9; ++i) hakemisto.push_back({u"3.%1"_s.arg(i), u"Aihe %1"_s.arg(i)});
+  mYleisetTolp::Oppilastulokset.Aiheen_tapahtumat.assign(10, 0);
+  mYleisetTolp::Oppilastulokset.Aiheen_virheet.assign(10, 0);
+  // Topic i right in 100 - 5 i percent of 20 answers: 95, 90, ... 55.
+  for (int i = 1; i <= 9; ++i) Aihe(i, 20, i);
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  QStringList parhaat, heikoimmat;
+  for (int k = 1; k <= 5; ++k) {
+    if (r.Ptul[static_cast<std::size_t>(k)] != 0) parhaat << r.Paihe_avain[static_cast<std::size_t>(k)];
+    const float h = r.Htul[static_cast<std::size_t>(k)];
+    if (h != 0 && h != 100) heikoimmat << r.Haihe_avain[static_cast<std::size_t>(k)];
+  }
+  EXPECT_EQ(parhaat, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
+  EXPECT_EQ(heikoimmat, (QStringList{u"9"_s, u"8"_s, u"7"_s, u"6"_s}));
+  EXPECT_FLOAT_EQ(r.Ptul[5], 75.0f);
+  EXPECT_FLOAT_EQ(r.Htul[4], 70.0f);
+
+  const QString teksti = Näytetty_raportti();
+  EXPECT_EQ(teksti.count(u"Aihe 5"_s), 1) << teksti.toStdString();
+  EXPECT_TRUE(teksti.contains(u"P75\t"_s)) << teksti.toStdString();
+  EXPECT_FALSE(teksti.contains(u"H75\t"_s)) << teksti.toStdString();
 }
 
 TEST_F(Raportti, ryhmärivit) {

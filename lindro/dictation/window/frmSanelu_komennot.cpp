@@ -106,10 +106,7 @@ void frmSanelu::ppApunäyttö() {
     }
     if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
   }
-  // "Etsi kuva" can only be heard: on a machine that plays nothing the help
-  // page is the pupil's only way to the word, and costs nothing.
-  if (Peli.Laji() != 3 || mSounds::Ei_toistolaitetta == 0)
-    Peli.Pisteytä(static_cast<std::int16_t>(t + 1), Pistetapahtuma::Apu, 100.0F);
+  Peli.Apusivu_näytetty(t);
   Peli.Apuikkuna_auki = false;
   Kohdista(Teksti, Peli.Laji() == 4 ? 0 : t);
 }
