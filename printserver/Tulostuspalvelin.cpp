@@ -16,7 +16,7 @@
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <grp.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -143,14 +143,19 @@ QString Tulostuspalvelin::Aloita() {
                    loki = Kansio(QStringLiteral("log/cupsd.out")).toLocal8Bit();
   char* argv[] = {const_cast<char*>(ohjelma.constData()), const_cast<char*>("-f"), const_cast<char*>("-c"),
                   const_cast<char*>(c.constData()), const_cast<char*>("-s"), const_cast<char*>(s.constData()), nullptr};
-  posix_spawn_file_actions_t toimet;
-  posix_spawn_file_actions_init(&toimet);
-  posix_spawn_file_actions_addopen(&toimet, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&toimet, 1, loki.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_adddup2(&toimet, 1, 2);
-  const int tulos = posix_spawn(&cupsd_, argv[0], &toimet, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&toimet);
-  if (tulos != 0) {
+  // The server ends with this process, also one that a failing case ends.
+  cupsd_ = ::fork();
+  if (cupsd_ == 0) {
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const int tyhjä = ::open("/dev/null", O_RDONLY), ulos = ::open(loki.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (tyhjä < 0 || ulos < 0) ::_exit(127);
+    ::dup2(tyhjä, 0);
+    ::dup2(ulos, 1);
+    ::dup2(ulos, 2);
+    ::execve(argv[0], argv, environ);
+    ::_exit(127);
+  }
+  if (cupsd_ < 0) {
     cupsd_ = -1;
     return QStringLiteral("cupsd did not start");
   }
