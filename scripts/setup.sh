@@ -17,6 +17,9 @@ packages=(
   # the register share that drops mid-session (concurrency/; skipped
   # where the machine has no FUSE)
   sshfs openssh-server
+  # the print server's answer to a job (platform/forms), and a print
+  # server with a PDF queue for the print tests (printserver/)
+  libcups2-dev cups cups-client cups-bsd cups-filters poppler-utils
 )
 
 missing=()

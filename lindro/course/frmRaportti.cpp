@@ -13,6 +13,8 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/printing.h"
 #include "platform/forms/twips.h"
+#include "platform/runtime/messagebox.h"
+#include "platform/runtime/runtimeerror.h"
 #include "platform/text/vbnumbers.h"
 
 #include <QPainter>
@@ -156,16 +158,23 @@ void frmRaportti::Piirrä_tekstirivit(const QStringList& rivit) {
 }
 
 void frmRaportti::Tulosta_kuva() {
-  platform::PrintRun tuloste(Tulostusdialogi(1));
+  platform::CommonDialog& cmd = Tulostusdialogi(1);
+  // The certificate is a portrait page, also on a printer set to landscape.
+  cmd.Orientation = platform::CommonDialog::Portrait;
+  platform::PrintRun tuloste(cmd);
   if (!tuloste.choose()) return;
   QPrinter& tulostin = *tuloste.printer();
   tulostin.setPageOrientation(QPageLayout::Portrait);
-  if (QPainter* maalari = tuloste.beginJob()) {
-    tuloste.sheet();
-    maalari->drawImage(QRect(0, 0, tulostin.width(), tulostin.height()), picTausta.Image());
-    tuloste.endJob();
+  try {
+    if (QPainter* maalari = tuloste.beginJob()) {
+      tuloste.sheet();
+      maalari->drawImage(QRect(0, 0, tulostin.width(), tulostin.height()), picTausta.Image());
+      tuloste.endJob();
+    }
+    tuloste.finishRaising();
+  } catch (const platform::RuntimeError& virhe) {
+    platform::MsgBox(virhe.description(), platform::msgbox::OkOnly, QStringLiteral("Printer Error!"));
   }
-  tuloste.finish();
 }
 
 }  // namespace Lindro

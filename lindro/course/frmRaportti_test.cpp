@@ -93,6 +93,34 @@ TEST_F(Diplomi, WindowDrawsAndPrintsItsSurface) {
   EXPECT_EQ(platform::forms::Loaded<Lindro::frmRaportti>(), nullptr);
 }
 
+// A print that fails, a file that cannot be written or a job the print
+// server refuses, shows the failure's description under "Printer Error!",
+// asks for the portrait page, and the window stays open.
+TEST_F(Diplomi, APrinterFailureIsToldUnderPrinterError) {
+  mAsetukset::IniAsetukset.Tulostus = 1;
+  Lindro::frmRaportti& ikkuna = platform::forms::Load<Lindro::frmRaportti>();
+  for (const testsupport::PrintFailure& vika : testsupport::printFailures()) {
+    SCOPED_TRACE(vika.name);
+    vika.arrange();
+    testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Printer Error!"));
+    ikkuna.Im_Tulosta.MouseDown(1, 0, 10, 10);
+    ikkuna.Im_Tulosta.MouseUp(1, 0, 10, 10);
+    ASSERT_FALSE(testsupport::boxes().shown().empty());
+    const platform::MessageBoxRequest& laatikko = testsupport::boxes().shown().back().request;
+    EXPECT_EQ(laatikko.title, QStringLiteral("Printer Error!"));
+    EXPECT_TRUE(laatikko.prompt.endsWith(vika.why)) << laatikko.prompt.toStdString();
+    EXPECT_EQ(platform::forms::Loaded<Lindro::frmRaportti>(), &ikkuna);
+  }
+  // The certificate's page is portrait whatever the printer's own.
+  int suunta = -1;
+  platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog& d) {
+    suunta = d.Orientation;
+    return false;
+  });
+  ikkuna.Im_Tulosta.MouseUp(1, 0, 10, 10);
+  EXPECT_EQ(suunta, platform::CommonDialog::Portrait);
+}
+
 // A long name is drawn smaller, but no smaller than can be read, and stays
 // on the diploma.
 TEST_F(Diplomi, LongNameStaysReadable) {

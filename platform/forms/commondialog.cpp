@@ -3,16 +3,71 @@
 #include "platform/forms/printing.h"
 #include "platform/runtime/runtimeerror.h"
 
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTabWidget>
+#include <QTranslator>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
+// The texts of Qt's print dialog that its Finnish catalogue lacks: the
+// double-sided choices of the options tab.
+class PrintDialogTexts : public QTranslator {
+public:
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "QPrintSettingsOutput") != 0) return {};
+    static const std::pair<const char*, const char*> texts[] = {
+        {"Double Sided Printing", "Kaksipuolinen tulostus"},
+        {"Off", "Ei"},
+        {"Long side binding", "Pitkän reunan sidonta"},
+        {"Short side binding", "Lyhyen reunan sidonta"},
+    };
+    for (const auto& [english, finnish] : texts)
+      if (qstrcmp(source, english) == 0) return QString::fromUtf8(finnish);
+    return {};
+  }
+  bool isEmpty() const override { return false; }
+};
+
+void installPrintDialogTexts() {
+  static const bool installed = [] { return QCoreApplication::installTranslator(new PrintDialogTexts); }();
+  (void)installed;
+}
+
+// The printer's properties as the dialog opens them: the driver's own
+// options, named in the driver's English, stay with the print server's
+// settings; the paper names say "borderless" in Finnish.
+class FinnishPrinterProperties : public QObject {
+public:
+  FinnishPrinterProperties() { qApp->installEventFilter(this); }
+  ~FinnishPrinterProperties() override { qApp->removeEventFilter(this); }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->inherits("QPrintPropertiesDialog")) polish(*static_cast<QWidget*>(watched));
+    return false;
+  }
+
+private:
+  static void polish(QWidget& properties) {
+    for (QTabWidget* tabs : properties.findChildren<QTabWidget*>())
+      for (int i = 0; i < tabs->count(); ++i)
+        if (tabs->widget(i)->objectName() == QStringLiteral("cupsPropertiesPage")) tabs->setTabVisible(i, false);
+    if (auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+      for (int i = 0; i < sizes->count(); ++i)
+        sizes->setItemText(i, sizes->itemText(i).replace(QStringLiteral("(Borderless)"), QStringLiteral("(reunaton)")));
+  }
+};
+
 bool systemPrinterDialog(CommonDialog& d) {
   QPrinter& printer = *d.Printer;
+  installPrintDialogTexts();
+  const FinnishPrinterProperties properties;
   QPrintDialog dialog(&printer);
   if (!d.DialogTitle.isEmpty()) dialog.setWindowTitle(d.DialogTitle);
   if (d.Max > 0) dialog.setMinMax(std::max(1, d.Min), d.Max);

@@ -7,14 +7,46 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <algorithm>
+#include <cups/cups.h>
 #include <exception>
 
 namespace platform {
 
 namespace {
+
+bool toPrintServer(const QPrinter& printer) {
+  return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
+// The print server's answer to the last request of this thread, in words
+// for the pupil; Qt hands the job over without looking at it.
+QString serverRefusal(const QString& printer) {
+  const ipp_status_t status = cupsLastError();
+  if (status < IPP_STATUS_ERROR_BAD_REQUEST) return {};
+  switch (status) {
+    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
+    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
+      return QStringLiteral("Tulostin %1 ei ota nyt vastaan tulosteita.").arg(printer);
+    case IPP_STATUS_ERROR_NOT_FOUND:
+    case IPP_STATUS_ERROR_GONE:
+      return QStringLiteral("Tulostinta %1 ei löydy.").arg(printer);
+    case IPP_STATUS_ERROR_FORBIDDEN:
+    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
+    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
+      return QStringLiteral("Tulostimelle %1 ei ole lupaa tulostaa.").arg(printer);
+    case IPP_STATUS_ERROR_BUSY:
+      return QStringLiteral("Tulostin %1 on varattu.").arg(printer);
+    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
+    case IPP_STATUS_ERROR_INTERNAL:
+      return QStringLiteral("Tulostuspalvelin ei vastaa.");
+    default: return QStringLiteral("Tulostin %1 ei ottanut tulostetta vastaan.").arg(printer);
+  }
+}
 
 class SystemPrinters : public PrinterService {
 public:
@@ -27,7 +59,29 @@ public:
     if (!documents.isEmpty() && QDir(documents).exists()) return documents;
     return QDir::homePath();
   }
+  QString refusal(const QPrinter& printer) const override {
+    return toPrintServer(printer) ? serverRefusal(printer.printerName()) : QString();
+  }
 };
+
+// A printer set to landscape turns a job that asks for nothing, and Qt asks
+// only for landscape: a portrait job says so itself. The job options are
+// Qt's name and value pairs for the print server.
+void askForOrientation(QPrinter& printer) {
+  if (printer.outputFormat() != QPrinter::NativeFormat) return;
+  constexpr auto serverOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+  QPrintEngine* engine = printer.printEngine();
+  QStringList options = engine->property(serverOptions).toStringList();
+  const QString key = QStringLiteral("orientation-requested");
+  for (qsizetype i = 0; i + 1 < options.size();) {
+    if (options[i] == key)
+      options.remove(i, 2);
+    else
+      i += 2;
+  }
+  if (printer.pageLayout().orientation() == QPageLayout::Portrait) options << key << QStringLiteral("3");
+  engine->setProperty(serverOptions, options);
+}
 
 SystemPrinters& systemPrinters() {
   static SystemPrinters printers;
@@ -40,6 +94,8 @@ PrinterService*& installedPrinters() {
 }
 
 }  // namespace
+
+QString PrinterService::refusal(const QPrinter&) const { return {}; }
 
 void setPrinterService(PrinterService* service) { installedPrinters() = service; }
 
@@ -87,13 +143,17 @@ bool PrintRun::choose() {
 
 QPainter* PrintRun::beginJob() {
   if (!printer_) {
-    failed_ = true;
+    fail({});
     return nullptr;
   }
+  if (refused_) return nullptr;
   if (!painter_.isActive()) {
     toFile_ = !printer_->outputFileName().isEmpty();
+    askForOrientation(*printer_);
     if (!painter_.begin(printer_.get())) {
-      failed_ = true;
+      fail(toFile_ ? QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.")
+                         .arg(QDir::toNativeSeparators(printer_->outputFileName()))
+                   : QStringLiteral("Tulostinta %1 ei voi käyttää.").arg(printer_->printerName()));
       return nullptr;
     }
     sheetUsed_ = false;
@@ -106,7 +166,7 @@ QPainter* PrintRun::beginJob() {
 
 void PrintRun::sheet() {
   if (!jobOpen_) return;
-  if (sheetUsed_ && !printer_->newPage()) failed_ = true;
+  if (sheetUsed_ && !printer_->newPage()) fail({});
   sheetUsed_ = true;
 }
 
@@ -116,17 +176,65 @@ void PrintRun::endJob() {
   painter_.restore();
   printed_ = true;
   // A file stays open for the run's next job.
-  if (toFile_) return;
-  if (!painter_.end()) failed_ = true;
+  if (!toFile_ && !painter_.end()) fail({});
+  // The server's word on the job, before anything else asks it.
+  const QString why = printerService().refusal(*printer_);
+  if (!why.isEmpty()) {
+    refused_ = true;
+    fail(why);
+  }
+}
+
+QTransform PrintRun::pageOnSheet(const QSizeF& page, const QMarginsF& margins) const {
+  QTransform onSheet;
+  if (!printer_) return onSheet;
+  const double perTwip = printer_->resolution() / 1440.0;
+  const QRectF printable = printer_->pageRect(QPrinter::DevicePixel);
+  const QPointF origin = printer_->fullPage() ? QPointF() : printable.topLeft();
+  const QRectF paper = printer_->paperRect(QPrinter::DevicePixel).translated(-origin);
+  const QRectF text = paper.adjusted(margins.left() * perTwip, margins.top() * perTwip, -margins.right() * perTwip,
+                                     -margins.bottom() * perTwip)
+                          .intersected(printable.translated(-origin));
+  const QRectF pageText(margins.left(), margins.top(), page.width() - margins.left() - margins.right(),
+                        page.height() - margins.top() - margins.bottom());
+  double scale = perTwip;
+  if (pageText.width() > 0) scale = std::min(scale, text.width() / pageText.width());
+  if (pageText.height() > 0) scale = std::min(scale, text.height() / pageText.height());
+  onSheet.translate(text.left(), text.top());
+  onSheet.scale(scale, scale);
+  onSheet.translate(-pageText.left(), -pageText.top());
+  return onSheet;
+}
+
+void PrintRun::fail(const QString& why) {
+  failed_ = true;
+  if (failure_.isEmpty()) failure_ = why;
+}
+
+bool PrintRun::end() {
+  if (finished_) return false;
+  finished_ = true;
+  if (jobOpen_) endJob();
+  if (painter_.isActive() && !painter_.end()) fail({});
+  return true;
 }
 
 void PrintRun::finish() {
-  if (finished_) return;
-  finished_ = true;
-  if (jobOpen_) endJob();
-  if (painter_.isActive() && !painter_.end()) failed_ = true;
+  if (end()) tell();
+}
+
+void PrintRun::finishRaising() {
+  if (!end()) return;
+  if (failed_)
+    throw RuntimeError(PrinterErrorNumber, failure_.isEmpty() ? QStringLiteral("Tulostus ei onnistunut.") : failure_);
+  tell();
+}
+
+void PrintRun::tell() const {
   if (failed_) {
-    MsgBox(QStringLiteral("Tulostus ei onnistunut."), msgbox::Exclamation, QStringLiteral("Ilmoitus"));
+    QString text = QStringLiteral("Tulostus ei onnistunut.");
+    if (!failure_.isEmpty()) text += QStringLiteral("\r\n\r\n") + failure_;
+    MsgBox(text, msgbox::Exclamation, QStringLiteral("Ilmoitus"));
   } else if (printed_ && toFile_) {
     MsgBox(QStringLiteral("Tuloste tallennettiin tiedostoon ") + QDir::toNativeSeparators(printer_->outputFileName()) +
                QStringLiteral("."),

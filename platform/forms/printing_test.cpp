@@ -7,9 +7,11 @@
 #include "platform/testsupport/tempfolder.h"
 #include "platform/testsupport/testprinters.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -154,6 +156,119 @@ TEST_F(Printing, APrintThatCannotBeWrittenSaysSo) {
   run.finish();
   EXPECT_TRUE(run.failed());
   EXPECT_EQ(boxes().shown().back().request.title, QStringLiteral("Ilmoitus"));
+}
+
+// A job the print server refuses: the box says why, and the run sends no
+// more jobs, which would be refused too.
+TEST_F(Printing, ARefusedJobIsToldWithWhyAndTheRunSendsNoMore) {
+  printers().installed = true;
+  printers().refuses = QStringLiteral("Tulostin Luokka ei ota nyt vastaan tulosteita.");
+  CommonDialog::setPrinterDialog([](CommonDialog&) { return true; });
+  CommonDialog cmd;
+  PrintRun run(cmd);
+  ASSERT_TRUE(run.choose());
+  ASSERT_NE(run.beginJob(), nullptr);
+  run.sheet();
+  run.endJob();
+  EXPECT_TRUE(run.failed());
+  EXPECT_EQ(run.beginJob(), nullptr);
+  boxes().expect(msgbox::Ok, QStringLiteral("Tulostus ei onnistunut."));
+  run.finish();
+  EXPECT_EQ(boxes().lastPrompt(),
+            QStringLiteral("Tulostus ei onnistunut.\r\n\r\nTulostin Luokka ei ota nyt vastaan tulosteita."));
+  EXPECT_EQ(boxes().shown().back().request.title, QStringLiteral("Ilmoitus"));
+}
+
+// A run whose caller tells its own failures raises the printer error with
+// the description instead of a box; a run that printed finishes as ever.
+TEST_F(Printing, FinishRaisingLeavesTheFailureToTheCaller) {
+  printers().installed = true;
+  CommonDialog::setPrinterDialog([](CommonDialog&) { return true; });
+  for (const QString& refusal : {QStringLiteral("Tulostuspalvelin ei vastaa."), QString()}) {
+    printers().refuses = refusal;
+    CommonDialog cmd;
+    PrintRun run(cmd);
+    ASSERT_TRUE(run.choose());
+    printJobs(run, {1});
+    if (refusal.isEmpty()) {
+      boxes().expect(msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
+      EXPECT_NO_THROW(run.finishRaising());
+      continue;
+    }
+    try {
+      run.finishRaising();
+      ADD_FAILURE() << "no error";
+    } catch (const RuntimeError& error) {
+      EXPECT_EQ(error.number(), PrintRun::PrinterErrorNumber);
+      EXPECT_EQ(error.description(), refusal);
+    }
+  }
+  EXPECT_EQ(boxes().shown().size(), 1u) << "only the file's notice";
+}
+
+// A page in twips on an A4 sheet whose printer prints from 18 points in
+// at the sides and 36 at the top and bottom: its text inside its margins
+// from the paper's edges and inside the printable part, at its own size
+// when it fits, else just small enough.
+TEST_F(Printing, APageGoesOnTheSheetInsideItsMarginsAndThePrintablePart) {
+  CommonDialog::setPrinterDialog([](CommonDialog& d) {
+    d.Printer->setPageMargins(QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    return true;
+  });
+  CommonDialog cmd;
+  PrintRun run(cmd);
+  ASSERT_TRUE(run.choose());
+  const double pt = run.printer()->resolution() / 72.0;  // device pixels per point
+  // From points on the paper to the painter's coordinates, which start at
+  // the printable part's corner.
+  const auto sheet = [pt](double x, double y) { return QPointF((x - 18) * pt, (y - 36) * pt); };
+  const auto near = [pt](QPointF a, QPointF b) { return std::abs(a.x() - b.x()) < pt / 10 && std::abs(a.y() - b.y()) < pt / 10; };
+  struct Case {
+    const char* name;
+    QSizeF page;
+    QMarginsF margins;                // twips
+    QPointF textTopLeft, textBottom;  // points on the paper: where the text starts, and how far down it may go
+    bool ownSize;
+  };
+  const Case cases[] = {
+      {"A4 with inch margins fits", {11906, 16838}, {1440, 1440, 1440, 1440}, {72, 72}, {0, 842 - 72}, true},
+      {"a top margin inside the border", {11906, 15309}, {567, 567, 567, 567}, {28.35, 36}, {0, 806}, true},
+      {"larger than A4", {12038.4, 17107.2}, {864, 864, 864, 864}, {43.2, 43.2}, {0, 842 - 43.2}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QTransform t = run.pageOnSheet(c.page, c.margins);
+    const QPointF topLeft(c.margins.left(), c.margins.top());
+    const QPointF bottomRight(c.page.width() - c.margins.right(), c.page.height() - c.margins.bottom());
+    EXPECT_TRUE(near(t.map(topLeft), sheet(c.textTopLeft.x(), c.textTopLeft.y())))
+        << t.map(topLeft).x() / pt + 18 << ", " << t.map(topLeft).y() / pt + 36;
+    EXPECT_LE(t.map(bottomRight).y(), sheet(0, c.textBottom.y()).y() + pt / 10);
+    EXPECT_LE(t.map(bottomRight).x(), sheet(595 - std::max(18.0, c.margins.right() / 20), 0).x() + pt / 10);
+    // Qt's A4 is 595 x 842 points, a few twips off the page's: no more
+    // than that counts as its own size.
+    const double size = t.m11() / (run.printer()->resolution() / 1440.0);
+    EXPECT_LE(size, 1.0);
+    EXPECT_EQ(size > 0.998, c.ownSize) << size;
+  }
+}
+
+// The options tab of the system's dialog speaks Finnish also where Qt's
+// Finnish texts have nothing for it: the double-sided choices.
+TEST_F(Printing, TheSystemDialogsDoubleSidedChoicesAreFinnish) {
+  QStringList seen;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    if (auto* duplex = dialog->findChild<QGroupBox*>(QStringLiteral("duplex"))) seen << duplex->title();
+    for (const char* name : {"noDuplex", "duplexLong", "duplexShort"})
+      if (auto* choice = dialog->findChild<QAbstractButton*>(QString::fromLatin1(name))) seen << choice->text();
+    dialog->reject();
+  });
+  CommonDialog cmd;
+  PrintRun run(cmd);
+  EXPECT_FALSE(run.choose());
+  EXPECT_EQ(seen, (QStringList{QStringLiteral("Kaksipuolinen tulostus"), QStringLiteral("Ei"),
+                               QStringLiteral("Pitkän reunan sidonta"), QStringLiteral("Lyhyen reunan sidonta")}));
 }
 
 TEST_F(Printing, ACancelEndsTheRunQuietlyAlsoWithTheCancelError) {

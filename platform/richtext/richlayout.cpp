@@ -207,12 +207,13 @@ bool RichDocument::print(PrintRun& run, int first, int last, int copies) const {
   if (!painter) return false;
   first = std::clamp(first, 1, pageCount());
   last = std::clamp(last, first, pageCount());
-  const QPaintDevice& device = *painter->device();
+  const QSizeF size(page_.width, page_.height > 0 ? page_.height : textHeight());
+  const QTransform onSheet = run.pageOnSheet(size, QMarginsF(page_.left, page_.top, page_.right, page_.bottom));
   for (int copy = 0; copy < std::max(1, copies); ++copy) {
     for (int page = first; page <= last; ++page) {
       run.sheet();
       painter->save();
-      painter->scale(device.logicalDpiX() / 1440.0, device.logicalDpiY() / 1440.0);
+      painter->setTransform(onSheet, true);
       drawPage(*painter, page);
       painter->restore();
     }

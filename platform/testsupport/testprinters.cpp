@@ -1,5 +1,7 @@
 #include "platform/testsupport/testprinters.h"
 
+#include "platform/forms/commondialog.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
@@ -29,6 +31,7 @@ QString TestPrinters::fileFolder() const { return folder_ ? folder_->path() : QD
 
 void TestPrinters::reset() {
   installed = false;
+  refuses.clear();
   made_ = 0;
   folder_ = std::make_unique<QTemporaryDir>();
 }
@@ -42,6 +45,26 @@ void installTestPrinters() {
   printers().reset();
   platform::setPrinterService(&printers());
   testing::UnitTest::GetInstance()->listeners().Append(new ResetPrinters);
+}
+
+const std::vector<PrintFailure>& printFailures() {
+  static const std::vector<PrintFailure> failures = {
+      {"refused", QStringLiteral("Tulostin Luokka ei ota nyt vastaan tulosteita."),
+       [] {
+         printers().installed = true;
+         printers().refuses = QStringLiteral("Tulostin Luokka ei ota nyt vastaan tulosteita.");
+         platform::CommonDialog::setPrinterDialog([](platform::CommonDialog&) { return true; });
+       }},
+      {"unwritable", QStringLiteral("ei voi kirjoittaa."),
+       [] {
+         printers().installed = true;
+         platform::CommonDialog::setPrinterDialog([](platform::CommonDialog& d) {
+           d.Printer->setOutputFileName(printers().fileFolder() + QStringLiteral("/ei/ole/tuloste.pdf"));
+           return true;
+         });
+       }},
+  };
+  return failures;
 }
 
 QString printedFile(const QString& prompt) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
+#include <vector>
 
 namespace testsupport {
 
@@ -18,10 +19,14 @@ public:
   bool installed = false;
   // The stand-in printers made so far.
   int printersMade() const { return made_; }
+  // What the print server answers each job: empty when it takes them, else
+  // why not (a queue that refuses jobs).
+  QString refuses;
 
   bool hasPrinter() const override { return installed; }
   std::shared_ptr<QPrinter> defaultPrinter() const override;
   QString fileFolder() const override;
+  QString refusal(const QPrinter&) const override { return refuses; }
   void reset();
 
 private:
@@ -31,6 +36,17 @@ private:
 
 TestPrinters& printers();
 void installTestPrinters();
+
+// The ways a print fails that a program tells the pupil: a job the print
+// server refuses, a file that cannot be written. arrange() installs a
+// printer that fails so and answers the print dialog "print"; the
+// description told ends in `why`.
+struct PrintFailure {
+  const char* name;
+  QString why;
+  void (*arrange)();
+};
+const std::vector<PrintFailure>& printFailures();
 
 // The file that a "Tuloste tallennettiin tiedostoon <path>." box names;
 // empty for any other text.

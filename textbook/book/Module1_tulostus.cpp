@@ -91,9 +91,9 @@ void Tulosta_pykälä() {
     const int sivuja = tuloste->document().pageCount();
     platform::CommonDialog dialogi;
     dialogi.DialogTitle = QStringLiteral("Tulosta");
-    // The dialog offers printing to a PDF file too: a pupil without a
-    // printer can still keep the page.
-    dialogi.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100;
+    // Without a printer the dialog offers a PDF file whatever the flags.
+    dialogi.Flags = platform::CommonDialog::PageNumbers | platform::CommonDialog::NoSelection | 0x100 |
+                    platform::CommonDialog::HidePrintToFile;
     dialogi.Min = dialogi.FromPage = 1;
     dialogi.Max = dialogi.ToPage = sivuja;
     dialogi.CancelError = true;
@@ -120,8 +120,9 @@ void Tulosta_pykälä() {
     }
     Nykyinen_välilehti = välilehti;
     Palauta_lukija();
-    // The word on the print comes over the reader as it was.
-    työ.finish();
+    // The word on the print comes over the reader as it was; a failure,
+    // also a job the print server refused, is this handler's to tell.
+    työ.finishRaising();
   } catch (const platform::RuntimeError& virhe) {
     if (virhe.number() != platform::CommonDialog::CancelErrorNumber)
       basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(502),

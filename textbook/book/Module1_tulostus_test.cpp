@@ -85,15 +85,35 @@ TEST_F(Tulostus, CancelPrintsNothingQuietly) {
   EXPECT_FALSE(lukija->TXtuloste(0).Visible());
 }
 
-TEST_F(Tulostus, APrintThatFailsIsSaidSoAndTheReaderIsBack) {
-  platform::CommonDialog::setPrinterDialog([this](platform::CommonDialog& d) {
-    d.Printer->setOutputFileName(kansio.path() + QStringLiteral("/ei/tuloste.pdf"));
-    return true;
+// A print that fails, a file that cannot be written or a job the print
+// server refuses, shows the error box with the failure's description, and
+// the reader is back.
+TEST_F(Tulostus, APrintThatFailsShowsTheErrorBoxAndTheReaderIsBack) {
+  for (const testsupport::PrintFailure& vika : testsupport::printFailures()) {
+    SCOPED_TRACE(vika.name);
+    vika.arrange();
+    boxes().expect(platform::msgbox::Ok, QStringLiteral("Virhe!"));
+    Module1::Tulosta_pykälä();
+    ASSERT_FALSE(boxes().shown().empty());
+    EXPECT_EQ(boxes().shown().back().request.title, QStringLiteral("Virhe!"));
+    const QString teksti = boxes().lastPrompt();
+    EXPECT_TRUE(teksti.startsWith(QStringLiteral("Tulostus epäonnistui!\r\n\r\n"))) << teksti.toStdString();
+    EXPECT_TRUE(teksti.endsWith(vika.why)) << teksti.toStdString();
+    EXPECT_TRUE(sallittu);
+    EXPECT_FALSE(lukija->TXtuloste(0).Visible());
+  }
+}
+
+// The dialog has no print-to-file box: where the machine has no printer it
+// starts on a file anyway.
+TEST_F(Tulostus, TheDialogHidesPrintToFile) {
+  int liput = 0;
+  platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog& d) {
+    liput = d.Flags;
+    return false;
   });
-  boxes().expect(platform::msgbox::Ok, QStringLiteral("Tulostus ei onnistunut."));
   Module1::Tulosta_pykälä();
-  EXPECT_TRUE(sallittu);
-  EXPECT_FALSE(lukija->TXtuloste(0).Visible());
+  EXPECT_NE(liput & platform::CommonDialog::HidePrintToFile, 0);
 }
 
 TEST_F(Tulostus, TheNoteListNumbersItsNotesInStoredOrder) {

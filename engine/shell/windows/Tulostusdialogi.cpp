@@ -14,5 +14,7 @@ platform::CommonDialog& Tulostusdialogi(int sivuja) {
   cmd.FromPage = 1;
   cmd.ToPage = sivuja;
   cmd.CancelError = true;
+  // The printer's own orientation unless the window asks for one.
+  cmd.Orientation = 0;
   return cmd;
 }
