@@ -239,6 +239,46 @@ TEST_F(Lindron_kulku, DiplomaAndContentsPrintToAPdfAndACancelKeepsThemOpen) {
   }
 }
 
+// The contents print with wider margins than the screen shows: a listing
+// whose printout runs a page longer than its screen pages prints that page
+// too when the pupil keeps the dialog's whole range.
+TEST_F(Lindron_kulku, ContentsPrintKeepsThePageItsWiderMarginsAdd) {
+  mMain::Main();
+  Kirjaudu();
+  int näytön_sivuja = 0, tulosteen_sivuja = 0, tulostettu = -1, tarjottu = 0;
+  testsupport::whenModalOpen([] { return static_cast<platform::Form*>(platform::forms::Loaded<frmOhjelmaInfo>()); },
+                             [&](platform::Form& f) {
+                               auto& sisältö = static_cast<frmOhjelmaInfo&>(f);
+                               platform::RichDocument& teksti = sisältö.TxInfo.document();
+                               const platform::PageLayout näyttö = teksti.pageLayout();
+                               platform::PageLayout tuloste = näyttö;
+                               tuloste.left = tuloste.top = tuloste.right = tuloste.bottom = 864;
+                               for (int rivi = 0; rivi < 400 && tulosteen_sivuja <= näytön_sivuja; ++rivi) {
+                                 teksti.replace(teksti.Text().size(), 0, QStringLiteral("\nLisärivi"));
+                                 näytön_sivuja = teksti.pageCount();
+                                 teksti.setPageLayout(tuloste);
+                                 tulosteen_sivuja = teksti.pageCount();
+                                 teksti.setPageLayout(näyttö);
+                               }
+                               platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog& d) {
+                                 tarjottu = d.Max;
+                                 return true;
+                               });
+                               testsupport::boxes().expect(platform::msgbox::Ok,
+                                                           QStringLiteral("Tuloste tallennettiin tiedostoon"));
+                               sisältö.Im_Tulosta.MouseDown(1, 0, 1, 1);
+                               sisältö.Im_Tulosta.MouseUp(1, 0, 1, 1);
+                               tulostettu = testsupport::pdfPages(testsupport::printedFile(testsupport::boxes().lastPrompt()));
+                               platform::CommonDialog::setPrinterDialog(nullptr);
+                               platform::forms::Unload(f);
+                             });
+  mVxPalkkiKutsut::Avaa_asetukset();
+  platform::forms::collectUnloaded();
+  ASSERT_GT(tulosteen_sivuja, näytön_sivuja) << "a listing whose printout is a page longer";
+  EXPECT_EQ(tarjottu, tulosteen_sivuja);
+  EXPECT_EQ(tulostettu, tulosteen_sivuja);
+}
+
 }  // namespace
 
 namespace {

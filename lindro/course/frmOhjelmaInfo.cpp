@@ -190,21 +190,28 @@ void frmOhjelmaInfo::Form_Load() {
 
 void frmOhjelmaInfo::Tulosta() {
   Ohita_virhe([this] {
-    platform::CommonDialog& cmd = Tulostusdialogi(TxInfo.document().pageCount());
+    platform::RichDocument& teksti = TxInfo.document();
+    const platform::PageLayout entinen = teksti.pageLayout();
+    platform::PageLayout sivu = entinen;
+    sivu.left = sivu.top = sivu.right = sivu.bottom = 864;
+    // The dialog offers the sheets the print makes: with its wider margins
+    // the printout can run a page longer than the screen's pages, and that
+    // last page would never print.
+    teksti.setPageLayout(sivu);
+    const int sivuja = teksti.pageCount();
+    teksti.setPageLayout(entinen);
+    platform::CommonDialog& cmd = Tulostusdialogi(sivuja);
     platform::PrintRun tuloste(cmd);
     if (!tuloste.choose()) return;
-    platform::PageLayout sivu = TxInfo.document().pageLayout();
-    const platform::PageLayout entinen = sivu;
-    sivu.left = sivu.top = sivu.right = sivu.bottom = 864;
-    TxInfo.document().setPageLayout(sivu);
+    teksti.setPageLayout(sivu);
     // Every page is a job of its own.
     for (int kopio = 0; kopio < std::max(1, cmd.Copies); ++kopio)
       for (int s = cmd.FromPage; s <= cmd.ToPage; ++s) {
         if (!tuloste.beginJob()) continue;
-        TxInfo.document().print(tuloste, s, s);
+        teksti.print(tuloste, s, s);
         tuloste.endJob();
       }
-    TxInfo.document().setPageLayout(entinen);
+    teksti.setPageLayout(entinen);
     tuloste.finish();
   });
 }
