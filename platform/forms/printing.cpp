@@ -4,6 +4,7 @@
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,6 +19,13 @@
 namespace platform {
 
 namespace {
+
+// The window that prints, else the program.
+QString jobTitle() {
+  for (const QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
+    if (window && !window->windowTitle().isEmpty()) return window->windowTitle();
+  return QGuiApplication::applicationDisplayName();
+}
 
 bool toPrintServer(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
@@ -150,6 +158,8 @@ QPainter* PrintRun::beginJob() {
   if (!painter_.isActive()) {
     toFile_ = !printer_->outputFileName().isEmpty();
     askForOrientation(*printer_);
+    // The print server's queue lists the job by this name.
+    if (printer_->docName().isEmpty()) printer_->setDocName(jobTitle());
     if (!painter_.begin(printer_.get())) {
       fail(toFile_ ? QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.")
                          .arg(QDir::toNativeSeparators(printer_->outputFileName()))

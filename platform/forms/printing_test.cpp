@@ -111,6 +111,38 @@ TEST_F(Printing, ThePrintGoesToThePrinterChosenInTheDialog) {
   EXPECT_EQ(testsupport::pdfPages(chosen), 1);
 }
 
+// The print server's queue lists a job by the window that printed it, or
+// the program; a name the caller gave stays.
+TEST_F(Printing, AJobIsNamedByTheWindowThatPrintsIt) {
+  printers().installed = true;
+  struct Case {
+    const char* name;
+    QString given, window, expected;
+  };
+  const QString program = QGuiApplication::applicationDisplayName();
+  for (const Case& c : {Case{"the window", {}, QStringLiteral("Raportti"), QStringLiteral("Raportti")},
+                        Case{"the program", {}, {}, program},
+                        Case{"the caller's", QStringLiteral("Verkelo Pelvio"), QStringLiteral("Raportti"),
+                             QStringLiteral("Verkelo Pelvio")}}) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.setWindowTitle(c.window);
+    if (!c.window.isEmpty()) {
+      window.show();
+      QApplication::setActiveWindow(&window);
+    }
+    CommonDialog::setPrinterDialog([](CommonDialog&) { return true; });
+    CommonDialog cmd;
+    PrintRun run(cmd);
+    ASSERT_TRUE(run.choose());
+    if (!c.given.isEmpty()) run.printer()->setDocName(c.given);
+    printJobs(run, {1});
+    EXPECT_EQ(run.printer()->docName(), c.expected);
+    boxes().expect(msgbox::Ok, QStringLiteral("Tuloste tallennettiin tiedostoon"));
+    run.finish();
+  }
+}
+
 TEST_F(Printing, WithAPrinterTheDialogStartsOnTheDefaultPrinter) {
   printers().installed = true;
   CommonDialog::setPrinterDialog([](CommonDialog& d) {
