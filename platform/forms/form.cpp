@@ -171,7 +171,7 @@ void Form::setCaption(const QString& caption) {
 }
 
 bool Form::fixedSize() const {
-  if (fullScreen_) return true;
+  if (fullScreen_ || ownSize_) return true;
   return borderStyle_ != border::Sizable && borderStyle_ != border::SizableToolWindow && borderStyle_ != border::None;
 }
 
@@ -221,6 +221,11 @@ void Form::makeFullScreen() {
   Move(0, 0, Screen::Width(), Screen::Height());
 }
 
+void Form::keepOwnSize() {
+  ownSize_ = true;
+  applyWindowFlags();
+}
+
 double Form::ScaleWidth() const { return fromPixels(pixelGeometry().width(), scaleMode_, true); }
 double Form::ScaleHeight() const { return fromPixels(pixelGeometry().height(), scaleMode_, false); }
 
@@ -263,9 +268,30 @@ void Form::windowPlaced(QRect pixels) {
     QTimer::singleShot(0, window_, [window = window_, place = pixelGeometry().topLeft()] { window->move(place); });
     return;
   }
+  if (ownSize_ && putBackOwnPlace(pixels)) return;
   if (pixels.topLeft() != pixelGeometry().topLeft()) adoptPixelPosition(pixels.topLeft());
   if (pixels.size() != pixelGeometry().size()) adoptPixelSize(pixels.size());
   raiseResizeIfChanged();
+}
+
+bool Form::putBackOwnPlace(QRect pixels) {
+  const QRect own = pixelGeometry();
+  const bool maximised = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (pixels == own && !maximised) return false;
+  const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(pixels.topLeft(), own.size());
+  const QPoint onScreen(std::clamp(pixels.x(), area.left(), std::max(area.left(), area.right() + 1 - own.width())),
+                        std::clamp(pixels.y(), area.top(), std::max(area.top(), area.bottom() + 1 - own.height())));
+  if (!maximised && pixels.size() == own.size() && onScreen == pixels.topLeft()) return false;
+  // A move is taken as far as the screen allows, a maximise keeps the place;
+  // the size stays the program's. Put back once the desktop's own event has
+  // ended.
+  if (!maximised && onScreen != own.topLeft()) adoptPixelPosition(onScreen);
+  QTimer::singleShot(0, window_, [this] {
+    window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (window_->geometry() != pixelGeometry()) window_->setGeometry(pixelGeometry());
+  });
+  return true;
 }
 
 bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }

@@ -14,6 +14,7 @@
 #include "textbook/reader/FrmMain.h"
 #include "textbook/reader/Lukijatesti.h"
 #include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/frmSkaalaus.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
@@ -52,6 +53,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -573,6 +575,63 @@ TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole
   EXPECT_TRUE(n->Visible());
   EXPECT_EQ(n->TV_sisällys.Count(), solmuja);
   EXPECT_TRUE(n->Pic_Tab_Nappi1.Visible());
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// Only the navigation window's grip sizes it. A resize or a maximise asked
+// by the desktop, or a move that takes it off the screen, leaves it at the
+// size the grip gave and on the screen, and a close and the reader's button
+// bring it back so; the grip still sizes it, and the desktop is told so.
+TEST_F(Tarmelo4_demokulku, TheDesktopNeitherSizesNorMaximisesTheNavigationWindow) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  QWidget* w = n->widget();
+  platform::DoEvents();
+  const QRect oma = w->geometry();
+  const QSize näyttö = w->screen()->geometry().size();
+  ASSERT_LT(oma.width(), näyttö.width());
+  // The desktop offers no resize and no maximise of a window of one size.
+  EXPECT_EQ(w->minimumSize(), oma.size());
+  EXPECT_EQ(w->maximumSize(), oma.size());
+  const struct {
+    const char* mitä;
+    std::function<void()> työpöytä;
+    QPoint paikka;
+  } rivit[] = {
+      {"resize", [w] { w->setGeometry(100, 100, 900, 700); }, QPoint(100, 100)},
+      {"maximise", [w] { w->showMaximized(); }, QPoint(100, 100)},
+      {"move off the screen", [w] { w->move(2000, 2000); },
+       QPoint(näyttö.width() - oma.width(), näyttö.height() - oma.height())},
+  };
+  for (const auto& rivi : rivit) {
+    rivi.työpöytä();
+    platform::DoEvents();
+    platform::DoEvents();  // put back once the desktop's event has ended
+    EXPECT_EQ(w->geometry(), QRect(rivi.paikka, oma.size())) << rivi.mitä;
+    EXPECT_FALSE(w->isMaximized()) << rivi.mitä;
+    EXPECT_EQ(QSize(platform::pixelsFromTwipsX(n->Width()), platform::pixelsFromTwipsY(n->Height())), oma.size())
+        << rivi.mitä;
+    rivi.työpöytä();
+    w->close();
+    Napsauta(f.Pic_NaviB_Keski);
+    platform::DoEvents();
+    platform::DoEvents();
+    EXPECT_TRUE(n->Visible()) << rivi.mitä;
+    EXPECT_EQ(w->geometry(), QRect(rivi.paikka, oma.size())) << rivi.mitä << ", closed and shown again";
+    EXPECT_FALSE(w->isMaximized()) << rivi.mitä << ", closed and shown again";
+  }
+  // The grip sizes it, and the desktop is told the new size.
+  Kokomuutos::Kursori = [w] { return w->geometry().topLeft() + QPoint(1000, 0); };
+  n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 1600, 100);
+  n->Pic_Tab_koko_MouseUp(1, 0, 1600, 100);
+  Kokomuutos::Kursori = nullptr;
+  platform::DoEvents();
+  EXPECT_GT(w->width(), oma.width());
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
   EXPECT_EQ(viestit, QStringList{});
 }
 
