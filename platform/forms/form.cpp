@@ -201,6 +201,7 @@ void Form::appearanceChanged() {
 }
 
 void Form::setWindowState(int state) {
+  if (state == windowstate::Minimized && windowState_ != windowstate::Minimized) stateBeforeMinimise_ = windowState_;
   windowState_ = state;
   if (state == windowstate::Maximized) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -294,6 +295,16 @@ bool Form::putBackOwnPlace(QRect pixels) {
   return true;
 }
 
+void Form::windowStateChanged() {
+  const bool minimised = window_->isMinimized();
+  if (minimised && windowState_ != windowstate::Minimized) {
+    stateBeforeMinimise_ = windowState_;
+    windowState_ = windowstate::Minimized;
+  } else if (!minimised && windowState_ == windowstate::Minimized) {
+    windowState_ = stateBeforeMinimise_;
+  }
+}
+
 bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }
 
 bool Form::holdsClickAt(QPoint global) const {
@@ -328,6 +339,9 @@ void Form::Show(int modal) {
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
   if (appearing) desktop::nameKind(window_);
+  // Once minimised, a window the desktop gave back would come up minimised
+  // again each time it is shown anew.
+  if (appearing && !window_->isMinimized()) desktop::showNormally(window_);
   window_->show();
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.

@@ -166,6 +166,9 @@ public:
   void raiseResizeIfChanged();
   // The window system moved or sized the window (the pupil dragged it).
   void windowPlaced(QRect pixels);
+  // The window system minimised or restored the window: WindowState follows,
+  // a restore giving back the state from before the minimise.
+  void windowStateChanged();
   void paintClient(QPainter& painter);
   void registerControl(Control* control);
   void unregisterControl(Control* control);
@@ -197,6 +200,7 @@ private:
   bool fullScreen_ = false;
   bool ownSize_ = false;
   int windowState_ = windowstate::Normal;
+  int stateBeforeMinimise_ = windowstate::Normal;
   bool keyPreview_ = false;
   bool showInTaskbar_ = true;
   bool controlBox_ = true;
