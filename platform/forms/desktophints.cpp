@@ -24,6 +24,10 @@ namespace {
 // The words of WM_NORMAL_HINTS that hold the aspect, and its flag (PAspect).
 constexpr std::size_t flagsWord = 0, minAspectX = 11, minAspectY = 12, maxAspectX = 13, maxAspectY = 14;
 constexpr std::uint32_t aspectFlag = 1u << 7;
+// The words of WM_HINTS that hold the start state, its flag (StateHint) and
+// its values.
+constexpr std::size_t hintFlagsWord = 0, startStateWord = 2;
+constexpr std::uint32_t startStateFlag = 1u << 1, normalState = 1, iconicState = 3;
 
 // Qt's X11 platform names a native window's kind to the desktop by this
 // property, which it reads when it makes the native window; 8 is its
@@ -56,6 +60,12 @@ SizeHints withAspect(SizeHints hints, QSize proportion) {
   const auto y = static_cast<std::uint32_t>(keep ? proportion.height() : 0);
   hints[minAspectX] = hints[maxAspectX] = x;
   hints[minAspectY] = hints[maxAspectY] = y;
+  return hints;
+}
+
+WmHints withNormalStart(WmHints hints) {
+  if ((hints[hintFlagsWord] & startStateFlag) && hints[startStateWord] == iconicState)
+    hints[startStateWord] = normalState;
   return hints;
 }
 
@@ -140,6 +150,21 @@ void keepAspect(QWidget* window, QSize proportion) {
   xcb_flush(c);
 }
 
+void showNormally(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c ? nativeWindow(window) : noWindow;
+  if (id == noWindow) return;
+  const std::vector<std::uint32_t> read = words(c, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 9);
+  if (read.size() <= startStateWord) return;
+  WmHints now{};
+  std::copy(read.begin(), read.end(), now.begin());
+  const WmHints wanted = withNormalStart(now);
+  if (wanted == now) return;
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32,
+                      static_cast<std::uint32_t>(read.size()), wanted.data());
+  xcb_flush(c);
+}
+
 QMargins frameExtents(QWidget* window) {
   xcb_connection_t* c = connection();
   const xcb_window_t id = c ? nativeWindow(window) : noWindow;
@@ -165,6 +190,7 @@ QMargins frameExtents(QWidget* window) {
 #else
 
 void keepAspect(QWidget*, QSize) {}
+void showNormally(QWidget*) {}
 QMargins frameExtents(QWidget*) { return {}; }
 
 #endif

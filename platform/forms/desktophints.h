@@ -34,6 +34,20 @@ SizeHints withAspect(SizeHints hints, QSize proportion);
 // aspect, whenever it places or shows the window: call again after each.
 void keepAspect(QWidget* window, QSize proportion);
 
+// The words of a window's hints (WM_HINTS).
+using WmHints = std::array<std::uint32_t, 9>;
+
+// The hints with the state the window starts in when it is mapped set to
+// normal, as they are when they name no start state; the other words as
+// they were.
+WmHints withNormalStart(WmHints hints);
+
+// Qt names the start state "iconic" when it minimises a window and leaves
+// it so when the desktop gives the window back: mapped again after a hide,
+// it would come up minimised. Call before showing anew a window that is not
+// to be minimised.
+void showNormally(QWidget* window);
+
 // The desktop's frame around the window, in the window's pixels. Before the
 // window is first shown the desktop is asked what it will give; a desktop
 // that does not tell gives none.

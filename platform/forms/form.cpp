@@ -171,7 +171,7 @@ void Form::setCaption(const QString& caption) {
 }
 
 bool Form::fixedSize() const {
-  if (fullScreen_) return true;
+  if (fullScreen_ || ownSize_) return true;
   return borderStyle_ != border::Sizable && borderStyle_ != border::SizableToolWindow && borderStyle_ != border::None;
 }
 
@@ -201,6 +201,7 @@ void Form::appearanceChanged() {
 }
 
 void Form::setWindowState(int state) {
+  if (state == windowstate::Minimized && windowState_ != windowstate::Minimized) stateBeforeMinimise_ = windowState_;
   windowState_ = state;
   if (state == windowstate::Maximized) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -219,6 +220,11 @@ void Form::makeFullScreen() {
   fullScreen_ = true;
   setBorderStyle(border::None);
   Move(0, 0, Screen::Width(), Screen::Height());
+}
+
+void Form::keepOwnSize() {
+  ownSize_ = true;
+  applyWindowFlags();
 }
 
 double Form::ScaleWidth() const { return fromPixels(pixelGeometry().width(), scaleMode_, true); }
@@ -263,9 +269,40 @@ void Form::windowPlaced(QRect pixels) {
     QTimer::singleShot(0, window_, [window = window_, place = pixelGeometry().topLeft()] { window->move(place); });
     return;
   }
+  if (ownSize_ && putBackOwnPlace(pixels)) return;
   if (pixels.topLeft() != pixelGeometry().topLeft()) adoptPixelPosition(pixels.topLeft());
   if (pixels.size() != pixelGeometry().size()) adoptPixelSize(pixels.size());
   raiseResizeIfChanged();
+}
+
+bool Form::putBackOwnPlace(QRect pixels) {
+  const QRect own = pixelGeometry();
+  const bool maximised = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  if (pixels == own && !maximised) return false;
+  const QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen();
+  const QRect area = screen ? screen->geometry() : QRect(pixels.topLeft(), own.size());
+  const QPoint onScreen(std::clamp(pixels.x(), area.left(), std::max(area.left(), area.right() + 1 - own.width())),
+                        std::clamp(pixels.y(), area.top(), std::max(area.top(), area.bottom() + 1 - own.height())));
+  if (!maximised && pixels.size() == own.size() && onScreen == pixels.topLeft()) return false;
+  // A move is taken as far as the screen allows, a maximise keeps the place;
+  // the size stays the program's. Put back once the desktop's own event has
+  // ended.
+  if (!maximised && onScreen != own.topLeft()) adoptPixelPosition(onScreen);
+  QTimer::singleShot(0, window_, [this] {
+    window_->setWindowState(window_->windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    if (window_->geometry() != pixelGeometry()) window_->setGeometry(pixelGeometry());
+  });
+  return true;
+}
+
+void Form::windowStateChanged() {
+  const bool minimised = window_->isMinimized();
+  if (minimised && windowState_ != windowstate::Minimized) {
+    stateBeforeMinimise_ = windowState_;
+    windowState_ = windowstate::Minimized;
+  } else if (!minimised && windowState_ == windowstate::Minimized) {
+    windowState_ = stateBeforeMinimise_;
+  }
 }
 
 bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }
@@ -302,6 +339,9 @@ void Form::Show(int modal) {
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
   if (appearing) desktop::nameKind(window_);
+  // Once minimised, a window the desktop gave back would come up minimised
+  // again each time it is shown anew.
+  if (appearing && !window_->isMinimized()) desktop::showNormally(window_);
   window_->show();
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.

@@ -82,6 +82,10 @@ public:
   // (only the program's own moves do), as a borderless window of the
   // runtime cannot be resized by the user.
   void makeFullScreen();
+  // Only the program sizes the window (a borderless one with a grip of its
+  // own): the desktop is told its size is fixed, and a size or maximise it
+  // gives anyway, or a move that leaves the screen, is put back.
+  void keepOwnSize();
 
   // The client area in ScaleMode units.
   int ScaleMode() const { return scaleMode_; }
@@ -162,6 +166,9 @@ public:
   void raiseResizeIfChanged();
   // The window system moved or sized the window (the pupil dragged it).
   void windowPlaced(QRect pixels);
+  // The window system minimised or restored the window: WindowState follows,
+  // a restore giving back the state from before the minimise.
+  void windowStateChanged();
   void paintClient(QPainter& painter);
   void registerControl(Control* control);
   void unregisterControl(Control* control);
@@ -184,13 +191,16 @@ private:
   void applySizeLimits();
   bool fixedSize() const;
   bool toolBorder() const;
+  bool putBackOwnPlace(QRect pixels);
 
   QString name_;
   FormWidget* window_;
   QString caption_;
   int borderStyle_ = border::Sizable;
   bool fullScreen_ = false;
+  bool ownSize_ = false;
   int windowState_ = windowstate::Normal;
+  int stateBeforeMinimise_ = windowstate::Normal;
   bool keyPreview_ = false;
   bool showInTaskbar_ = true;
   bool controlBox_ = true;

@@ -454,6 +454,25 @@ TEST(DesktopHints, TheAspectIsSetOrClearedAndTheRestKept) {
   EXPECT_EQ(desktop::withAspect(hints, QSize()), hints);
 }
 
+// A window minimised once and given back by the desktop keeps "iconic" as
+// its start state in its hints (flags bit 1, the state in word 2, 3 iconic):
+// shown again it would come up minimised. The start state becomes normal (1);
+// hints without one and the other words stay.
+TEST(DesktopHints, AnIconicStartStateBecomesNormal) {
+  desktop::WmHints hints{};
+  hints[0] = 0x43;  // input, start state, window group
+  hints[1] = 1;
+  hints[2] = 3;
+  hints[8] = 0x400008;
+  const desktop::WmHints normal = desktop::withNormalStart(hints);
+  EXPECT_EQ(normal[2], 1u);
+  hints[2] = 1;
+  EXPECT_EQ(normal, hints);
+  desktop::WmHints none{};
+  none[2] = 3;  // no start-state flag: the word means nothing
+  EXPECT_EQ(desktop::withNormalStart(none), none);
+}
+
 }  // namespace
 }  // namespace platform
 

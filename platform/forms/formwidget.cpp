@@ -22,6 +22,11 @@ void FormWidget::paintEvent(QPaintEvent*) {
 void FormWidget::resizeEvent(QResizeEvent*) { form_.windowPlaced(geometry()); }
 void FormWidget::moveEvent(QMoveEvent*) { form_.windowPlaced(geometry()); }
 
+void FormWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::WindowStateChange) form_.windowStateChanged();
+  QWidget::changeEvent(event);
+}
+
 void FormWidget::closeEvent(QCloseEvent* event) {
   // The form decides: it unloads (and may refuse) or takes the program's
   // own way out of the window.

@@ -100,6 +100,9 @@ void frmNavigointi::Luo_ohjaimet() {
   setShowInTaskbar(false);
   setKeyPreview(true);
   Move(0, 0, 6465, 4035);
+  // Only its grip sizes it: the desktop's resize or maximise would leave
+  // the face as it was in a larger window over the reader.
+  keepOwnSize();
   Pic_TabLoota.Move(0, 0, 6450, 4065);
   Pic_TabLoota.setBackColor(0x008080FF);
   Pic_TabLoota.setAutoRedraw(true);

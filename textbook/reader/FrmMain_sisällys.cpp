@@ -67,7 +67,12 @@ void FrmMain::Rakenna_nappialueet() {
 }
 
 void FrmMain::ResizeAreas() {
-  const double w = PicSisällysluettelo.ScaleWidth(), h = PicSisällysluettelo.ScaleHeight();
+  // Over the buttons as they are drawn: while the page changes size its
+  // picture keeps the size it was built for until it is built again, and a
+  // hot spot placed by the page's size then lies over another chapter.
+  const bool kuva = ImageSisällys.Visible() && !ImageSisällys.Picture().isNull();
+  const double w = kuva ? ImageSisällys.Width() : PicSisällysluettelo.ScaleWidth();
+  const double h = kuva ? ImageSisällys.Height() : PicSisällysluettelo.ScaleHeight();
   for (int i = 0; i < static_cast<int>(Nappialueet.size()); ++i) {
     if (!ImageNappi.exists(i)) continue;
     const QRectF paikka = Sisällyssivu::Sijoita(Nappialueet[i], w, h);

@@ -688,6 +688,50 @@ TEST_F(Lukija, TyöpöydänKokomuutosJaSuurennusSovitetaanKuinOmat) {
   EXPECT_EQ(paikat(), suurennettu) << "the desktop's maximise laid out as the button lays it out";
 }
 
+// Minimised by its own button and given back by the desktop, the reader is
+// in the state it had before: a drag of its corner then leaves it shown at
+// the new size, and a resize by the desktop is laid out again.
+TEST_F(Lukija, PienennyksenJälkeenKulmaJaTyöpöytäMuuttavatKokoa) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  basMessage::Automaattikäynnistys = false;  // the own minimise, not the workbook's hide
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  platform::DoEvents();
+  Napsauta(f.Pic_Maximize);  // from the start's maximised look to a normal window
+  platform::DoEvents();
+  ASSERT_EQ(f.WindowState(), 0);
+  const QSize alku = f.Pikselikoko();
+  const auto palauta_työpöydältä = [&f] {
+    f.widget()->setWindowState(f.widget()->windowState() & ~Qt::WindowMinimized);
+    platform::DoEvents();
+  };
+  Napsauta(f.Pic_Minimize);
+  ASSERT_EQ(f.WindowState(), 1);
+  ASSERT_TRUE(f.widget()->isMinimized());
+  palauta_työpöydältä();
+  EXPECT_EQ(f.WindowState(), 0) << "the state from before the minimise";
+  // The corner dragged up and left by a fifth of the window.
+  Kokomuutos::Kursori = [&f, alku] { return f.widget()->geometry().topLeft() + QPoint(alku.width() * 4 / 5, 0); };
+  f.Pic_KokoNuoli_MouseDown(1, 0, 10, 10);
+  f.Pic_KokoNuoli_MouseMove(1, 0, 10 - platform::twipsFromPixelsX(alku.width() / 5), 10);
+  f.Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+  Kokomuutos::Kursori = nullptr;
+  platform::DoEvents();
+  EXPECT_TRUE(f.Visible());
+  EXPECT_FALSE(f.widget()->isMinimized());
+  EXPECT_EQ(f.Pikselikoko().width(), alku.width() * 4 / 5);
+  // Once more minimised and given back, a desktop resize is fitted as the
+  // corner fits it.
+  Napsauta(f.Pic_Minimize);
+  palauta_työpöydältä();
+  f.widget()->resize(alku.width() * 9 / 10, alku.height() / 2);
+  platform::DoEvents();
+  platform::DoEvents();
+  EXPECT_EQ(f.Pikselikoko().width(), alku.width() * 9 / 10);
+  EXPECT_NEAR(f.Pikselikoko().height(), alku.height() * 9 / 10, 1) << "the ratio the window had";
+  EXPECT_FALSE(f.widget()->isMinimized());
+}
+
 // A pane's zoom, the whole percent of its width on the page's plus 5, stops
 // where the text column (the page less its right margin) still fits the
 // pane: in a narrowed window the ends of the longest lines stay in view.

@@ -10,6 +10,8 @@
 #include "platform/forms/mousepointers.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/vbfont.h"
+#include "platform/runtime/textmeasurer.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -55,6 +57,55 @@ void Laatoita(platform::Form& lomake, const QImage& kuva) {
 void Aseta_fontti(platform::Label& kohde, double koko, bool lihavoitu, bool kursivoitu) {
   const bool tahoma = QFontDatabase::families().contains(QStringLiteral("Tahoma"));
   kohde.setFont(platform::Font{tahoma ? QStringLiteral("Tahoma") : QStringLiteral("Arial"), koko, lihavoitu, kursivoitu});
+}
+
+namespace {
+constexpr char16_t Rivinvaihtokohta = u'\u200B';  // zero width: a break, nothing drawn
+}  // namespace
+
+void Rivitä_pitkät_sanat(platform::Label& kohde) {
+  const platform::TextFont fontti = platform::toTextFont(kohde.Font());
+  const double leveys = kohde.Width();
+  const auto liian_leveä = [&](const QString& sana) {
+    return platform::textMeasurer().measure(fontti, sana, 0).width > leveys;
+  };
+  const auto joka_merkin_jälkeen = [](const QString& osa) {
+    QString tulos;
+    for (qsizetype i = 0; i < osa.size(); ++i) {
+      tulos += osa.at(i);
+      const bool pari = osa.at(i).isHighSurrogate() && i + 1 < osa.size();
+      if (!pari && i + 1 < osa.size()) tulos += Rivinvaihtokohta;
+    }
+    return tulos;
+  };
+  QString tulos;
+  QString sana;
+  const auto sana_valmis = [&] {
+    if (!liian_leveä(sana)) {
+      tulos += sana;
+    } else {
+      QString osa;
+      for (const QChar c : std::as_const(sana)) {
+        osa += c;
+        if (c != u'/' && c != u'\\') continue;
+        tulos += (liian_leveä(osa) ? joka_merkin_jälkeen(osa) : osa) + Rivinvaihtokohta;
+        osa.clear();
+      }
+      tulos += liian_leveä(osa) ? joka_merkin_jälkeen(osa) : osa;
+    }
+    sana.clear();
+  };
+  for (const QChar c : kohde.Caption()) {
+    if (c == Rivinvaihtokohta) continue;
+    if (c.isSpace()) {
+      sana_valmis();
+      tulos += c;
+    } else {
+      sana += c;
+    }
+  }
+  sana_valmis();
+  kohde.setCaption(tulos);
 }
 
 void Pidä_näytöllä(platform::Form& lomake, double& x, double& y, std::int32_t& x0, std::int32_t& y0) {

@@ -28,6 +28,10 @@ void Piirrä_kehys(platform::Form& lomake, platform::ControlArray<platform::Line
 void Laatoita(platform::Form& lomake, const QImage& kuva);
 // Tahoma (Arial when Tahoma cannot be had) at the size.
 void Aseta_fontti(platform::Label& kohde, double koko, bool lihavoitu, bool kursivoitu = false);
+// The label's caption with every word wider than the label (a path has no
+// spaces) made to wrap: after its folder separators, and where a part is
+// still too wide, after any character. The caption reads the same.
+void Rivitä_pitkät_sanat(platform::Label& kohde);
 
 // The title drag: press position in twips (0: none recorded).
 struct Raahaus {

@@ -7,9 +7,12 @@
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <cmath>
 
 frmMessageBOX::frmMessageBOX()
     : Form(QStringLiteral("frmMessageBOX")),
@@ -51,7 +54,18 @@ void frmMessageBOX::Form_Load() {
 
 void frmMessageBOX::Form_Activate() { PicNappi1.SetFocus(); }
 
-void frmMessageBOX::Form_Paint() { Dialogin_osat::Laatoita(*this, Image1.Picture()); }
+void frmMessageBOX::Form_Paint() {
+  const QImage kuva = Image1.Picture();
+  Dialogin_osat::Laatoita(*this, kuva);
+  // A box grown for its text goes on below the picture in the colours of
+  // the picture's lowest row inside its edge line, not with the title band
+  // of a second row of tiles.
+  const double loppu = Image1.Top() + platform::twipsFromPixelsY(kuva.height());
+  if (kuva.isNull() || loppu >= Height()) return;
+  const double w = std::round(platform::twipsFromPixelsX(kuva.width()));
+  for (double x = 0; w > 0 && x <= Width(); x += w)
+    PaintPicture(kuva, x, loppu, w, Height() - loppu, QRect(0, std::max(0, kuva.height() - 2), kuva.width(), 1));
+}
 
 void frmMessageBOX::Aseta_MB_tyyppi(std::int32_t tyyppi, std::int32_t kuvake) {
   for (platform::PictureBox* b : {&PicNappi1, &PicNappi2, &PicNappi3}) b->setVisible(true);
@@ -100,6 +114,7 @@ void frmMessageBOX::Aseta_MB_tyyppi(std::int32_t tyyppi, std::int32_t kuvake) {
   ImageIkoni.setPicture(Dialogin_osat::Kuvake(kuvake));
   ImageIkoni.ZOrder(0);
   Aseta_kuvat();
+  Sovita_tekstiin();
   // A keystroke still pending from what led to the message must not answer it.
   QCoreApplication::removePostedEvents(nullptr, QEvent::KeyPress);
 }
@@ -111,6 +126,28 @@ void frmMessageBOX::Aseta_kuvat() {
   }
   for (platform::PictureBox* b : {&PicNappi1, &PicNappi2, &PicNappi3}) Module2::Vaihda_dialogin_nappikuva(*b, false);
   Image1.setPicture(Module2::Nappikuvat.PicTausta.Kuva);
+  Refresh();
+}
+
+void frmMessageBOX::Sovita_tekstiin() {
+  // As designed: the buttons at 1560 and the box 2055 high.
+  constexpr double Napit_ylhäällä = 1560, Korkeus = 2055, Väli_tekstiin = 120, Alareuna = 90;
+  Dialogin_osat::Rivitä_pitkät_sanat(lblTXT);
+  const double napit = std::max(Napit_ylhäällä, lblTXT.Top() + lblTXT.Height() + Väli_tekstiin);
+  double korkein = 0;
+  for (platform::PictureBox* b : {&PicNappi1, &PicNappi2, &PicNappi3}) {
+    b->setTop(napit);
+    if (b->Visible()) korkein = std::max(korkein, b->Height());
+  }
+  const double korkeus =
+      napit > Napit_ylhäällä ? std::min(napit + korkein + Alareuna, platform::Screen::Height()) : Korkeus;
+  if (std::abs(korkeus - Height()) < 1) return;
+  setHeight(korkeus);
+  const double w = Width(), h = Height();
+  LineReuna(1).setPoints(0, 0, 0, h);
+  LineReuna(2).setPoints(0, h - 10, w, h - 10);
+  LineReuna(3).setPoints(w - 10, 0, w - 10, h);
+  centreOnScreen();
   Refresh();
 }
 

@@ -49,6 +49,9 @@ public:
 
 private:
   void Vastaa(platform::PictureBox& nappi);
+  // The whole message inside the box: long words wrapped, the buttons below
+  // the text and the box as high as that needs, framed and centred again.
+  void Sovita_tekstiin();
 };
 
 namespace basOrviMB_IB {

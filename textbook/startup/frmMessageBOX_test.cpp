@@ -3,6 +3,9 @@
 
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/qttextmeasurer.h"
+#include "platform/forms/twips.h"
+#include "platform/forms/vbfont.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Värit.h"
 #include "textbook/services/Module2_dialogikuvat.h"
@@ -53,6 +56,46 @@ TEST_F(Olemusviesti, TyyppiNeljäYksiOkOikealla) {
     Näppäin(box.PicNappi1, 13);
   });
   EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Ilmoitus"), QStringLiteral("Valmis."), 3, 4), 1);
+}
+
+// The whole message stays in the box, measured with the real fonts: the
+// damaged-data box's long path wraps inside the text's width, the box grows
+// down so that its button lies below the text, and it opens in the middle
+// of the screen. A short message keeps the box as it was designed.
+TEST_F(Olemusviesti, PitkäPolkuJaTekstiPysyvätLaatikossa) {
+  const platform::QtTextMeasurer kirjasimet;
+  platform::setTextMeasurer(&kirjasimet);
+  struct Palautus {
+    ~Palautus() { platform::setTextMeasurer(nullptr); }
+  } palautus;
+  const QString polku =
+      QStringLiteral("/home/koulu/oppilaskone-042/Ohjelmat/Orvi-ohjelmat/asennus-2026/pelvio3/Users/Ruotsi/"
+                     "WNYGTAAKFMEORSHGWOWCAFTEAWNYGTAAKFMEORSHGWOWCAFTEA.XUZ");
+  const QString teksti = QStringLiteral("Käyttäjätietojen lukeminen epäonnistui!\r\n\r\nTiedosto on vioittunut, eikä "
+                                        "muistilappuja ja värityksiä voitu hakea.\r\nTiedosto: ") +
+                         polku;
+  for (const QString& viesti : {teksti, QStringLiteral("Valmis.")}) {
+    Kun_näkyy<frmMessageBOX>([viesti](frmMessageBOX& box) {
+      const platform::Label& t = box.lblTXT;
+      EXPECT_EQ(QString(t.Caption()).remove(QChar(0x200B)), viesti) << "the text as given";
+      const platform::TextExtent koko =
+          platform::textMeasurer().measure(platform::toTextFont(t.Font()), t.Caption(), static_cast<int>(t.Width()));
+      EXPECT_LE(koko.width, t.Width()) << "no line runs past the text's width";
+      EXPECT_GE(t.Height(), koko.height);
+      EXPECT_LE(t.Top() + t.Height(), box.PicNappi1.Top()) << "the text above the button";
+      EXPECT_LE(box.PicNappi1.Top() + box.PicNappi1.Height(), box.Height()) << "the button inside the box";
+      if (viesti.size() < 10) {
+        EXPECT_DOUBLE_EQ(box.Height(), 2055);
+        EXPECT_DOUBLE_EQ(box.PicNappi1.Top(), 1560);
+      } else {
+        EXPECT_GT(box.Height(), 2055);
+      }
+      EXPECT_NEAR(box.Top(), (platform::Screen::Height() - box.Height()) / 2, 1) << "in the middle of the screen";
+      EXPECT_NEAR(box.LineReuna(2).Y1(), box.Height() - 10, 1) << "the frame along the bottom";
+      box.PicNappi1.MouseUp(1, 0, 1, 1);
+    });
+    EXPECT_EQ(basOrviMB_IB::Näytä_olemusviesti(QStringLiteral("Virhe!"), viesti, 1, 4), 1);
+  }
 }
 
 TEST_F(Olemusviesti, PainikkeidenVastauksetTyypeittäin) {

@@ -13,7 +13,9 @@
 #include "textbook/navigation/frmNavigointi.h"
 #include "textbook/reader/FrmMain.h"
 #include "textbook/reader/Lukijatesti.h"
+#include "textbook/reader/Sisällyssivu.h"
 #include "textbook/reader/Lukijan_tila.h"
+#include "textbook/reader/frmSkaalaus.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
@@ -52,6 +54,7 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -556,6 +559,96 @@ TEST_F(Tarmelo4_demokulku, ANewNoteTakesTheKeyboard) {
   }
 }
 
+// At every drawing of the contents page, from the first on, the middle of
+// each chapter's button as the page's picture shows it is that chapter's hot
+// spot; a chapter the page cuts off is not checked.
+class Sisällyssivun_vahti : public QObject {
+public:
+  int piirtoja = 0;
+  QStringList väärin;
+  QString vaihe;
+
+protected:
+  bool eventFilter(QObject* olio, QEvent* e) override {
+    if (e->type() != QEvent::Paint) return false;
+    FrmMain* f = platform::forms::Loaded<FrmMain>();
+    auto* w = qobject_cast<QWidget*>(olio);
+    if (!f || !w || !f->widget()->isVisible() || w->window() != f->widget()) return false;
+    if (!f->PicSisällysluettelo.widget()->isVisibleTo(f->widget()) || !f->ImageSisällys.Visible()) return false;
+    ++piirtoja;
+    QWidget* sivu = f->PicSisällysluettelo.widget();
+    for (int luku = 0; luku < static_cast<int>(f->Nappialueet.size()); ++luku) {
+      const QPointF keskellä =
+          Sisällyssivu::Sijoita(f->Nappialueet[luku], f->ImageSisällys.Width(), f->ImageSisällys.Height()).center();
+      const QPoint sivulla = f->ImageSisällys.widget()->mapTo(
+          sivu, QPoint(platform::pixelsFromTwipsX(keskellä.x()), platform::pixelsFromTwipsY(keskellä.y())));
+      if (!sivu->rect().contains(sivulla)) continue;
+      const QWidget* osuma = f->widget()->childAt(sivu->mapTo(f->widget(), sivulla));
+      const platform::Control* c = osuma ? platform::Control::of(const_cast<QWidget*>(osuma)) : nullptr;
+      if (c == &f->ImageNappi(luku)) continue;
+      const QString rivi = QStringLiteral("%1: chapter %2 drawn over %3 of chapter %4")
+                      .arg(vaihe)
+                      .arg(luku + 1)
+                      .arg(c ? c->Name() : QStringLiteral("nothing"))
+                      .arg(c ? c->Index() + 1 : 0);
+      if (!väärin.contains(rivi)) väärin << rivi;
+    }
+    return false;
+  }
+};
+
+// Wherever the contents page shows a chapter's button, a click opens that
+// chapter, at every moment after the page is drawn: also while the page
+// changes size with the window (the desktop's resize and maximise, the
+// window's own button), when its picture keeps the size it was built for
+// until it is built again.
+TEST_F(Tarmelo4_demokulku, EachChapterOfTheContentsPageOpensWhereItIsDrawn) {
+  Sisällyssivun_vahti vahti;
+  qApp->installEventFilter(&vahti);
+  struct Irrotus {
+    QObject* v;
+    ~Irrotus() { qApp->removeEventFilter(v); }
+  } irrotus{&vahti};
+  const auto vaiheeseen = [&vahti](const char* nimi) {
+    vahti.vaihe = QString::fromUtf8(nimi);
+    for (int i = 0; i < 3; ++i) platform::DoEvents();
+  };
+  FrmMain& f = Kirjaudu(QStringLiteral("Pitkanimi Oppilas Jolla On Hyvin Pitka Nimi Joka Ei Mahdu"));
+  vaiheeseen("login");
+  f.TimerStart.fire();
+  f.Show();
+  vaiheeseen("first drawing");
+  f.widget()->resize(f.widget()->width() * 7 / 10, f.widget()->height() * 7 / 10);
+  vaiheeseen("desktop resize");
+  f.widget()->showMaximized();
+  vaiheeseen("desktop maximise");
+  Napsauta(f.Pic_Maximize);
+  vaiheeseen("own restore");
+  Napsauta(f.Pic_Maximize);
+  vaiheeseen("own maximise");
+  EXPECT_GT(vahti.piirtoja, 0);
+  EXPECT_EQ(vahti.väärin, QStringList{});
+  // Clicked in the middle of its button, each chapter opens.
+  for (int luku = 0; luku < static_cast<int>(f.Nappialueet.size()); ++luku) {
+    Module1::Välilehdet[0] = {-1, 0, {}};
+    f.Näytä_sisällysluettelo(0);
+    const QPointF keskellä =
+        Sisällyssivu::Sijoita(f.Nappialueet[luku], f.ImageSisällys.Width(), f.ImageSisällys.Height()).center();
+    const QPoint ikkunassa = f.ImageSisällys.widget()->mapTo(
+        f.widget(), QPoint(platform::pixelsFromTwipsX(keskellä.x()), platform::pixelsFromTwipsY(keskellä.y())));
+    QWidget* kohde = f.widget()->childAt(ikkunassa);
+    ASSERT_NE(kohde, nullptr);
+    const QPoint paikka = kohde->mapFrom(f.widget(), ikkunassa);
+    for (const QEvent::Type laji : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(laji, paikka, kohde->mapToGlobal(QPointF(paikka)), Qt::LeftButton,
+                    laji == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(kohde, &e);
+    }
+    EXPECT_EQ(Module1::Välilehdet[0].Avain, QString::number(luku + 1)) << "chapter " << luku + 1;
+  }
+  EXPECT_EQ(viestit, QStringList{});
+}
+
 // The navigation window closed from the desktop and shown again by the
 // reader's centre button comes back whole: its tabs and its trees.
 TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole) {
@@ -573,6 +666,63 @@ TEST_F(Tarmelo4_demokulku, TheNavigationWindowClosedFromTheDesktopComesBackWhole
   EXPECT_TRUE(n->Visible());
   EXPECT_EQ(n->TV_sisällys.Count(), solmuja);
   EXPECT_TRUE(n->Pic_Tab_Nappi1.Visible());
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// Only the navigation window's grip sizes it. A resize or a maximise asked
+// by the desktop, or a move that takes it off the screen, leaves it at the
+// size the grip gave and on the screen, and a close and the reader's button
+// bring it back so; the grip still sizes it, and the desktop is told so.
+TEST_F(Tarmelo4_demokulku, TheDesktopNeitherSizesNorMaximisesTheNavigationWindow) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  Napsauta(f.Pic_NaviB_Keski);
+  frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_NE(n, nullptr);
+  QWidget* w = n->widget();
+  platform::DoEvents();
+  const QRect oma = w->geometry();
+  const QSize näyttö = w->screen()->geometry().size();
+  ASSERT_LT(oma.width(), näyttö.width());
+  // The desktop offers no resize and no maximise of a window of one size.
+  EXPECT_EQ(w->minimumSize(), oma.size());
+  EXPECT_EQ(w->maximumSize(), oma.size());
+  const struct {
+    const char* mitä;
+    std::function<void()> työpöytä;
+    QPoint paikka;
+  } rivit[] = {
+      {"resize", [w] { w->setGeometry(100, 100, 900, 700); }, QPoint(100, 100)},
+      {"maximise", [w] { w->showMaximized(); }, QPoint(100, 100)},
+      {"move off the screen", [w] { w->move(2000, 2000); },
+       QPoint(näyttö.width() - oma.width(), näyttö.height() - oma.height())},
+  };
+  for (const auto& rivi : rivit) {
+    rivi.työpöytä();
+    platform::DoEvents();
+    platform::DoEvents();  // put back once the desktop's event has ended
+    EXPECT_EQ(w->geometry(), QRect(rivi.paikka, oma.size())) << rivi.mitä;
+    EXPECT_FALSE(w->isMaximized()) << rivi.mitä;
+    EXPECT_EQ(QSize(platform::pixelsFromTwipsX(n->Width()), platform::pixelsFromTwipsY(n->Height())), oma.size())
+        << rivi.mitä;
+    rivi.työpöytä();
+    w->close();
+    Napsauta(f.Pic_NaviB_Keski);
+    platform::DoEvents();
+    platform::DoEvents();
+    EXPECT_TRUE(n->Visible()) << rivi.mitä;
+    EXPECT_EQ(w->geometry(), QRect(rivi.paikka, oma.size())) << rivi.mitä << ", closed and shown again";
+    EXPECT_FALSE(w->isMaximized()) << rivi.mitä << ", closed and shown again";
+  }
+  // The grip sizes it, and the desktop is told the new size.
+  Kokomuutos::Kursori = [w] { return w->geometry().topLeft() + QPoint(1000, 0); };
+  n->Pic_Tab_koko_MouseDown(1, 0, 100, 100);
+  n->Pic_Tab_Koko.MouseMove(1, 0, 1600, 100);
+  n->Pic_Tab_koko_MouseUp(1, 0, 1600, 100);
+  Kokomuutos::Kursori = nullptr;
+  platform::DoEvents();
+  EXPECT_GT(w->width(), oma.width());
+  EXPECT_EQ(w->minimumSize(), w->size());
+  EXPECT_EQ(w->maximumSize(), w->size());
   EXPECT_EQ(viestit, QStringList{});
 }
 
