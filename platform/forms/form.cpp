@@ -228,6 +228,20 @@ double Form::ScaleHeight() const { return fromPixels(pixelGeometry().height(), s
 
 bool Form::Visible() const { return window_->isVisible(); }
 
+void Form::setEnabled(bool enabled) {
+  const bool again = enabled && !Enabled();
+  Visual::setEnabled(enabled);
+  // The work the window locked itself for may still show what it hid.
+  if (again) returnKeyboardSoon();
+}
+
+void Form::returnKeyboardSoon() {
+  if (!keyboardHolder_) return;
+  QTimer::singleShot(0, window_, [window = QPointer<FormWidget>(window_)] {
+    if (window) window->form().returnKeyboard();
+  });
+}
+
 void Form::setVisible(bool visible) {
   if (visible) Show();
   else Hide();
@@ -333,9 +347,7 @@ void Form::Show(int modal) {
     // Its keyboard goes back where it belongs once the code that showed
     // this window is done with it (it may have locked the window's
     // controls around the show, and the desktop may never activate it).
-    QTimer::singleShot(0, owner->window_, [window = QPointer<FormWidget>(owner->window_)] {
-      if (window) window->form().returnKeyboard();
-    });
+    owner->returnKeyboardSoon();
   }
 }
 

@@ -50,6 +50,7 @@ public:
   void ZOrder(int position = 0);
   bool Visible() const override;
   void setVisible(bool visible) override;
+  void setEnabled(bool enabled) override;
   bool isModalRunning() const { return modalLoop_ != nullptr; }
   // Form_Load is running (it may unload the form and go on touching it).
   bool isLoadRunning() const { return loadRunning_; }
@@ -162,7 +163,9 @@ public:
   // and the keyboard would otherwise rest where no key is taken (on no
   // control, on the window itself, on a picture box without key handlers):
   // at each activation by the desktop, after a modal window shown over it
-  // has gone, and when a click put the focus on such a picture box. The
+  // has gone, after the window was enabled again (it locked itself for a
+  // long piece of work), and when a click put the focus on such a picture
+  // box. The
   // function is asked each time; nullptr, or a hidden or disabled control,
   // leaves the focus where it is.
   void setKeyboardHolder(std::function<Control*()> holder) { keyboardHolder_ = std::move(holder); }
@@ -199,6 +202,8 @@ protected:
 
 private:
   void applyWindowFlags();
+  // returnKeyboard once the code now running is done with the window.
+  void returnKeyboardSoon();
   void applySizeLimits();
   bool fixedSize() const;
   bool toolBorder() const;

@@ -197,8 +197,8 @@ public:
 
 // The keyboard holder has the keys whenever they would rest where none is
 // taken: after a click on a panel without key handlers, after a modal
-// window over it went, at each activation; a control that takes keys keeps
-// what a click gave it.
+// window over it went, after the window was enabled again, at each
+// activation; a control that takes keys keeps what a click gave it.
 TEST(KeyboardHolder, TakesTheKeysWhereverTheyWouldRestUntaken) {
   formtesting::reset();
   auto& f = forms::Load<frmNäppäimistön_pitäjä>();
@@ -227,6 +227,13 @@ TEST(KeyboardHolder, TakesTheKeysWhereverTheyWouldRestUntaken) {
   päällä.Show(1);
   QCoreApplication::processEvents();
   EXPECT_EQ(f.widget()->focusWidget(), vastaus) << "after the modal window";
+  // The window locked itself for a piece of work that hid the holder.
+  f.setEnabled(false);
+  f.txtVastaus.setVisible(false);
+  f.txtVastaus.setVisible(true);
+  f.setEnabled(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.widget()->focusWidget(), vastaus) << "enabled again";
   f.widget()->setFocus();
   auto& toinen = forms::Load<frmYläikkuna>();
   toinen.Show();

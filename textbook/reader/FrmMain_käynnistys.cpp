@@ -304,8 +304,6 @@ void FrmMain::TimerEnable_Timer() {
   TimerEnable.setEnabled(false);
   setEnabled(true);
   for (platform::Label* välilehti : {&Pic_Tab1, &Pic_Tab2, &Pic_Tab3}) välilehti->setEnabled(true);
-  // A section opened while the window was locked: its reading keys work.
-  returnKeyboard();
 }
 
 void FrmMain::TimerTooltip_Timer() {

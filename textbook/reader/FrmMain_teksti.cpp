@@ -59,12 +59,6 @@ bool On_monilinkki(const QString& s) {
 
 void FrmMain::TX_LinkClick(int i, int, int Kind, const QString& Data) {
   if (Lukijan_tila::Työkalutila != 1) return;
-  // The section opened hid the text on its way: the reading keys work at
-  // once again, whatever the link did.
-  struct Näppäimistö_takaisin {
-    FrmMain& f;
-    ~Näppäimistö_takaisin() { f.returnKeyboard(); }
-  } takaisin{*this};
   platform::RichTextControl& tx = TX(i);
   // The text control hands a link's text over whole, with no terminator.
   QString s = Data;
@@ -248,8 +242,6 @@ void FrmMain::TX_KeyUp(int i, int& KeyCode, int) {
     KeyCode = 0;
     Pic_NaviB_Vasen_MouseUp(1, 0, 0, 0);
     if (Kirjapuu* historia = Kirjan_puut::Nykyiset.Historia; historia && historia->Näkyvissä()) historia->Kohdista();
-    // Backspace again goes back again.
-    returnKeyboard();
   }
 }
 

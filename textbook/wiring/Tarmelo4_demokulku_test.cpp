@@ -725,13 +725,16 @@ TEST_F(Tarmelo4_demokulku, nopeasti_kirjoitettu_kirjautuminen_tulee_kokonaan_ja_
 
 namespace {
 
-// The reading keys as the desktop gives them, once the reader is the
-// active window: on the first section, and after a link click; Backspace
-// goes back a page.
+// The reading keys as the desktop gives them in the active reader: on the
+// section that a click on the contents page opened, and after a link
+// click; Backspace goes back a page.
 TEST_F(Tarmelo4_demokulku, TheReadingKeysWorkOnOpeningAndAfterALink) {
-  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  FrmMain& f = Kirjaudu();
+  f.TimerStart.fire();
+  f.Show();
   platform::DoEvents();
   testsupport::desktop::activate(f.widget());
+  testsupport::desktop::click(f.ImageNappi(0).widget(), {5, 5});
   ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1");
   const auto lue = [&f](const char* vaihe) {
     SCOPED_TRACE(vaihe);
