@@ -299,6 +299,8 @@ bool EventRouting::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: {
       const Owner owner = ownerOf(widget);
       if (owner.control && owner.control->widget() == widget && owner.control->GotFocus) owner.control->GotFocus();
+      if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        if (Form* form = formFor(owner)) form->focusTakenByClick(widget);
       return false;
     }
     case QEvent::FocusOut: {

@@ -5,6 +5,7 @@
 #include "platform/forms/eventrouting.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/picturebox.h"
 #include "platform/forms/pointerhold.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
@@ -14,6 +15,7 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
@@ -232,6 +234,20 @@ double Form::ScaleHeight() const { return fromPixels(pixelGeometry().height(), s
 
 bool Form::Visible() const { return window_->isVisible(); }
 
+void Form::setEnabled(bool enabled) {
+  const bool again = enabled && !Enabled();
+  Visual::setEnabled(enabled);
+  // The work the window locked itself for may still show what it hid.
+  if (again) returnKeyboardSoon();
+}
+
+void Form::returnKeyboardSoon() {
+  if (!keyboardHolder_) return;
+  QTimer::singleShot(0, window_, [window = QPointer<FormWidget>(window_)] {
+    if (window) window->form().returnKeyboard();
+  });
+}
+
 void Form::setVisible(bool visible) {
   if (visible) Show();
   else Hide();
@@ -368,6 +384,10 @@ void Form::Show(int modal) {
       owner->Visible()) {
     forms::setActiveForm(nullptr);
     owner->raiseActivate();
+    // Its keyboard goes back where it belongs once the code that showed
+    // this window is done with it (it may have locked the window's
+    // controls around the show, and the desktop may never activate it).
+    owner->returnKeyboardSoon();
   }
 }
 
@@ -412,6 +432,33 @@ void Form::paintClient(QPainter& painter) {
     inPaint_ = false;
   }
   surface_.paintOnto(painter);
+}
+
+namespace {
+// Where the keyboard takes no key: no widget, the window itself, a widget
+// that cannot have it, a picture box that has no key handler.
+bool takesNoKeys(QWidget* widget, QWidget* window) {
+  if (!widget || widget == window || !widget->isVisible() || !widget->isEnabled()) return true;
+  Control* control = Control::of(widget);
+  if (!control) return true;
+  return dynamic_cast<PictureBox*>(control) && !control->KeyDown && !control->KeyPress && !control->KeyUp;
+}
+}  // namespace
+
+bool Form::returnKeyboard() {
+  if (!keyboardHolder_ || unloading_ || !window_->isVisible()) return false;
+  Control* holder = keyboardHolder_();
+  QWidget* widget = holder ? holder->widget() : nullptr;
+  if (!widget || !widget->isVisible() || !widget->isEnabled() || !window_->isEnabled()) return false;
+  QWidget* now = window_->focusWidget();
+  if (now == widget || (now && widget->isAncestorOf(now))) return true;
+  if (!takesNoKeys(now, window_)) return false;
+  widget->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void Form::focusTakenByClick(QWidget* widget) {
+  if (keyboardHolder_ && takesNoKeys(widget, window_)) returnKeyboard();
 }
 
 Control* Form::ActiveControl() const { return Control::of(QApplication::focusWidget()); }

@@ -13,10 +13,12 @@
 #include <QPoint>
 #include <QSizeF>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
 class QEventLoop;
+class QWidget;
 
 namespace platform {
 
@@ -48,6 +50,7 @@ public:
   void ZOrder(int position = 0);
   bool Visible() const override;
   void setVisible(bool visible) override;
+  void setEnabled(bool enabled) override;
   bool isModalRunning() const { return modalLoop_ != nullptr; }
   // Form_Load is running (it may unload the form and go on touching it).
   bool isLoadRunning() const { return loadRunning_; }
@@ -160,6 +163,20 @@ public:
   // click) never lands on what lay under it. Keys and clicks elsewhere pass.
   bool holdsClickAt(QPoint global) const;
 
+  // The control that has the keyboard whenever the window is active again
+  // and the keyboard would otherwise rest where no key is taken (on no
+  // control, on the window itself, on a picture box without key handlers):
+  // at each activation by the desktop, after a modal window shown over it
+  // has gone, after the window was enabled again (it locked itself for a
+  // long piece of work), and when a click put the focus on such a picture
+  // box. The
+  // function is asked each time; nullptr, or a hidden or disabled control,
+  // leaves the focus where it is.
+  void setKeyboardHolder(std::function<Control*()> holder) { keyboardHolder_ = std::move(holder); }
+  // Gives the holder the focus now if the keyboard rests where no key is
+  // taken; true when the holder has it afterwards.
+  bool returnKeyboard();
+
   // Used by the form registry and the event routing.
   void raiseLoad();
   void raiseActivate();
@@ -179,6 +196,10 @@ public:
   bool unloading() const { return unloading_; }
   void setUnloading(bool on) { unloading_ = on; }
   void applyTabOrder();
+  // The window became the active one (the desktop's activation).
+  void windowActivated() { returnKeyboard(); }
+  // A click put the focus on `widget`, a widget of this window.
+  void focusTakenByClick(QWidget* widget);
 
 protected:
   int placementScaleMode() const override { return 1; }  // twips on the screen
@@ -188,6 +209,8 @@ protected:
 
 private:
   void applyWindowFlags();
+  // returnKeyboard once the code now running is done with the window.
+  void returnKeyboardSoon();
   void applySizeLimits();
   bool fixedSize() const;
   bool toolBorder() const;
@@ -221,6 +244,7 @@ private:
   QEventLoop* modalLoop_ = nullptr;
   std::vector<Control*> controls_;
   std::vector<TimerControl*> timers_;
+  std::function<Control*()> keyboardHolder_;
 };
 
 // How long a newly shown window holds its input back, in milliseconds; a

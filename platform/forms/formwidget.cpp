@@ -14,6 +14,13 @@ FormWidget::FormWidget(Form& form) : form_(form) {
   setFocusPolicy(Qt::ClickFocus);
 }
 
+bool FormWidget::event(QEvent* event) {
+  // Qt gives the window's last focus widget the focus after this event; the
+  // form first puts its keyboard holder there when that is no place for keys.
+  if (event->type() == QEvent::WindowActivate) form_.windowActivated();
+  return QWidget::event(event);
+}
+
 void FormWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   form_.paintClient(painter);

@@ -5,8 +5,11 @@
 #include "platform/forms/keycodes.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "platform/testsupport/desktopinput.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -166,6 +169,78 @@ TEST(KeyCodes, CapsLockStateCanBeSetForTests) {
   setCapsLockForTests(0);
   EXPECT_FALSE(capsLockOn());
   setCapsLockForTests(-1);
+}
+
+}  // namespace
+}  // namespace platform
+
+namespace platform {
+namespace {
+
+class frmNäppäimistön_pitäjä : public Form {
+public:
+  frmNäppäimistön_pitäjä() : Form(QStringLiteral("frmNäppäimistön_pitäjä")), txtVastaus(*this), txtMuu(*this), picPaneeli(*this) {
+    Move(0, 0, 6000, 4000);
+    txtVastaus.Move(120, 120, 3000, 300);
+    txtMuu.Move(120, 600, 3000, 300);
+    picPaneeli.Move(120, 1200, 3000, 1500);
+    setKeyboardHolder([this] { return &txtVastaus; });
+  }
+  TextBox txtVastaus, txtMuu;
+  PictureBox picPaneeli;
+};
+
+class frmYläikkuna : public Form {
+public:
+  frmYläikkuna() : Form(QStringLiteral("frmYläikkuna")) { Move(1000, 1000, 3000, 2000); }
+};
+
+// The keyboard holder has the keys whenever they would rest where none is
+// taken: after a click on a panel without key handlers, after a modal
+// window over it went, after the window was enabled again, at each
+// activation; a control that takes keys keeps what a click gave it.
+TEST(KeyboardHolder, TakesTheKeysWhereverTheyWouldRestUntaken) {
+  formtesting::reset();
+  auto& f = forms::Load<frmNäppäimistön_pitäjä>();
+  f.Show();
+  testsupport::desktop::activate(f.widget());
+  QWidget* vastaus = f.txtVastaus.widget();
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), vastaus) << "shown";
+  testsupport::desktop::click(f.txtMuu.widget(), {3, 3});
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), f.txtMuu.widget()) << "a box that takes keys keeps them";
+  testsupport::desktop::click(f.picPaneeli.widget(), {3, 3});
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), vastaus) << "a click on a panel";
+  f.picPaneeli.KeyDown = [](int&, int) {};
+  testsupport::desktop::click(f.picPaneeli.widget(), {3, 3});
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), f.picPaneeli.widget()) << "a panel that takes keys keeps them";
+  // The window's controls locked while a modal window shows over it, as a
+  // help window locks the exercise.
+  auto& päällä = forms::Load<frmYläikkuna>();
+  QTimer::singleShot(0, [&] {
+    f.txtVastaus.setEnabled(false);
+    f.picPaneeli.setEnabled(false);
+    f.txtVastaus.setEnabled(true);
+    f.picPaneeli.setEnabled(true);
+    forms::Unload(päällä);
+  });
+  f.widget()->setFocus();
+  päällä.Show(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.widget()->focusWidget(), vastaus) << "after the modal window";
+  // The window locked itself for a piece of work that hid the holder.
+  f.setEnabled(false);
+  f.txtVastaus.setVisible(false);
+  f.txtVastaus.setVisible(true);
+  f.setEnabled(true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.widget()->focusWidget(), vastaus) << "enabled again";
+  f.widget()->setFocus();
+  auto& toinen = forms::Load<frmYläikkuna>();
+  toinen.Show();
+  testsupport::desktop::activate(toinen.widget());
+  testsupport::desktop::activate(f.widget());
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), vastaus) << "activated again";
+  formtesting::reset();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "platform/richtext/richdocument.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 
@@ -137,5 +138,10 @@ private:
   std::int32_t shownForeColor_;
   platform::Font shownFont_;
 };
+
+// The text selected on the desktop, which an editable control's middle click
+// pastes (the X11 primary selection; none where the desktop keeps none).
+// Tests on a screen that keeps none give it here; nullopt asks the desktop.
+void setDesktopSelectionForTests(std::optional<QString> text);
 
 }  // namespace platform

@@ -57,6 +57,15 @@ QPointF RichTextView::documentPoint(QPointF pixels) const {
   return control_->toDocument({twipsFromPixelsX(pixels.x()), twipsFromPixelsY(pixels.y())});
 }
 
+namespace {
+std::optional<QString> selectionForTests;
+QString desktopSelection() {
+  return selectionForTests ? *selectionForTests : QApplication::clipboard()->text(QClipboard::Selection);
+}
+}  // namespace
+
+void setDesktopSelectionForTests(std::optional<QString> text) { selectionForTests = std::move(text); }
+
 int RichTextView::nearestPosition(QPointF pixels) const {
   const RichDocument& doc = control_->document();
   QPointF at = documentPoint(pixels);
@@ -156,6 +165,16 @@ void RichTextView::hover(QPointF pixels) {
 
 void RichTextView::mouseReleaseEvent(QMouseEvent* event) {
   if (!control_) return;
+  // The middle click pastes the desktop's selection where it falls, as
+  // the paste keys paste the clipboard at the caret.
+  if (event->button() == Qt::MiddleButton) {
+    if (!editable() || control_->PasteRefused()) return;
+    const QString selection = desktopSelection();
+    if (selection.isEmpty()) return;
+    control_->document().setSelStart(nearestPosition(event->position()));
+    type(selection);
+    return;
+  }
   if (framing_) {
     framing_ = false;
     if (control_->FrameChanged) control_->FrameChanged();

@@ -55,7 +55,9 @@ Courier& courier() {
   return *c;
 }
 
-int keyOf(QChar c, Qt::KeyboardModifiers& modifiers) {
+}  // namespace
+
+int keyOfCharacter(QChar c, Qt::KeyboardModifiers& modifiers) {
   const char16_t u = c.unicode();
   modifiers = Qt::NoModifier;
   if (u >= u'a' && u <= u'z') return Qt::Key_A + (u - u'a');
@@ -68,6 +70,7 @@ int keyOf(QChar c, Qt::KeyboardModifiers& modifiers) {
     case u' ': return Qt::Key_Space;
     case u'-': return Qt::Key_Minus;
     case u'\r': return Qt::Key_Return;
+    case u'\b': return Qt::Key_Backspace;
     case u'\t': return Qt::Key_Tab;
     case u'\x1b': return Qt::Key_Escape;
     case u'ä': return Qt::Key_Adiaeresis;
@@ -80,8 +83,6 @@ int keyOf(QChar c, Qt::KeyboardModifiers& modifiers) {
   }
 }
 
-}  // namespace
-
 void queueKeys(const QString& keys, Overlap overlap) {
   const auto post = [](QueuedKey* key) {
     ++courier().waiting;
@@ -90,7 +91,7 @@ void queueKeys(const QString& keys, Overlap overlap) {
   QueuedKey* release = nullptr;  // held back until the next key is down
   for (const QChar c : keys) {
     Qt::KeyboardModifiers modifiers;
-    const int key = keyOf(c, modifiers);
+    const int key = keyOfCharacter(c, modifiers);
     post(new QueuedKey(QEvent::KeyPress, key, modifiers, QString(c)));
     if (release) post(release);
     release = new QueuedKey(QEvent::KeyRelease, key, modifiers, QString(c));

@@ -5,15 +5,21 @@
 // meanwhile (slow work, an event loop of its own) meets the later keys
 // still waiting in the queue, as with a real keyboard.
 #include <QString>
+#include <Qt>
 
 namespace testsupport {
 
 // Letters, digits, space and the Finnish letters; '\r' is Return, '\t' Tab,
-// '\x1b' Escape. Queued only: the keys arrive at the next event processing.
+// '\x1b' Escape, '\b' Backspace. Queued only: the keys arrive at the next
+// event processing.
 // Rolled: each key goes down before the one before it comes up, as a fast
 // typist's fingers overlap.
 enum class Overlap { None, Rolled };
 void queueKeys(const QString& keys, Overlap overlap = Overlap::None);
+
+// The key of a character as the keyboard types it, with the modifiers it
+// needs; Qt::Key_unknown for a character of none of the above.
+int keyOfCharacter(QChar c, Qt::KeyboardModifiers& modifiers);
 
 // Runs the event loop until every queued key has been delivered and the
 // keys a handler held back for later (behind a repaint, a timer of zero)

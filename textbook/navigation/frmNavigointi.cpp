@@ -9,6 +9,7 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Muistilappupuu.h"
+#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/reader/basTiedot_omistaja.h"
@@ -99,6 +100,14 @@ void frmNavigointi::Luo_ohjaimet() {
   setBorderStyle(0);
   setShowInTaskbar(false);
   setKeyPreview(true);
+  // Whenever the window is active its page takes the keys: the tree shown,
+  // or on the search page the search box.
+  setKeyboardHolder([this]() -> platform::Control* {
+    if (TB_Etsi.Visible()) return &TB_Etsi;
+    for (platform::TreeView* puu : {&TV_sisällys, &TV_etsi, &TV_omakokoelma, &TV_muistilaput, &TV_historia})
+      if (puu->Visible()) return puu;
+    return nullptr;
+  });
   Move(0, 0, 6465, 4035);
   // Only its grip sizes it: the desktop's resize or maximise would leave
   // the face as it was in a larger window over the reader.
@@ -209,7 +218,15 @@ void frmNavigointi::Form_Load() {
     puu->setImageList(TV_etsi.imageList());
 }
 
-void frmNavigointi::Form_KeyDown(int& KeyCode, int) {
+void frmNavigointi::Form_KeyDown(int& KeyCode, int Shift) {
+  // The reader's keys to the search and the contents work here too, where
+  // Ctrl+S leaves the keyboard; not in the search box, where Ctrl+S is ß.
+  constexpr int Ctrl = 2;
+  if (Shift == Ctrl && (KeyCode == 'E' || KeyCode == 'S') && ActiveControl() != &TB_Etsi) {
+    Lukija::Navigointi.Näytä_sivu(KeyCode == 'E' ? 1 : 0);
+    KeyCode = 0;
+    return;
+  }
   if (KeyCode != 27) return;
   const bool vaihdettu = !(Navigointi::Escape_tila & 1);
   Navigointi::Escape_tila = static_cast<std::int16_t>(vaihdettu ? -127 : -128);
@@ -320,6 +337,9 @@ void frmNavigointi::Valitse_sivu(platform::Label& nappi, std::int16_t teksti, in
     if (!Valittu_navinappi.isEmpty()) Piirrä_napin_tila(Valittu_navinappi, 2);
     Module1::Vaihda_navigointisivu(sivu);
     Valittu_navinappi = nappi.Name();
+    // The keys go to the page now shown (the page before took its tree,
+    // or its search box, out of sight).
+    returnKeyboard();
   } else if (Valittu_navinappi == nappi.Name()) {
     Piirrä_napin_tila(nappi.Name(), 1);
   }

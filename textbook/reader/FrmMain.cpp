@@ -111,6 +111,9 @@ void FrmMain::Suunnittele() {
   setBorderStyle(0);
   setKeyPreview(true);
   setShowInTaskbar(true);
+  // Whenever the reader is the active window its reading keys work: the
+  // text of the tab shown has the keyboard.
+  setKeyboardHolder([this]() -> platform::Control* { return &Nykyinen_TX(); });
   Move(0, 0, 12000, 9000);
   Tausta.Move(0, 0, 12000, 9000);
   Tausta.setBorderStyle(0);

@@ -24,6 +24,7 @@
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
+#include "textbook/skin/SkinModule1_paaikkuna.h"
 #include "textbook/skin/frmApu.h"
 #include "textbook/startup/Tarmelo4_kulku.h"
 #include "textbook/startup/basMessage.h"
@@ -42,12 +43,14 @@
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testprinters.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QDir>
@@ -70,6 +73,9 @@ protected:
     Demotesti::SetUp();
     basMessage::Nollaa();
     Lukijan_tila::Nollaa();
+    // Each run's windows take the whole skin, the navigation window too.
+    frmApu::Nollaa();
+    SkinModule1::OlemusLadattu = false;
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
     Tarmelo4_kytkentä::Kytke();
     // Every skinned box the pupil would meet is recorded instead of shown.
@@ -863,6 +869,71 @@ TEST_F(Tarmelo4_demokulku, nopeasti_kirjoitettu_kirjautuminen_tulee_kokonaan_ja_
     EXPECT_TRUE(k.btnOK.Enabled());
   }
   EXPECT_EQ(viestit, QStringList{});
+}
+
+}  // namespace
+
+namespace {
+
+// The reading keys as the desktop gives them in the active reader: on the
+// section that a click on the contents page opened, and after a link
+// click; Backspace goes back a page.
+TEST_F(Tarmelo4_demokulku, TheReadingKeysWorkOnOpeningAndAfterALink) {
+  FrmMain& f = Kirjaudu();
+  f.TimerStart.fire();
+  f.Show();
+  platform::DoEvents();
+  testsupport::desktop::activate(f.widget());
+  testsupport::desktop::click(f.ImageNappi(0).widget(), {5, 5});
+  ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1");
+  const auto lue = [&f](const char* vaihe) {
+    SCOPED_TRACE(vaihe);
+    platform::RichTextControl& tx = f.Nykyinen_TX();
+    tx.setScrollPosition(0);
+    testsupport::desktop::key(Qt::Key_PageDown);
+    EXPECT_GT(tx.ScrollPosition(), 0) << "Page Down";
+    testsupport::desktop::key(Qt::Key_Home);
+    EXPECT_EQ(tx.ScrollPosition(), 0) << "Home";
+  };
+  lue("on opening");
+  platform::RichTextControl& tx = f.Nykyinen_TX();
+  const auto linkki = tx.document().fields().at(1);
+  ASSERT_EQ(linkki.data, u"1.2");
+  const QRectF paikka = tx.PlaceOf(linkki.start + 1);
+  testsupport::desktop::click(tx.widget(), QPoint(platform::pixelsFromTwipsX(paikka.left()) + 2,
+                                                  platform::pixelsFromTwipsY(paikka.center().y())));
+  ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+  lue("after a link");
+  testsupport::desktop::type(QStringLiteral("\b"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1") << "Backspace";
+  // Again, on the page it went back to.
+  testsupport::desktop::click(f.Nykyinen_TX().widget(), QPoint(platform::pixelsFromTwipsX(paikka.left()) + 2,
+                                                               platform::pixelsFromTwipsY(paikka.center().y())));
+  ASSERT_EQ(Module1::Välilehdet[0].Avain, u"1.2");
+  testsupport::desktop::type(QStringLiteral("\b"));
+  EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1") << "Backspace again";
+}
+
+// Ctrl+S leaves the keyboard in the contents tree of the navigation
+// window, the active window then: the arrows move in it, Ctrl+E goes on
+// to the search box; back in the reader its text has the keys again.
+TEST_F(Tarmelo4_demokulku, AfterCtrlSTheContentsTreeHasTheKeys) {
+  FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+  platform::DoEvents();
+  testsupport::desktop::activate(f.widget());
+  testsupport::desktop::key(Qt::Key_S, Qt::ControlModifier, QString(QChar(19)));
+  auto* n = platform::forms::Loaded<frmNavigointi>();
+  ASSERT_TRUE(n && n->Visible());
+  auto* puu = static_cast<QTreeWidget*>(n->TV_sisällys.widget());
+  ASSERT_NE(puu, nullptr);
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), puu);
+  const QTreeWidgetItem* ennen = puu->currentItem();
+  testsupport::desktop::key(Qt::Key_Down);
+  EXPECT_NE(puu->currentItem(), ennen) << "Down moves in the tree";
+  testsupport::desktop::key(Qt::Key_E, Qt::ControlModifier, QString(QChar(5)));
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), n->TB_Etsi.widget()) << "Ctrl+E";
+  testsupport::desktop::activate(f.widget());
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), f.Nykyinen_TX().widget());
 }
 
 }  // namespace

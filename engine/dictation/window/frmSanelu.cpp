@@ -103,6 +103,13 @@ void frmSanelu::Rakenna_näkymä() {
 
   TimerFocus.setInterval(500);
   TimerFocus.setEnabled(false);
+  // Whenever the window is active again, or a click fell between the
+  // fields, the keys go into the current field while it takes typing.
+  setKeyboardHolder([this]() -> platform::Control* {
+    const int k = Peli.Nykyinen_kohta;
+    if (!Kentät_käytössä() || !Teksti.exists(k) || Peli.Valmis(k)) return nullptr;
+    return &Teksti(k);
+  });
 }
 
 void frmSanelu::Form_Load() {

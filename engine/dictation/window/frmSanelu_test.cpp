@@ -11,6 +11,7 @@
 
 #include "platform/forms/keycodes.h"
 #include "platform/runtime/programend.h"
+#include "platform/testsupport/desktopinput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -346,6 +347,39 @@ TEST_F(Saneluikkuna_test, vastauskenttään_voi_liittää) {
   QApplication::clipboard()->setText(u"Jag heter\nAnna."_s);
   platform::formtesting::typeKey(W(f, 0), Qt::Key_V, u"\x16"_s, Qt::ControlModifier);
   EXPECT_EQ(Teksti(f, 0), u"Jag heter Anna."_s);
+}
+
+// Every way the desktop pastes reaches an answer field: the paste keys take
+// the clipboard, the middle click the text selected anywhere on the desktop.
+TEST_F(Saneluikkuna_test, vastauskenttä_ottaa_jokaisen_liitoksen) {
+  frmSanelu& f = Avaa(Lauseet());
+  QClipboard* leikepöytä = QApplication::clipboard();
+  leikepöytä->setText(u"Jag heter Anna."_s);
+  // The test screen keeps no selection of the desktop's: it is given.
+  if (leikepöytä->supportsSelection()) leikepöytä->setText(u"Kaffet är varmt."_s, QClipboard::Selection);
+  else platform::setDesktopSelectionForTests(u"Kaffet är varmt."_s);
+  struct Pois {
+    ~Pois() { platform::setDesktopSelectionForTests(std::nullopt); }
+  } pois;
+  struct Tapa {
+    const char* nimi;
+    std::function<void(QWidget*)> liitä;
+    QString odotettu;
+  };
+  const Tapa tavat[] = {
+      {"Ctrl+V", [](QWidget* w) { platform::formtesting::typeKey(w, Qt::Key_V, u"\x16"_s, Qt::ControlModifier); },
+       u"Jag heter Anna."_s},
+      {"Shift+Insert", [](QWidget* w) { platform::formtesting::typeKey(w, Qt::Key_Insert, {}, Qt::ShiftModifier); },
+       u"Jag heter Anna."_s},
+      {"middle click", [](QWidget* w) { testsupport::desktop::click(w, {4, 4}, Qt::MiddleButton); },
+       u"Kaffet är varmt."_s},
+  };
+  int k = 0;
+  for (const Tapa& t : tavat) {
+    t.liitä(W(f, k));
+    EXPECT_EQ(Teksti(f, k), t.odotettu) << t.nimi;
+    ++k;
+  }
 }
 
 TEST_F(Saneluikkuna_test, sarkain_siirtää_seuraavaan_avoimeen) {

@@ -143,12 +143,15 @@ void Aukkomalli::Merkki_painettu(int& C) {
   std::int16_t G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
   if (basAukkoField::Aukko_kohdassa(Kentät, doc.selStart() + doc.selLength() + 1, Tila) != G) G = 0;
   if (C != 13) {
-    if (G != 0) {
-      Aukkoa_muokattu(G);
-    } else {
-      if (Aktiivinen_aukko != 0) Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
-      C = 0;
+    if (G == 0 && Aktiivinen_aukko != 0) {
+      // A key typed outside the gaps (after a click on the instructions'
+      // link, or beside a gap) brings the caret back into the active gap,
+      // and a letter is typed there rather than lost unseen.
+      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      if (!poistava) G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
     }
+    if (G != 0) Aukkoa_muokattu(G);
+    else C = 0;
   }
   if (Näppäily_kesken) {
     C = 0;

@@ -159,13 +159,26 @@ TEST_F(Aukkomalli_testi, APartOfAThreePartEntryShowsThatPartsBest) {
   EXPECT_EQ(paras(), u"72"_s + pilkku + u"5"_s);
 }
 
-TEST_F(Aukkomalli_testi, KeysOutsideGapsAreDroppedAndDeletingKeepsTheGapsEdges) {
+// A letter typed outside the gaps brings the caret back into the active gap
+// and is typed there; a deleting key there only brings the caret back.
+TEST_F(Aukkomalli_testi, ALetterOutsideTheGapsGoesIntoTheActiveGap) {
   Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
+  ASSERT_EQ(malli->Aktiivinen_aukko, 1);
   ikkuna.teksti.setSelStart(1);
   int x = 'x';
   malli->Merkki_painettu(x);
   EXPECT_EQ(x, 0);
+  EXPECT_TRUE(Aukon_teksti(1).startsWith(nbsp + u"x"_s)) << Aukon_teksti(1).replace(nbsp, u"_"_s).toStdString();
+  const QString ennen = Aukon_teksti(1);
+  ikkuna.teksti.setSelStart(1);
+  int poisto = -1;
+  malli->Merkki_painettu(poisto);
+  EXPECT_EQ(Aukon_teksti(1), ennen);
   EXPECT_EQ(ikkuna.muokkaustila, 2);
+}
+
+TEST_F(Aukkomalli_testi, DeletingKeepsTheGapsEdges) {
+  Aloita(6, 1, {{u"bor"_s}}, u"Jag [bor] här."_s);
   Napsauta_aukkoon(1);
   Kirjoita(u"bo"_s);
   int bs = 8, alas = 8;

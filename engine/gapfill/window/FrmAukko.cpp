@@ -116,6 +116,9 @@ FrmAukko::FrmAukko()
   drop_ = Raahauskuva(true);
   malli_ = std::make_unique<Aukkomalli>(*this);
   Kytke_tapahtumat();
+  // Whenever the window is active again (after the screen help, the print
+  // dialog, a click on a bar or a panel) the keys go into the text.
+  setKeyboardHolder([this]() -> platform::Control* { return &TXa; });
 }
 
 FrmAukko::~FrmAukko() {

@@ -98,9 +98,9 @@ TEST_F(Aukkonäppäimet, CtrlASelectsTheGapsAnswerAndALetterReplacesIt) {
   EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
 }
 
-// Outside the gaps Ctrl+A selects the whole text; the letter after it is
-// dropped, and typing goes on in the gap the caret comes back to and in the
-// next one Tab moves to.
+// Outside the gaps Ctrl+A selects the whole text; the letter after it goes
+// into the active gap the caret comes back to, and typing goes on there and
+// in the next one Tab moves to.
 TEST_F(Aukkonäppäimet, AfterCtrlAAndALetterTypingWorksAgain) {
   FrmAukko& f = Avaa_aukot();
   Aukkomalli& m = f.Malli();
@@ -110,7 +110,7 @@ TEST_F(Aukkonäppäimet, AfterCtrlAAndALetterTypingWorksAgain) {
   ASSERT_EQ(basAukkoField::Aukko_kohdassa(m.Kentät, f.TXa.document().selStart(), m.Tila), 0);
   Paina(f, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
   Paina(f, Qt::Key_Q, u"q"_s);
-  EXPECT_EQ(Näkyy(f, 2), u"ta"_s);
+  EXPECT_EQ(Näkyy(f, 2), u"qta"_s);
   Paina(f, Qt::Key_Tab, u"\t"_s);
   ASSERT_EQ(m.Aktiivinen_aukko, 3);
   Kirjoita(f, u"arbetar"_s);
@@ -132,8 +132,8 @@ TEST_F(Aukkonäppäimet, AfterTheExtraInstructionsLinkTypingReachesTheActiveGap)
   ASSERT_TRUE(linkki);
   Napsauta(f, linkki->start + 1);
   ASSERT_EQ(basAukkoField::Aukko_kohdassa(m.Kentät, f.TXa.document().selStart(), m.Tila), 0);
-  // The first key only brings the caret back into the gap.
-  Kirjoita(f, u"xtalar"_s);
+  // The first key brings the caret back into the gap and is typed there.
+  Kirjoita(f, u"talar"_s);
   EXPECT_EQ(Näkyy(f, 2), u"talar"_s);
   Enter(f);
   EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
@@ -218,8 +218,10 @@ TEST_F(Aukkonäppäimet, NothingIsPastedIntoAGap) {
     EXPECT_EQ(Näkyy(f, 1), QString()) << s.toString().toStdString();
   }
   const QPointF kohta = Pikseli(f, m.Kentät[1].Alku + 1);
+  platform::setDesktopSelectionForTests(u"bor"_s);
   Hiiri(f, QEvent::MouseButtonPress, kohta, Qt::MiddleButton);
   Hiiri(f, QEvent::MouseButtonRelease, kohta, Qt::MiddleButton);
+  platform::setDesktopSelectionForTests(std::nullopt);
   EXPECT_EQ(Näkyy(f, 1), QString()) << "middle click";
   QMimeData teksti;
   teksti.setText(u"bor"_s);

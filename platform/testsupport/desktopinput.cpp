@@ -1,0 +1,87 @@
+#include "platform/testsupport/desktopinput.h"
+
+#include "platform/testsupport/keyburst.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+// The window system's entry points that Qt's own test library drives
+// (exported by QtGui).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods,
+                                    const QString& text, bool autorep, ushort count);
+QT_END_NAMESPACE
+
+namespace testsupport::desktop {
+
+namespace {
+
+// Each event later than the one before, and presses far enough apart that
+// no two make a double click.
+int nextTimestamp() {
+  static int now = 1000000;
+  now += 2000;
+  return now;
+}
+
+QWindow* keyboardWindow() {
+  if (QWindow* w = QGuiApplication::focusWindow()) return w;
+  QWidget* active = QApplication::activeWindow();
+  return active ? active->windowHandle() : nullptr;
+}
+
+}  // namespace
+
+void activate(QWidget* window) {
+  if (!window) return;
+  window->window()->activateWindow();
+  QCoreApplication::processEvents();
+}
+
+void click(QWidget* widget, QPoint at, Qt::MouseButton button) {
+  QWidget* top = widget->window();
+  QWindow* window = top->windowHandle();
+  if (!window) return;
+  const QPointF local(widget->mapTo(top, at));
+  const QPointF global(widget->mapToGlobal(at));
+  qt_handleMouseEvent(window, local, global, Qt::NoButton, Qt::NoButton, QEvent::MouseMove, Qt::NoModifier,
+                      nextTimestamp());
+  qt_handleMouseEvent(window, local, global, button, button, QEvent::MouseButtonPress, Qt::NoModifier,
+                      nextTimestamp());
+  qt_handleMouseEvent(window, local, global, Qt::NoButton, button, QEvent::MouseButtonRelease, Qt::NoModifier,
+                      nextTimestamp());
+  QCoreApplication::processEvents();
+}
+
+void key(int qtKey, Qt::KeyboardModifiers modifiers, const QString& text) {
+  QWindow* window = keyboardWindow();
+  if (!window) return;
+  qt_handleKeyEvent(window, QEvent::KeyPress, qtKey, modifiers, text, false, 1);
+  if (QWindow* now = keyboardWindow()) window = now;
+  qt_handleKeyEvent(window, QEvent::KeyRelease, qtKey, modifiers, text, false, 1);
+  QCoreApplication::processEvents();
+}
+
+void type(const QString& text) {
+  for (const QChar c : text) {
+    Qt::KeyboardModifiers modifiers;
+    const int k = keyOfCharacter(c, modifiers);
+    key(k, modifiers, QString(c));
+  }
+}
+
+QWidget* keyboardWidget() {
+  QWindow* window = keyboardWindow();
+  if (!window) return nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == window) return top->focusWidget() ? top->focusWidget() : top;
+  return nullptr;
+}
+
+}  // namespace testsupport::desktop

@@ -1,0 +1,32 @@
+#pragma once
+// Clicks and keys as the desktop gives them: spontaneous events through the
+// window system's queue into a window, routed by Qt as real ones are. A
+// press gives the focus as the widget under it asks (a synthetic event sent
+// to a widget gives none), and a key goes to the focus widget of the window
+// that has the keyboard, wherever that is.
+#include <QPoint>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace testsupport::desktop {
+
+// The desktop gives `window` the keyboard, as it does with the window under
+// one that went away (the offscreen test screen does not).
+void activate(QWidget* window);
+
+// A press and release of `button` on the pixel `at` of `widget`, through its
+// window.
+void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
+
+// Keys into the window that has the keyboard: each character of `text` is
+// a press and a release, keyed as keyburst.h keys them.
+void type(const QString& text);
+// One key with its modifiers and the text it gives.
+void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+
+// The widget that the next key goes to, or nullptr.
+QWidget* keyboardWidget();
+
+}  // namespace testsupport::desktop
