@@ -3,6 +3,7 @@
 
 #include "engine/compare/matching/mYhdistely.h"
 #include "engine/scoring/mHarjoitukset.h"
+#include "engine/scoring/mPisteytys.h"
 #include "platform/text/random.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
@@ -76,6 +77,7 @@ bool Lataa_sanelu(std::int16_t, bool Testijoukko) {
     Sanelurivit.back() = Rivi(static_cast<std::int16_t>(i), k);
   }
   Rivimäärä = static_cast<std::int16_t>(Sanelurivit.size());
+  Nimeä_pistepaikat();
   return true;
 }
 
@@ -112,6 +114,26 @@ const SanelukohtaTietue* Rivin_kohta(int i) {
   if (i < 0 || static_cast<std::size_t>(i) >= Sanelurivit.size()) return nullptr;
   const auto k = static_cast<std::size_t>(Sanelurivit[static_cast<std::size_t>(i)].Kohta);
   return k >= 1 && k < Sanelukohdat.size() ? &Sanelukohdat[k] : nullptr;
+}
+
+QStringList Pistepaikkojen_otsikot() {
+  QStringList otsikot{QString()};
+  for (const SaneluRiviTietue& rivi : Sanelurivit) {
+    const std::size_t k = static_cast<std::size_t>(std::max<int>(0, rivi.Kohta));
+    if (k < 1 || k >= Sanelukohdat.size()) continue;
+    const auto& aiheet = Sanelukohdat[k].Aiheet;
+    QString otsikko = aiheet.Alkiot.empty() ? QString() : aiheet.Alkiot.front().Teksti1;
+    if (otsikko.isEmpty() && !Harjoituksen_aiheet.Alkiot.empty()) otsikko = Harjoituksen_aiheet.Alkiot.front().Teksti1;
+    while (otsikot.size() <= static_cast<qsizetype>(k)) otsikot << QString();
+    otsikot[static_cast<qsizetype>(k)] = otsikko;
+  }
+  return otsikot;
+}
+
+void Nimeä_pistepaikat() {
+  const QStringList otsikot = Pistepaikkojen_otsikot();
+  for (const SaneluRiviTietue& rivi : Sanelurivit)
+    if (rivi.Kohta >= 1) mPisteytys::Aseta_pistepaikan_otsikko(rivi.Kohta, otsikot.value(rivi.Kohta));
 }
 
 }  // namespace mSanelu

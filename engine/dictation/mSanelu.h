@@ -6,6 +6,7 @@
 #include "engine/scoring/Harjoitustiedostot.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -58,6 +59,14 @@ void Sekoita_kohdat();
 QString Levein_teksti(const std::function<std::int32_t(const QString&)>& leveys);
 // The item of row i, or nullptr.
 const SanelukohtaTietue* Rivin_kohta(int i);
+// The titles of the run's score slots by slot number: a row's answers are
+// scored in the slot of its item (its Kohta), which bears the item's first
+// topic, or the exercise's; element 0 and slots of no row are empty.
+QStringList Pistepaikkojen_otsikot();
+// Names the score slots there are with those titles; the loader calls it
+// once the rows are chosen, since the slots were titled in file order
+// before the items were shuffled.
+void Nimeä_pistepaikat();
 
 inline void Nollaa() {
   Alusta_sanelu();

@@ -209,6 +209,9 @@ void Lindron_harjoitus(int rivi, const HarjoitusKohtaTietue& kohta) {
 
 void Lindron_paluu() {
   mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti.clear();
+  // The menu's status line is empty again, not the exercise's last hint,
+  // until the pointer shows a button's line.
+  if (Palkki_ikkuna* valikko = mVxPalkkiKutsut::Päävalikko()) mVxPalkkiKoodi::Aseta_pysyvä_infoteksti(QString(), *valikko);
   PalkkiTila().Päävalikko();
   mVxPalkkiKoodi::Otsikkoteksti = Valikon_otsikko;
   // Both bars of the menu show the menu's buttons and caption again.

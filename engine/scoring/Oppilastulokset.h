@@ -35,7 +35,8 @@ struct OppilastuloksetTietue {
   std::int32_t Apukerrat = 0;
   std::int32_t Sanakirjakerrat = 0;
   Asetuslohko Asetukset;
-  // By topic line number, within the size of the exercise lists.
+  // By topic line number: as long as the exercise lists, or the topic
+  // index where it has more lines (each list is stored with its length).
   std::vector<std::int32_t> Aiheen_tapahtumat;
   std::vector<std::int32_t> Aiheen_virheet;
   // By exercise number, 0..M.

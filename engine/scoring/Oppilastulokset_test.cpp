@@ -242,6 +242,38 @@ TEST_F(Tulosten_lataus, EmptyResultsAreSizedToTheHighestExerciseNumber) {
   EXPECT_EQ(tallennuksia, 1);
 }
 
+// A book with more topics than exercises: the topic counters hold every
+// topic of the index, the exercise lists stay by exercise number; an older
+// file's shorter topic lists grow with their counts kept, and are stored so.
+TEST_F(Tulosten_lataus, TopicListsHoldEveryTopicOfTheIndex) {
+  struct Tapaus {
+    std::size_t aiheita;  // lines of the index, its empty element 0 included
+    std::size_t aihelista;
+  };
+  for (const Tapaus& c : {Tapaus{0, 13}, Tapaus{5, 13}, Tapaus{13, 13}, Tapaus{20, 20}}) {
+    mYleisetTolp::Aihehakemisto.assign(c.aiheita, AihehakemistoTietue{});
+    mYleisetTolp::Alusta_oppilastiedot(QStringLiteral("Anna"), QStringLiteral("kissa"));
+    const OppilastuloksetTietue& uudet = mYleisetTolp::Oppilastulokset;
+    EXPECT_EQ(uudet.Harjoitustulokset.size(), 13u) << c.aiheita;
+    EXPECT_EQ(uudet.Suorituskerrat.size(), 13u) << c.aiheita;
+    EXPECT_EQ(uudet.Aiheen_tapahtumat.size(), c.aihelista) << c.aiheita;
+    EXPECT_EQ(uudet.Aiheen_virheet.size(), c.aihelista) << c.aiheita;
+  }
+  // Stored with two topic places: twenty now, the counts where they were.
+  kansio.write(QStringLiteral("Users/AB/TULOS.DAT"), Oppilastulostiedosto::Kirjoita(Esimerkkitulokset()));
+  mYleisetTolp::Korjaa_oppilastiedosto();
+  std::vector<std::int32_t> tapahtumat(20, 0), virheet(20, 0);
+  tapahtumat[1] = 6;
+  virheet[1] = 7;
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Aiheen_tapahtumat, tapahtumat);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Aiheen_virheet, virheet);
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Harjoitustulokset, Esimerkkitulokset().Harjoitustulokset);
+  Pisteytyksen_palvelut::Tallenna_oppilastiedot();
+  const OppilastuloksetTietue luettu = Oppilastulostiedosto::Lue(kansio.read(QStringLiteral("Users/AB/TULOS.DAT")));
+  EXPECT_EQ(luettu.Aiheen_tapahtumat, tapahtumat);
+  EXPECT_EQ(luettu.Suorituskerrat, Esimerkkitulokset().Suorituskerrat);
+}
+
 TEST_F(Tulosten_lataus, StoredResultsAreTakenIntoUse) {
   mAsetukset::IniAsetukset.Ääni = 0;
   OppilastuloksetTietue t = Esimerkkitulokset();

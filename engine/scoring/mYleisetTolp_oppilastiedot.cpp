@@ -15,6 +15,8 @@
 #include "platform/text/vbnumbers.h"
 
 #include <QDateTime>
+#include <algorithm>
+#include <climits>
 #include <optional>
 
 namespace mYleisetTolp {
@@ -31,6 +33,16 @@ void Tallenna() {
 }
 
 std::pair<QString, QString> Kirjautumistunnukset() { return Pisteytyksen_palvelut::Kirjautumistunnukset(); }
+
+// Room for every topic of the index in the topic counters: a book may have
+// more topics than exercises, and a topic past the exercise lists would
+// never be counted. The stored lists carry their own length; a shorter one
+// of an older file grows here with its counts kept.
+void Mitoita_aihelistat(OppilastuloksetTietue& t) {
+  const std::size_t aiheita = std::min<std::size_t>(Aihehakemisto.size(), std::size_t(INT16_MAX) + 1);
+  for (std::vector<std::int32_t>* lista : {&t.Aiheen_tapahtumat, &t.Aiheen_virheet})
+    if (lista->size() < aiheita) lista->resize(aiheita, 0);
+}
 
 // The results in the file, or nothing when it is missing, unreadable, cut
 // short or holds neither a name nor a creation date.
@@ -49,6 +61,7 @@ std::optional<OppilastuloksetTietue> Lue_tulokset(const QString& polku) {
 void Ota_käyttöön(const QString& polku, OppilastuloksetTietue tulokset) {
   Tulokset_levyllä = Levyn_tulokset{polku, tulokset};
   Oppilastulokset = std::move(tulokset);
+  Mitoita_aihelistat(Oppilastulokset);
   mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset = Oppilastulokset.Asetukset;
   Oppilaan_nimi = Oppilastulokset.Nimi;
   Oppilaan_salasana = Oppilastulokset.Salasana;
@@ -73,6 +86,7 @@ void Alusta_oppilastiedot(const QString& nimi, const QString& salasana) {
   t.Suorituskerrat.assign(koko, 0);
   t.Aiheen_virheet.assign(koko, 0);
   t.Aiheen_tapahtumat.assign(koko, 0);
+  Mitoita_aihelistat(t);
   t.Luontipäivä = platform::vb::FormatDateTime(QDateTime::currentDateTime(), QStringLiteral("dd.mm.yyyy"));
   t.Nimi = nimi;
   t.Salasana = salasana;

@@ -147,10 +147,11 @@ void Rekisteröi() {
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
   Äänettömyys_kerrottu = false;
   Rekisteröi_harjoitusikkuna(Ristikko, Avaus_numerolla<frmIsoristikko>(mIsoristikko::Ristikon_harjoitus));
-  // Dictation kinds 1 to 3 play what the pupil writes or looks for.
+  // Every dictation kind plays what the pupil writes or looks for (kind 4
+  // names the picture to pick only by its word).
   Rekisteröi_harjoitusikkuna(
       Kuuntelu, Kuunteluna(Avaus_numerolla<lindro::frmSanelu>(lindro::mSanelu::Harjoituksen_numero),
-                           [] { return Lajeissa({1, 2, 3}); }));
+                           [] { return Lajeissa({1, 2, 3, 4}); }));
   Rekisteröi_harjoitusikkuna(Yhdistely, Avaus_numerolla<frmYhdistely>(mYhdistely::Harjoitusnumero));
   for (std::int16_t tyyppi = Aukko; tyyppi <= Sääntö; ++tyyppi) Rekisteröi_harjoitusikkuna(tyyppi, Avaus<FrmAukko>());
   // Picture-word kind 3 begins with a listening step.
@@ -160,7 +161,10 @@ void Rekisteröi() {
   Rekisteröi_harjoitusikkuna(Piilosana, Avaus_numerolla<lindro::frmPiilosana>(::mPiilosana::Harjoitusindeksi));
   Rekisteröi_harjoitusikkuna(Isokuva, Avaus<lindro::frmIsokuva>());
   Rekisteröi_harjoitusikkuna(Kumman_kuulet, Kuunteluna(Avaus<Frmkummankuulet>(), [] { return true; }));
-  Rekisteröi_harjoitusikkuna(Dialogi, Avaus_numerolla<frmDialogi>(mDialogi::Harjoitusnumero));
+  // The typed dialogue (kind 1) is heard and written; the choices of the
+  // others are read.
+  Rekisteröi_harjoitusikkuna(
+      Dialogi, Kuunteluna(Avaus_numerolla<frmDialogi>(mDialogi::Harjoitusnumero), [] { return Lajeissa({1}); }));
   // Comprehension kind 2 is heard, with no text.
   Rekisteröi_harjoitusikkuna(LK_ymmärtäminen, Kuunteluna(Avaus<FrmYmmärtäminen>(), [] { return Lajeissa({2}); }));
   Lindro::Näytä_nopeuspeli = &Näytä_modaalisena<lindro::frmNopeuspeli>;

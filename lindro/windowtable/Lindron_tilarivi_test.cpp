@@ -6,6 +6,7 @@
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "lindro/dictation/window/frmSanelu.h"
 #include "lindro/listening/window/FrmYmmärtäminen.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 #include "platform/forms/formtesting.h"
@@ -93,6 +94,35 @@ TEST_F(Lindron_tilarivi, ymmärtämisen_tilarivi_palaa_napsautuksesta) {
   ASSERT_EQ(nähty.size(), 6);
   for (int i : {0, 3}) EXPECT_FALSE(nähty[i].startsWith(u"Tulos:"_s)) << nähty[i].toStdString();
   for (int i : {1, 2, 4, 5}) EXPECT_TRUE(nähty[i].startsWith(u"Tulos:"_s)) << i << " " << nähty[i].toStdString();
+}
+
+// Back on the board the status line is empty until the pointer shows a
+// button's line: the hint the dictation showed last is not the menu's.
+TEST_F(Lindron_tilarivi, sanelun_vihje_ei_jää_valikon_tilariville) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  const auto kenttä = [] { return mVxPalkkiKoodi::Poista_muotoilukoodit(mVxPalkkiKoodi::Painiketaulu.Infoteksti); };
+  // The sentence dictation shows its item's hint, the word dictation its
+  // field's line.
+  for (int harjoitus : {10, 1}) {
+    QString vihje;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      auto& f = dynamic_cast<lindro::frmSanelu&>(lomake);
+      // The focus timer gives the first field the focus, and its hint shows.
+      if (f.TimerFocus.Enabled()) f.TimerFocus.fire();
+      platform::DoEvents();
+      vihje = kenttä();
+      f.ppPalaa();
+    });
+    Vapauta(valikko->Nappi(harjoitus));
+    platform::forms::collectUnloaded();
+    EXPECT_FALSE(vihje.isEmpty() || vihje.startsWith(u"Tulos:"_s)) << harjoitus << " " << vihje.toStdString();
+    if (harjoitus == 10) EXPECT_TRUE(vihje.startsWith(u"Vihje: "_s)) << vihje.toStdString();
+    EXPECT_EQ(kenttä(), QString()) << harjoitus;
+    EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti, QString()) << harjoitus;
+  }
 }
 
 }  // namespace

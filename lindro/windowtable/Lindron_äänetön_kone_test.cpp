@@ -56,6 +56,7 @@ struct Kuultava {
 constexpr Kuultava Kuultavat[] = {{1, 1, "Sanelu 1"},      {1, 10, "Sanelu 2"},   {1, 15, "Etsi kuva"},
                                   {1, 16, "Sanelu 4"},     {2, 9, "Sanelu"},      {2, 2, "Dialogi 1"},
                                   {1, 19, "Kuvasana 3"},   {2, 5, "Kumman kuulet"}, {1, 8, "Kuuntele ja vastaa"}};
+void PrintTo(const Kuultava& k, std::ostream* os) { *os << k.nimi; }
 // Items whose choices are read: their help page costs also without sound.
 constexpr Kuultava Luettavat[] = {{2, 3, "Dialogi 2"}, {2, 4, "Dialogi 3"}, {1, 2, "Aukko"}};
 
@@ -120,6 +121,30 @@ TEST_F(Lindron_äänetön_kone, kumman_kuulet_kertoo_sen_ensimmäisenä) {
   Avaa_ja_sulje(*valikko, 5);
   EXPECT_EQ(Ilmoituksia(), 1);
 }
+
+// Whichever item that can only be heard a run opens first, the pupil is told
+// before it.
+class Ensimmäinen_kuultava : public Lindron_äänetön_kone, public testing::WithParamInterface<Kuultava> {};
+
+TEST_P(Ensimmäinen_kuultava, kertoo_ettei_ääniä_kuulu) {
+  const Kuultava& k = GetParam();
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(k.jakso);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  testsupport::boxes().expect(platform::msgbox::Ok, u"ei soita ääniä"_s);
+  Avaa_ja_sulje(*valikko, k.harjoitus);
+  EXPECT_EQ(Ilmoituksia(), 1) << k.nimi;
+  EXPECT_TRUE(testsupport::boxes().allAnswered()) << k.nimi;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kuultavat, Ensimmäinen_kuultava, testing::ValuesIn(Kuultavat),
+                         [](const testing::TestParamInfo<Kuultava>& info) {
+                           std::string nimi = info.param.nimi;
+                           for (char& c : nimi)
+                             if (c == ' ') c = '_';
+                           return nimi;
+                         });
 
 // With a sound output nothing is told (the fixture's machine has one).
 TEST_F(Lindron_demokulku, kuuntelutehtävä_ei_kerro_mitään_kun_ääni_kuuluu) {

@@ -130,19 +130,10 @@ void frmSanelu::Form_Load() {
 
   const int kentät = Teksti.Count();
   if (static_cast<int>(mPisteytys::Pistepaikat.size()) - 1 != kentät) {
-    // Each practice item's slot is named by its first topic, or the
-    // exercise's.
-    QStringList otsikot{QString()};
-    for (const SaneluRiviTietue& rivi : mSanelu::Sanelurivit) {
-      const SanelukohtaTietue& kohta = mSanelu::Sanelukohdat.at(static_cast<std::size_t>(std::max<int>(0, rivi.Kohta)));
-      if (kohta.Joukko != 0) continue;
-      QString otsikko = kohta.Aiheet.Alkiot.empty() ? QString() : kohta.Aiheet.Alkiot.front().Teksti1;
-      if (otsikko.isEmpty() && !mSanelu::Harjoituksen_aiheet.Alkiot.empty())
-        otsikko = mSanelu::Harjoituksen_aiheet.Alkiot.front().Teksti1;
-      otsikot << otsikko;
-    }
+    // Each row's slot is named by its item's first topic, or the
+    // exercise's (slots of the same count the loader has named already).
     odotus.Vaihda(75, QStringLiteral("-1"));
-    mYleisetTolp::Alusta_pistepaikat(static_cast<std::int16_t>(kentät), otsikot);
+    mYleisetTolp::Alusta_pistepaikat(static_cast<std::int16_t>(kentät), mSanelu::Pistepaikkojen_otsikot());
   }
   odotus.Vaihda(95, QStringLiteral("-1"));
   palvelut::Luo_työkaluvihjeet(*this);

@@ -193,6 +193,33 @@ TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   EXPECT_EQ(linkki->data, u"4"_s);
 }
 
+// A book with more topics than exercises (three exercises, five topics): a
+// pupil's results have room for every topic of the index, so the answers of
+// the topics numbered past the exercises reach the report too.
+TEST_F(Raportti, aiheet_harjoitusnumeroiden_jälkeen) {
+  auto& k = mHarjoitukset::Harjoituskohdat;
+  for (std::int16_t i = 1; i <= 3; ++i) k[static_cast<std::size_t>(i)].Numero = i;
+  mYleisetTolp::Alusta_oppilastiedot(u"Maija"_s, {});
+  mYleisetTolp::Alusta_pistepaikat(3, {QString(), u"4.1"_s, u"4"_s, u"3.1"_s});
+  // The gauge is the bar's; not looked at here.
+  Pisteytyksen_palvelut::Päivitä_pistemittari = [](float, float) {};
+  bool sakko = true;
+  float paino = 100;
+  for (auto [kohta, tapahtuma] : {std::pair{1, 3}, {1, 7}, {2, 7}, {3, 3}, {3, 7}})
+    mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), static_cast<std::int16_t>(tapahtuma), sakko, paino);
+  const auto& t = mYleisetTolp::Oppilastulokset;
+  EXPECT_EQ(t.Harjoitustulokset.size(), 4u);
+  EXPECT_EQ(t.Aiheen_tapahtumat, (std::vector<std::int32_t>{0, 0, 2, 0, 1, 2}));
+  EXPECT_EQ(t.Aiheen_virheet, (std::vector<std::int32_t>{0, 0, 1, 0, 0, 1}));
+  mPisteytys::Laske_tilastot();
+  const RaporttiTietue& r = mPisteytys::Raportti;
+  EXPECT_EQ(mPisteytys::Vastattuja_aiheita, 3);
+  EXPECT_EQ(r.Paihe[1], u"(Nominit)   Nominit"_s);
+  EXPECT_EQ(r.Paihe[2], u"(Verbit)   Preesens"_s);
+  EXPECT_EQ(r.Haihe[1], u"(Nominit)   Monikko"_s);
+  EXPECT_FLOAT_EQ(r.Htul[1], 50.0f);
+}
+
 // Nine topics: five best from the top and, from the bottom, four to
 // practise; the fifth would otherwise stand in both lists.
 TEST_F(Raportti, yhdeksän_aihetta_kumpikin_omassa_listassaan) {
