@@ -5,6 +5,11 @@
 // meanwhile (slow work, an event loop of its own) meets the later keys
 // still waiting in the queue, as with a real keyboard.
 #include <QString>
+#include <functional>
+
+namespace platform {
+class Form;
+}
 
 namespace testsupport {
 
@@ -19,5 +24,12 @@ void queueKeys(const QString& keys, Overlap overlap = Overlap::None);
 // keys a handler held back for later (behind a repaint, a timer of zero)
 // have been handled too: until a pass of the loop handles no key.
 void deliverQueuedKeys();
+
+// Keys typed as soon as a window shows, while it holds its input for the
+// new-window moment (the hold on for `holdMs` while `show` brings the
+// window up and returns it): queued at once and delivered, then the moment
+// waited out and whatever waited for it delivered too. True when the
+// window still held its input as the keys came.
+bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QString& keys, int holdMs = 300);
 
 }  // namespace testsupport

@@ -693,6 +693,15 @@ TEST_F(Tarmelo4_demokulku, UusiBeforeAPasswordLeavesTheKeyboardInThePasswordBox)
   }
 }
 
+// A name typed as soon as the login shows, while it still holds its input
+// for a new window's moment: every letter lands in the name box.
+TEST_F(Tarmelo4_demokulku, ANameTypedAsSoonAsTheLoginShowsIsWhole) {
+  EXPECT_TRUE(testsupport::typeAsWindowAppears([]() -> platform::Form* { return &Käynnistä_kirjautumiseen(); },
+                                               QStringLiteral("aino korhonen")));
+  EXPECT_EQ(platform::forms::Loaded<tarmelo::frmKirjautuminen>()->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+  EXPECT_EQ(viestit, QStringList{});
+}
+
 // A stored user's login typed in one go, faster than the login handles
 // the keys (every key already waiting; rolled over, Return still down as
 // the first letter of the password goes): both boxes hold every character

@@ -11,6 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testhelpers.h"
 
 #include <QApplication>
@@ -248,6 +249,21 @@ TEST_F(Sorvanta3_työpöydällä, kirjautuminen_ottaa_kirjoituksen_heti) {
   EXPECT_EQ(koko, QSize(platform::Screen::WidthPixels(), platform::Screen::HeightPixels()));
   kirjautuminen.widget()->resize(koko / 2);
   EXPECT_EQ(kirjautuminen.widget()->size(), koko);
+}
+
+// A name typed as soon as the login shows, while it still holds its input
+// for a new window's moment, lands whole in its name box.
+TEST_F(Sorvanta3_työpöydällä, heti_kirjautumisen_näkyessä_kirjoitettu_nimi_tulee_kokonaan) {
+  const bool piti = testsupport::typeAsWindowAppears(
+      []() -> platform::Form* {
+        platform::forms::Load<Startti::Ikkuna>();
+        Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); });
+        return platform::forms::Loaded<FA>();
+      },
+      u"aino korhonen"_s);
+  ASSERT_NE(platform::forms::Loaded<FA>(), nullptr);
+  EXPECT_TRUE(piti);
+  EXPECT_EQ(platform::forms::Loaded<FA>()->Nimi.Text(), u"Aino Korhonen");
 }
 
 // The second click of a double click on a tile lands in the exercise that

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace nopea_kirjoitus {
@@ -60,6 +61,22 @@ inline void Tarkista() {
       EXPECT_FALSE(w->Käyttäjähaku);
     }
   }
+}
+
+// A name typed as soon as the login shows, while the window still holds
+// its input for a new window's moment (`käynnistä` starts the program to
+// its login): every letter lands in the name box, in order.
+inline void Tarkista_heti_näkyvään(const std::function<void()>& käynnistä) {
+  const bool piti = testsupport::typeAsWindowAppears(
+      [&]() -> platform::Form* {
+        käynnistä();
+        return platform::forms::Loaded<frmKirjautuminen>();
+      },
+      QStringLiteral("aino korhonen"));
+  frmKirjautuminen* w = platform::forms::Loaded<frmKirjautuminen>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(piti) << "the login no longer held its input as the keys came";
+  EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
 }
 
 // The pupil records in the users folder.
