@@ -1,6 +1,7 @@
 #include "platform/forms/eventrouting.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/disabledclicks.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/formwidget.h"
@@ -263,6 +264,7 @@ void watch(QWidget* widget, Owner owner, QObject* filter) {
 
 void EventRouting::attach(QWidget* widget, Form* form) {
   InputHold::install();
+  disabledclicks::install();
   watch(widget, {form, nullptr}, &instance());
 }
 void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nullptr, control}, &instance()); }

@@ -21,6 +21,9 @@ void typeKey(QWidget* widget, int qtKey, const QString& text = {}, Qt::KeyboardM
 void commitText(QWidget* widget, const QString& text);
 // A left click at a pixel position of the widget.
 void click(QWidget* widget, QPoint at = {1, 1}, Qt::MouseButton button = Qt::LeftButton);
+// A left click as the desktop gives it: to the window at the widget's
+// point, for Qt to pick the widget under it and move the focus by it.
+void desktopClick(QWidget* widget, QPoint at = {1, 1});
 
 }  // namespace platform::formtesting
 

@@ -702,6 +702,24 @@ TEST_F(Tarmelo4_demokulku, ANameTypedAsSoonAsTheLoginShowsIsWhole) {
   EXPECT_EQ(viestit, QStringList{});
 }
 
+// A click on a greyed button of the fresh login, as the desktop clicks,
+// leaves the keyboard in the name box: the next letter lands there.
+TEST_F(Tarmelo4_demokulku, AClickOnAGreyedLoginButtonLeavesTheKeyboardInTheNameBox) {
+  tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+  for (platform::PictureBox* nappi : {&k.btnUusi, &k.btnMuuta}) {
+    SCOPED_TRACE(nappi->Name().toStdString());
+    ASSERT_FALSE(nappi->Enabled());
+    k.txtNimi.setText(QString());
+    k.txtNimi.SetFocus();
+    platform::DoEvents();
+    platform::formtesting::desktopClick(nappi->widget(), nappi->widget()->rect().center());
+    EXPECT_EQ(k.widget()->focusWidget(), k.txtNimi.widget());
+    testsupport::queueKeys(QStringLiteral("a"));
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(k.txtNimi.Text(), QStringLiteral("A"));
+  }
+}
+
 // A stored user's login typed in one go, faster than the login handles
 // the keys (every key already waiting; rolled over, Return still down as
 // the first letter of the password goes): both boxes hold every character
