@@ -171,6 +171,31 @@ TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
   platform::forms::Unload(f);
 }
 
+// An answer as long as a box takes is longer than the box shows: the box
+// scrolls sideways, and the caret behind its last letter stays in sight,
+// in each kind that types.
+TEST_F(Kuvasaneluikkuna_test, pitkä_vastaus_näkyy_kohdistimeen_asti) {
+  const std::vector<Kohta> lauseet = {{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s}};
+  for (const int laji : {1, 2, 4}) {
+    SCOPED_TRACE(laji);
+    auto& f = Avaa(laji == 2 ? lauseet : Sanat(), laji);
+    const int k = laji == 4 ? 0 : 1;
+    if (laji == 4) Napsauta(f.kuva(f.Peli.Nykyinen_kohta));
+    platform::RichTextControl& kenttä = f.Teksti(k);
+    kenttä.SetFocus();
+    platform::DoEvents();
+    const QString pitkä(kenttä.MaxLength(), u'w');
+    Kirjoita(f, k, pitkä);
+    ASSERT_EQ(Teksti(f, k), pitkä);
+    EXPECT_GT(kenttä.SideScrollPosition(), 0) << "longer than its box, it scrolled";
+    const QRectF kohdistin = kenttä.PlaceOf(kenttä.document().caretPosition());
+    EXPECT_TRUE(QRectF(0, 0, kenttä.Width(), kenttä.Height()).contains(kohdistin))
+        << kohdistin.left() << " " << kohdistin.top() << " in " << kenttä.Width() << " x " << kenttä.Height();
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
+}
+
 TEST_F(Kuvasaneluikkuna_test, laji3_kuvat_ja_löytö) {
   auto& f = Avaa(Sanat(), 3);
   ASSERT_EQ(f.kuva.Count(), 4);
