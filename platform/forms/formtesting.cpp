@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -62,6 +63,13 @@ void desktopClick(QWidget* widget, QPoint at) {
     QSpontaneKeyEvent::setSpontaneous(&event);
     qApp->notify(window, &event);
   }
+}
+
+void activate(QWidget* widget) {
+  QWidget* window = widget->window();
+  window->activateWindow();
+  for (int pass = 0; pass < 100 && QApplication::activeWindow() != window; ++pass)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace platform::formtesting

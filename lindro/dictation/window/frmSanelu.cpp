@@ -245,6 +245,12 @@ void frmSanelu::Anna_fokus(int k) {
   if (fokuksen_saanut_ != k) Teksti_GotFocus(k);
 }
 
+void frmSanelu::Valitse_vastaus(int k) {
+  if (!Teksti.exists(k)) return;
+  platform::RichDocument& d = Teksti(k).document();
+  d.select(0, d.length());
+}
+
 bool frmSanelu::Kehys_kentällä(int k) const {
   if (!Palaute.exists(k)) return false;
   return Valinta(0).Top() == Palaute(k).Top() - 50 && Valinta(0).Left() == Palaute(k).Left() - 50;

@@ -75,6 +75,8 @@ void frmSanelu::Muodosta_vastauskentät() {
     // One line: an answer longer than the box scrolls sideways to its
     // caret, never past the box's edge out of sight.
     kenttä.setSingleLine(true);
+    // An old answer shown selected keeps its marked letters' colours.
+    kenttä.setSelectionKeepsColors(true);
     platform::PictureBox& palaute = k == 0 ? Palaute(0) : Palaute.Add(k, P);
     palaute.setBackColor(0xFFFFFF);
     palaute.setFont({fontti, a.Fonttikoko, true});

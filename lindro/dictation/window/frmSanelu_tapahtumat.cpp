@@ -18,6 +18,7 @@ void frmSanelu::Kytke_tapahtumat() {
   Teksti.KeyDown = [this](int k, int& koodi, int tila) { Teksti_KeyDown(k, koodi, tila); };
   Teksti.KeyPress = [this](int k, int& merkki) { Teksti_KeyPress(k, merkki); };
   Teksti.MouseDown = [this](int k, int b, int s, float x, float y) { Teksti_MouseDown(k, b, s, x, y); };
+  Teksti.MouseUp = [this](int k, int b, int, float, float) { Teksti_MouseUp(k, b); };
   Teksti.MouseMove = [this](int k, int, int, float, float) { Teksti_MouseMove(k); };
   Palaute.GotFocus = [this](int k) { Peli.Palaute_sai_fokuksen(k); };
   Palaute.MouseDown = [this](int k, int, int, float, float) { Peli.Palautetta_painettiin(k); };
@@ -50,6 +51,7 @@ void frmSanelu::TimerFocus_Timer() {
 
 void frmSanelu::Teksti_GotFocus(int Index) {
   fokuksen_saanut_ = Index;
+  napsautus_.Fokus(Index);
   Peli.Kenttä_sai_fokuksen(Index);
 }
 
@@ -66,8 +68,17 @@ void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
+  napsautus_.Painettu(Index, Button);
   Peli.Kenttää_painettiin(Index, Button, static_cast<std::int32_t>(std::nearbyint(X)),
                           static_cast<std::int32_t>(std::nearbyint(Y)));
+}
+
+// The click that brought the focus into a box with an old answer shows
+// that answer selected, as the other ways into the box do.
+void frmSanelu::Teksti_MouseUp(int Index, int Button) {
+  if (napsautus_.Vapautettu(Index, Button) && Peli.Vanha_vastaus(Index) && Teksti.exists(Index) &&
+      Teksti(Index).document().selLength() == 0)
+    Valitse_vastaus(Index);
 }
 
 void frmSanelu::Teksti_MouseMove(int Index) { Näytä_infoteksti(Peli.Kentän_ohjeviesti(Index)); }

@@ -11,6 +11,9 @@
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QApplication>
+#include <functional>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -155,6 +158,63 @@ TEST_F(Kuvasaneluikkuna_test, väärä_sana_ja_merkkisuodin) {
   EXPECT_EQ(Teksti(f, k), u"ka*"_s);
   EXPECT_EQ(pisteet.back(), (Pistetapahtuma_kirjattu{k + 1, 3, 100.0F}));
   platform::forms::Unload(f);
+}
+
+// Every way back into a box whose answer the check found wrong shows that
+// answer selected, so that the first letter replaces it; End drops the
+// selection and the letter goes behind the old answer. Each case starts
+// with "xq" judged wrong in box 1.
+TEST_F(Kuvasaneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_valittuna) {
+  const auto näppäin = [](lindro::frmSanelu& f, int avain, Qt::KeyboardModifiers vaihto = {}) {
+    platform::formtesting::typeKey(W(f, f.Peli.Nykyinen_kohta), avain, avain == Qt::Key_Tab ? u"\t"_s : QString(), vaihto);
+  };
+  const auto tab = [näppäin](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Tab); };
+  const auto takaisin = [näppäin](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Backtab, Qt::ShiftModifier); };
+  constexpr int k = 1;
+  struct Tapaus {
+    const char* nimi;
+    std::function<void(lindro::frmSanelu&)> tie;
+    bool loppuun;  // End before the letter
+  };
+  const Tapaus tapaukset[] = {
+      {"right after the check", [](lindro::frmSanelu&) {}, false},
+      {"Tab away and Shift+Tab back", [&](lindro::frmSanelu& f) { tab(f), takaisin(f); }, false},
+      {"Shift+Tab away and Tab back", [&](lindro::frmSanelu& f) { takaisin(f), tab(f); }, false},
+      {"a click",
+       [&](lindro::frmSanelu& f) {
+         tab(f);
+         platform::formtesting::desktopClick(W(f, k), W(f, k)->rect().center());
+       },
+       false},
+      {"End", [](lindro::frmSanelu&) {}, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    auto& f = Avaa(Sanat(), 1);
+    platform::formtesting::activate(f.widget());
+    f.Teksti(k).SetFocus();
+    Kirjoita(f, k, u"xq"_s);
+    Enter(f, k);
+    const QString vanha = Teksti(f, k);
+    ASSERT_FALSE(f.Peli.Ratkaistu(k));
+    ASSERT_TRUE(vanha.startsWith(u"xq"_s));
+    t.tie(f);
+    ASSERT_EQ(f.Peli.Nykyinen_kohta, k);
+    const QString sana = ls::Kierroskohdat[std::size_t(k)].Sana;
+    if (t.loppuun) {
+      platform::formtesting::typeKey(W(f, k), Qt::Key_End);
+      Kirjoita(f, k, u"z"_s);
+      EXPECT_EQ(Teksti(f, k), vanha + u"z"_s);
+    } else {
+      EXPECT_EQ(f.Teksti(k).document().selText(), vanha);
+      Kirjoita(f, k, sana);
+      EXPECT_EQ(Teksti(f, k), sana);
+      Enter(f, k);
+      EXPECT_TRUE(f.Peli.Ratkaistu(k));
+    }
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
 }
 
 TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
