@@ -65,15 +65,20 @@ void frmSanelu::Teksti_GotFocus(int Index) {
 
 void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
   if (!Visible() || !Teksti.exists(Index)) return;
-  // Typing after a coloured result is black.
+  // Typing after a coloured result is black. An old answer shown selected
+  // keeps its marks until a letter replaces it (below).
   platform::RichTextControl& kenttä = Teksti(Index);
-  if (kenttä.EditMode() == 0) kenttä.document().formatSelection({.color = 0});
+  if (kenttä.EditMode() == 0 && kenttä.document().selLength() == 0) kenttä.document().formatSelection({.color = 0});
   Peli.Näppäin_alas(Index, KeyCode, Shift, platform::capsLockOn());
 }
 
 void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
   if (!Visible()) return;
   Peli.Merkki_painettu(Index, KeyAscii);
+  // A letter over a selection (an old answer) replaces it in black.
+  if (KeyAscii == 0 || !Teksti.exists(Index)) return;
+  platform::RichTextControl& kenttä = Teksti(Index);
+  if (kenttä.EditMode() == 0 && kenttä.document().selLength() > 0) kenttä.document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {

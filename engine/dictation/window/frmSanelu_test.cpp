@@ -256,6 +256,12 @@ TEST_F(Saneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_vali
     Kirjoita(f, k, u"xq"_s);
     Enter(f, k);
     const QString vanha = Teksti(f, k);
+    const auto värit = [&f] {
+      QList<std::int32_t> v;
+      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+      return v;
+    };
+    const QList<std::int32_t> merkit = värit();
     ASSERT_FALSE(f.Peli.Valmis(k));
     ASSERT_TRUE(vanha.startsWith(u"xq"_s));
     t.tie(f);
@@ -263,6 +269,7 @@ TEST_F(Saneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_vali
     const QString malli = mSanelu::Sanelurivit[std::size_t(k)].Teksti;
     if (t.avain == 0) {
       EXPECT_EQ(f.Teksti(k).document().selText(), vanha);
+      EXPECT_EQ(värit(), merkit) << "the marks still show";
       Kirjoita(f, k, malli);
       EXPECT_EQ(Teksti(f, k), malli);
       Enter(f, k);

@@ -215,8 +215,10 @@ void frmSanelu::Päivitä_kenttä(int k) {
   if (Peli.Vihreä_tausta(k)) kenttä.setBackColor(Sanelun_tarkistus::Väri_oikein);
 }
 
+// An old answer shown selected keeps its marks until a letter replaces it
+// (Teksti_KeyPress).
 void frmSanelu::Musta_kirjoitusväri(int k) {
-  if (Teksti.exists(k)) Teksti(k).document().formatSelection({.color = 0});
+  if (Teksti.exists(k) && Teksti(k).document().selLength() == 0) Teksti(k).document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Siirrä_palautelaatikkoon(int k) {

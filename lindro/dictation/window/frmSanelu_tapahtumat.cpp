@@ -63,8 +63,14 @@ void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
 void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
   if (!Visible() || !Teksti.exists(Index)) return;
   const platform::RichTextControl& kenttä = Teksti(Index);
-  const bool täynnä = kenttä.MaxLength() > 0 && kenttä.document().length() >= kenttä.MaxLength();
+  // A selection the letter replaces makes room for it.
+  const bool täynnä =
+      kenttä.MaxLength() > 0 && kenttä.document().length() - kenttä.document().selLength() >= kenttä.MaxLength();
   Peli.Merkki_painettu(Index, KeyAscii, täynnä);
+  // A letter over a selection (an old answer) replaces it in black.
+  platform::RichTextControl& laatikko = Teksti(Index);
+  if (KeyAscii != 0 && laatikko.EditMode() == 0 && laatikko.document().selLength() > 0)
+    laatikko.document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {

@@ -196,6 +196,12 @@ TEST_F(Kuvasaneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_
     Kirjoita(f, k, u"xq"_s);
     Enter(f, k);
     const QString vanha = Teksti(f, k);
+    const auto värit = [&f] {
+      QList<std::int32_t> v;
+      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+      return v;
+    };
+    const QList<std::int32_t> merkit = värit();
     ASSERT_FALSE(f.Peli.Ratkaistu(k));
     ASSERT_TRUE(vanha.startsWith(u"xq"_s));
     t.tie(f);
@@ -207,6 +213,7 @@ TEST_F(Kuvasaneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_
       EXPECT_EQ(Teksti(f, k), vanha + u"z"_s);
     } else {
       EXPECT_EQ(f.Teksti(k).document().selText(), vanha);
+      EXPECT_EQ(värit(), merkit) << "the marks still show";
       Kirjoita(f, k, sana);
       EXPECT_EQ(Teksti(f, k), sana);
       Enter(f, k);
