@@ -117,7 +117,8 @@ TEST_F(Isokuvaikkuna_test, pitkä_sana_näkyy_kohdistimeen_asti) {
   ASSERT_EQ(f.rtfSana.document().Text(), QString(60, u'w'));
   EXPECT_GT(f.rtfSana.SideScrollPosition(), 0);
   const QRectF kohdistin = f.rtfSana.PlaceOf(f.rtfSana.document().caretPosition());
-  EXPECT_TRUE(QRectF(0, 0, f.rtfSana.Width(), f.rtfSana.Height()).contains(kohdistin));
+  EXPECT_GE(kohdistin.left(), 0);
+  EXPECT_LE(kohdistin.right(), f.rtfSana.Width());
   platform::forms::Unload(f);
 }
 

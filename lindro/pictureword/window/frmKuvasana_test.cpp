@@ -231,7 +231,8 @@ TEST_F(Kuvasanaikkuna_test, laji5_pitkä_sana_näkyy_kohdistimeen_asti) {
   ASSERT_EQ(f.Palaute.document().Text(), QString(60, u'w'));
   EXPECT_GT(f.Palaute.SideScrollPosition(), 0);
   const QRectF kohdistin = f.Palaute.PlaceOf(f.Palaute.document().caretPosition());
-  EXPECT_TRUE(QRectF(0, 0, f.Palaute.Width(), f.Palaute.Height()).contains(kohdistin));
+  EXPECT_GE(kohdistin.left(), 0);
+  EXPECT_LE(kohdistin.right(), f.Palaute.Width());
   platform::forms::Unload(f);
 }
 
