@@ -207,26 +207,34 @@ TEST_F(Aukkonäppäimet, EveryWayBackIntoAWrongGapShowsItsAnswerSelected) {
        },
        1, u"bor"_s},
   };
-  for (const Tapaus& t : tapaukset) {
-    SCOPED_TRACE(t.nimi);
-    FrmAukko& f = Avaa_tal_väärin();
-    Aukkomalli& m = f.Malli();
-    t.tie(f);
-    const int g = t.aukko;
-    ASSERT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, 0);
-    EXPECT_EQ(m.Aktiivinen_aukko, g);
-    EXPECT_EQ(Korostettu(f), g);
-    const QString vanha = Näkyy(f, g);
-    EXPECT_FALSE(vanha.isEmpty());
-    EXPECT_EQ(f.TXa.document().selText(), vanha);
-    Kirjoita(f, t.oikea);
-    EXPECT_EQ(Näkyy(f, g), t.oikea);
-    EXPECT_EQ(Korostettu(f), g);
-    Enter(f);
-    EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1);
-    platform::forms::Unload(f);
-    platform::forms::collectUnloaded();
+  // The same in Lindro's run of the window, which opens with its screen help.
+  Palkin_palvelut::Näytä_näytön_ohje = [] {};
+  for (const Tuote tuote : {Tuote::Pelvio3, Tuote::Lindro}) {
+    for (const Tapaus& t : tapaukset) {
+      SCOPED_TRACE(t.nimi);
+      SCOPED_TRACE(tuote == Tuote::Lindro ? "Lindro" : "Pelvio3");
+      mTuote::Nykyinen = tuote;
+      FrmAukko& f = Avaa_tal_väärin();
+      Aukkomalli& m = f.Malli();
+      t.tie(f);
+      const int g = t.aukko;
+      ASSERT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, 0);
+      EXPECT_EQ(m.Aktiivinen_aukko, g);
+      EXPECT_EQ(Korostettu(f), g);
+      const QString vanha = Näkyy(f, g);
+      EXPECT_FALSE(vanha.isEmpty());
+      EXPECT_EQ(f.TXa.document().selText(), vanha);
+      Kirjoita(f, t.oikea);
+      EXPECT_EQ(Näkyy(f, g), t.oikea);
+      EXPECT_EQ(Korostettu(f), g);
+      Enter(f);
+      EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1);
+      platform::forms::Unload(f);
+      platform::forms::collectUnloaded();
+    }
   }
+  mTuote::Nykyinen = Tuote::Pelvio3;
+  Palkin_palvelut::Näytä_näytön_ohje = nullptr;
 }
 
 // With a wrong answer shown selected, an arrow key, Home or End drops the
