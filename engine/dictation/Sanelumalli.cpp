@@ -51,6 +51,7 @@ Sanelumalli::Sanelumalli(Saneluikkuna& ikkuna) : ikkuna_(ikkuna) {
 void Sanelumalli::Alusta_kentät(int kentät) {
   täytetyt_.assign(static_cast<std::size_t>(std::max(0, kentät)), false);
   valmis_.assign(static_cast<std::size_t>(std::max(0, kentät)), false);
+  väärät_.assign(static_cast<std::size_t>(std::max(0, kentät)), false);
 }
 
 void Sanelumalli::Aloita(int kentät) {
@@ -74,6 +75,9 @@ bool Sanelumalli::Valmis(int k) const { return k >= 0 && k < Kenttien_lkm() && v
 bool Sanelumalli::Täytetty(int k) const {
   return k >= 0 && k < Kenttien_lkm() && täytetyt_[static_cast<std::size_t>(k)];
 }
+bool Sanelumalli::Vanha_vastaus(int k) const {
+  return k >= 0 && k < Kenttien_lkm() && väärät_[static_cast<std::size_t>(k)] && !Valmis(k);
+}
 
 void Sanelumalli::Soita_kohdan_ääni(int k, std::int32_t lippu) {
   if (const SaneluRiviTietue* rivi = Rivi(k)) ikkuna_.Soita_ääni(rivi->Ääninumero, lippu == 1 ? 1 : 0);
@@ -90,9 +94,13 @@ void Sanelumalli::Teksti_muuttui(int k, const QString& teksti) {
   QString jäljellä = teksti;
   jäljellä.remove(u'*').remove(u' ');
   täytetyt_[static_cast<std::size_t>(k)] = !jäljellä.isEmpty();
+  // The pupil's own change: the old answer is being edited.
+  if (!Tarkistus_käynnissä) väärät_[static_cast<std::size_t>(k)] = false;
 }
 
 void Sanelumalli::Kenttä_sai_fokuksen(int k) {
+  // Come to from another field (each key-down also focuses its own field).
+  if (k != Edellinen_kohdistus && Vanha_vastaus(k)) ikkuna_.Valitse_vastaus(k);
   if (k == Edellinen_kohdistus) return;
   Edellinen_kohdistus = Nykyinen_kohta = k;
   const SaneluRiviTietue* rivi = Rivi(k);
@@ -201,6 +209,7 @@ void Sanelumalli::Tarkista(int e) {
     } else if (mSanelu::Sanelutapa == 2) {
       Tarkista_lause(j);
     }
+    väärät_[static_cast<std::size_t>(j)] = !Valmis(j);
     Jatka(j);
     täytetyt_[static_cast<std::size_t>(j)] = false;
   }
@@ -208,7 +217,11 @@ void Sanelumalli::Tarkista(int e) {
   if (Oikein_lkm == mSanelu::Rivimäärä || Oikein_lkm == Kenttien_lkm()) ikkuna_.Harjoitus_valmis();
   int kohde = Etsi_avoin(e, Kenttien_lkm() - 1);
   if (kohde < 0) kohde = Etsi_avoin(0, e);
-  if (kohde >= 0) ikkuna_.Anna_fokus(kohde);
+  if (kohde >= 0) {
+    ikkuna_.Anna_fokus(kohde);
+    // Also when the field had the focus already.
+    if (Vanha_vastaus(kohde)) ikkuna_.Valitse_vastaus(kohde);
+  }
   Tarkistus_käynnissä = false;
   Merkki_odottaa = false;
 }

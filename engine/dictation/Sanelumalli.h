@@ -32,6 +32,8 @@ public:
   virtual void Näytä_kuva(int k, std::int16_t kuvanumero, bool valintakuvaan) = 0;
   virtual void Piilota_kaiutinkehys() = 0;
   virtual void Anna_fokus(int k) = 0;
+  // The whole text of field k selected.
+  virtual void Valitse_vastaus(int k) = 0;
   virtual void Fokus_paneelille() = 0;
   virtual void Sijoita_valintakehykset(int k) = 0;
   // Both frames stand on field k and its speaker.
@@ -84,6 +86,11 @@ public:
   int Kenttien_lkm() const { return static_cast<int>(valmis_.size()); }
   bool Valmis(int k) const;
   bool Täytetty(int k) const;
+  // Field k holds an answer the check found wrong, untouched since: the
+  // way back into the field (right after the check, Tab, Shift+Tab, a
+  // click) shows it selected, so that the first letter replaces it and the
+  // pupil sees that it will; an arrow key, Home or End drops the selection.
+  bool Vanha_vastaus(int k) const;
 
   int Nykyinen_kohta = 0;
   int Edellinen_kohdistus = 0;
@@ -110,4 +117,5 @@ private:
   Saneluikkuna& ikkuna_;
   std::vector<bool> täytetyt_;
   std::vector<bool> valmis_;
+  std::vector<bool> väärät_;
 };

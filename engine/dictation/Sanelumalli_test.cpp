@@ -43,6 +43,8 @@ struct Kirjaava_ikkuna : Saneluikkuna {
     tapahtumat << u"fokus %1"_s.arg(k);
     malli->Kenttä_sai_fokuksen(k);
   }
+  void Valitse_vastaus(int k) override { valittu = k; }
+  int valittu = -1;
   void Fokus_paneelille() override {
     fokus = -1;
     tapahtumat << u"fokus paneelille"_s;

@@ -40,6 +40,7 @@ void Kuvasanelumalli::Aloita(int laji) {
   lukittu_.assign(static_cast<std::size_t>(kentät), laji == 4);
   käytössä_.assign(static_cast<std::size_t>(kentät), false);
   muokattu_.assign(static_cast<std::size_t>(mSanelu::Kierroksen_koko) + 1, false);
+  väärät_.assign(static_cast<std::size_t>(kentät), false);
   Kuvan_tila.assign(static_cast<std::size_t>(m), 0);
   Nykyinen_kohta = Fokuskenttä = 0;
   Sarkain_painettu = Apuikkuna_auki = false;
@@ -90,6 +91,12 @@ void Kuvasanelumalli::Teksti_muuttui(int k, const QString& teksti) {
   t.remove(u'*');
   t.remove(u' ');
   muokattu_[static_cast<std::size_t>(k)] = !t.isEmpty();
+  // The pupil's own change (or a new target's empty box): no old answer.
+  if (!tarkistaa_ && static_cast<std::size_t>(k) < väärät_.size()) väärät_[static_cast<std::size_t>(k)] = false;
+}
+
+bool Kuvasanelumalli::Vanha_vastaus(int k) const {
+  return k >= 0 && static_cast<std::size_t>(k) < väärät_.size() && väärät_[static_cast<std::size_t>(k)] && !Ratkaistu(k);
 }
 
 void Kuvasanelumalli::Näppäin_alas(int k, int& näppäin, int tila, bool caps_lock) {
@@ -162,6 +169,7 @@ void Kuvasanelumalli::Kenttä_sai_fokuksen(int k) {
   }
   if (k == Fokuskenttä) return;
   Fokuskenttä = k;
+  if (Vanha_vastaus(k)) ikkuna_.Valitse_vastaus(k);
   if (laji_ != 4) {
     Nykyinen_kohta = k;
     ikkuna_.AsetaINFO();

@@ -35,6 +35,8 @@ public:
   // The tooltip of box k: message `viesti` of the message table.
   virtual void Aseta_kentän_vihje(int k, std::int32_t viesti) = 0;
   virtual void Anna_fokus(int k) = 0;
+  // The whole text of box k selected.
+  virtual void Valitse_vastaus(int k) = 0;
   virtual bool Kehys_kentällä(int k) const = 0;
   virtual void Sijoita_kehys(int k) = 0;
   virtual void Piilota_kehykset() = 0;
@@ -88,6 +90,11 @@ public:
   // Kinds 1 and 2 show a solved box on green.
   bool Vihreä_tausta(int k) const { return laji_ != 4 && Ratkaistu(k); }
   bool Muokattu(int k) const;
+  // Box k holds an answer the check found wrong, untouched since: the way
+  // back into the box (right after the check, Tab, Shift+Tab, a click)
+  // shows it selected, so that the first letter replaces it and the pupil
+  // sees that it will; an arrow key, Home or End drops the selection.
+  bool Vanha_vastaus(int k) const;
 
   // --- Typing ---------------------------------------------------------------
   // The focus timer: every box usable and box 0 focused (not in kind 4).
@@ -169,6 +176,8 @@ private:
   int laji_ = 1;
   std::vector<bool> ratkaistu_, lukittu_, käytössä_;
   std::vector<bool> muokattu_;
+  std::vector<bool> väärät_;
+  bool tarkistaa_ = false;  // the check writes into the boxes
 };
 
 }  // namespace lindro

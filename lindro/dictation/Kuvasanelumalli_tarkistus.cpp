@@ -174,6 +174,11 @@ void Kuvasanelumalli::Tarkista(int index) {
   Täytetyt = 0;
   for (int i = 0; i < M; ++i) Täytetyt += Muokattu(i) ? 1 : 0;
   const int viimeinen = laji_ == 4 ? 0 : std::min(M, C) - 1;
+  tarkistaa_ = true;
+  struct Kirjoitus {
+    bool& lippu;
+    ~Kirjoitus() { lippu = false; }
+  } kirjoitus{tarkistaa_};
   for (int i = 0; i <= viimeinen; ++i) {
     if (!Muokattu(i)) continue;
     QString teksti = ikkuna_.Kentän_teksti(i);
@@ -222,6 +227,7 @@ void Kuvasanelumalli::Tarkista(int index) {
         ikkuna_.Piilota_kehykset();
     } else {
       ikkuna_.Aseta_kentän_vihje(i, laji_ == 1 ? 135 : laji_ == 2 ? 242 : 404);
+      if (static_cast<std::size_t>(i) < väärät_.size()) väärät_[static_cast<std::size_t>(i)] = true;
       if (static_cast<std::size_t>(i) < mSanelu::Vastatut.size()) mSanelu::Vastatut[static_cast<std::size_t>(i)] = -1;
       if (Täytetyt == 1 && laji_ != 4 && Palauteäänet()) {
         ikkuna_.Lopeta_äänet();
@@ -230,16 +236,23 @@ void Kuvasanelumalli::Tarkista(int index) {
     }
     muokattu_[static_cast<std::size_t>(i)] = false;
   }
+  kirjoitus.lippu = false;
   if (laji_ != 4 && (mSanelu::Ratkaistut >= C || mSanelu::Ratkaistut == mSanelu::Kierroksen_koko))
     ikkuna_.Harjoitus_valmis();
+  // The box the focus goes to; a wrong answer there shows selected, also
+  // when the box had the focus already.
+  const auto fokus = [this](int i) {
+    ikkuna_.Anna_fokus(i);
+    if (Vanha_vastaus(i)) ikkuna_.Valitse_vastaus(i);
+  };
   for (int i = index; i < C; ++i)
     if (!Ratkaistu(i)) {
-      ikkuna_.Anna_fokus(i);
+      fokus(i);
       return;
     }
   for (int i = 0; i <= index && i < C; ++i)
     if (!Ratkaistu(i)) {
-      ikkuna_.Anna_fokus(i);
+      fokus(i);
       return;
     }
 }

@@ -40,6 +40,8 @@ public:
     fokus = k;
     malli->Kenttä_sai_fokuksen(k);
   }
+  void Valitse_vastaus(int k) override { valittu = k; }
+  int valittu = -1;
   bool Kehys_kentällä(int k) const override { return kehys == k; }
   void Sijoita_kehys(int k) override { kehys = k; }
   void Piilota_kehykset() override { kehys = -1; }

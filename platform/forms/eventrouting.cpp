@@ -1,12 +1,14 @@
 #include "platform/forms/eventrouting.h"
 
 #include "platform/forms/control.h"
+#include "platform/forms/disabledclicks.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/typeahead.h"
 #include "platform/text/cp1252.h"
 
 #include <QApplication>
@@ -136,8 +138,9 @@ bool afterDoubleClick = false;
 
 // Input for a window that is still coming up, or that came up a moment
 // ago, is dropped before any widget of it sees it (see Form::holdsInput):
-// the press, its double click and its release, keys and typed text. A
-// moment after a window went away, a click where it stood is dropped
+// the press, its double click and its release, keys that act; typing
+// waits for the moment to pass and then goes into the box that has the
+// focus (typeahead.h). A moment after a window went away, a click where it stood is dropped
 // likewise (Form::holdsClickAt).
 class InputHold : public QObject {
 public:
@@ -146,6 +149,7 @@ public:
     if (hold || !qApp) return;
     hold = new InputHold;
     qApp->installEventFilter(hold);
+    typeahead::setHoldTest(&holds);
   }
   // Windows that are no forms (message and input boxes) and until when
   // they hold their input: held from the registration until a moment
@@ -175,6 +179,7 @@ protected:
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
+    if (typeahead::delivering(event)) return false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
       if (!keyOfThisWindow(widget, static_cast<QKeyEvent*>(event))) return true;
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -192,11 +197,16 @@ protected:
       held = window->form().holdsInput();
       if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         held = window->form().holdsClickAt(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-    } else if (auto box = boxes().constFind(widget->window()); box != boxes().cend()) {
-      held = std::chrono::steady_clock::now() < box.value();
+    } else if (boxes().contains(widget->window())) {
+      held = holds(widget->window());
     }
+    // Typing into a text box is kept for after the hold (typeahead.h).
+    const bool keyOrText = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
+                           event->type() == QEvent::InputMethod;
+    const bool waits = keyOrText && typeahead::waits(widget, event, held);
     if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-      keysDown_.insert(keyId(*static_cast<QKeyEvent*>(event)), held ? nullptr : widget->window());
+      keysDown_.insert(keyId(*static_cast<QKeyEvent*>(event)), held && !waits ? nullptr : widget->window());
+    if (waits) return true;
     if (!held) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
       heldPresses_ |= static_cast<QMouseEvent*>(event)->button();
@@ -204,6 +214,11 @@ protected:
   }
 
 private:
+  static bool holds(const QWidget* window) {
+    if (auto* form = dynamic_cast<const FormWidget*>(window)) return form->form().holdsInput();
+    const auto box = boxes().constFind(window);
+    return box != boxes().cend() && std::chrono::steady_clock::now() < box.value();
+  }
   static int keyId(const QKeyEvent& key) {
     return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : key.key() | 0x40000000;
   }
@@ -249,6 +264,7 @@ void watch(QWidget* widget, Owner owner, QObject* filter) {
 
 void EventRouting::attach(QWidget* widget, Form* form) {
   InputHold::install();
+  disabledclicks::install();
   watch(widget, {form, nullptr}, &instance());
 }
 void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nullptr, control}, &instance()); }

@@ -155,7 +155,8 @@ public:
   // While a window is being shown, and for a moment after, its input is
   // held back: clicks and keys meant for the window underneath (the second
   // click of a double click that opened it, keys typed ahead) never reach
-  // it. True while that moment lasts.
+  // it; typing into a text box waits and arrives after it (typeahead.h).
+  // True while that moment lasts.
   bool holdsInput() const;
   // For the same moment after a window goes away, a click where it stood
   // (global pixels) is held back from the window it revealed: the rest of

@@ -1,10 +1,20 @@
 #include "platform/forms/formtesting.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
+
+// Marks an event as the window system's (QEvent names this class its
+// friend for the test tools).
+class QSpontaneKeyEvent {
+public:
+  static void setSpontaneous(QEvent* event) { event->setSpontaneous(); }
+};
 
 namespace platform::formtesting {
 
@@ -39,6 +49,27 @@ void click(QWidget* widget, QPoint at, Qt::MouseButton button) {
   QCoreApplication::sendEvent(widget, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, local, global, button, Qt::NoButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &release);
+}
+
+void desktopClick(QWidget* widget, QPoint at) {
+  QWidget* top = widget->window();
+  QWindow* window = top->windowHandle();
+  if (!window) return;
+  const QPointF local(widget->mapTo(top, at));
+  const QPointF global(widget->mapToGlobal(at));
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, local, local, global, Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(window, &event);
+  }
+}
+
+void activate(QWidget* widget) {
+  QWidget* window = widget->window();
+  window->activateWindow();
+  for (int pass = 0; pass < 100 && QApplication::activeWindow() != window; ++pass)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 }  // namespace platform::formtesting

@@ -21,6 +21,12 @@ void typeKey(QWidget* widget, int qtKey, const QString& text = {}, Qt::KeyboardM
 void commitText(QWidget* widget, const QString& text);
 // A left click at a pixel position of the widget.
 void click(QWidget* widget, QPoint at = {1, 1}, Qt::MouseButton button = Qt::LeftButton);
+// A left click as the desktop gives it: to the window at the widget's
+// point, for Qt to pick the widget under it and move the focus by it.
+void desktopClick(QWidget* widget, QPoint at = {1, 1});
+// The widget's window made the active one, as the desktop does with a
+// window the pupil works in: its focus events come at once.
+void activate(QWidget* widget);
 
 }  // namespace platform::formtesting
 

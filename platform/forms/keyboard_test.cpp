@@ -8,9 +8,11 @@
 #include "platform/testsupport/desktopinput.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QLineEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -133,6 +135,52 @@ TEST_F(KeyboardTest, ACharacterPutInPlaceOfACtrlKeysIsTyped) {
 TEST_F(KeyboardTest, InputMethodTextReachesAPictureBox) {
   formtesting::commitText(form->picKenttä.widget(), QStringLiteral("å"));
   EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 229"), QStringLiteral("pic.KeyPress 229")}));
+}
+
+// What is typed into a text box while a new window holds its input waits
+// for that moment and then arrives whole and in order, through the
+// handlers; keys that act (Return, Escape) and keys for a control that is
+// no text box are held as before.
+TEST_F(KeyboardTest, TypingIntoATextBoxWaitsOutTheNewWindowsHold) {
+  struct Tapaus {
+    const char* nimi;
+    bool laatikkoon;
+    QString näppäimet;  // '\b' Backspace, '\r' Return, '\x1b' Escape
+    QString teksti;
+    QString loki;  // the control's key presses, joined
+  };
+  const Tapaus tapaukset[] = {
+      {"letters and a space", true, QStringLiteral("aino k"), QStringLiteral("AINO K"), QStringLiteral("65 73 78 79 32 75")},
+      {"backspace edits", true, QStringLiteral("ab\bc"), QStringLiteral("AC"), QStringLiteral("65 66 8 67")},
+      {"return and escape are held", true, QStringLiteral("a\r\x1b" "b"), QStringLiteral("AB"), QStringLiteral("65 66")},
+      {"no text box", false, QStringLiteral("ab"), QString(), QString()},
+  };
+  const auto näppäin = [](QChar c) {
+    if (c == u'\b') return int(Qt::Key_Backspace);
+    if (c == u'\r') return int(Qt::Key_Return);
+    if (c == u'\x1b') return int(Qt::Key_Escape);
+    return c == u' ' ? int(Qt::Key_Space) : Qt::Key_A + (c.unicode() - u'a');
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    form->Hide();
+    form->txtNimi.setText(QString());
+    QStringList painallukset;
+    form->txtNimi.KeyPress = [&painallukset](int& KeyAscii) { painallukset << QString::number(KeyAscii); };
+    setNewWindowInputHold(100);
+    form->Show();
+    Control& kohde = t.laatikkoon ? static_cast<Control&>(form->txtNimi) : form->picKenttä;
+    kohde.SetFocus();
+    for (QChar c : t.näppäimet) formtesting::typeKey(kohde.widget(), näppäin(c), QString(c));
+    EXPECT_TRUE(form->holdsInput());
+    EXPECT_EQ(form->txtNimi.Text(), QString()) << "before the moment has passed";
+    QEventLoop odotus;
+    QTimer::singleShot(150, &odotus, &QEventLoop::quit);
+    odotus.exec();
+    setNewWindowInputHold(0);
+    EXPECT_EQ(form->txtNimi.Text(), t.teksti);
+    EXPECT_EQ(painallukset.join(u' '), t.loki);
+  }
 }
 
 struct KeyRow {

@@ -4,6 +4,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/pointerhold.h"
+#include "platform/forms/textbox.h"
 #include "platform/forms/twips.h"
 
 #include <QCoreApplication>
@@ -267,6 +268,54 @@ TEST_F(MouseTest, AControlsEventsDoNotReachItsContainer) {
   send(sana.widget(), QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
   send(sana.widget(), QEvent::MouseMove, {4, 3}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(log(), (QStringList{QStringLiteral("sana.Down"), QStringLiteral("sana.Move")}));
+}
+
+// A text box with the keyboard, a panel and disabled buttons: one in the
+// panel, one on the form.
+class frmNapit : public Form {
+public:
+  frmNapit() : Form(QStringLiteral("frmNapit")), txtNimi(*this), picPaneeli(*this), picNappi(asContainer(picPaneeli)),
+               picSuora(*this) {
+    Move(0, 0, 9000, 6000);
+    txtNimi.Move(150, 150, 3000, 300);
+    picPaneeli.Move(150, 900, 4000, 3000);
+    picNappi.Move(150, 150, 1200, 450);
+    picSuora.Move(4800, 900, 1200, 450);
+    picPaneeli.MouseDown = [](int, int, float, float) { log() << QStringLiteral("panel.Down"); };
+    for (PictureBox* b : {&picNappi, &picSuora})
+      b->MouseDown = [](int, int, float, float) { log() << QStringLiteral("button.Down"); };
+  }
+  void Form_MouseDown(int, int, float, float) override { log() << QStringLiteral("Form.Down"); }
+  TextBox txtNimi;
+  PictureBox picPaneeli, picNappi, picSuora;
+};
+
+// A click on a disabled button, in a panel or on the form, goes to its
+// container and leaves the keyboard in the box it was in; an enabled one
+// takes the focus by the click.
+TEST_F(MouseTest, AClickOnADisabledButtonLeavesTheFocusWhereItWas) {
+  auto& f = forms::Load<frmNapit>();
+  f.Show();
+  struct Tapaus {
+    const char* nimi;
+    PictureBox* nappi;
+    bool käytössä;
+    QString säiliö;  // what the click reached
+  };
+  const Tapaus tapaukset[] = {
+      {"disabled, in a panel", &f.picNappi, false, QStringLiteral("panel.Down")},
+      {"disabled, on the form", &f.picSuora, false, QStringLiteral("Form.Down")},
+      {"enabled", &f.picNappi, true, QStringLiteral("button.Down")},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    t.nappi->setEnabled(t.käytössä);
+    f.txtNimi.SetFocus();
+    log().clear();
+    formtesting::desktopClick(t.nappi->widget(), {5, 5});
+    EXPECT_EQ(log().join(u' '), t.säiliö);
+    EXPECT_EQ(f.widget()->focusWidget() == f.txtNimi.widget(), !t.käytössä);
+  }
 }
 
 }  // namespace

@@ -213,6 +213,9 @@ public:
   // --- drawing (painter units are twips)
   struct Highlight {
     int start = 0, length = 0;
+    // Only a background behind the selected text, which keeps its own
+    // colours (marks of a check that the selection must not hide).
+    bool keepColors = false;
   };
   // The text over an area of the whole laid-out document (page 1 top left at
   // 0, 0), with the selection highlighted and the caret drawn when >= 0.

@@ -24,6 +24,7 @@ using richformat::twipsPerPixel;
 // The selection's colours: the system's highlight.
 const QColor highlightColor(0x33, 0x99, 0xFF);
 const QColor highlightTextColor(Qt::white);
+const QColor lightHighlightColor(0x8C, 0xC4, 0xFF);
 
 }  // namespace
 
@@ -166,8 +167,8 @@ void RichDocument::draw(QPainter& painter, const QRectF& area, const Highlight& 
   if (selection.length > 0) {
     QAbstractTextDocumentLayout::Selection highlight;
     highlight.cursor = cursorAt(selection.start, selection.length);
-    highlight.format.setBackground(highlightColor);
-    highlight.format.setForeground(highlightTextColor);
+    highlight.format.setBackground(selection.keepColors ? lightHighlightColor : highlightColor);
+    if (!selection.keepColors) highlight.format.setForeground(highlightTextColor);
     context.selections.append(highlight);
   }
   painter.save();

@@ -64,6 +64,7 @@ void RichTextControl::copyPropertiesFrom(const Control& other) {
   maxLength_ = o.maxLength_;
   pasteRefused_ = o.pasteRefused_;
   singleLine_ = o.singleLine_;
+  selectionKeepsColors_ = o.selectionKeepsColors_;
   frameMode_ = o.frameMode_;
   wholePages_ = o.wholePages_;
 }
@@ -105,6 +106,11 @@ void RichTextControl::setSingleLine(bool single) {
   }
   scrollX_ = 0;
   keepCaretInLine();
+  redraw();
+}
+
+void RichTextControl::setSelectionKeepsColors(bool keep) {
+  selectionKeepsColors_ = keep;
   redraw();
 }
 

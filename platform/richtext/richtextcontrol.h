@@ -67,6 +67,10 @@ public:
   // middle click and dropped text.
   bool PasteRefused() const { return pasteRefused_; }
   void setPasteRefused(bool refused) { pasteRefused_ = refused; }
+  // The selection only lays a background behind the text, which keeps its
+  // own colours (an answer marked letter by letter, shown selected).
+  bool SelectionKeepsColors() const { return selectionKeepsColors_; }
+  void setSelectionKeepsColors(bool keep);
   // One line that never wraps: the page is made as wide as any text needs
   // and the view scrolls sideways to keep the caret in sight. Set it after
   // the page layout (the layout's width is replaced).
@@ -134,6 +138,7 @@ private:
   bool wholePages_ = false;
   bool pasteRefused_ = false;
   bool singleLine_ = false;
+  bool selectionKeepsColors_ = false;
   double scrollX_ = 0;
   std::int32_t shownForeColor_;
   platform::Font shownFont_;

@@ -89,7 +89,7 @@ void RichTextView::paintEvent(QPaintEvent*) {
                     control_->viewHeight());
   const RichDocument& doc = control_->document();
   const int caret = hasFocus() && editable() ? doc.caretPosition() : -1;
-  doc.draw(painter, area, {doc.selStart(), doc.selLength()}, caret);
+  doc.draw(painter, area, {doc.selStart(), doc.selLength(), control_->SelectionKeepsColors()}, caret);
 }
 
 void RichTextView::mousePressEvent(QMouseEvent* event) {

@@ -1,8 +1,11 @@
 #include "platform/testsupport/keyburst.h"
 
+#include "platform/forms/form.h"
+
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace testsupport {
@@ -113,6 +116,23 @@ void deliverQueuedKeys() {
     if (courier().waiting == 0 && counter.count == before) break;
   }
   qApp->removeEventFilter(&counter);
+}
+
+bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QString& keys, int holdMs) {
+  platform::setNewWindowInputHold(holdMs);
+  platform::Form* window = show();
+  // The window system sends keys to a window once it is active.
+  for (int pass = 0; window && pass < 100 && QApplication::activeWindow() != window->widget(); ++pass)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  const bool held = window && window->holdsInput();
+  queueKeys(keys);
+  deliverQueuedKeys();
+  QEventLoop wait;
+  QTimer::singleShot(holdMs + 50, &wait, &QEventLoop::quit);
+  wait.exec();
+  deliverQueuedKeys();
+  platform::setNewWindowInputHold(0);
+  return held;
 }
 
 }  // namespace testsupport

@@ -6,6 +6,11 @@
 // still waiting in the queue, as with a real keyboard.
 #include <QString>
 #include <Qt>
+#include <functional>
+
+namespace platform {
+class Form;
+}
 
 namespace testsupport {
 
@@ -25,5 +30,12 @@ int keyOfCharacter(QChar c, Qt::KeyboardModifiers& modifiers);
 // keys a handler held back for later (behind a repaint, a timer of zero)
 // have been handled too: until a pass of the loop handles no key.
 void deliverQueuedKeys();
+
+// Keys typed as soon as a window shows, while it holds its input for the
+// new-window moment (the hold on for `holdMs` while `show` brings the
+// window up and returns it): queued at once and delivered, then the moment
+// waited out and whatever waited for it delivered too. True when the
+// window still held its input as the keys came.
+bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QString& keys, int holdMs = 300);
 
 }  // namespace testsupport

@@ -849,6 +849,33 @@ TEST_F(Tarmelo4_demokulku, UusiBeforeAPasswordLeavesTheKeyboardInThePasswordBox)
   }
 }
 
+// A name typed as soon as the login shows, while it still holds its input
+// for a new window's moment: every letter lands in the name box.
+TEST_F(Tarmelo4_demokulku, ANameTypedAsSoonAsTheLoginShowsIsWhole) {
+  EXPECT_TRUE(testsupport::typeAsWindowAppears([]() -> platform::Form* { return &Käynnistä_kirjautumiseen(); },
+                                               QStringLiteral("aino korhonen")));
+  EXPECT_EQ(platform::forms::Loaded<tarmelo::frmKirjautuminen>()->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+  EXPECT_EQ(viestit, QStringList{});
+}
+
+// A click on a greyed button of the fresh login, as the desktop clicks,
+// leaves the keyboard in the name box: the next letter lands there.
+TEST_F(Tarmelo4_demokulku, AClickOnAGreyedLoginButtonLeavesTheKeyboardInTheNameBox) {
+  tarmelo::frmKirjautuminen& k = Käynnistä_kirjautumiseen();
+  for (platform::PictureBox* nappi : {&k.btnUusi, &k.btnMuuta}) {
+    SCOPED_TRACE(nappi->Name().toStdString());
+    ASSERT_FALSE(nappi->Enabled());
+    k.txtNimi.setText(QString());
+    k.txtNimi.SetFocus();
+    platform::DoEvents();
+    platform::formtesting::desktopClick(nappi->widget(), nappi->widget()->rect().center());
+    EXPECT_EQ(k.widget()->focusWidget(), k.txtNimi.widget());
+    testsupport::queueKeys(QStringLiteral("a"));
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(k.txtNimi.Text(), QStringLiteral("A"));
+  }
+}
+
 // A stored user's login typed in one go, faster than the login handles
 // the keys (every key already waiting; rolled over, Return still down as
 // the first letter of the password goes): both boxes hold every character

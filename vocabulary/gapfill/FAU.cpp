@@ -307,6 +307,7 @@ void FAU::Sijoita_kursori() {
     Kursorin_leveys = CLng(m.Leveys(Aukon_teksti(g), koko));
   }
   Kursori.Move(Aukon_x(g), Rivin_y(r), Kursorin_leveys, Rivin_korkeus(r));
+  Sovita_kursori_kirjoitukseen();
   Kursori.setVisible(Ratkaistut_aukot != a::Aukkomäärä && Pysty_Scrolli.Value() != Pysty_Scrolli.Max());
   if (aukko.Ratkaistu != 1 && a::Kirjoitus_käynnissä == 1 && Kursori.Visible()) Kursori.SetFocus();
   else if (Pohja.Visible()) Pohja.SetFocus();
@@ -403,9 +404,22 @@ void FAU::Kursori_GotFocus() {
   Kursori.setForeColor(ratkaistu ? Vihreä : 0);
 }
 
+// While an answer is typed the box grows with it over the row, as far as
+// the text area's right edge, so that what is judged is what shows; past
+// that edge it scrolls to its caret. It is never narrower than its gap.
+void FAU::Sovita_kursori_kirjoitukseen() {
+  if (a::Kirjoitus_käynnissä != 1) return;
+  Mittari m(Size);
+  constexpr double kohdistimen_tila = 120;
+  const double kirjoitettu = m.Leveys(Kursori.Text(), Kursori.Font().Size) + kohdistimen_tila;
+  const double tilaa = std::max<double>(Kursorin_leveys, Pohja.ScaleWidth() - Kursori.Left());
+  Kursori.setWidth(std::clamp<double>(kirjoitettu, Kursorin_leveys, tilaa));
+}
+
 void FAU::Kursori_Change() {
   if (Kursori.Text().size() > 1000) Kursori.setText(Kursori.Text().left(1000));
   if (a::Kirjoitus_käynnissä == 1) Kirjoitettu_teksti = Kursori.Text();
+  Sovita_kursori_kirjoitukseen();
   Kursori.setForeColor(a::Lauseaukot[std::size_t(a::Aktiivinen_aukko)].Ratkaistu == 1 ? Vihreä : 0);
 }
 

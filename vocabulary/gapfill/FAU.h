@@ -48,6 +48,7 @@ public:
 
   void Pohja_MouseDown(float X, float Y);
   void Kursori_Change();
+  void Sovita_kursori_kirjoitukseen();
   void Kursori_DblClick();
   void Kursori_GotFocus();
   void Pohja_GotFocus();

@@ -11,8 +11,11 @@
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mSounds_laitteet.h"
 
+#include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 
 
@@ -248,6 +251,23 @@ TEST_F(Aukkolauseikkuna, koko_lause_tarkistetaan_ensin) {
   EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 1);
   w.Kursori.setText(u"fel"_s);
   EXPECT_EQ(w.Tarkasta_Lause_kokonaan(), 0);
+}
+
+// More letters than the gap is wide (a held key): the typing box grows with
+// them over the row, so that the whole answer and the caret behind it show,
+// and it stays inside the text area.
+TEST_F(Aukkolauseikkuna, pitkä_kirjoitus_näkyy_kohdistimeen_asti) {
+  FAU& w = Avaa();
+  const double aukko = w.Kursori.Width();
+  const QString pitkä(35, u'x');
+  Merkki(w, u'x');
+  for (int i = 1; i < pitkä.size(); ++i) platform::formtesting::typeKey(w.Kursori.widget(), Qt::Key_X, u"x"_s);
+  ASSERT_EQ(w.Kursori.Text(), pitkä);
+  auto* laatikko = static_cast<QLineEdit*>(w.Kursori.widget());
+  EXPECT_GT(w.Kursori.Width(), aukko);
+  EXPECT_LE(QFontMetrics(laatikko->font()).horizontalAdvance(pitkä), laatikko->width());
+  EXPECT_TRUE(laatikko->rect().contains(laatikko->inputMethodQuery(Qt::ImCursorRectangle).toRect()));
+  EXPECT_LE(w.Kursori.Left() + w.Kursori.Width(), w.Pohja.ScaleWidth());
 }
 
 TEST_F(Aukkolauseikkuna, lyhyt_väärä_vastaus_näyttää_palautteen_kursorin_päällä) {

@@ -11,6 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testhelpers.h"
 
 #include <QApplication>
@@ -248,6 +249,44 @@ TEST_F(Sorvanta3_työpöydällä, kirjautuminen_ottaa_kirjoituksen_heti) {
   EXPECT_EQ(koko, QSize(platform::Screen::WidthPixels(), platform::Screen::HeightPixels()));
   kirjautuminen.widget()->resize(koko / 2);
   EXPECT_EQ(kirjautuminen.widget()->size(), koko);
+}
+
+// A name typed as soon as the login shows, while it still holds its input
+// for a new window's moment, lands whole in its name box.
+TEST_F(Sorvanta3_työpöydällä, heti_kirjautumisen_näkyessä_kirjoitettu_nimi_tulee_kokonaan) {
+  const bool piti = testsupport::typeAsWindowAppears(
+      []() -> platform::Form* {
+        platform::forms::Load<Startti::Ikkuna>();
+        Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); });
+        return platform::forms::Loaded<FA>();
+      },
+      u"aino korhonen"_s);
+  ASSERT_NE(platform::forms::Loaded<FA>(), nullptr);
+  EXPECT_TRUE(piti);
+  EXPECT_EQ(platform::forms::Loaded<FA>()->Nimi.Text(), u"Aino Korhonen");
+}
+
+// A click on a greyed button of the login, as the desktop clicks, leaves
+// the keyboard in the name box: the next letter lands there.
+TEST_F(Sorvanta3_työpöydällä, harmaan_napin_napsautus_jättää_näppäimistön_nimikenttään) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); }));
+  FA& fa = *platform::forms::Loaded<FA>();
+  int harmaita = 0;
+  for (platform::CommandButton* nappi : {&fa.Oppilas_OK, &fa.Peru, &fa.Lopeta, &fa.Muuta, &fa.Uusi}) {
+    if (nappi->Enabled() || !nappi->Visible()) continue;
+    SCOPED_TRACE(nappi->Caption().toStdString());
+    ++harmaita;
+    fa.Nimi.setText(QString());
+    fa.Nimi.SetFocus();
+    platform::DoEvents();
+    platform::formtesting::desktopClick(nappi->widget(), nappi->widget()->rect().center());
+    EXPECT_EQ(fa.widget()->focusWidget(), fa.Nimi.widget());
+    testsupport::queueKeys(u"a"_s);
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(fa.Nimi.Text(), u"A"_s);
+  }
+  EXPECT_GE(harmaita, 1) << "Muuta is greyed on a fresh login";
 }
 
 // The second click of a double click on a tile lands in the exercise that

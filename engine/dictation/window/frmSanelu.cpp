@@ -225,6 +225,12 @@ void frmSanelu::Anna_fokus(int k) {
   if (Fokuksen_saanut != k) Teksti_GotFocus(k);
 }
 
+void frmSanelu::Valitse_vastaus(int k) {
+  if (!Teksti.exists(k)) return;
+  platform::RichDocument& d = Teksti(k).document();
+  d.select(0, d.length());
+}
+
 void frmSanelu::Fokus_paneelille() { Paneeli.SetFocus(); }
 
 bool frmSanelu::Kehykset_kentällä(int k) const {

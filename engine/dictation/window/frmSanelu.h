@@ -13,6 +13,7 @@
 // (toolbar methods, the grammar-topic popup, previous and next).
 #include "engine/compare/matching/window/Kielioppiaihevalikko.h"
 #include "engine/dictation/Sanelumalli.h"
+#include "engine/dictation/Vastauskentän_napsautus.h"
 #include "engine/dictation/mSanelu.h"
 #include "engine/toolbar/bars/Palkkilomake.h"
 
@@ -80,6 +81,7 @@ public:
   void Teksti_KeyDown(int Index, int& KeyCode, int Shift);
   void Teksti_KeyPress(int Index, int& KeyAscii);
   void Teksti_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Teksti_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void Kaiutin_Click(int Index);
   void Palaute_MouseDown(int Index, int Button, int Shift, float X, float Y);
   void Valintakuva_MouseDown(int Button, int Shift, float X, float Y);
@@ -126,6 +128,7 @@ private:
   void Näytä_kuva(int k, std::int16_t kuvanumero, bool valintakuvaan) override;
   void Piilota_kaiutinkehys() override;
   void Anna_fokus(int k) override;
+  void Valitse_vastaus(int k) override;
   void Fokus_paneelille() override;
   bool Kehykset_kentällä(int k) const override;
   void Piilota_valintakehykset() override;
@@ -137,4 +140,5 @@ private:
   // The field whose focus event ran last (the focus of a window that is
   // not active arrives later; the model must see it at once).
   int Fokuksen_saanut = -1;
+  Vastauskentän_napsautus Napsautus;
 };

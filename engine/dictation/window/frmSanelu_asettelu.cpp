@@ -46,6 +46,8 @@ void Sovita_sivu(platform::RichTextControl& kenttä) {
   // The box is one line high: a long answer scrolls sideways instead of
   // wrapping onto lines the box cannot show.
   kenttä.setSingleLine(true);
+  // An old answer shown selected keeps its marked letters' colours.
+  kenttä.setSelectionKeepsColors(true);
 }
 
 }  // namespace

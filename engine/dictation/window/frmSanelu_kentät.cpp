@@ -19,6 +19,7 @@ void frmSanelu::Kytke_tapahtumat() {
   Teksti.KeyDown = [this](int k, int& koodi, int tila) { Teksti_KeyDown(k, koodi, tila); };
   Teksti.KeyPress = [this](int k, int& merkki) { Teksti_KeyPress(k, merkki); };
   Teksti.MouseDown = [this](int k, int b, int s, float x, float y) { Teksti_MouseDown(k, b, s, x, y); };
+  Teksti.MouseUp = [this](int k, int b, int s, float x, float y) { Teksti_MouseUp(k, b, s, x, y); };
   Teksti.MouseMove = [this](int k, int, int, float, float) { Näytä_INFO(k); };
   Kaiutin.Click = [this](int k) { Kaiutin_Click(k); };
   Kaiutin.MouseMove = [this](int k, int, int, float, float) { Näytä_INFO(k); };
@@ -54,6 +55,7 @@ void frmSanelu::Teksti_Change(int Index) {
 
 void frmSanelu::Teksti_GotFocus(int Index) {
   Fokuksen_saanut = Index;
+  Napsautus.Fokus(Index);
   Valinta(0).Refresh();
   Valinta(1).Refresh();
   Valinta(0).Container().Refresh();
@@ -63,18 +65,24 @@ void frmSanelu::Teksti_GotFocus(int Index) {
 
 void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
   if (!Visible() || !Teksti.exists(Index)) return;
-  // Typing after a coloured result is black.
+  // Typing after a coloured result is black. An old answer shown selected
+  // keeps its marks until a letter replaces it (below).
   platform::RichTextControl& kenttä = Teksti(Index);
-  if (kenttä.EditMode() == 0) kenttä.document().formatSelection({.color = 0});
+  if (kenttä.EditMode() == 0 && kenttä.document().selLength() == 0) kenttä.document().formatSelection({.color = 0});
   Peli.Näppäin_alas(Index, KeyCode, Shift, platform::capsLockOn());
 }
 
 void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
   if (!Visible()) return;
   Peli.Merkki_painettu(Index, KeyAscii);
+  // A letter over a selection (an old answer) replaces it in black.
+  if (KeyAscii == 0 || !Teksti.exists(Index)) return;
+  platform::RichTextControl& kenttä = Teksti(Index);
+  if (kenttä.EditMode() == 0 && kenttä.document().selLength() > 0) kenttä.document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
+  Napsautus.Painettu(Index, Button);
   Hiiri_X = static_cast<std::int32_t>(std::nearbyint(X));
   Hiiri_Y = static_cast<std::int32_t>(std::nearbyint(Y));
   Hakusana.clear();
@@ -91,6 +99,14 @@ void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
     Hakusana2.clear();
   }
   Näytä_sanavalikko(Index, true);
+}
+
+// The click that brought the focus into a field with an old answer shows
+// that answer selected, as the other ways into the field do.
+void frmSanelu::Teksti_MouseUp(int Index, int Button, int, float, float) {
+  if (Napsautus.Vapautettu(Index, Button) && Peli.Vanha_vastaus(Index) && Teksti.exists(Index) &&
+      Teksti(Index).document().selLength() == 0)
+    Valitse_vastaus(Index);
 }
 
 void frmSanelu::Kaiutin_Click(int Index) {

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -216,6 +217,72 @@ TEST_F(Saneluikkuna_test, väärä_sana_värittyy_kirjaimittain) {
   f.Teksti(k).document().setSelStart(Teksti(f, k).size());
   platform::formtesting::typeKey(W(f, k), Qt::Key_E, u"e"_s);
   EXPECT_EQ(Väri(f, k, 5), 0);
+}
+
+// Every way back into a field whose answer the check found wrong shows that
+// answer selected, so that the first letter replaces it; an arrow key,
+// Home or End drops the selection and the old answer is edited where the
+// caret goes. Each case starts with "xq" judged wrong in field 1.
+TEST_F(Saneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_valittuna) {
+  const auto näppäin = [](frmSanelu& f, int avain, Qt::KeyboardModifiers vaihto = {}) {
+    platform::formtesting::typeKey(W(f, f.Peli.Nykyinen_kohta), avain, avain == Qt::Key_Tab ? u"\t"_s : QString(), vaihto);
+  };
+  const auto tab = [näppäin](frmSanelu& f) { näppäin(f, Qt::Key_Tab); };
+  const auto takaisin = [näppäin](frmSanelu& f) { näppäin(f, Qt::Key_Backtab, Qt::ShiftModifier); };
+  constexpr int k = 1;
+  struct Tapaus {
+    const char* nimi;
+    std::function<void(frmSanelu&)> tie;
+    int avain;  // pressed after the way back, 0 none
+    bool eteen;  // the letter goes in front of the old answer, else behind it
+  };
+  const Tapaus tapaukset[] = {
+      {"right after the check", [](frmSanelu&) {}, 0, false},
+      {"Tab away and Shift+Tab back", [&](frmSanelu& f) { tab(f), takaisin(f); }, 0, false},
+      {"Shift+Tab away and Tab back", [&](frmSanelu& f) { takaisin(f), tab(f); }, 0, false},
+      {"a click",
+       [&](frmSanelu& f) {
+         tab(f);
+         platform::formtesting::desktopClick(W(f, k), W(f, k)->rect().center());
+       },
+       0, false},
+      {"End", [](frmSanelu&) {}, Qt::Key_End, false},
+      {"Home", [](frmSanelu&) {}, Qt::Key_Home, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    frmSanelu& f = Avaa();
+    platform::formtesting::activate(f.widget());
+    f.Teksti(k).SetFocus();
+    Kirjoita(f, k, u"xq"_s);
+    Enter(f, k);
+    const QString vanha = Teksti(f, k);
+    const auto värit = [&f] {
+      QList<std::int32_t> v;
+      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+      return v;
+    };
+    const QList<std::int32_t> merkit = värit();
+    ASSERT_FALSE(f.Peli.Valmis(k));
+    ASSERT_TRUE(vanha.startsWith(u"xq"_s));
+    t.tie(f);
+    ASSERT_EQ(f.Peli.Nykyinen_kohta, k);
+    const QString malli = mSanelu::Sanelurivit[std::size_t(k)].Teksti;
+    if (t.avain == 0) {
+      EXPECT_EQ(f.Teksti(k).document().selText(), vanha);
+      EXPECT_EQ(värit(), merkit) << "the marks still show";
+      Kirjoita(f, k, malli);
+      EXPECT_EQ(Teksti(f, k), malli);
+      Enter(f, k);
+      EXPECT_TRUE(f.Peli.Valmis(k));
+    } else {
+      platform::formtesting::typeKey(W(f, k), t.avain);
+      EXPECT_EQ(f.Teksti(k).document().selLength(), 0);
+      Kirjoita(f, k, u"z"_s);
+      EXPECT_EQ(Teksti(f, k), t.eteen ? u"z"_s + vanha : vanha + u"z"_s);
+    }
+    platform::formtesting::reset();
+  }
 }
 
 TEST_F(Saneluikkuna_test, enter_tarkistaa_kaikki_täytetyt_kentät) {

@@ -13,6 +13,7 @@ struct AukkokenttäTietue {
   std::int16_t Ratkaistu = 0;      // -1 once solved
   std::int16_t Kirjoitettu = 0;    // -1 once the pupil has edited it
   std::int16_t Tarkistamatta = 0;  // -1 when changed since its last check
+  std::int16_t Väärä_vastaus = 0;  // -1 while the answer a check found wrong stands untouched
   std::int16_t Numeroitu = 0;      // -1 while a number label stands in front
   std::int32_t Numeron_siirtymä = 0;  // label start relative to Alku (negative)
   std::int32_t Numeron_pituus = 0;

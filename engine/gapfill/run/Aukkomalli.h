@@ -134,6 +134,13 @@ public:
   // The position behind the last character of gap g's answer that is no
   // filler or space (the gap's first typing position when it holds none).
   std::int32_t Vastauksen_loppu(std::int16_t g);
+  // Gap g holds an answer a check found wrong, untouched since.
+  bool Vanha_vastaus(std::int16_t g) const;
+  // The caret into gap g as the pupil comes to it: at its first typing
+  // position, or, over an answer a check found wrong, that whole answer
+  // selected, so that the first letter replaces it and the pupil sees that
+  // it will (an arrow key, Home or End drops the selection).
+  void Tule_aukkoon(std::int16_t g);
   void Näppäin_alas(int& näppäin, int vaihto, bool caps_lock);
   void Merkki_painettu(int& merkki);
   void Napsautus();
@@ -254,11 +261,9 @@ public:
   bool Erikoismerkki_odottaa = false;
   QString Erikoismerkin_koodi = QStringLiteral("0");
   bool Näppäily_kesken = false;
-  // A gap whose typed answer Enter found wrong, and the caret the check
-  // left behind that answer: a letter typed there first begins a new try
-  // in place of the old answer; a move or a deletion first edits it.
-  std::int16_t Uusi_yritys_aukko = 0;
-  std::int32_t Uusi_yritys_kohta = -1;
+  // The active gap when the left button went down in the text: a click
+  // that comes into another gap comes to it as Tule_aukkoon says.
+  std::int16_t Aukko_ennen_napsautusta = 0;
   std::int32_t Klikkausaika = 0;
   std::int16_t Klikkausaukko = 0;
   std::int32_t Painallus_X = -1, Painallus_Y = -1;
@@ -295,6 +300,9 @@ private:
   QRectF Aukon_paikka(std::int16_t g) const;
   double Aukon_näyttöpaikka(std::int16_t g, int laji) const;
   void Enter_tarkistus(std::int16_t G, int& merkki);
+  // Gap g active with the highlight on it, also when the active gap was
+  // assigned without moving the highlight.
+  void Korosta_aktiivisena(std::int16_t g);
   void Poista_merkki(bool askelpalautin, std::int32_t P, std::int32_t L, std::int16_t G);
   // Takes the check's stars out of gap G, the caret P and selection length
   // L kept on the same letters; true when there were any.

@@ -309,14 +309,39 @@ std::int32_t Aukkomalli::Vastauksen_loppu(std::int16_t g) {
   return std::max(p, k.Alku + 1);
 }
 
+bool Aukkomalli::Vanha_vastaus(std::int16_t g) const {
+  return g > 0 && std::size_t(g) < Kentät.size() && Kentät[std::size_t(g)].Väärä_vastaus == -1 &&
+         Kentät[std::size_t(g)].Ratkaistu == 0;
+}
+
+void Aukkomalli::Tule_aukkoon(std::int16_t g) {
+  if (g <= 0 || std::size_t(g) >= Kentät.size()) return;
+  const std::int32_t alku = Kentät[std::size_t(g)].Alku + 1;
+  Aseta_kohdistin(alku);
+  if (!Vanha_vastaus(g)) return;
+  const std::int32_t loppu = Vastauksen_loppu(g);
+  if (loppu > alku) Doc().select(alku, loppu - alku);
+}
+
+void Aukkomalli::Korosta_aktiivisena(std::int16_t g) {
+  // Vaihda_aktiivinen_aukkokohta moves the highlight only to another gap.
+  if (g == Aktiivinen_aukko && Edellinen_aukko != g) Aktiivinen_aukko = 0;
+  Vaihda_aktiivinen_aukkokohta(g);
+}
+
 void Aukkomalli::Napsautus() {
   const std::int16_t c = basAukkoField::Aukko_kohdassa(Kentät, Doc().selStart(), Tila);
+  const std::int16_t ennen = Aukko_ennen_napsautusta;
+  Aukko_ennen_napsautusta = 0;
   if (c == 0) {
     Klikkausaika = 0;
     Klikkausaukko = 0;
     return;
   }
   if (c != Aktiivinen_aukko) Vaihda_aktiivinen_aukkokohta(c);
+  // A click that comes into a gap whose answer was found wrong shows that
+  // answer selected; a click in the gap it is in places the caret.
+  if (c != ennen && Doc().selLength() == 0 && Vanha_vastaus(c)) Tule_aukkoon(c);
   const std::int32_t t = Kello ? Kello() : 0;
   if (Klikkausaika != 0 && Klikkausaukko == Aktiivinen_aukko) {
     if (t - Klikkausaika <= 45 &&
@@ -341,7 +366,7 @@ void Aukkomalli::Kaksoisnapsautus() {
 
 void Aukkomalli::Hiiri_alas(int painike, std::int32_t P, int kenttä, bool testitila) {
   platform::RichDocument& doc = Doc();
-  Uusi_yritys_aukko = 0;
+  if (painike == 1) Aukko_ennen_napsautusta = Aktiivinen_aukko;
   if (painike == 1 && P != -1) {
     Koodimuutos_käynnissä = true;
     doc.setSelLength(0);

@@ -35,8 +35,15 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
     return;
   }
   const std::int16_t G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
-  // A move of the caret means the old answer is to be edited.
-  if ((K >= 33 && K <= 40) || K == 9) Uusi_yritys_aukko = 0;
+  // An arrow key drops a selection in a typing gap (an old answer shown
+  // selected, Ctrl+A's): the caret goes to its start or its end.
+  const bool kirjoittava = Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Aukko2 || Tila == Aukkotila::Cloze1 ||
+                           Tila == Aukkotila::Cloze3 || Tila == Aukkotila::Muunnos;
+  if (kirjoittava && G != 0 && K >= 37 && K <= 40 && !(H & Vaihto) && doc.selLength() > 0) {
+    const std::int32_t alku = doc.selStart(), loppu = alku + doc.selLength();
+    Aseta_kohdistin(K == 37 || K == 38 ? alku : loppu);
+    K = 0;
+  }
   if ((K == 90 && H == Ctrl) || (K == 88 && H == Ctrl) || (K == 45 && H == Vaihto) || (K == 86 && H == Ctrl)) K = 0;
   // Ctrl+A in an open gap selects the gap's answer, not the whole text.
   if (K == 65 && H == Ctrl && G != 0 && ikkuna_.Muokkaustila() == 0) {
@@ -97,7 +104,7 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
                                   : basAukkoField::Seuraava_avoin_aukko(Kentät, Aktiivinen_aukko);
     if (N != 0) {
       Vaihda_aktiivinen_aukkokohta(N);
-      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      Tule_aukkoon(Aktiivinen_aukko);
     }
   }
   if ((K == 36 || K == 35) && ikkuna_.Muokkaustila() == 0 && Aktiivinen_aukko != 0 && !Kansikuva_näkyvissä && G != 0) {
@@ -219,12 +226,14 @@ void Aukkomalli::Merkki_painettu(int& C) {
       return;
     }
   }
-  const bool uusi_yritys = G == Uusi_yritys_aukko && P == Uusi_yritys_kohta && L == 0;
-  Uusi_yritys_aukko = 0;
+  // An old answer shown selected goes whole, its marks with it, under the
+  // first letter or deletion.
+  const bool vanha_valittuna = Vanha_vastaus(G) && L > 0;
+  Kentät[std::size_t(G)].Väärä_vastaus = 0;
   // The stars a check writes for missing letters are no part of the answer:
   // an edit of the old answer first takes them out, and a deletion that
   // meets them takes only them.
-  if (!uusi_yritys && Poista_tähdet(G, P, L) && poistava) {
+  if (!(vanha_valittuna && poistava) && Poista_tähdet(G, P, L) && poistava) {
     Koodimuutos_käynnissä = false;
     return;
   }
@@ -235,11 +244,6 @@ void Aukkomalli::Merkki_painettu(int& C) {
   if (C == 0) {
     Koodimuutos_käynnissä = false;
     return;
-  }
-  if (uusi_yritys) {
-    // The old answer and its marks go: the letter starts the new one.
-    const AukkokenttäTietue& k = Kentät[std::size_t(G)];
-    doc.select(k.Alku + 1, std::max(0, k.Loppu - k.Alku - 2));
   }
   Kirjoita_merkki(C, G);
   C = 0;
@@ -314,18 +318,24 @@ void Aukkomalli::Kirjoita_merkki(int C, std::int16_t G) {
 }
 
 void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
-  platform::RichDocument& doc = Doc();
   bool R = false;
   bool T = true;
+  const std::int16_t aktiivinen = Aktiivinen_aukko;
+  // A wrong answer stays in its gap with its marks, to be corrected.
+  const auto tarkista = [this](std::int16_t g) {
+    QString tyhjä;
+    const bool oikein = Tarkista_vastaus(g, tyhjä);
+    if (oikein) Laske_ratkaistu();
+    Kentät[std::size_t(g)].Tarkistamatta = 0;
+    Kentät[std::size_t(g)].Väärä_vastaus = oikein ? 0 : -1;
+    return oikein;
+  };
   if (G != 0) {
     if (Kentät[std::size_t(G)].Tarkistamatta != -1) {
       C = 0;
       return;
     }
-    QString tyhjä;
-    R = Tarkista_vastaus(G, tyhjä);
-    if (R) Laske_ratkaistu();
-    Kentät[std::size_t(G)].Tarkistamatta = 0;
+    R = tarkista(G);
   }
   T = R;
   for (std::size_t i = 1; i < Järjestys.size(); ++i) {
@@ -337,29 +347,21 @@ void Aukkomalli::Enter_tarkistus(std::int16_t G, int& C) {
     }
     T = false;
     Aktiivinen_aukko = j;
-    QString tyhjä;
-    if (Tarkista_vastaus(j, tyhjä)) Laske_ratkaistu();
-    Kentät[std::size_t(j)].Tarkistamatta = 0;
+    tarkista(j);
   }
   C = 0;
-  // A wrong answer stays in the gap with its marks; the caret goes behind
-  // it, where the pupil left off.
-  if (G != 0 && !R && Kentät[std::size_t(G)].Ratkaistu == 0 && G == Aktiivinen_aukko) {
-    const std::int32_t p = Vastauksen_loppu(G);
-    Aseta_kohdistin(p);
-    Uusi_yritys_aukko = G;
-    Uusi_yritys_kohta = p;
-  }
-  std::int16_t B = 0;
-  if (R) B = G;
-  else if (Aktiivinen_aukko != 0 && Kentät[std::size_t(Aktiivinen_aukko)].Ratkaistu == -1) B = Aktiivinen_aukko;
-  if (B != 0) {
-    const std::int16_t N = basAukkoField::Seuraava_avoin_aukko(Kentät, B);
-    if (N != 0) {
-      Piilota_kansikuva();
-      Vaihda_aktiivinen_aukkokohta(N);
-      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
-    }
+  // The checks made each gap active without the highlight. The keys stay
+  // in the gap Enter was pressed in while its answer is wrong, and go on
+  // to the next open gap from it once it is solved; the highlight goes
+  // with them, and the gap is come to as Tule_aukkoon says.
+  Aktiivinen_aukko = aktiivinen;
+  const std::int16_t oma = G != 0 ? G : aktiivinen;
+  std::int16_t kohde = oma;
+  if (oma != 0 && Kentät[std::size_t(oma)].Ratkaistu == -1) kohde = basAukkoField::Seuraava_avoin_aukko(Kentät, oma);
+  if (kohde != 0) {
+    Piilota_kansikuva();
+    Korosta_aktiivisena(kohde);
+    Tule_aukkoon(kohde);
   }
   if (Tila == Aukkotila::Aukko2) Sijoita_vihjesanat();
   // Also after a right answer in Cloze3: the answer took the gap's filler

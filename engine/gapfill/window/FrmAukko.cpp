@@ -80,6 +80,8 @@ FrmAukko::FrmAukko()
   TXa.setVisible(false);
   // A gap is answered by typing, never filled from the clipboard.
   TXa.setPasteRefused(true);
+  // An old answer shown selected keeps its red and green letters.
+  TXa.setSelectionKeepsColors(true);
   TempTX.setVisible(false);
   // The cover and the video button draw no frame of their own.
   for (platform::PictureBox* p : {&Pic_TX_Temp, &Pic_sääntö}) {

@@ -5,6 +5,7 @@
 #include "engine/gapfill/window/Aukkoikkunatesti.h"
 
 #include <QClipboard>
+#include <functional>
 #include <QDropEvent>
 #include <QMimeData>
 
@@ -24,6 +25,15 @@ protected:
   FrmAukko& Avaa_aukot() {
     FrmAukko& f = Avaa(6, 1);
     EXPECT_EQ(f.Malli().Aukkojen_määrä, 3);
+    return f;
+  }
+  // The window with "tal" in gap 2 judged wrong; the caret stays there.
+  FrmAukko& Avaa_tal_väärin() {
+    FrmAukko& f = Avaa_aukot();
+    Napsauta(f, f.Malli().Kentät[2].Alku + 1);
+    Kirjoita(f, u"tal"_s);
+    Enter(f);
+    EXPECT_EQ(f.Malli().Kentät[2].Ratkaistu, 0);
     return f;
   }
 
@@ -49,6 +59,17 @@ protected:
     const Qt::MouseButtons painetut = laji == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(painike);
     QMouseEvent e(laji, kohta, f.TXa.widget()->mapToGlobal(kohta), painike, painetut, Qt::NoModifier);
     QCoreApplication::sendEvent(f.TXa.widget(), &e);
+  }
+  // The gap that carries the active gap's highlight (0 none, -1 several).
+  static int Korostettu(FrmAukko& f) {
+    const Aukkomalli& m = f.Malli();
+    int korostettu = 0;
+    for (std::size_t g = 1; g < m.Kentät.size(); ++g) {
+      const AukkokenttäTietue& k = m.Kentät[g];
+      if (k.Loppu <= k.Alku || f.TXa.document().charFormat(k.Alku + 1, 1).backColor != m.Värit.Aktiivinen_aukko) continue;
+      korostettu = korostettu == 0 ? int(g) : -1;
+    }
+    return korostettu;
   }
   static QPointF Pikseli(FrmAukko& f, int kohta) {
     const QRectF paikka = f.TXa.PlaceOf(kohta);
@@ -139,20 +160,109 @@ TEST_F(Aukkonäppäimet, AfterTheExtraInstructionsLinkTypingReachesTheActiveGap)
   EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
 }
 
-TEST_F(Aukkonäppäimet, RetypingAfterAWrongAnswerStartsANewAnswer) {
-  FrmAukko& f = Avaa_aukot();
-  Aukkomalli& m = f.Malli();
-  Napsauta(f, m.Kentät[3].Alku + 1);
-  Kirjoita(f, u"arbeta"_s);
-  Enter(f);
-  ASSERT_EQ(m.Kentät[3].Ratkaistu, 0);
-  EXPECT_EQ(m.Aktiivinen_aukko, 3);
-  // The caret stands behind the marked answer.
-  EXPECT_EQ(f.TXa.document().selStart(), m.Vastauksen_loppu(3));
-  Kirjoita(f, u"arbetar"_s);
-  EXPECT_EQ(Näkyy(f, 3), u"arbetar"_s);
-  Enter(f);
-  EXPECT_EQ(m.Kentät[3].Ratkaistu, -1);
+// Every way back into a gap whose answer a check found wrong shows that
+// answer selected, in the gap that carries the highlight, so that the first
+// letter replaces it and the pupil sees that it will. Each case starts with
+// "tal" in gap 2 judged wrong (the caret stays there).
+TEST_F(Aukkonäppäimet, EveryWayBackIntoAWrongGapShowsItsAnswerSelected) {
+  const auto tab = [](FrmAukko& f) { Paina(f, Qt::Key_Tab, u"\t"_s); };
+  const auto takaisin = [](FrmAukko& f) { Paina(f, Qt::Key_Backtab, {}, Qt::ShiftModifier); };
+  struct Tapaus {
+    const char* nimi;
+    std::function<void(FrmAukko&)> tie;
+    int aukko;      // the gap the keys go to
+    QString oikea;  // its answer
+  };
+  const Tapaus tapaukset[] = {
+      {"right after its check", [](FrmAukko&) {}, 2, u"talar"_s},
+      {"Tab round", [&](FrmAukko& f) { tab(f), tab(f), tab(f); }, 2, u"talar"_s},
+      {"Shift+Tab back", [&](FrmAukko& f) { tab(f), takaisin(f); }, 2, u"talar"_s},
+      {"Enter's move",
+       [&](FrmAukko& f) {
+         tab(f);
+         Kirjoita(f, u"arbetar"_s);
+         Enter(f);  // right: on to gap 1
+         Kirjoita(f, u"bor"_s);
+         Enter(f);  // right: on to gap 2
+       },
+       2, u"talar"_s},
+      {"a click at its start",
+       [&](FrmAukko& f) {
+         tab(f);
+         const QPointF kohta = Pikseli(f, f.Malli().Kentät[2].Alku + 1);
+         Hiiri(f, QEvent::MouseButtonPress, kohta);
+         Hiiri(f, QEvent::MouseButtonRelease, kohta);
+       },
+       2, u"talar"_s},
+      // zz in gap 1, yy over gap 2's old answer, back to gap 1 and Enter,
+      // which checks both: the keys stay in gap 1, highlighted.
+      {"an Enter that checks two gaps",
+       [&](FrmAukko& f) {
+         takaisin(f);
+         Kirjoita(f, u"zz"_s);
+         tab(f);
+         Kirjoita(f, u"yy"_s);
+         takaisin(f);
+         Enter(f);
+       },
+       1, u"bor"_s},
+  };
+  // The same in Lindro's run of the window, which opens with its screen help.
+  Palkin_palvelut::Näytä_näytön_ohje = [] {};
+  for (const Tuote tuote : {Tuote::Pelvio3, Tuote::Lindro}) {
+    for (const Tapaus& t : tapaukset) {
+      SCOPED_TRACE(t.nimi);
+      SCOPED_TRACE(tuote == Tuote::Lindro ? "Lindro" : "Pelvio3");
+      mTuote::Nykyinen = tuote;
+      FrmAukko& f = Avaa_tal_väärin();
+      Aukkomalli& m = f.Malli();
+      t.tie(f);
+      const int g = t.aukko;
+      ASSERT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, 0);
+      EXPECT_EQ(m.Aktiivinen_aukko, g);
+      EXPECT_EQ(Korostettu(f), g);
+      const QString vanha = Näkyy(f, g);
+      EXPECT_FALSE(vanha.isEmpty());
+      EXPECT_EQ(f.TXa.document().selText(), vanha);
+      Kirjoita(f, t.oikea);
+      EXPECT_EQ(Näkyy(f, g), t.oikea);
+      EXPECT_EQ(Korostettu(f), g);
+      Enter(f);
+      EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1);
+      platform::forms::Unload(f);
+      platform::forms::collectUnloaded();
+    }
+  }
+  mTuote::Nykyinen = Tuote::Pelvio3;
+  Palkin_palvelut::Näytä_näytön_ohje = nullptr;
+}
+
+// With a wrong answer shown selected, an arrow key, Home or End drops the
+// selection and the old answer is edited where the caret goes: typed at
+// its end it is finished, typed at its start it is put in front.
+TEST_F(Aukkonäppäimet, AMoveInAWrongAnswerEditsItWhereTheCaretGoes) {
+  struct Tapaus {
+    const char* nimi;
+    int näppäin;
+    QString kirjoitettu, näkyy;
+  };
+  const Tapaus tapaukset[] = {
+      {"End", Qt::Key_End, u"ar"_s, u"talar"_s},
+      {"Right", Qt::Key_Right, u"ar"_s, u"talar"_s},
+      {"Home", Qt::Key_Home, u"x"_s, u"xtal"_s},
+      {"Left", Qt::Key_Left, u"x"_s, u"xtal"_s},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    FrmAukko& f = Avaa_tal_väärin();
+    ASSERT_EQ(f.TXa.document().selText(), Näkyy(f, 2));
+    Paina(f, t.näppäin);
+    EXPECT_EQ(f.TXa.document().selLength(), 0);
+    Kirjoita(f, t.kirjoitettu);
+    EXPECT_EQ(Näkyy(f, 2), t.näkyy);
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
 }
 
 // The star a check writes after a word too long is no part of the answer:

@@ -4,18 +4,24 @@
 // handles them (every key already waiting, one after another or rolled
 // over), each case with the pupils it needs on disk; the boxes must hold
 // every character in order and the password must open the login. And a new
-// pupil made from the keyboard in one burst.
+// pupil made from the keyboard in one burst; a name typed as soon as the
+// login shows, and a click on a greyed button, which leaves the keyboard
+// in the name box.
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/login/windows/frmKirjautuminen.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
 #include "platform/files/paths.h"
+#include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/testsupport/keyburst.h"
 
 #include <QDir>
 #include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace nopea_kirjoitus {
@@ -60,6 +66,48 @@ inline void Tarkista() {
       EXPECT_FALSE(w->Käyttäjähaku);
     }
   }
+}
+
+// A name typed as soon as the login shows, while the window still holds
+// its input for a new window's moment (`käynnistä` starts the program to
+// its login): every letter lands in the name box, in order.
+inline void Tarkista_heti_näkyvään(const std::function<void()>& käynnistä) {
+  const bool piti = testsupport::typeAsWindowAppears(
+      [&]() -> platform::Form* {
+        käynnistä();
+        return platform::forms::Loaded<frmKirjautuminen>();
+      },
+      QStringLiteral("aino korhonen"));
+  frmKirjautuminen* w = platform::forms::Loaded<frmKirjautuminen>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(piti) << "the login no longer held its input as the keys came";
+  EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+}
+
+// Each button the fresh login shows greyed, clicked as the desktop clicks:
+// the keyboard stays in the name box and the next letter lands there.
+inline void Tarkista_harmaat_napit() {
+  frmKirjautuminen* w = platform::forms::Loaded<frmKirjautuminen>();
+  ASSERT_NE(w, nullptr);
+  std::vector<std::pair<const char*, platform::PictureBox*>> napit = {{"Uusi", &w->btnUusi}, {"Muuta", &w->btnMuuta}};
+  for (int i = 1; i <= 3; ++i)
+    if (w->btnTaso.exists(i) && w->btnTaso(i).Visible()) napit.push_back({"Taso", &w->btnTaso(i)});
+  int harmaita = 0;
+  for (const auto& [nimi, nappi] : napit) {
+    if (nappi->Enabled()) continue;
+    SCOPED_TRACE(nimi);
+    ++harmaita;
+    w->txtNimi.setText(QString());
+    w->txtNimi.SetFocus();
+    platform::DoEvents();
+    QWidget* n = nappi->widget();
+    platform::formtesting::desktopClick(n, n->rect().center());
+    EXPECT_EQ(w->widget()->focusWidget(), w->txtNimi.widget());
+    testsupport::queueKeys(QStringLiteral("a"));
+    testsupport::deliverQueuedKeys();
+    EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("A"));
+  }
+  EXPECT_GE(harmaita, 2) << "New and Change are greyed on a fresh login";
 }
 
 // The pupil records in the users folder.

@@ -215,8 +215,10 @@ void frmSanelu::Päivitä_kenttä(int k) {
   if (Peli.Vihreä_tausta(k)) kenttä.setBackColor(Sanelun_tarkistus::Väri_oikein);
 }
 
+// An old answer shown selected keeps its marks until a letter replaces it
+// (Teksti_KeyPress).
 void frmSanelu::Musta_kirjoitusväri(int k) {
-  if (Teksti.exists(k)) Teksti(k).document().formatSelection({.color = 0});
+  if (Teksti.exists(k) && Teksti(k).document().selLength() == 0) Teksti(k).document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Siirrä_palautelaatikkoon(int k) {
@@ -243,6 +245,12 @@ void frmSanelu::Anna_fokus(int k) {
   // The window system defers the focus of a window that is not active;
   // the run relies on the handler nested inside the call.
   if (fokuksen_saanut_ != k) Teksti_GotFocus(k);
+}
+
+void frmSanelu::Valitse_vastaus(int k) {
+  if (!Teksti.exists(k)) return;
+  platform::RichDocument& d = Teksti(k).document();
+  d.select(0, d.length());
 }
 
 bool frmSanelu::Kehys_kentällä(int k) const {

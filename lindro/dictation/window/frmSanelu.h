@@ -9,6 +9,7 @@
 // asks), _asettelu (panel, answer boxes, pictures, listen button),
 // _tapahtumat (boxes, pictures, timers, listen button), _komennot (toolbar
 // methods and bars).
+#include "engine/dictation/Vastauskentän_napsautus.h"
 #include "engine/toolbar/bars/Palkkilomake.h"
 #include "lindro/button/Näppäin.h"
 #include "lindro/dictation/Kuvasanelumalli.h"
@@ -75,6 +76,7 @@ public:
   void Teksti_KeyDown(int Index, int& KeyCode, int Shift);
   void Teksti_KeyPress(int Index, int& KeyAscii);
   void Teksti_MouseDown(int Index, int Button, int Shift, float X, float Y);
+  void Teksti_MouseUp(int Index, int Button);
   void Teksti_MouseMove(int Index);
   void kuva_MouseMove();
   void Kuuntelu_Näppäin_MouseMove();
@@ -103,6 +105,7 @@ private:
   void Fokus_palautelaatikolle(int k) override;
   void Aseta_kentän_vihje(int k, std::int32_t viesti) override;
   void Anna_fokus(int k) override;
+  void Valitse_vastaus(int k) override;
   bool Kehys_kentällä(int k) const override;
   void Sijoita_kehys(int k) override;
   void Piilota_kehykset() override;
@@ -124,6 +127,7 @@ private:
   bool Ladattu() const;
   bool aktivoitu_ = false;
   int fokuksen_saanut_ = -1;
+  Vastauskentän_napsautus napsautus_;
 };
 
 }  // namespace lindro

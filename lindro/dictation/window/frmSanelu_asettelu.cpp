@@ -72,6 +72,11 @@ void frmSanelu::Muodosta_vastauskentät() {
     kenttä.setEnabled(false);
     kenttä.setEditMode(Peli.Lukittu(k) ? 1 : 0);
     kenttä.Move(r.Left, r.Top, r.Width, r.Height);
+    // One line: an answer longer than the box scrolls sideways to its
+    // caret, never past the box's edge out of sight.
+    kenttä.setSingleLine(true);
+    // An old answer shown selected keeps its marked letters' colours.
+    kenttä.setSelectionKeepsColors(true);
     platform::PictureBox& palaute = k == 0 ? Palaute(0) : Palaute.Add(k, P);
     palaute.setBackColor(0xFFFFFF);
     palaute.setFont({fontti, a.Fonttikoko, true});

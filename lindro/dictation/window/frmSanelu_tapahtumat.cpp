@@ -19,6 +19,7 @@ void frmSanelu::Kytke_tapahtumat() {
   Teksti.KeyDown = [this](int k, int& koodi, int tila) { Teksti_KeyDown(k, koodi, tila); };
   Teksti.KeyPress = [this](int k, int& merkki) { Teksti_KeyPress(k, merkki); };
   Teksti.MouseDown = [this](int k, int b, int s, float x, float y) { Teksti_MouseDown(k, b, s, x, y); };
+  Teksti.MouseUp = [this](int k, int b, int, float, float) { Teksti_MouseUp(k, b); };
   Teksti.MouseMove = [this](int k, int, int, float, float) { Teksti_MouseMove(k); };
   Palaute.GotFocus = [this](int k) { Peli.Palaute_sai_fokuksen(k); };
   Palaute.MouseDown = [this](int k, int, int, float, float) { Peli.Palautetta_painettiin(k); };
@@ -54,6 +55,7 @@ void frmSanelu::TimerFocus_Timer() {
 
 void frmSanelu::Teksti_GotFocus(int Index) {
   fokuksen_saanut_ = Index;
+  napsautus_.Fokus(Index);
   Peli.Kenttä_sai_fokuksen(Index);
 }
 
@@ -65,13 +67,28 @@ void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
 void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
   if (!Visible() || !Teksti.exists(Index)) return;
   const platform::RichTextControl& kenttä = Teksti(Index);
-  const bool täynnä = kenttä.MaxLength() > 0 && kenttä.document().length() >= kenttä.MaxLength();
+  // A selection the letter replaces makes room for it.
+  const bool täynnä =
+      kenttä.MaxLength() > 0 && kenttä.document().length() - kenttä.document().selLength() >= kenttä.MaxLength();
   Peli.Merkki_painettu(Index, KeyAscii, täynnä);
+  // A letter over a selection (an old answer) replaces it in black.
+  platform::RichTextControl& laatikko = Teksti(Index);
+  if (KeyAscii != 0 && laatikko.EditMode() == 0 && laatikko.document().selLength() > 0)
+    laatikko.document().formatSelection({.color = 0});
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
+  napsautus_.Painettu(Index, Button);
   Peli.Kenttää_painettiin(Index, Button, static_cast<std::int32_t>(std::nearbyint(X)),
                           static_cast<std::int32_t>(std::nearbyint(Y)));
+}
+
+// The click that brought the focus into a box with an old answer shows
+// that answer selected, as the other ways into the box do.
+void frmSanelu::Teksti_MouseUp(int Index, int Button) {
+  if (napsautus_.Vapautettu(Index, Button) && Peli.Vanha_vastaus(Index) && Teksti.exists(Index) &&
+      Teksti(Index).document().selLength() == 0)
+    Valitse_vastaus(Index);
 }
 
 void frmSanelu::Teksti_MouseMove(int Index) { Näytä_infoteksti(Peli.Kentän_ohjeviesti(Index)); }

@@ -11,6 +11,9 @@
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/scriptedboxes.h"
 
+#include <QApplication>
+#include <functional>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -157,6 +160,70 @@ TEST_F(Kuvasaneluikkuna_test, väärä_sana_ja_merkkisuodin) {
   platform::forms::Unload(f);
 }
 
+// Every way back into a box whose answer the check found wrong shows that
+// answer selected, so that the first letter replaces it; End drops the
+// selection and the letter goes behind the old answer. Each case starts
+// with "xq" judged wrong in box 1.
+TEST_F(Kuvasaneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_valittuna) {
+  const auto näppäin = [](lindro::frmSanelu& f, int avain, Qt::KeyboardModifiers vaihto = {}) {
+    platform::formtesting::typeKey(W(f, f.Peli.Nykyinen_kohta), avain, avain == Qt::Key_Tab ? u"\t"_s : QString(), vaihto);
+  };
+  const auto tab = [näppäin](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Tab); };
+  const auto takaisin = [näppäin](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Backtab, Qt::ShiftModifier); };
+  constexpr int k = 1;
+  struct Tapaus {
+    const char* nimi;
+    std::function<void(lindro::frmSanelu&)> tie;
+    bool loppuun;  // End before the letter
+  };
+  const Tapaus tapaukset[] = {
+      {"right after the check", [](lindro::frmSanelu&) {}, false},
+      {"Tab away and Shift+Tab back", [&](lindro::frmSanelu& f) { tab(f), takaisin(f); }, false},
+      {"Shift+Tab away and Tab back", [&](lindro::frmSanelu& f) { takaisin(f), tab(f); }, false},
+      {"a click",
+       [&](lindro::frmSanelu& f) {
+         tab(f);
+         platform::formtesting::desktopClick(W(f, k), W(f, k)->rect().center());
+       },
+       false},
+      {"End", [](lindro::frmSanelu&) {}, true},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    auto& f = Avaa(Sanat(), 1);
+    platform::formtesting::activate(f.widget());
+    f.Teksti(k).SetFocus();
+    Kirjoita(f, k, u"xq"_s);
+    Enter(f, k);
+    const QString vanha = Teksti(f, k);
+    const auto värit = [&f] {
+      QList<std::int32_t> v;
+      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+      return v;
+    };
+    const QList<std::int32_t> merkit = värit();
+    ASSERT_FALSE(f.Peli.Ratkaistu(k));
+    ASSERT_TRUE(vanha.startsWith(u"xq"_s));
+    t.tie(f);
+    ASSERT_EQ(f.Peli.Nykyinen_kohta, k);
+    const QString sana = ls::Kierroskohdat[std::size_t(k)].Sana;
+    if (t.loppuun) {
+      platform::formtesting::typeKey(W(f, k), Qt::Key_End);
+      Kirjoita(f, k, u"z"_s);
+      EXPECT_EQ(Teksti(f, k), vanha + u"z"_s);
+    } else {
+      EXPECT_EQ(f.Teksti(k).document().selText(), vanha);
+      EXPECT_EQ(värit(), merkit) << "the marks still show";
+      Kirjoita(f, k, sana);
+      EXPECT_EQ(Teksti(f, k), sana);
+      Enter(f, k);
+      EXPECT_TRUE(f.Peli.Ratkaistu(k));
+    }
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
+}
+
 TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
   auto& f = Avaa({{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s}, {u"Hej då."_s, u"3"_s}}, 2);
   ASSERT_EQ(f.Teksti.Count(), 3);
@@ -169,6 +236,31 @@ TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
   EXPECT_TRUE(f.Peli.Ratkaistu(1));
   EXPECT_EQ(Teksti(f, 1), u"Du heter Per."_s);
   platform::forms::Unload(f);
+}
+
+// An answer as long as a box takes is longer than the box shows: the box
+// scrolls sideways, and the caret behind its last letter stays in sight,
+// in each kind that types.
+TEST_F(Kuvasaneluikkuna_test, pitkä_vastaus_näkyy_kohdistimeen_asti) {
+  const std::vector<Kohta> lauseet = {{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s}};
+  for (const int laji : {1, 2, 4}) {
+    SCOPED_TRACE(laji);
+    auto& f = Avaa(laji == 2 ? lauseet : Sanat(), laji);
+    const int k = laji == 4 ? 0 : 1;
+    if (laji == 4) Napsauta(f.kuva(f.Peli.Nykyinen_kohta));
+    platform::RichTextControl& kenttä = f.Teksti(k);
+    kenttä.SetFocus();
+    platform::DoEvents();
+    const QString pitkä(kenttä.MaxLength(), u'w');
+    Kirjoita(f, k, pitkä);
+    ASSERT_EQ(Teksti(f, k), pitkä);
+    EXPECT_GT(kenttä.SideScrollPosition(), 0) << "longer than its box, it scrolled";
+    const QRectF kohdistin = kenttä.PlaceOf(kenttä.document().caretPosition());
+    EXPECT_TRUE(QRectF(0, 0, kenttä.Width(), kenttä.Height()).contains(kohdistin))
+        << kohdistin.left() << " " << kohdistin.top() << " in " << kenttä.Width() << " x " << kenttä.Height();
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
 }
 
 TEST_F(Kuvasaneluikkuna_test, laji3_kuvat_ja_löytö) {

@@ -54,6 +54,9 @@ void frmIsokuva::Rakenna_näkymä() {
   picTausta.setAutoRedraw(true);
   picTausta.setBorderStyle(0);
   rtfSana.setVisible(false);
+  // One line: a word longer than the box scrolls sideways to its caret,
+  // never past the box's edge out of sight.
+  rtfSana.setSingleLine(true);
   platform::Label& merkki = lblSana.Add(1);
   merkki.setCaption(QStringLiteral(" 10 "));
   merkki.setFont({QStringLiteral("Arial"), 8.25, false});

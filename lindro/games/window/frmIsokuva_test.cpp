@@ -107,6 +107,21 @@ TEST_F(Isokuvaikkuna_test, laji1_merkit_ja_kirjoitetut_vastaukset) {
   platform::forms::Unload(f);
 }
 
+// A word typed longer than the answer box shows: the box scrolls sideways,
+// and the caret behind the last letter stays in sight.
+TEST_F(Isokuvaikkuna_test, pitkä_sana_näkyy_kohdistimeen_asti) {
+  auto& f = Avaa(1);
+  f.lblSana_Click(2);
+  ASSERT_TRUE(f.rtfSana.Visible());
+  platform::formtesting::commitText(f.rtfSana.widget(), QString(60, u'w'));
+  ASSERT_EQ(f.rtfSana.document().Text(), QString(60, u'w'));
+  EXPECT_GT(f.rtfSana.SideScrollPosition(), 0);
+  const QRectF kohdistin = f.rtfSana.PlaceOf(f.rtfSana.document().caretPosition());
+  EXPECT_GE(kohdistin.left(), 0);
+  EXPECT_LE(kohdistin.right(), f.rtfSana.Width());
+  platform::forms::Unload(f);
+}
+
 TEST_F(Isokuvaikkuna_test, laji1_apu_avaa_ensimmäisen_avoimen) {
   auto& f = Avaa(1);
   f.lblSana_Click(1);

@@ -72,6 +72,9 @@ void frmKuvasana::Rakenna_näkymä() {
   Kuuntelu_Näppäin.Kehyskuva().setName(QStringLiteral("Kuuntelu_Näppäin"));
   Kuuntelu_Näppäin.setVisible(false);
   Palaute.setVisible(false);
+  // One line: a word longer than the box scrolls sideways to its caret,
+  // never past the box's edge out of sight.
+  Palaute.setSingleLine(true);
   Loppukuva.setVisible(false);
   Loppukuva.setStretch(true);
   for (int i = 0; i <= 1; ++i) {

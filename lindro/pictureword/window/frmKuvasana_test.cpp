@@ -221,6 +221,21 @@ TEST_F(Kuvasanaikkuna_test, laji5_kirjoitettu_vastaus) {
   platform::forms::Unload(f);
 }
 
+// A word typed longer than the answer box shows: the box scrolls sideways,
+// and the caret behind the last letter stays in sight.
+TEST_F(Kuvasanaikkuna_test, laji5_pitkä_sana_näkyy_kohdistimeen_asti) {
+  auto& f = Avaa(5);
+  Paina(f.Im_kuva(Kohde(u"hus"_s)));
+  ASSERT_TRUE(f.Palaute.Visible());
+  platform::formtesting::commitText(f.Palaute.widget(), QString(60, u'w'));
+  ASSERT_EQ(f.Palaute.document().Text(), QString(60, u'w'));
+  EXPECT_GT(f.Palaute.SideScrollPosition(), 0);
+  const QRectF kohdistin = f.Palaute.PlaceOf(f.Palaute.document().caretPosition());
+  EXPECT_GE(kohdistin.left(), 0);
+  EXPECT_LE(kohdistin.right(), f.Palaute.Width());
+  platform::forms::Unload(f);
+}
+
 TEST_F(Kuvasanaikkuna_test, laji3_kuuntelu) {
   näppäintesti::Kirjoita_kuviopaketti(kansio, 1, 1, Qt::red);
   auto& f = Avaa(3);
