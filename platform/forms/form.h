@@ -184,12 +184,15 @@ private:
   void applySizeLimits();
   bool fixedSize() const;
   bool toolBorder() const;
+  bool opensAsBox() const;
+  bool opensOverOwner(bool modal) const;
 
   QString name_;
   FormWidget* window_;
   QString caption_;
   int borderStyle_ = border::Sizable;
   bool fullScreen_ = false;
+  bool modalBox_ = false;  // shown modally as a borderless box: fixed size
   int windowState_ = windowstate::Normal;
   bool keyPreview_ = false;
   bool showInTaskbar_ = true;
