@@ -78,7 +78,16 @@ void FrmMain::Sovita_työpöydän_koko() {
   const bool suurennettu = widget()->isMaximized() || widget()->isFullScreen();
   if (suurennettu != Työpöydän_suurennus) {
     Työpöydän_suurennus = suurennettu;
-    return Suurenna_tai_palauta(suurennettu);
+    Suurenna_tai_palauta(suurennettu);
+    // The desktop's maximise may leave part of the screen to the desktop (a
+    // tile under its title, a panel): the window keeps the desktop's size.
+    if (suurennettu && Pikselikoko() != annettu) {
+      Move(Left(), Top(), platform::twipsFromPixelsX(annettu.width()), platform::twipsFromPixelsY(annettu.height()));
+      Koon_muutos_pakotettu = true;
+      Asettele_annettuun_kokoon();
+      Koon_muutos_pakotettu = false;
+    }
+    return;
   }
   if (WindowState() == Suurennettu) {
     setWindowState(Normaali);
