@@ -6,6 +6,7 @@
 #include "platform/forms/helpviewer.h"
 #include "platform/forms/printing.h"
 #include "platform/forms/qtmessageboxes.h"
+#include "platform/forms/windowactivation.h"
 #include "platform/forms/windowroles.h"
 #include "platform/testsupport/tempfolder.h"
 
@@ -187,6 +188,15 @@ TEST_F(WindowRolesTest, AWindowNeverBelongsToOneThatBelongsToIt) {
   EXPECT_EQ(handleOf(palaute)->transientParent(), handleOf(valikko));
   EXPECT_EQ(handleOf(valikko)->transientParent(), nullptr);
   EXPECT_EQ(desktop::ownerOf(palaute.widget()), valikko.widget());
+}
+
+// The time of the click that started a program, in its startup id.
+TEST(WindowActivation, TheStartupIdGivesTheTimeOfTheClick) {
+  EXPECT_EQ(desktop::startupTime("kwin-1234-567-orvi-pelvio3_TIME987654"), 987654u);
+  EXPECT_EQ(desktop::startupTime("launcher/pelvio3/2-1_TIME42"), 42u);
+  EXPECT_EQ(desktop::startupTime("no-time-here"), 0u);
+  EXPECT_EQ(desktop::startupTime("x_TIME99999999999"), 0u);
+  EXPECT_EQ(desktop::startupTime(""), 0u);
 }
 
 }  // namespace
