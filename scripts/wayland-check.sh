@@ -54,7 +54,10 @@ if [ "$(id -u)" = 0 ]; then
   as_user() { runuser -u nobody -- "$@"; }
 fi
 mkdir -p "$work/rt" "$work/home"; chmod 700 "$work/rt"
-cp -r "$dist" "$work/dist"
+# The program's own folder (and the textbook beside the workbooks, which
+# start it).
+mkdir -p "$work/dist"
+for folder in "${programs[0]}" tarmelo4; do [ -d "$dist/$folder" ] && cp -r "$dist/$folder" "$work/dist/"; done
 printf 'output HEADLESS-1 resolution 1024x768\nxwayland force\nfocus_on_window_activation focus\n' >"$work/sway.conf"
 chown -R "$user" "$work" 2>/dev/null || true
 chmod 755 "$work"
