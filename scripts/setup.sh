@@ -14,6 +14,10 @@ packages=(
   desktop-file-utils
   clang libclang-rt-14-dev
   openbox libx11-dev libxtst-dev gdb
+  # a Wayland desktop for scripts/wayland-check.sh: a headless compositor
+  # with its X server, Qt's Wayland platform, keys, and the clients that
+  # click and hand out activation tokens
+  sway xwayland qt6-wayland wtype libwayland-dev wayland-protocols
   # the register share that drops mid-session (concurrency/; skipped
   # where the machine has no FUSE)
   sshfs openssh-server

@@ -28,6 +28,14 @@ ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 
 # Random input into each program for a while, the four side by side, each
 # on a display of its own (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves
 # it out). They wait on the programs more than they work.
+# Meanwhile the four programs on a headless Wayland desktop, natively and on
+# its X server (scripts/wayland-check.sh; ORVI_WAYLAND=0 leaves it out).
+wayland_run=
+if [ "${ORVI_WAYLAND:-1}" != 0 ]; then
+  wayland_log=$(mktemp)
+  bash scripts/wayland-check.sh build/dist >"$wayland_log" 2>&1 &
+  wayland_run=$!
+fi
 monkey_seconds=${ORVI_MONKEY_SECONDS:-20}
 if [ "$monkey_seconds" != 0 ]; then
   monkey_logs=$(mktemp -d)
@@ -41,4 +49,12 @@ if [ "$monkey_seconds" != 0 ]; then
   cat "$monkey_logs"/*
   rm -rf "$monkey_logs"
   [ "$monkey_failed" = 0 ]
+fi
+if [ -n "$wayland_run" ]; then
+  wayland_code=0
+  wait "$wayland_run" || wayland_code=$?
+  cat "$wayland_log"
+  rm -f "$wayland_log"
+  # 77: no Wayland desktop on this machine, said in the log.
+  [ "$wayland_code" = 0 ] || [ "$wayland_code" = 77 ]
 fi

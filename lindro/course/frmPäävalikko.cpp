@@ -74,7 +74,8 @@ frmPäävalikko::frmPäävalikko()
       PalaaPopUp(popUpValikko.Add(QStringLiteral("Palaa kirjautumisnäyttöön"))),
       popUpValikkoVäli(popUpValikko.Add(QStringLiteral("-"))),
       PoistuPopUp(popUpValikko.Add(QStringLiteral("Poistu ohjelmasta"))) {
-  setBorderStyle(platform::border::None);
+  // The menu covers the screen: the desktop neither moves nor sizes it.
+  makeFullScreen();
   Move(0, 0, platform::Screen::Width(), platform::Screen::Height());
   aluePic.setName(QStringLiteral("aluePic"));
   aluePic.setBorderStyle(0);

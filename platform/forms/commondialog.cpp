@@ -1,6 +1,7 @@
 #include "platform/forms/commondialog.h"
 
 #include "platform/forms/printing.h"
+#include "platform/forms/windowroles.h"
 #include "platform/runtime/runtimeerror.h"
 
 #include <QApplication>
@@ -68,7 +69,8 @@ bool systemPrinterDialog(CommonDialog& d) {
   QPrinter& printer = *d.Printer;
   installPrintDialogTexts();
   const FinnishPrinterProperties properties;
-  QPrintDialog dialog(&printer);
+  // Over the window that prints, as a box is.
+  QPrintDialog dialog(&printer, desktop::ownerFor(nullptr));
   if (!d.DialogTitle.isEmpty()) dialog.setWindowTitle(d.DialogTitle);
   if (d.Max > 0) dialog.setMinMax(std::max(1, d.Min), d.Max);
   QPrintDialog::PrintDialogOptions options = dialog.options();

@@ -10,6 +10,7 @@
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/vbcolor.h"
+#include "platform/forms/windowroles.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -172,8 +173,19 @@ void Form::setCaption(const QString& caption) {
   window_->setWindowTitle(caption.trimmed());
 }
 
+bool Form::opensAsBox() const { return borderStyle_ == border::None && !showInTaskbar_ && !fullScreen_; }
+
+bool Form::opensOverOwner(bool modal) const {
+  // A main window (the menu, an exercise, the reader) has no owner: the
+  // desktop would float it over the window it came from and hide it with
+  // that one. A modal window, a dialog or tool window, or one kept out of
+  // the taskbar opens over the window it belongs to.
+  if (fullScreen_) return false;
+  return modal || !showInTaskbar_ || (borderStyle_ != border::None && borderStyle_ != border::Sizable);
+}
+
 bool Form::fixedSize() const {
-  if (fullScreen_ || ownSize_) return true;
+  if (fullScreen_ || ownSize_ || modalBox_) return true;
   return borderStyle_ != border::Sizable && borderStyle_ != border::SizableToolWindow && borderStyle_ != border::None;
 }
 
@@ -354,10 +366,20 @@ void Form::Show(int modal) {
   // system would keep handing it every click, and a modal window over it
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
-  if (appearing) desktop::nameKind(window_);
-  // Once minimised, a window the desktop gave back would come up minimised
-  // again each time it is shown anew.
-  if (appearing && !window_->isMinimized()) desktop::showNormally(window_);
+  if (appearing) {
+    if (modal && opensAsBox()) {
+      // A box of its owner: the desktop sizes it no more than the runtime's
+      // borderless box could be sized.
+      modalBox_ = true;
+      window_->setFixedSize(pixelGeometry().size());
+    }
+    if (fullScreen_) desktop::askFullScreen(window_);
+    desktop::nameKind(window_);
+    desktop::belongTo(window_, opensOverOwner(modal) ? desktop::ownerFor(window_) : nullptr);
+    // Once minimised, a window the desktop gave back would come up
+    // minimised again each time it is shown anew.
+    if (!window_->isMinimized()) desktop::showNormally(window_);
+  }
   window_->show();
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.
@@ -382,6 +404,9 @@ void Form::Show(int modal) {
   const auto loaded = forms::all();
   if (owner && owner != this && std::find(loaded.begin(), loaded.end(), owner) != loaded.end() &&
       owner->Visible()) {
+    // A desktop gives full screen to one window at a time: the one this
+    // covered asks again.
+    if (owner->fullScreen_) desktop::askFullScreen(owner->window_);
     forms::setActiveForm(nullptr);
     owner->raiseActivate();
     // Its keyboard goes back where it belongs once the code that showed

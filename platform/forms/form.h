@@ -216,6 +216,8 @@ private:
   bool fixedSize() const;
   bool toolBorder() const;
   bool putBackOwnPlace(QRect pixels);
+  bool opensAsBox() const;
+  bool opensOverOwner(bool modal) const;
 
   QString name_;
   FormWidget* window_;
@@ -223,6 +225,7 @@ private:
   int borderStyle_ = border::Sizable;
   bool fullScreen_ = false;
   bool ownSize_ = false;
+  bool modalBox_ = false;  // shown modally as a borderless box: fixed size
   int windowState_ = windowstate::Normal;
   int stateBeforeMinimise_ = windowstate::Normal;
   bool keyPreview_ = false;

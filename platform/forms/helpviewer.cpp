@@ -1,5 +1,7 @@
 #include "platform/forms/helpviewer.h"
 
+#include "platform/forms/windowroles.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -56,12 +58,16 @@ bool showHelpFile(const QString& localPath) {
                    area.top() + (area.height() - window->height()) / 4);
     }
   }
-  // Over a modal window (an exercise) the help belongs to it: a window of
-  // its own would open behind it and take no input while it runs.
-  if (QWidget* modal = QApplication::activeModalWidget(); modal != window->parentWidget()) {
-    const QRect geometry = window->geometry();
-    window->setParent(modal, Qt::Window);
-    window->setGeometry(geometry);
+  // The help belongs to the window it was asked from (over a modal one, an
+  // exercise, to that one): a window of its own would open behind it, and
+  // under a modal one take no input while it runs.
+  if (QWidget* owner = desktop::ownerFor(window); owner && owner != window->parentWidget()) {
+    // Where it was, frame and all.
+    const QPoint place = window->pos();
+    const QSize size = window->size();
+    window->setParent(owner, Qt::Window);
+    window->resize(size);
+    window->move(place);
   }
   window->setSearchPaths({QFileInfo(localPath).absolutePath()});
   if (text.trimmed().startsWith(u'<'))

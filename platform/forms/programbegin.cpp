@@ -37,6 +37,17 @@ void useFinnishDates() {
   if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_TIME", "fi_FI.UTF-8");
 }
 
+QString chooseDesktopPlatform() {
+  if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) return {};
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland");
+  if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY")) return {};
+  // Qt tries them in turn: a server that does not answer leaves Wayland.
+  const QString choice = QStringLiteral("xcb;wayland");
+  qputenv("QT_QPA_PLATFORM", choice.toLatin1());
+  return choice;
+}
+
 void keepLargeBlocksApart() {
 #ifdef __GLIBC__
   // Pictures are large and come and go (decoded, stretched, drawn, freed).

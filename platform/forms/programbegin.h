@@ -40,6 +40,15 @@ bool loadQtFinnishTexts();
 // machine's locale. A locale set for everything (LC_ALL) is left alone.
 void useFinnishDates();
 
+// Before the application is made: on a Wayland desktop that also gives X11
+// programs their server (Xwayland), the program runs there unless the user
+// chose a platform (QT_QPA_PLATFORM): its windows place and size themselves
+// (the reader's drag by its own title and its corner, the help window and
+// the report beside the bars), which Wayland leaves to the desktop alone.
+// Without the X server Wayland itself is used. Returns the choice made, or
+// an empty string where it was left to Qt.
+QString chooseDesktopPlatform();
+
 // Unloads every form while the application still exists, also the hidden
 // helper windows that an unload loads again.
 void unloadAllForms();

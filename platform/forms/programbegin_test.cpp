@@ -65,4 +65,35 @@ TEST(ProgramBegin, DatesAreFinnishUnlessTheWholeLocaleIsSet) {
   palauta("LC_TIME", aika);
 }
 
+// On a Wayland desktop the programs run on its X server when it has one and
+// the user chose nothing; a choice of the user's stands.
+TEST(ProgramBegin, AWaylandDesktopWithItsXServerRunsTheProgramsThere) {
+  const char* nimet[] = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE"};
+  QList<QByteArray> ennen;
+  for (const char* nimi : nimet) ennen << (qEnvironmentVariableIsSet(nimi) ? qgetenv(nimi) : QByteArray());
+  struct Rivi {
+    const char *alusta, *wayland, *x, *istunto, *valinta;
+  };
+  const Rivi rivit[] = {
+      {nullptr, "wayland-0", ":0", nullptr, "xcb;wayland"},   // a Wayland desktop with Xwayland
+      {nullptr, nullptr, ":0", "wayland", "xcb;wayland"},     // told by the session type
+      {nullptr, "wayland-0", nullptr, nullptr, nullptr},       // no X server: Wayland
+      {nullptr, nullptr, ":0", nullptr, nullptr},              // an X desktop: Qt's own choice
+      {"wayland", "wayland-0", ":0", nullptr, "wayland"},      // the user's choice
+  };
+  for (const Rivi& r : rivit) {
+    const char* arvot[] = {r.alusta, r.wayland, r.x, r.istunto};
+    for (int i = 0; i < 4; ++i) {
+      if (arvot[i]) qputenv(nimet[i], arvot[i]);
+      else qunsetenv(nimet[i]);
+    }
+    platform::chooseDesktopPlatform();
+    EXPECT_EQ(qgetenv("QT_QPA_PLATFORM"), QByteArray(r.valinta ? r.valinta : "")) << r.wayland << " " << r.x;
+  }
+  for (int i = 0; i < 4; ++i) {
+    if (ennen[i].isNull()) qunsetenv(nimet[i]);
+    else qputenv(nimet[i], ennen[i]);
+  }
+}
+
 }  // namespace

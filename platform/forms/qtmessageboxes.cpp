@@ -4,6 +4,7 @@
 #include "platform/forms/eventrouting.h"
 #include "platform/forms/mousepointers.h"
 #include "platform/forms/qttextmeasurer.h"
+#include "platform/forms/windowroles.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -59,7 +60,7 @@ QMessageBox::Icon iconOf(int icon) {
 
 int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
   QMessageBox box(iconOf(request.icon()), request.title.isEmpty() ? QApplication::applicationName() : request.title,
-                  request.prompt, QMessageBox::NoButton, QApplication::activeWindow());
+                  request.prompt, QMessageBox::NoButton, desktop::ownerFor(nullptr));
   const auto rows = buttonsOf(request.buttons());
   for (const ButtonRow& row : rows) box.addButton(row.button)->setText(finnishText(row.result));
   const size_t which = (request.style & msgbox::DefaultButton3) ? 2 : (request.style & msgbox::DefaultButton2) ? 1 : 0;
@@ -80,7 +81,7 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
 }
 
 QString QtMessageBoxes::showInput(const InputBoxRequest& request) {
-  QInputDialog dialog(QApplication::activeWindow());
+  QInputDialog dialog(desktop::ownerFor(nullptr));
   dialog.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
   dialog.setLabelText(request.prompt);
   dialog.setTextValue(request.defaultText);

@@ -39,6 +39,25 @@ using std::chrono::milliseconds;
 
 InstanceBounds bounds;
 
+// A token or startup id is printable ASCII without spaces, and short.
+constexpr int maxActivationBytes = 240;
+
+QByteArray plainToken(const QByteArray& text) {
+  if (text.size() > maxActivationBytes) return {};
+  for (const char c : text)
+    if (c <= ' ' || c > '~') return {};
+  return text;
+}
+
+// Read as the program starts, before Qt's X11 platform clears the startup
+// id from the environment.
+const StartActivation startActivation{plainToken(qgetenv("XDG_ACTIVATION_TOKEN")),
+                                      plainToken(qgetenv("DESKTOP_STARTUP_ID"))};
+
+// The newcomer's activation while its question is judged; main thread only
+// reads it, under the holder's mutex.
+StartActivation judgedActivation;
+
 int msLeft(Clock::time_point deadline) {
   const auto left = std::chrono::duration_cast<milliseconds>(deadline - Clock::now()).count();
   return static_cast<int>(std::max<long long>(0, left));
@@ -121,7 +140,11 @@ Answer ask(const QByteArray& channel, int waitMs) {
     // A full queue of a holder that takes nothing is no answer; a missing
     // or dead socket is no channel.
     answer = errno == EAGAIN ? Answer::NoAnswer : Answer::NoChannel;
-  } else if (isPeerSameUser(s) && sendAll(s, wp::frame(InstanceQuestion))) {
+  } else if (isPeerSameUser(s) &&
+             sendAll(s, wp::frame(InstanceQuestion) +
+                            (startActivation.empty()
+                                 ? QByteArray()
+                                 : wp::frame(InstanceActivation, activationPayload(startActivation))))) {
     // Only the five bytes of a known answer count; anything else, a close
     // or silence is no answer.
     char reply[wp::HeaderSize];
@@ -220,9 +243,14 @@ public:
       if (stage_ != Stage::Asked) return;
       stage_ = Stage::Judging;
     }
+    {
+      std::lock_guard lock(mutex_);
+      judgedActivation = asking_;
+    }
     const bool serving = program_.serving ? program_.serving() : hasVisibleWindow();
     {
       std::lock_guard lock(mutex_);
+      judgedActivation = {};
       // Too late: the newcomer has gone on; if it took the lock over, the
       // thread finds that out.
       if (stage_ != Stage::Judging) return;
@@ -270,9 +298,10 @@ private:
       return false;
     const auto header = wp::readHeader(QByteArray(question, wp::HeaderSize));
     if (!header || header->code != InstanceQuestion || header->length != 0) return false;
+    const StartActivation activation = readActivation(c);
     bool serving = true;
     if (Clock::now() - started_ >= milliseconds(bounds_.startGraceMs)) {
-      const std::optional<bool> judged = judgeOnMainThread();
+      const std::optional<bool> judged = judgeOnMainThread(activation);
       // A main thread that does not answer is a hung copy: nothing is said.
       if (!judged) return false;
       serving = *judged;
@@ -280,12 +309,25 @@ private:
     return sendAll(c, wp::frame(serving ? wp::Done : wp::NotDone)) && !serving;
   }
 
-  std::optional<bool> judgeOnMainThread() {
+  // The activation frame a newcomer sends with its question, if any: it is
+  // there with the question or not at all.
+  static StartActivation readActivation(int c) {
+    char head[wp::HeaderSize];
+    if (!readExactly(c, head, wp::HeaderSize, Clock::now() + milliseconds(50))) return {};
+    const auto header = wp::readHeader(QByteArray(head, wp::HeaderSize));
+    if (!header || header->code != InstanceActivation || header->length > 2 * maxActivationBytes + 1) return {};
+    QByteArray payload(static_cast<qsizetype>(header->length), '\0');
+    if (!readExactly(c, payload.data(), static_cast<int>(header->length), Clock::now() + milliseconds(50))) return {};
+    return activationFromPayload(payload);
+  }
+
+  std::optional<bool> judgeOnMainThread(const StartActivation& activation) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return std::nullopt;
     {
       std::lock_guard lock(mutex_);
       stage_ = Stage::Asked;
+      asking_ = activation;
     }
     QMetaObject::invokeMethod(app, [] { serveInstanceQuestion(); }, Qt::QueuedConnection);
     // Shorter than the newcomer's wait, so that the answer reaches it.
@@ -332,6 +374,7 @@ private:
   bool stopping_ = false;
   Stage stage_ = Stage::Idle;
   bool verdict_ = true;
+  StartActivation asking_;
   std::atomic<bool> endDue_{false};
 };
 
@@ -438,6 +481,20 @@ bool hasVisibleWindow() {
   for (const QWindow* w : QGuiApplication::topLevelWindows())
     if (w->isVisible() && w->type() != Qt::ToolTip) return true;
   return false;
+}
+
+StartActivation ownStartActivation() { return startActivation; }
+
+StartActivation newcomerActivation() { return judgedActivation; }
+
+QByteArray activationPayload(const StartActivation& activation) {
+  return plainToken(activation.waylandToken) + '\n' + plainToken(activation.startupId);
+}
+
+StartActivation activationFromPayload(const QByteArray& payload) {
+  const qsizetype line = payload.indexOf('\n');
+  if (line < 0) return {};
+  return {plainToken(payload.left(line)), plainToken(payload.mid(line + 1))};
 }
 
 void setInstanceBounds(const InstanceBounds& b) { bounds = b; }

@@ -12,6 +12,7 @@
 // Newcomers take turns (a second lock file, the gate), so that of copies
 // started at once exactly one runs: the first takes the lock and opens its
 // channel before the next asks, and a copy still starting serves.
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,29 @@ namespace platform {
 // The question's kind in the window protocol's frames; the answers are its
 // Done (serving) and NotDone (not serving), all without payload.
 constexpr char InstanceQuestion = 'Q';
+// Sent with the question: how the desktop asked the newcomer to come
+// forward, which the serving copy uses to come forward instead (a
+// newcomer of an earlier build sends none, and is served all the same).
+constexpr char InstanceActivation = 'V';
+
+// The desktop's leave to take the focus, given to a program it starts: a
+// Wayland activation token (XDG_ACTIVATION_TOKEN) and an X11 startup id
+// (DESKTOP_STARTUP_ID, whose "_TIME" part is the time of the click).
+struct StartActivation {
+  QByteArray waylandToken;
+  QByteArray startupId;
+  bool empty() const { return waylandToken.isEmpty() && startupId.isEmpty(); }
+};
+// This process's own, read from its environment before Qt starts (Qt's X11
+// platform takes the startup id out of it).
+StartActivation ownStartActivation();
+// While a newcomer's question is judged (the `serving` predicate below): the
+// activation that newcomer passed on; else none.
+StartActivation newcomerActivation();
+// The frame payload of an activation and back; what is not a token's plain
+// characters, or too long, is dropped.
+QByteArray activationPayload(const StartActivation& activation);
+StartActivation activationFromPayload(const QByteArray& payload);
 
 enum class InstanceClaim {
   Running,        // this process is the program's copy now

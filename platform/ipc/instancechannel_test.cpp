@@ -22,10 +22,14 @@ const QString Name = QStringLiteral("Ohjelma");
 // One start of the stand-in program (testinstance/main.cpp) with its own log.
 class Start {
 public:
-  Start(const testsupport::TempFolder& logs, const QStringList& options, const QString& name = Name) {
+  Start(const testsupport::TempFolder& logs, const QStringList& options, const QString& name = Name,
+        const QList<QPair<QString, QString>>& variables = {}) {
     static int count = 0;
     log_ = logs.file(QStringLiteral("start-%1.log").arg(++count));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    for (const auto& [variable, value] : variables) environment.insert(variable, value);
     environment.insert(QStringLiteral("ORVI_TEST_INSTANCE_LOG"), log_);
     process_.setProcessEnvironment(environment);
     process_.start(QStringLiteral(ORVI_TEST_INSTANCE), QStringList{name} + options);
@@ -116,6 +120,34 @@ TEST_F(InstanceChannelTest, WorkingCopySendsTheNewcomerAway) {
   EXPECT_TRUE(copy->running());
   // Another program's name is free.
   EXPECT_EQ(platform::claimInstance(QStringLiteral("Toinen")), InstanceClaim::Running);
+}
+
+// The desktop lets the working copy take the focus only with the leave it
+// gave the newcomer: the newcomer hands it on with its question.
+TEST_F(InstanceChannelTest, TheNewcomerHandsItsActivationToTheWorkingCopy) {
+  const auto copy = runningCopy({});
+  Start later(logs, {}, Name,
+              {{QStringLiteral("XDG_ACTIVATION_TOKEN"), QStringLiteral("sway-token-42")},
+               {QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("launcher-1_TIME123456")}});
+  EXPECT_EQ(later.exitCode(), 3);
+  EXPECT_EQ(copy->logged(2),
+            (QStringList{QStringLiteral("running"), QStringLiteral("forward sway-token-42 launcher-1_TIME123456")}));
+  // A start without any asks as before, and the copy has nothing to hand on.
+  Start plain(logs, {});
+  EXPECT_EQ(plain.exitCode(), 3);
+  EXPECT_EQ(copy->logged(2).size(), 2);
+}
+
+TEST(InstanceActivation, OnlyAPlainTokenTravels) {
+  using platform::activationFromPayload;
+  using platform::activationPayload;
+  const platform::StartActivation both{"abc-1", "id_TIME5"};
+  const auto back = activationFromPayload(activationPayload(both));
+  EXPECT_EQ(back.waylandToken, "abc-1");
+  EXPECT_EQ(back.startupId, "id_TIME5");
+  EXPECT_TRUE(activationFromPayload("no line").empty());
+  EXPECT_TRUE(activationFromPayload("a b\nc\x01").empty());
+  EXPECT_TRUE(activationFromPayload(QByteArray(300, 'x') + "\n").empty());
 }
 
 TEST_F(InstanceChannelTest, CopyWithoutWindowIsTakenOverAndEndsThroughItsOwnEnd) {

@@ -3,6 +3,7 @@
 #include "platform/testsupport/keyburst.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
@@ -40,7 +41,14 @@ QWindow* keyboardWindow() {
 
 void activate(QWidget* window) {
   if (!window) return;
-  window->window()->activateWindow();
+  QWidget* top = window->window();
+  // A desktop activates a window once it is on the screen: asked before,
+  // the offscreen screen gives the activation to the window's owner.
+  QElapsedTimer waited;
+  waited.start();
+  while (top->isVisible() && top->windowHandle() && !top->windowHandle()->isExposed() && waited.elapsed() < 2000)
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+  top->activateWindow();
   QCoreApplication::processEvents();
 }
 

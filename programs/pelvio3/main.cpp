@@ -32,6 +32,7 @@ void Tulosta_aloitusraportti() {
 
 int main(int argc, char** argv) {
   platform::useFinnishDates();
+  platform::chooseDesktopPlatform();
   QApplication app(argc, argv);
   const bool raportti = platform::beginProgram(app).startReport;
   platform::setMissingServiceHandler(Pelvio3_kytkentä::Kirjaa_puuttuva_palvelu);

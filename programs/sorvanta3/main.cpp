@@ -16,6 +16,7 @@
 
 int main(int argc, char** argv) {
   platform::useFinnishDates();
+  platform::chooseDesktopPlatform();
   QApplication app(argc, argv);
   const bool raportti = platform::beginProgram(app).startReport;
   platform::setMissingServiceHandler(Sorvanta3_kytkentä::Kirjaa_puuttuva_palvelu);

@@ -76,6 +76,7 @@ int Aloitusraportti() {
 
 int main(int argc, char** argv) {
   platform::useFinnishDates();
+  platform::chooseDesktopPlatform();
   QApplication app(argc, argv);
   // Started by the workbook, the start items come on standard input.
   const bool raportti = platform::beginProgram(app, platform::commandLineFromArguments).startReport;

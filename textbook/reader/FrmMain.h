@@ -186,6 +186,9 @@ public:
   // A resize or maximise by the desktop reaches the same fit as the
   // window's own corner and maximise button.
   void Sovita_työpöydän_koko();
+  // Lays the window out for the size it has now, as the corner would, with
+  // no size of its own asked: the size the desktop gave and keeps.
+  void Asettele_annettuun_kokoon();
   void Suurenna_tai_palauta(bool suurenna);
   QSize Pikselikoko() const;
   void Pic_Minimize_MouseDown(int Button, int Shift, float X, float Y);

@@ -21,6 +21,7 @@
 #include "platform/forms/twips.h"
 
 #include <algorithm>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -66,20 +67,33 @@ void FrmMain::Sovita_työpöydän_koko() {
   if (!Visible() || !widget() || Sovitetaan || Lukijan_tila::Koon_muutos_kesken || WindowState() == Pienennetty ||
       !Sovitettu_koko.isValid() || Pikselikoko() == Sovitettu_koko)
     return;
-  // A desktop that answers a changed fit with the size it gave before keeps
-  // that size: the fit is not tried again and again.
   const QSize annettu = Pikselikoko();
-  if (annettu == Työpöydän_antama) return;
+  // A desktop that answers a changed fit with the size it gave before keeps
+  // that size: the window is laid out for it, and the fit is not tried again.
+  // Wayland leaves every size to the desktop, which keeps its own (a tile,
+  // full screen) whatever the window asks: there the size given is the one.
+  const bool pysyvä = annettu == Työpöydän_antama || QGuiApplication::platformName().startsWith(u"wayland");
   Työpöydän_antama = QSize();
-  const bool suurennettu = widget()->isMaximized();
+  // The desktop's full screen is its maximise without a frame.
+  const bool suurennettu = widget()->isMaximized() || widget()->isFullScreen();
   if (suurennettu != Työpöydän_suurennus) {
     Työpöydän_suurennus = suurennettu;
-    return Suurenna_tai_palauta(suurennettu);
+    Suurenna_tai_palauta(suurennettu);
+    // The desktop's maximise may leave part of the screen to the desktop (a
+    // tile under its title, a panel): the window keeps the desktop's size.
+    if (suurennettu && Pikselikoko() != annettu) {
+      Move(Left(), Top(), platform::twipsFromPixelsX(annettu.width()), platform::twipsFromPixelsY(annettu.height()));
+      Koon_muutos_pakotettu = true;
+      Asettele_annettuun_kokoon();
+      Koon_muutos_pakotettu = false;
+    }
+    return;
   }
   if (WindowState() == Suurennettu) {
     setWindowState(Normaali);
     Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
   }
+  if (pysyvä) return Asettele_annettuun_kokoon();
   // As if the corner had been dragged to where the desktop put it: the ratio
   // the window had, the screen and the smallest size.
   const double kl = double(Sovitettu_koko.height()) / Sovitettu_koko.width();
@@ -93,12 +107,17 @@ void FrmMain::Sovita_työpöydän_koko() {
   Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
 }
 
+void FrmMain::Asettele_annettuun_kokoon() {
+  Lukijan_tila::Koon_muutos_kesken = true;
+  Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
+}
+
 // The maximise button's work, also for the desktop's maximise and restore.
 void FrmMain::Suurenna_tai_palauta(bool suurenna) {
   if (!suurenna) {
     setWindowState(Normaali);
     // Maximised by the desktop: the desktop gives the normal place back.
-    if (widget() && widget()->isMaximized()) widget()->showNormal();
+    if (widget() && (widget()->isMaximized() || widget()->isFullScreen())) widget()->showNormal();
     Pic_Maximize.setToolTipText(basRES::Hae_teksti(1060));
   } else {
     setWindowState(Suurennettu);
@@ -109,7 +128,7 @@ void FrmMain::Suurenna_tai_palauta(bool suurenna) {
   Lukijan_tila::Koon_muutos_kesken = true;
   Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
   Koon_muutos_pakotettu = false;
-  if (widget()) Työpöydän_suurennus = widget()->isMaximized();
+  if (widget()) Työpöydän_suurennus = widget()->isMaximized() || widget()->isFullScreen();
 }
 
 void FrmMain::LbL_Otsikko_MouseDown(int Button, int, float X, float Y) {
@@ -141,7 +160,7 @@ void FrmMain::LbL_Otsikko_DblClick() {
   Lukijan_tila::Koon_muutos_kesken = true;
   Pic_KokoNuoli_MouseUp(1, 0, 0, 0);
   Koon_muutos_pakotettu = false;
-  if (widget()) Työpöydän_suurennus = widget()->isMaximized();
+  if (widget()) Työpöydän_suurennus = widget()->isMaximized() || widget()->isFullScreen();
 }
 
 void FrmMain::Pic_KokoNuoli_MouseDown(int Button, int, float X, float Y) {

@@ -732,6 +732,37 @@ TEST_F(Lukija, PienennyksenJälkeenKulmaJaTyöpöytäMuuttavatKokoa) {
   EXPECT_FALSE(f.widget()->isMinimized());
 }
 
+// A desktop that keeps a size of its own against the fit (a tile under its
+// title; X11 answers the refused resize with the size it gave) has the
+// window laid out for that size, the corner and the bottom bar within it;
+// its full screen is laid out as its maximise.
+TEST_F(Lukija, TyöpöydänPitämäKokoAsetellaanSellaisenaan) {
+  basMessage::Käynnistysasetukset.Näkyvä = true;
+  FrmMain& f = Avaa();
+  f.TimerStart.fire();
+  platform::DoEvents();
+  const QSize alku = f.Pikselikoko();
+  const QSize laatta(alku.width(), alku.height() - 25);
+  f.widget()->resize(laatta);
+  platform::DoEvents();
+  platform::DoEvents();
+  ASSERT_NE(f.Pikselikoko(), laatta) << "the fit asks the ratio the window had";
+  f.widget()->resize(laatta);  // the desktop's answer: its tile again
+  platform::DoEvents();
+  platform::DoEvents();
+  EXPECT_EQ(f.Pikselikoko(), laatta);
+  EXPECT_LE(f.Pic_KokoNuoli.Top() + f.Pic_KokoNuoli.Height(), f.ScaleHeight() + 1) << "the corner within the window";
+  EXPECT_LE(f.Pic_Poistu.Left() + f.Pic_Poistu.Width(), f.ScaleWidth() + 1) << "the close button within the window";
+
+  f.widget()->showFullScreen();
+  platform::DoEvents();
+  platform::DoEvents();
+  EXPECT_EQ(f.WindowState(), 2);
+  EXPECT_EQ(f.Pic_Maximize.ToolTipText(), basRES::Hae_teksti(1062));
+  EXPECT_LE(f.Pic_Poistu.Left() + f.Pic_Poistu.Width(), f.ScaleWidth() + 1);
+  EXPECT_LE(f.Pic_KokoNuoli.Top() + f.Pic_KokoNuoli.Height(), f.ScaleHeight() + 1);
+}
+
 // A pane's zoom, the whole percent of its width on the page's plus 5, stops
 // where the text column (the page less its right margin) still fits the
 // pane: in a narrowed window the ends of the longest lines stay in view.

@@ -156,6 +156,8 @@ void frmKirjautuminen::Rakenna_näkymä() {
   setBackColor(Taustaväri);
   setKeyPreview(true);
   Move(0, 0, 7680, lindro ? 9735 : 8220);
+  // It covers the screen once loaded: the desktop neither moves nor sizes it.
+  makeFullScreen();
 
   ImageTausta.Move(240, 120, 480, 480);
   ImageTausta.setStretch(true);

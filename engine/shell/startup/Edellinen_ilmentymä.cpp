@@ -1,6 +1,7 @@
 #include "engine/shell/startup/Edellinen_ilmentymä.h"
 
 #include "engine/shell/mMain.h"
+#include "platform/forms/windowactivation.h"
 #include "platform/ipc/instancechannel.h"
 
 #include <QApplication>
@@ -22,10 +23,10 @@ void Tuo_eteen() {
     päällimmäinen = w;
   }
   if (QWidget* modaali = QApplication::activeModalWidget()) päällimmäinen = modaali;
-  if (päällimmäinen) {
-    päällimmäinen->raise();
-    päällimmäinen->activateWindow();
-  }
+  // With the leave the desktop gave the new start: a desktop lets no
+  // program take the focus of its own accord.
+  const platform::StartActivation aloitus = platform::newcomerActivation();
+  if (päällimmäinen) platform::desktop::comeForward(päällimmäinen, aloitus.waylandToken, aloitus.startupId);
 }
 
 }  // namespace

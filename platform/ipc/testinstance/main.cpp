@@ -4,6 +4,8 @@
 //   running          it is the program's copy now (then it serves questions)
 //   another          a working copy answered (exit code 3)
 //   end              it was told, or found, that it must end (exit code 5)
+//   forward T S      a newcomer it served passed on its activation token T
+//                    and startup id S ("-" for none)
 // Options: --serving=no (it shows no window), --grace=MS, --answer=MS,
 // --release=MS (the bounds), --hang (its main thread stops answering once
 // it runs). A minute without an end quits it (exit code 0).
@@ -41,7 +43,15 @@ int main(int argc, char** argv) {
     else if (a.startsWith(u"--release=")) bounds.releaseMs = value.toInt();
   }
   platform::setInstanceBounds(bounds);
-  const auto claim = platform::claimInstance(arguments[0], {[serving] { return serving; }, [] {
+  const auto served = [serving] {
+    const platform::StartActivation newcomer = platform::newcomerActivation();
+    if (!newcomer.empty()) {
+      const auto shown = [](const QByteArray& text) { return text.isEmpty() ? QStringLiteral("-") : QString::fromLatin1(text); };
+      logLine(QStringLiteral("forward %1 %2").arg(shown(newcomer.waylandToken), shown(newcomer.startupId)));
+    }
+    return serving;
+  };
+  const auto claim = platform::claimInstance(arguments[0], {served, [] {
                                                               logLine(QStringLiteral("end"));
                                                               platform::endProgram(5);
                                                             }});

@@ -1,0 +1,36 @@
+#pragma once
+// What a window is to the desktop beyond its kind (desktophints.h).
+//
+// Which window a window that opens over another belongs to, told to the
+// desktop as its transient parent: every desktop keeps such a window above
+// the one it belongs to (a tiling one floats it there, and shows it over a
+// full-screen owner), whatever it does with windows of their own. Without
+// one, Qt's X11 platform names its hidden client leader instead and the
+// Wayland one names nothing, so the box or feedback can open under the
+// full-screen exercise that waits for it.
+class QWidget;
+
+namespace platform::desktop {
+
+// The window a window opening now belongs to: the one the desktop made
+// active, else the program's active form, else the modal window that holds
+// the input (a window that one blocks is passed over); never `opening`
+// itself, a hidden window or one that belongs to `opening`. Null when none.
+QWidget* ownerFor(const QWidget* opening);
+
+// Tells the desktop that `window` belongs to `owner` (its top-level
+// window), or to none for a null owner; made native if it was not yet.
+// Call before the window is shown: the desktop reads it then.
+void belongTo(QWidget* window, QWidget* owner);
+
+// The window `window` was told it belongs to, or null.
+QWidget* ownerOf(const QWidget* window);
+
+// Asks the desktop to show `window` full screen when it is shown, where a
+// program cannot keep a place and size of its own against the desktop
+// (Wayland): the desktop then neither moves it nor sizes it, nor draws a
+// title over it. Elsewhere the program keeps them itself and nothing is
+// asked. True when asked.
+bool askFullScreen(QWidget* window);
+
+}  // namespace platform::desktop
