@@ -7,6 +7,7 @@
 #include "platform/forms/windowroles.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -56,10 +57,14 @@ QMessageBox::Icon iconOf(int icon) {
   }
 }
 
+// A box without a title of its own has the program's: its name for the
+// desktop where the program gave one, else its executable's.
+QString titleOf(const QString& title) { return title.isEmpty() ? QGuiApplication::applicationDisplayName() : title; }
+
 }  // namespace
 
 int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
-  QMessageBox box(iconOf(request.icon()), request.title.isEmpty() ? QApplication::applicationName() : request.title,
+  QMessageBox box(iconOf(request.icon()), titleOf(request.title),
                   request.prompt, QMessageBox::NoButton, desktop::ownerFor(nullptr));
   const auto rows = buttonsOf(request.buttons());
   for (const ButtonRow& row : rows) box.addButton(row.button)->setText(finnishText(row.result));
@@ -82,7 +87,7 @@ int QtMessageBoxes::showMessage(const MessageBoxRequest& request) {
 
 QString QtMessageBoxes::showInput(const InputBoxRequest& request) {
   QInputDialog dialog(desktop::ownerFor(nullptr));
-  dialog.setWindowTitle(request.title.isEmpty() ? QApplication::applicationName() : request.title);
+  dialog.setWindowTitle(titleOf(request.title));
   dialog.setLabelText(request.prompt);
   dialog.setTextValue(request.defaultText);
   dialog.setOkButtonText(finnishText(msgbox::Ok));

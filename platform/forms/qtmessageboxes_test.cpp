@@ -86,6 +86,28 @@ TEST(QtInputBox, ReturnsTheTextOrEmptyWhenCancelled) {
   EXPECT_EQ(boxes.showInput({QStringLiteral("Anna nimesi:"), QStringLiteral("Nimi"), QStringLiteral("x")}), QString());
 }
 
+// A box without a title of its own carries the program's name, the one the
+// desktop shows for the program where it gave one, not its executable's.
+TEST(QtMessageBoxTitle, AnUntitledBoxHasTheProgramsName) {
+  const QString before = QGuiApplication::applicationDisplayName();
+  QGuiApplication::setApplicationDisplayName(u"Orvi-sorvanta, ruotsi 3"_s);
+  QtMessageBoxes boxes;
+  QString messageTitle, inputTitle;
+  QTimer::singleShot(0, [&] {
+    messageTitle = QApplication::activeModalWidget()->windowTitle();
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+  });
+  boxes.showMessage({QStringLiteral("Virhe käyttäjärekisterissä."), msgbox::OkOnly, {}});
+  QTimer::singleShot(0, [&] {
+    inputTitle = QApplication::activeModalWidget()->windowTitle();
+    qobject_cast<QInputDialog*>(QApplication::activeModalWidget())->reject();
+  });
+  boxes.showInput({QStringLiteral("Anna nimesi:"), {}, {}});
+  QGuiApplication::setApplicationDisplayName(before);
+  EXPECT_EQ(messageTitle, u"Orvi-sorvanta, ruotsi 3"_s);
+  EXPECT_EQ(inputTitle, u"Orvi-sorvanta, ruotsi 3"_s);
+}
+
 // A message or input box offers the desktop no minimise: a minimised box
 // would hide the question that the window under it waits for.
 TEST(QtMessageBoxKind, ABoxIsOfTheKindWithOnlyTheClose) {
