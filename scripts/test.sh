@@ -25,17 +25,18 @@ if [ -x build/bench/bench_login_memory ]; then
 fi
 # Many cases wait on timers rather than work: twice the cores keeps them busy.
 ctest --test-dir build --output-on-failure --parallel "$((jobs * 2))" --timeout 300
-# Random input into each program for a while, the four side by side, each
-# on a display of its own (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves
-# it out). They wait on the programs more than they work.
-# Meanwhile the four programs on a headless Wayland desktop, natively and on
-# its X server (scripts/wayland-check.sh; ORVI_WAYLAND=0 leaves it out).
+# The four programs on a headless Wayland desktop, natively and on its X
+# server (scripts/wayland-check.sh; ORVI_WAYLAND=0 leaves it out), while the
+# monkeys below run.
 wayland_run=
 if [ "${ORVI_WAYLAND:-1}" != 0 ]; then
   wayland_log=$(mktemp)
   bash scripts/wayland-check.sh build/dist >"$wayland_log" 2>&1 &
   wayland_run=$!
 fi
+# Random input into each program for a while, the four side by side, each
+# on a display of its own (scripts/monkey.sh; ORVI_MONKEY_SECONDS=0 leaves
+# it out). They wait on the programs more than they work.
 monkey_seconds=${ORVI_MONKEY_SECONDS:-20}
 if [ "$monkey_seconds" != 0 ]; then
   monkey_logs=$(mktemp -d)
