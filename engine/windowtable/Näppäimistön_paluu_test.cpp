@@ -133,35 +133,44 @@ const Harjoituksen_näppäimet Pelvion_harjoitukset[] = {
 INSTANTIATE_TEST_SUITE_P(Pelvio3, Harjoitusikkunan_näppäimet, testing::ValuesIn(Pelvion_harjoitukset),
                          [](const testing::TestParamInfo<Harjoituksen_näppäimet>& i) { return std::string(i.param.nimi); });
 
-// The letter typed after a click on the instructions' "Lisäohje" link, or
-// on the text beside a gap, is the first of the answer in the active gap.
-TEST_F(Näppäimistön_paluu, lisäohjeen_tai_tekstin_napsautuksen_jälkeen_kirjain_menee_aukkoon) {
+// A half-typed answer is finished after a click on the instructions'
+// "Lisäohje" link, or on the text beside the gap: the letters typed after
+// it go on behind what the gap holds, and the answer is judged right.
+TEST_F(Näppäimistön_paluu, lisäohjeen_tai_tekstin_napsautuksen_jälkeen_kirjoitus_jatkuu_aukossa) {
   Harjoituksessa(1, [](platform::Form& lomake) {
     auto& f = dynamic_cast<FrmAukko&>(lomake);
     Aukkomalli& m = f.Malli();
     const std::int16_t g = m.Aktiivinen_aukko;
     ASSERT_GT(g, 0);
     const QString vastaus = basAukko::Mallivastaus(m.Tehtävä.Kohdat[g]);
+    ASSERT_GE(vastaus.size(), 2);
     const auto linkki = f.TXa.document().field(f.Lisätietolinkki);
     ASSERT_TRUE(linkki);
     const auto pikseli = [&f](int kohta) {
       const QRectF paikka = f.TXa.PlaceOf(kohta);
       return QPoint(platform::pixelsFromTwipsX(paikka.left()) + 2, platform::pixelsFromTwipsY(paikka.center().y()));
     };
+    const auto aukossa = [&] {
+      const AukkokenttäTietue& aukko = m.Kentät[std::size_t(g)];
+      return f.TXa.document().Text().mid(aukko.Alku + 1, aukko.Loppu - aukko.Alku - 2);
+    };
     struct Kohta {
       const char* nimi;
-      int kohta;
-    } const kohdat[] = {{"Lisäohje", linkki->start + 1}, {"the text beside the gap", m.Kentät[std::size_t(g)].Loppu + 2}};
+      std::function<int()> kohta;
+    } const kohdat[] = {{"Lisäohje", [&] { return f.TXa.document().field(f.Lisätietolinkki)->start + 1; }},
+                        {"the text beside the gap", [&] { return m.Kentät[std::size_t(g)].Loppu + 2; }}};
     for (const Kohta& k : kohdat) {
       SCOPED_TRACE(k.nimi);
-      työpöytä::click(f.TXa.widget(), pikseli(k.kohta));
+      työpöytä::type(vastaus.left(2));
+      työpöytä::click(f.TXa.widget(), pikseli(k.kohta()));
       ASSERT_EQ(basAukkoField::Aukko_kohdassa(m.Kentät, f.TXa.document().selStart(), m.Tila), 0);
-      työpöytä::type(vastaus);
-      const AukkokenttäTietue& aukko = m.Kentät[std::size_t(g)];
-      EXPECT_TRUE(f.TXa.document().Text().mid(aukko.Alku + 1, aukko.Loppu - aukko.Alku - 2).startsWith(vastaus));
+      työpöytä::type(vastaus.mid(2));
+      EXPECT_TRUE(aukossa().startsWith(vastaus)) << aukossa().toStdString();
       for (qsizetype i = 0; i < vastaus.size(); ++i) työpöytä::type(u"\b"_s);
     }
-    työpöytä::type(vastaus + u"\r"_s);
+    työpöytä::type(vastaus.left(2));
+    työpöytä::click(f.TXa.widget(), pikseli(kohdat[1].kohta()));
+    työpöytä::type(vastaus.mid(2) + u"\r"_s);
     EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1);
   });
 }
