@@ -5,6 +5,7 @@
 #include "engine/compare/matching/window/frmYhdistely.h"
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/shell/mViestit.h"
 #include "lindro/dictation/mSanelu.h"
@@ -179,5 +180,37 @@ TEST_F(Lindron_tilarivi, sanelun_laatikon_teksti_kertoo_sen_tilan) {
   }
 }
 
+
+// Back on the board from an exercise, the info strip shows no score gauge,
+// as it showed none before the first exercise: the gauge's place is drawn
+// as then, not as an empty gauge box.
+TEST_F(Lindron_tilarivi, harjoituksen_pistemittari_ei_jää_valikon_palkkiin) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  const PainikeTietue& mittari = mVxPalkkiKoodi::Painiketaulu.Infokohteet[Infokohde::Pistemittari];
+  const auto mittarin_paikka = [&] {
+    mVxPalkkiKoodi::Piirrä_painikepalkki(*valikko);
+    return valikko->picPalkki.Image().copy(QRect(mittari.Vasen, 0, mittari.Oikea - mittari.Vasen, 53));
+  };
+  EXPECT_EQ(mittari.Tila, Painiketila::Pois);
+  const QImage alussa = mittarin_paikka();
+  ASSERT_FALSE(alussa.isNull());
+  // A dictation, a gap-fill exercise and the matching.
+  for (int harjoitus : {1, 2, 5}) {
+    SCOPED_TRACE(harjoitus);
+    bool mittari_näkyi = false;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      mittari_näkyi = mittari.Tila != Painiketila::Pois;
+      dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+    });
+    Vapauta(valikko->Nappi(harjoitus));
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(mittari_näkyi) << "the exercise shows its gauge";
+    EXPECT_EQ(mittari.Tila, Painiketila::Pois);
+    EXPECT_EQ(mittarin_paikka(), alussa);
+  }
+}
 
 }  // namespace
