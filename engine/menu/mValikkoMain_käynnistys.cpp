@@ -212,6 +212,9 @@ void Lindron_paluu() {
   // The menu's status line is empty again, not the exercise's last hint,
   // until the pointer shows a button's line.
   if (Palkki_ikkuna* valikko = mVxPalkkiKutsut::Päävalikko()) mVxPalkkiKoodi::Aseta_pysyvä_infoteksti(QString(), *valikko);
+  // Lindro's menu preset leaves the score gauge as it was: the empty preset
+  // first hides the exercise's gauge, as the menu showed none before it.
+  PalkkiTila().Tyhjä();
   PalkkiTila().Päävalikko();
   mVxPalkkiKoodi::Otsikkoteksti = Valikon_otsikko;
   // Both bars of the menu show the menu's buttons and caption again.

@@ -5,7 +5,10 @@
 #include "engine/compare/matching/window/frmYhdistely.h"
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
+#include "engine/toolbar/bars/Painiketaulu.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "engine/shell/mViestit.h"
+#include "lindro/dictation/mSanelu.h"
 #include "lindro/dictation/window/frmSanelu.h"
 #include "lindro/listening/window/FrmYmmärtäminen.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
@@ -122,6 +125,91 @@ TEST_F(Lindron_tilarivi, sanelun_vihje_ei_jää_valikon_tilariville) {
     if (harjoitus == 10) EXPECT_TRUE(vihje.startsWith(u"Vihje: "_s)) << vihje.toStdString();
     EXPECT_EQ(kenttä(), QString()) << harjoitus;
     EXPECT_EQ(mVxPalkkiKoodi::Painiketaulu.Pysyvä_infoteksti, QString()) << harjoitus;
+  }
+}
+
+
+// What the dictations say of an answer box is true of it: the line shown
+// when it gets the focus and over it while it is open asks for the word or
+// sentence heard (message 138 of the word dictation, 244 of the sentence
+// dictation), and over a box answered right it says so (message 140).
+TEST_F(Lindron_tilarivi, sanelun_laatikon_teksti_kertoo_sen_tilan) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  const auto kenttä = [] { return mVxPalkkiKoodi::Poista_muotoilukoodit(mVxPalkkiKoodi::Painiketaulu.Infoteksti); };
+  const auto liiku = [](QWidget* w) {
+    QMouseEvent e(QEvent::MouseMove, QPointF(3, 3), w->mapToGlobal(QPointF(3, 3)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  };
+  const struct {
+    int harjoitus;
+    std::int32_t avoin;
+    const char* pyyntö;  // what the open box's line asks for
+  } sanelut[] = {{1, 138, "sana"}, {10, 244, "lause"}};
+  for (const auto& s : sanelut) {
+    SCOPED_TRACE(s.harjoitus);
+    const QString avoin = mViestit::Hae_viesti(s.avoin), oikein = mViestit::Hae_viesti(140);
+    // The demo's texts: the open box's asks to write what was heard, the
+    // answered one's says it is right.
+    EXPECT_TRUE(avoin.contains(u"kirjoita"_s, Qt::CaseInsensitive) && avoin.contains(QString::fromUtf8(s.pyyntö)))
+        << avoin.toStdString();
+    EXPECT_TRUE(oikein.contains(u"oikein"_s)) << oikein.toStdString();
+    QString tullessa, yllä, ratkaistuna;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      auto& f = dynamic_cast<lindro::frmSanelu&>(lomake);
+      if (f.TimerFocus.Enabled()) f.TimerFocus.fire();
+      platform::DoEvents();
+      if (s.harjoitus == 1) tullessa = kenttä();
+      liiku(f.Teksti(0).widget());
+      yllä = kenttä();
+      platform::formtesting::commitText(f.Teksti(0).widget(), lindro::mSanelu::Kierroskohdat[0].Sana);
+      platform::formtesting::typeKey(f.Teksti(0).widget(), Qt::Key_Return, u"\r"_s);
+      EXPECT_TRUE(f.Peli.Ratkaistu(0));
+      liiku(f.Teksti(0).widget());
+      ratkaistuna = kenttä();
+      f.ppPalaa();
+    });
+    Vapauta(valikko->Nappi(s.harjoitus));
+    platform::forms::collectUnloaded();
+    if (s.harjoitus == 1) EXPECT_EQ(tullessa, avoin);
+    EXPECT_EQ(yllä, avoin);
+    EXPECT_EQ(ratkaistuna, oikein);
+  }
+}
+
+
+// Back on the board from an exercise, the info strip shows no score gauge,
+// as it showed none before the first exercise: the gauge's place is drawn
+// as then, not as an empty gauge box.
+TEST_F(Lindron_tilarivi, harjoituksen_pistemittari_ei_jää_valikon_palkkiin) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
+                                     [](platform::Form& f) { platform::forms::Unload(f); });
+  const PainikeTietue& mittari = mVxPalkkiKoodi::Painiketaulu.Infokohteet[Infokohde::Pistemittari];
+  const auto mittarin_paikka = [&] {
+    mVxPalkkiKoodi::Piirrä_painikepalkki(*valikko);
+    return valikko->picPalkki.Image().copy(QRect(mittari.Vasen, 0, mittari.Oikea - mittari.Vasen, 53));
+  };
+  EXPECT_EQ(mittari.Tila, Painiketila::Pois);
+  const QImage alussa = mittarin_paikka();
+  ASSERT_FALSE(alussa.isNull());
+  // A dictation, a gap-fill exercise and the matching.
+  for (int harjoitus : {1, 2, 5}) {
+    SCOPED_TRACE(harjoitus);
+    bool mittari_näkyi = false;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      mittari_näkyi = mittari.Tila != Painiketila::Pois;
+      dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+    });
+    Vapauta(valikko->Nappi(harjoitus));
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(mittari_näkyi) << "the exercise shows its gauge";
+    EXPECT_EQ(mittari.Tila, Painiketila::Pois);
+    EXPECT_EQ(mittarin_paikka(), alussa);
   }
 }
 

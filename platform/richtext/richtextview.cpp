@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -32,6 +34,7 @@ RichTextView::RichTextView(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
   setCursor(Qt::IBeamCursor);
+  setAcceptDrops(true);
 }
 
 bool RichTextView::event(QEvent* event) {
@@ -194,6 +197,33 @@ void RichTextView::mouseReleaseEvent(QMouseEvent* event) {
     }
   }
   if (const int picture = doc.pictureAt(character); picture && control_->ObjectClick) control_->ObjectClick(picture);
+}
+
+bool RichTextView::takesDrop(const QDropEvent& event) const {
+  return control_ && editable() && !control_->PasteRefused() && event.mimeData() && event.mimeData()->hasText();
+}
+
+void RichTextView::dragEnterEvent(QDragEnterEvent* event) { dragMoveEvent(event); }
+
+void RichTextView::dragMoveEvent(QDragMoveEvent* event) {
+  if (!takesDrop(*event)) {
+    event->ignore();
+    return;
+  }
+  // A copy: the program the text comes from keeps it.
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
+}
+
+void RichTextView::dropEvent(QDropEvent* event) {
+  if (!takesDrop(*event)) {
+    event->ignore();
+    return;
+  }
+  control_->document().setSelStart(nearestPosition(event->position()));
+  type(event->mimeData()->text());
+  event->setDropAction(Qt::CopyAction);
+  event->accept();
 }
 
 void RichTextView::wheelEvent(QWheelEvent* event) {

@@ -30,11 +30,16 @@ protected:
   QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // Text dropped from another program goes in where it falls, as a paste.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   QPointF documentPoint(QPointF pixels) const;
   int nearestPosition(QPointF pixels) const;
   bool editable() const;
+  bool takesDrop(const QDropEvent& event) const;
   void type(const QString& text);
   bool move(QKeyEvent* event);
   void hover(QPointF pixels);

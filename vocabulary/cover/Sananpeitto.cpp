@@ -83,6 +83,9 @@ Sananpeitto::Sananpeitto()
   Anna_vastaus.setMaxLength(500);
   Anna_vastaus.setFont({QStringLiteral("Arial"), 12, true});
   Anna_vastaus.setVisible(false);
+  // Whenever the window is active again, or a click fell on a bar, the keys
+  // go into the writing mode's answer box while it is open.
+  setKeyboardHolder([this]() -> platform::Control* { return &Anna_vastaus; });
   Monivalinta_vaihtoehdot.setAutoRedraw(true);
   Monivalinta_vaihtoehdot.setFont({QStringLiteral("Arial"), 12, true});
   Monivalinta_vaihtoehdot.setVisible(false);

@@ -59,6 +59,12 @@ Sanelu::Sanelu()
       Im_kuuntele(platform::asContainer(Kuuntelu_pohja)),
       Lausunta_tauko(*this) {
   setFont({QStringLiteral("Arial"), 8.25, true});
+  // Whenever the window is active again, or a click fell on a bar, the keys
+  // go into the current row's answer box while it is open.
+  setKeyboardHolder([this]() -> platform::Control* {
+    const int i = Nykyinen_rivi;
+    return Teksti.exists(i) && !Ratkaistu(i) ? &Teksti(i) : nullptr;
+  });
   Paneeli.setBackColor(0xC0C0C0);
   Väripohja.setBackStyle(1);
   Väripohja.setBackColor(0xFFFFC0);

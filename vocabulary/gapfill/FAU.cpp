@@ -78,6 +78,10 @@ FAU::FAU()
   Pohja.setFont(Tekstifontti(12));
   Kursori.setBorderStyle(0);
   Kursori.setFont(Tekstifontti(12));
+  // Whenever the window is active again (after the help card, the bubble,
+  // the dictionary) or a click fell on a bar, an answer being typed goes on
+  // in its box; before the first letter the window's own keys start it.
+  setKeyboardHolder([this]() -> platform::Control* { return a::Kirjoitus_käynnissä == 1 ? &Kursori : nullptr; });
   Palaute.setVisible(false);
   Palaute.setAutoRedraw(true);
   Palaute.setBorderStyle(0);

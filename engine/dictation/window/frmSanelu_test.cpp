@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QMimeData>
 #include <algorithm>
 #include <functional>
 
@@ -417,7 +419,8 @@ TEST_F(Saneluikkuna_test, vastauskenttään_voi_liittää) {
 }
 
 // Every way the desktop pastes reaches an answer field: the paste keys take
-// the clipboard, the middle click the text selected anywhere on the desktop.
+// the clipboard, the middle click the text selected anywhere on the desktop,
+// a drop the text dragged from another program.
 TEST_F(Saneluikkuna_test, vastauskenttä_ottaa_jokaisen_liitoksen) {
   frmSanelu& f = Avaa(Lauseet());
   QClipboard* leikepöytä = QApplication::clipboard();
@@ -440,12 +443,26 @@ TEST_F(Saneluikkuna_test, vastauskenttä_ottaa_jokaisen_liitoksen) {
        u"Jag heter Anna."_s},
       {"middle click", [](QWidget* w) { testsupport::desktop::click(w, {4, 4}, Qt::MiddleButton); },
        u"Kaffet är varmt."_s},
+      {"text dropped from another program",
+       [](QWidget* w) {
+         QMimeData teksti;
+         teksti.setText(u"Jag bor i Åbo."_s);
+         QDragEnterEvent tulo(QPoint(4, 4), Qt::CopyAction | Qt::MoveAction, &teksti, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(w, &tulo);
+         EXPECT_TRUE(tulo.isAccepted());
+         QDropEvent pudotus(QPointF(4, 4), Qt::CopyAction | Qt::MoveAction, &teksti, Qt::LeftButton, Qt::NoModifier);
+         QCoreApplication::sendEvent(w, &pudotus);
+         // Copied: the program it came from keeps it.
+         EXPECT_EQ(pudotus.dropAction(), Qt::CopyAction);
+       },
+       u"Jag bor i Åbo."_s},
   };
-  int k = 0;
+  int i = 0;
   for (const Tapa& t : tavat) {
+    const int k = i++ % f.Teksti.Count();
+    f.Teksti(k).document().setText(QString());
     t.liitä(W(f, k));
     EXPECT_EQ(Teksti(f, k), t.odotettu) << t.nimi;
-    ++k;
   }
 }
 

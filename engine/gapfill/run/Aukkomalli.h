@@ -134,6 +134,13 @@ public:
   // The position behind the last character of gap g's answer that is no
   // filler or space (the gap's first typing position when it holds none).
   std::int32_t Vastauksen_loppu(std::int16_t g);
+  // The position behind the last character of what gap g holds that is no
+  // filler: the end of what the pupil typed there, her spaces with it.
+  std::int32_t Kirjoituksen_loppu(std::int16_t g);
+  // Where typing in gap g goes on when a key brings the caret back into it:
+  // where the caret last stood in it, as far as its typed text reaches, or
+  // the end of that text when the caret was never there.
+  std::int32_t Kirjoituksen_kohta(std::int16_t g);
   // Gap g holds an answer a check found wrong, untouched since.
   bool Vanha_vastaus(std::int16_t g) const;
   // The caret into gap g as the pupil comes to it: at its first typing
@@ -264,6 +271,10 @@ public:
   // The active gap when the left button went down in the text: a click
   // that comes into another gap comes to it as Tule_aukkoon says.
   std::int16_t Aukko_ennen_napsautusta = 0;
+  // The gap the caret last stood in, and where, from the gap's start (the
+  // gaps behind a change move, this does not).
+  std::int16_t Viimeisin_aukko = 0;
+  std::int32_t Viimeisin_kohta = 0;
   std::int32_t Klikkausaika = 0;
   std::int16_t Klikkausaukko = 0;
   std::int32_t Painallus_X = -1, Painallus_Y = -1;

@@ -241,6 +241,13 @@ void Aukkomalli::Valinta_muuttui() {
   platform::RichDocument& doc = Doc();
   Valinnan_alku = doc.selStart();
   Valinnan_pituus = doc.selLength();
+  // Where the caret stands in a gap, for a key that brings it back there.
+  if (doc.selLength() == 0) {
+    if (const std::int16_t g = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila)) {
+      Viimeisin_aukko = g;
+      Viimeisin_kohta = doc.selStart() - Kentät[std::size_t(g)].Alku;
+    }
+  }
   if (Päivitys_käynnissä || Koodimuutos_käynnissä) return;
   std::int16_t A = Aktiivinen_aukko;
   std::int16_t c = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
@@ -301,12 +308,31 @@ void Aukkomalli::Aseta_kohdistin(std::int32_t p) {
   if (sama) Valinta_muuttui();
 }
 
-std::int32_t Aukkomalli::Vastauksen_loppu(std::int16_t g) {
-  const AukkokenttäTietue& k = Kentät[std::size_t(g)];
-  const QString teksti = Doc().Text();
+namespace {
+// The position behind the last character of gap k that `tyhjä` does not
+// count, at least the gap's first typing position.
+template <class Tyhjä>
+std::int32_t Sisällön_loppu(const AukkokenttäTietue& k, const QString& teksti, Tyhjä tyhjä) {
   std::int32_t p = std::min<std::int32_t>(k.Loppu - 1, static_cast<std::int32_t>(teksti.size()));
-  while (p - 1 > k.Alku && (teksti.at(p - 1) == Täyte.front() || teksti.at(p - 1) == u' ')) --p;
+  while (p - 1 > k.Alku && tyhjä(teksti.at(p - 1))) --p;
   return std::max(p, k.Alku + 1);
+}
+}  // namespace
+
+std::int32_t Aukkomalli::Vastauksen_loppu(std::int16_t g) {
+  const QChar täyte = Täyte.front();
+  return Sisällön_loppu(Kentät[std::size_t(g)], Doc().Text(), [täyte](QChar c) { return c == täyte || c == u' '; });
+}
+
+std::int32_t Aukkomalli::Kirjoituksen_loppu(std::int16_t g) {
+  const QChar täyte = Täyte.front();
+  return Sisällön_loppu(Kentät[std::size_t(g)], Doc().Text(), [täyte](QChar c) { return c == täyte; });
+}
+
+std::int32_t Aukkomalli::Kirjoituksen_kohta(std::int16_t g) {
+  const std::int32_t alku = Kentät[std::size_t(g)].Alku + 1, loppu = Kirjoituksen_loppu(g);
+  if (Viimeisin_aukko != g) return loppu;
+  return std::clamp(Kentät[std::size_t(g)].Alku + Viimeisin_kohta, alku, loppu);
 }
 
 bool Aukkomalli::Vanha_vastaus(std::int16_t g) const {

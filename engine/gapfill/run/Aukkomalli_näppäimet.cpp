@@ -110,12 +110,15 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
   if ((K == 36 || K == 35) && ikkuna_.Muokkaustila() == 0 && Aktiivinen_aukko != 0 && !Kansikuva_näkyvissä && G != 0) {
     const AukkokenttäTietue& k = Kentät[std::size_t(G)];
     const int vanha = doc.selStart();
+    // End keeps to what the gap holds: the filler that pads it out is no
+    // place to type.
+    const int loppu = Kirjoituksen_loppu(G);
     if (K == 36) {
       doc.setSelStart(k.Alku + 1);
       if (H == Vaihto) doc.setSelLength(vanha - k.Alku - 1);
     } else {
-      if (H == Vaihto) doc.setSelLength(k.Loppu - vanha - 1);
-      else doc.setSelStart(k.Loppu - 1);
+      if (H == Vaihto) doc.setSelLength(std::max(0, loppu - vanha));
+      else doc.setSelStart(loppu);
     }
     K = 0;
   }
@@ -153,8 +156,11 @@ void Aukkomalli::Merkki_painettu(int& C) {
     if (G == 0 && Aktiivinen_aukko != 0) {
       // A key typed outside the gaps (after a click on the instructions'
       // link, or beside a gap) brings the caret back into the active gap,
-      // and a letter is typed there rather than lost unseen.
-      Aseta_kohdistin(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);
+      // where the typing there left off, or over an answer found wrong as
+      // every way back into it does; a letter is typed there rather than
+      // lost unseen.
+      if (Vanha_vastaus(Aktiivinen_aukko)) Tule_aukkoon(Aktiivinen_aukko);
+      else Aseta_kohdistin(Kirjoituksen_kohta(Aktiivinen_aukko));
       if (!poistava) G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
     }
     if (G != 0) Aukkoa_muokattu(G);

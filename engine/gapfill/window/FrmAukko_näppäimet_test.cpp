@@ -120,8 +120,8 @@ TEST_F(Aukkonäppäimet, CtrlASelectsTheGapsAnswerAndALetterReplacesIt) {
 }
 
 // Outside the gaps Ctrl+A selects the whole text; the letter after it goes
-// into the active gap the caret comes back to, and typing goes on there and
-// in the next one Tab moves to.
+// into the active gap the caret comes back to, after what was typed there,
+// and typing goes on there and in the next one Tab moves to.
 TEST_F(Aukkonäppäimet, AfterCtrlAAndALetterTypingWorksAgain) {
   FrmAukko& f = Avaa_aukot();
   Aukkomalli& m = f.Malli();
@@ -131,7 +131,7 @@ TEST_F(Aukkonäppäimet, AfterCtrlAAndALetterTypingWorksAgain) {
   ASSERT_EQ(basAukkoField::Aukko_kohdassa(m.Kentät, f.TXa.document().selStart(), m.Tila), 0);
   Paina(f, Qt::Key_A, QString(QChar(1)), Qt::ControlModifier);
   Paina(f, Qt::Key_Q, u"q"_s);
-  EXPECT_EQ(Näkyy(f, 2), u"qta"_s);
+  EXPECT_EQ(Näkyy(f, 2), u"taq"_s);
   Paina(f, Qt::Key_Tab, u"\t"_s);
   ASSERT_EQ(m.Aktiivinen_aukko, 3);
   Kirjoita(f, u"arbetar"_s);
@@ -158,6 +158,65 @@ TEST_F(Aukkonäppäimet, AfterTheExtraInstructionsLinkTypingReachesTheActiveGap)
   EXPECT_EQ(Näkyy(f, 2), u"talar"_s);
   Enter(f);
   EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
+}
+
+// A letter typed after a click outside the gaps (beside a gap, on the
+// instructions' link, which opens more text above the gaps) goes into the
+// active gap where the typing in it left off: behind a half-typed answer,
+// or where the caret was moved to in it; over an answer a check found
+// wrong it replaces that answer, shown selected. End and Home keep to what
+// the gap holds, never past the filler that pads it out.
+TEST_F(Aukkonäppäimet, TypingGoesOnInTheGapWhereItLeftOff) {
+  const auto beside = [](FrmAukko& f) { Napsauta(f, f.Malli().Kentät[2].Loppu + 3); };
+  const auto link = [](FrmAukko& f) { Napsauta(f, f.TXa.document().field(f.Lisätietolinkki)->start + 1); };
+  const auto home = [](FrmAukko& f) { Paina(f, Qt::Key_Home); };
+  struct Tapaus {
+    const char* nimi;
+    QString ennen;                          // typed into gap 2 first
+    std::function<void(FrmAukko&)> siirto;  // keys in the gap (none: nullptr)
+    std::function<void(FrmAukko&)> pois;    // how the caret leaves the gaps, if it does
+    bool tarkista = false;                  // Enter before leaving: judged wrong
+    QString kirjoitus, näkyy;
+  };
+  const Tapaus tapaukset[] = {
+      {"half typed, a click beside the gap", u"tal"_s, nullptr, beside, false, u"ar"_s, u"talar"_s},
+      {"half typed, a click on the link", u"tal"_s, nullptr, link, false, u"ar"_s, u"talar"_s},
+      {"the caret moved back in it, a click beside", u"tlar"_s, [](FrmAukko& f) {
+         for (int i = 0; i < 3; ++i) Paina(f, Qt::Key_Left);
+       }, beside, false, u"a"_s, u"talar"_s},
+      {"judged wrong, a click beside the gap", u"tal"_s, nullptr, beside, true, u"talar"_s, u"talar"_s},
+      {"End, then typing", u"tal"_s, [](FrmAukko& f) {
+         Paina(f, Qt::Key_Home);
+         Paina(f, Qt::Key_End);
+       }, nullptr, false, u"ar"_s, u"talar"_s},
+      {"Home, then typing", u"alar"_s, home, nullptr, false, u"t"_s, u"talar"_s},
+      {"Shift+End selects the typed rest, which a letter replaces", u"taxx"_s, [](FrmAukko& f) {
+         Paina(f, Qt::Key_Home);
+         Paina(f, Qt::Key_Right);
+         Paina(f, Qt::Key_Right);
+         Paina(f, Qt::Key_End, {}, Qt::ShiftModifier);
+         EXPECT_EQ(f.TXa.document().selText(), u"xx"_s);
+       }, nullptr, false, u"lar"_s, u"talar"_s},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    FrmAukko& f = Avaa_aukot();
+    Aukkomalli& m = f.Malli();
+    Napsauta(f, m.Kentät[2].Alku + 1);
+    Kirjoita(f, t.ennen);
+    if (t.tarkista) Enter(f);
+    if (t.siirto) t.siirto(f);
+    if (t.pois) {
+      t.pois(f);
+      ASSERT_EQ(basAukkoField::Aukko_kohdassa(m.Kentät, f.TXa.document().selStart(), m.Tila), 0);
+    }
+    Kirjoita(f, t.kirjoitus);
+    EXPECT_EQ(Näkyy(f, 2), t.näkyy);
+    Enter(f);
+    EXPECT_EQ(m.Kentät[2].Ratkaistu, -1);
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
 }
 
 // Every way back into a gap whose answer a check found wrong shows that

@@ -74,6 +74,9 @@ frmDialogi::frmDialogi()
   }
   rtfVastaus.setVisible(false);
   rtfVastaus.setName(u"rtfVastaus"_s);
+  // Whenever the window is active again, or a click fell on a bar or a
+  // picture, the keys go into the answer box while it takes a line.
+  setKeyboardHolder([this]() -> platform::Control* { return rtfVastaus.EditMode() == 0 ? &rtfVastaus : nullptr; });
   lblSource.Add(0).setBorderStyle(1);
   Apu.setAutoSize(true);
   Apu.setVisible(false);

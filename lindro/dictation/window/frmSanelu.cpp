@@ -59,6 +59,13 @@ void frmSanelu::Rakenna_näkymä() {
   setBackColor(0xFF8080);
   setKeyPreview(true);
   setTag(QStringLiteral("Sanelu"));
+  // Whenever the window is active again, or a click fell on a bar or the
+  // panel, the keys go into the current answer box while it takes typing.
+  setKeyboardHolder([this]() -> platform::Control* {
+    const int k = Peli.Laji() == 4 ? 0 : Peli.Nykyinen_kohta;
+    if (Peli.Laji() == 3 || !Teksti.exists(k) || Peli.Ratkaistu(k) || Teksti(k).EditMode() != 0) return nullptr;
+    return &Teksti(k);
+  });
   for (int i = 0; i <= 1; ++i) {
     platform::PictureBox& paneeli = Kuvapaneeli.Add(i);
     paneeli.setBackColor(0xC0FFC0);

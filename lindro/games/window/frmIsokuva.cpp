@@ -49,6 +49,9 @@ void frmIsokuva::Rakenna_näkymä() {
   setKeyPreview(true);
   setTag(QStringLiteral("Isokuva"));
   setCaption(QStringLiteral("NORVALE - "));
+  // Whenever the window is active again, or a click fell on a bar or the
+  // picture, the keys go into the answer box while it is open.
+  setKeyboardHolder([this]() -> platform::Control* { return &rtfSana; });
   Timer1.setInterval(1000);
   Timer1.setEnabled(false);
   picTausta.setAutoRedraw(true);

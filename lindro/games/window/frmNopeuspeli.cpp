@@ -87,6 +87,12 @@ void frmNopeuspeli::Rakenna_näkymä() {
   setKeyPreview(true);
   setAutoRedraw(true);
   setCaption(QStringLiteral(" Nopeuspeli"));
+  // Whenever the window is active again, or a click fell on a bar, the
+  // keys go into the first open answer box, or else to the tiles.
+  setKeyboardHolder([this]() -> platform::Control* {
+    platform::TextBox* avoin = Avoin_vastaus();
+    return avoin ? static_cast<platform::Control*>(avoin) : &picTausta;
+  });
   tmrViive.setEnabled(false);
   picTausta.setBackColor(0xE0E0E0);
   picTausta.setAutoRedraw(true);
@@ -488,13 +494,15 @@ void frmNopeuspeli::Näytä_jatkoyritys() {
   Anna_kohdistus();
 }
 
-void frmNopeuspeli::Anna_kohdistus() {
+platform::TextBox* frmNopeuspeli::Avoin_vastaus() {
   for (int i = 0; i <= 9; ++i)
-    if (tbEngSana(i).Visible() && tbEngSana(i).ForeColor() != 0xFFFFFF) {
-      tbEngSana(i).SetFocus();
-      return;
-    }
-  picEnnätykset.SetFocus();
+    if (tbEngSana.exists(i) && tbEngSana(i).Visible() && tbEngSana(i).ForeColor() != 0xFFFFFF) return &tbEngSana(i);
+  return nullptr;
+}
+
+void frmNopeuspeli::Anna_kohdistus() {
+  if (platform::TextBox* avoin = Avoin_vastaus()) avoin->SetFocus();
+  else picEnnätykset.SetFocus();
 }
 
 void frmNopeuspeli::tbEngSana_KeyPress(int, int& KeyAscii) {

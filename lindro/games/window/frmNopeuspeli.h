@@ -85,6 +85,8 @@ private:
   void Valitse_harjoitus();
   void Käytä_pelikerta();
   void Anna_kohdistus();
+  // The first answer box still open, or none.
+  platform::TextBox* Avoin_vastaus();
   bool Aktiivinen() const;
 
   bool asetettu_ = false;

@@ -64,6 +64,9 @@ void frmKuvasana::Rakenna_näkymä() {
   setKeyPreview(true);
   setTag(QStringLiteral("Kuvatavu"));
   setCaption(QStringLiteral("NORVALE - "));
+  // Whenever the window is active again, or a click fell on a bar or the
+  // page, the keys go into the answer box while it is open.
+  setKeyboardHolder([this]() -> platform::Control* { return &Palaute; });
   Lausuntakello.setInterval(5000);
   Lausuntakello.setEnabled(false);
   pohja.setAutoRedraw(true);
