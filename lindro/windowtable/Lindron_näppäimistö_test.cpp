@@ -10,6 +10,7 @@
 #include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "lindro/dialogue/window/frmDialogi.h"
 #include "lindro/dictation/window/frmSanelu.h"
+#include "lindro/games/Piilosanan_kohdistin.h"
 #include "lindro/games/mPiilosana.h"
 #include "lindro/games/window/frmIsokuva.h"
 #include "lindro/games/window/frmNopeuspeli.h"
@@ -94,14 +95,17 @@ Näppäily Ymmärtämisen_nuoli() {
           }};
 }
 
-// Word search: an arrow moves the keyboard cursor (right, then back left).
+// Word search: an arrow moves the keyboard cursor (right, then back left)
+// to the next cell of a word that way, wrapping at the edges.
 Näppäily Piilosanan_nuoli() {
   return {nullptr, [](platform::Form&) {
             static bool oikealle = false;
             oikealle = !oikealle;
-            const int ennen = mPiilosana::Kohdistin_sarake;
+            std::int16_t sarake = mPiilosana::Kohdistin_sarake, rivi = mPiilosana::Kohdistin_rivi;
+            mPiilosana::Siirrä_kohdistinta(sarake, rivi, oikealle ? 2 : 6, mPiilosana::Ruudukko);
+            const bool siirtyy = sarake != mPiilosana::Kohdistin_sarake || rivi != mPiilosana::Kohdistin_rivi;
             työpöytä::key(oikealle ? Qt::Key_Right : Qt::Key_Left);
-            return mPiilosana::Kohdistin_sarake == ennen + (oikealle ? 1 : -1);
+            return siirtyy && mPiilosana::Kohdistin_sarake == sarake && mPiilosana::Kohdistin_rivi == rivi;
           }};
 }
 
