@@ -217,8 +217,20 @@ inline Näppäily Ristikon_ruutuun() {
             using namespace mIsoristikko;
             static int kerta = 0;
             const QString kirjain(QChar(u"klmnoprstuvw"[kerta++ % 12]));
+            // The typing moves the cursor on along its word, maybe onto a
+            // given letter, which takes none: then to a cell that does.
+            const auto avoin = [](std::size_t x, std::size_t y) {
+              return !Ruudukko[x][y].Ratkaisu.isEmpty() && Ruudukko[x][y].Väri != Oikein_väri;
+            };
+            for (std::size_t x = 0; x < Ruudukko.size() && !avoin(std::size_t(Kursori_sarake), std::size_t(Kursori_rivi)); ++x)
+              for (std::size_t y = 0; y < Ruudukko[x].size(); ++y)
+                if (avoin(x, y)) {
+                  Kursori_sarake = std::int16_t(x);
+                  Kursori_rivi = std::int16_t(y);
+                  break;
+                }
             const RuutuTietue& ruutu = Ruudukko[std::size_t(Kursori_sarake)][std::size_t(Kursori_rivi)];
-            if (ruutu.Väri == Oikein_väri) return false;
+            if (!avoin(std::size_t(Kursori_sarake), std::size_t(Kursori_rivi))) return false;
             työpöytä::type(kirjain);
             return ruutu.Näkyvä == kirjain.toUpper();
           }};

@@ -139,9 +139,23 @@ const Kirjoitusikkuna Kirjoitusikkunat[] = {
      [](platform::Form&) {
        static int kerta = 0;
        const QString kirjain(QChar(u"klmnoprstuvw"[kerta++ % 12]));
-       const RuutuTietue& r = ISO::Ristikkoruudukko[std::size_t(Pulmatila::Kohdistin_sarake)]
-                                                   [std::size_t(Pulmatila::Kohdistin_rivi)];
-       if (r.Väri == ISO::Ristikon_oikea_väri) return false;
+       // The typing moves the cursor on along its word, maybe onto a given
+       // letter, which takes none: then to a cell that does.
+       const auto avoin = [](std::size_t x, std::size_t y) {
+         const RuutuTietue& r = ISO::Ristikkoruudukko[x][y];
+         return !r.Ratkaisu.isEmpty() && r.Väri != ISO::Ristikon_oikea_väri;
+       };
+       auto& sarake = Pulmatila::Kohdistin_sarake;
+       auto& rivi = Pulmatila::Kohdistin_rivi;
+       for (std::size_t x = 0; x < ISO::Ristikkoruudukko.size() && !avoin(std::size_t(sarake), std::size_t(rivi)); ++x)
+         for (std::size_t y = 0; y < ISO::Ristikkoruudukko[x].size(); ++y)
+           if (avoin(x, y)) {
+             sarake = static_cast<std::remove_reference_t<decltype(sarake)>>(x);
+             rivi = static_cast<std::remove_reference_t<decltype(rivi)>>(y);
+             break;
+           }
+       if (!avoin(std::size_t(sarake), std::size_t(rivi))) return false;
+       const RuutuTietue& r = ISO::Ristikkoruudukko[std::size_t(sarake)][std::size_t(rivi)];
        työpöytä::type(kirjain);
        return r.Näkyvä == kirjain.toUpper();
      }},
