@@ -261,7 +261,7 @@ TEST_F(Saneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_vali
     const QString vanha = Teksti(f, k);
     const auto värit = [&f] {
       QList<std::int32_t> v;
-      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << f.Teksti(k).document().charFormat(p, 1).color.value_or(-1);
+      for (int p = 0; p < f.Teksti(k).document().length(); ++p) v << Väri(f, k, p);
       return v;
     };
     const QList<std::int32_t> merkit = värit();
