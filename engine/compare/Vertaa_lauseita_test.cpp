@@ -69,9 +69,17 @@ INSTANTIATE_TEST_SUITE_P(
                     u"PPPP KKKP PPPP "_s, u"hxxx hunx hunz "_s, -8, 0},
         // A right beginning of a word in its place is no whole word; a word
         // cut short with a wrong letter, or standing elsewhere, keeps its
-        // marks and points ("Ana" above).
+        // marks and points ("Ana" above). A word that lacks only the
+        // punctuation after it is whole: the gap-fill near miss, model
+        // "Jag heter Anna.", typed "jag heter Anna", is 260 of 300.
         Lausetapaus{"kesken_jääneet_sanat_saavat_tähden", u"Kaffet är varmt"_s, u"Kaff är varm"_s,
                     u"VVVVP VV VVVVP "_s, u"Kaff* är varm* "_s, 252, 0},
+        Lausetapaus{"vain_loppupiste_puuttuu", u"Jag heter Anna."_s, u"jag heter Anna"_s, u"PVV VVVVV VVVV "_s,
+                    u"jag heter Anna "_s, 260, 0},
+        Lausetapaus{"kesken_jäänyt_sana_ennen_pistettä_saa_tähden", u"Kaffet är varmt."_s, u"Kaff är varm"_s,
+                    u"VVVVP VV VVVVP "_s, u"Kaff* är varm* "_s, 252, 0},
+        Lausetapaus{"vain_pilkku_puuttuu", u"Ja, jag heter Anna."_s, u"Ja jag heter Anna"_s,
+                    u"VV VVV VVVVV VVVV "_s, u"Ja jag heter Anna "_s, 400, 0},
         Lausetapaus{"kesken_jäänyt_pääte_saa_tähden", u"Flickan läser boken"_s, u"Flickan läser bok"_s,
                     u"VVVVVVV VVVVV VVVP "_s, u"Flickan läser bok* "_s, 270, 0},
         Lausetapaus{"kesken_jäänyt_sana_muualla_ei_saa_tähteä", u"a Kaffet"_s, u"Kaff"_s, u"P KKKK "_s,
@@ -84,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Vertaa_lauseita, malli_itseään_vastaan) {
   EXPECT_EQ(mLausetarkastus::Vertaa_lauseita(u"Jag heter Anna"_s, u"Jag heter Anna"_s), 300);
+  EXPECT_EQ(mLausetarkastus::Vertaa_lauseita(u"Jag heter Anna."_s, u"Jag heter Anna."_s), 300);
+  EXPECT_EQ(mLausetarkastus::Vertaa_lauseita(u"Ja, jag heter Anna."_s, u"Ja, jag heter Anna."_s), 400);
   EXPECT_EQ(mLausetarkastus::Vertaa_lauseita(u"a b "_s, u"a b "_s), 180);
   mLausetarkastus::Nollaa();
 }

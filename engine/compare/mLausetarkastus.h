@@ -38,10 +38,11 @@ std::int16_t Vertaa_sanoja(const QString& malli, const QString& vastaus, std::in
 // right word 100). `merkit` and `kohdistettu` receive, row by row, the marks
 // and the characters of the aligned answer, each row followed by a space;
 // missing model words stand as "*", and a "*" marked wrong follows a word
-// longer than its model word or one that is only its right beginning, so
-// that only a whole word counts full. `puuttuvia` receives how many words the
-// answer lacks by count, max(0, model words - answer words). The score is
-// held within the 16-bit range.
+// longer than its model word or one that is only its right beginning (one
+// that lacks only the punctuation after it is whole), so that only a whole
+// word counts full. `puuttuvia` receives how many words the answer lacks by
+// count, max(0, model words - answer words). The score is held within the
+// 16-bit range.
 std::int16_t Vertaa_lauseita(const QString& malli, const QString& vastaus, QString& merkit, QString& kohdistettu,
                              std::int16_t& puuttuvia);
 // The score alone, for self-scores and choosing the closest sentence.

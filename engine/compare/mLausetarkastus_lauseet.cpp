@@ -98,13 +98,18 @@ public:
 
   // A right beginning of a word in its place ("Kaff" for "Kaffet") is no
   // whole word: a "*" marks what is missing, so the word is never full.
-  // Every other word keeps its marks and points.
+  // A word that lacks only the punctuation after it ("Anna" for "Anna.",
+  // where a caller compares with the model's punctuation) is not cut short
+  // and stays full. Every other word keeps its marks and points.
   void Kesken_jääneet_sanat() {
     for (int r = 1; r <= i_; ++r) {
       Sanarivi& rivi = rivit_[r];
       if (!rivi.pari || rivi.laji != Samankaltainen) continue;
-      if (rivi.teksti.size() >= m_[rivi.mallin_kohta].size()) continue;
-      if (rivi.merkit == Toista(Merkki_oikein, rivi.merkit.size())) Lisää_tähti(rivi);
+      const QString& malli = m_[rivi.mallin_kohta];
+      if (rivi.teksti.size() >= malli.size()) continue;
+      if (rivi.merkit != Toista(Merkki_oikein, rivi.merkit.size())) continue;
+      if (Karsi_välimerkit(malli.mid(rivi.teksti.size())).isEmpty()) continue;
+      Lisää_tähti(rivi);
     }
   }
 

@@ -13,6 +13,7 @@
 #include "vocabulary/startup/Aloitustaulut.h"
 #include "vocabulary/startup/Harjoitustila.h"
 #include "platform/files/paths.h"
+#include "platform/text/vbnumbers.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -393,6 +394,59 @@ TEST_F(Sorvanta3n_demokulku, matoristikko_muodostuu_joka_aiheen_ja_tason_sanoist
       }
     }
   EXPECT_LE(epäonnistuneet.size() * 2000, kertoja) << epäonnistuneet.join(u", "_s).toStdString();
+}
+
+// A faultless worm crossword from its tile: every row right at its first
+// Enter, the key word filling itself. Its L + 1 items of 10000 / (L + 1)
+// make the full score: the end bubble praises at the top level and the
+// exercise counts 100.
+TEST_F(Sorvanta3n_demokulku, virheetön_matoristikko_saa_täydet_ja_ylimmän_kehun) {
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  platform::vb::Randomize(3);
+  int kehutaso = 0;
+  testsupport::ModalAnswerer kupla([] { return platform::forms::Loaded<Ohjeformi>(); },
+                                   [&](platform::Form& f) {
+                                     auto& k = static_cast<Ohjeformi&>(f);
+                                     const auto& ryhmät = GLOBAL::Palauteryhmät;
+                                     kehutaso = 1;
+                                     for (int p = 0; p < 3; ++p) {
+                                       const int osa = k.Osat[static_cast<std::size_t>(p)];
+                                       const auto& g = ryhmät[static_cast<std::size_t>(p + 1)];
+                                       if (osa < g.Ensimmäinen || osa > g.Viimeinen) kehutaso = 0;
+                                     }
+                                     k.Kupla_Poistu_Click();
+                                   });
+  float pisteet = -1;
+  int L = 0;
+  testsupport::ModalAnswerer tekijä(
+      [] { return dynamic_cast<platform::Form*>(dynamic_cast<FMR*>(platform::forms::activeForm())); },
+      [&](platform::Form& f) {
+        auto& w = static_cast<FMR&>(f);
+        if (!w.Ruudukko_piirretty) w.Pohja_Paint();
+        L = MATO::Matorivien_määrä - 1;
+        for (int y = 1; y <= L; ++y) {
+          int alku = 0;
+          while (MATO::Matoruudukko[std::size_t(alku)][std::size_t(y)].Ratkaisu.isEmpty()) ++alku;
+          Pulmatila::Kohdistin_rivi = std::int16_t(y);
+          Pulmatila::Kohdistin_sarake = std::int16_t(alku);
+          MATO::Pystytila = 0;
+          vastaukset::Kirjoita(f, MATO::Matoristikon_sanat[std::size_t(y)].Sana.toLower());
+          vastaukset::Näppäin(f, Qt::Key_Return, u"\r"_s);
+        }
+        pisteet = GLOBAL::Harjoitustila.Pisteet;
+        for (int tikki = 0; tikki < 30 && f.Visible(); ++tikki) w.Lopetuskello.fire();
+      });
+  valikko->Kuva_Click(8);
+  ASSERT_EQ(tekijä.answered(), 1);
+  ASSERT_GE(L, 2);
+  EXPECT_FLOAT_EQ(pisteet, (L + 1) * platform::vb::CInt(10000.0f / (L + 1)));
+  EXPECT_EQ(kupla.answered(), 1);
+  EXPECT_EQ(kehutaso, 1);
+  const auto& tulos = MODULE1::Istunnon_tulokset.Tyypit[8];
+  EXPECT_EQ(tulos.Määrä, 1);
+  EXPECT_EQ(tulos.Keskiarvo, 100);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 
 // What a pupil does in each exercise window: one wrong answer, then a right

@@ -107,6 +107,23 @@ TEST_F(Aukkomalli_testi, AWrongAnswerIsMarkedLetterByLetterAndScored) {
   EXPECT_EQ(eka.color, 0x8000);
 }
 
+// A sentence without its full stop is a near miss of what it lacks: 260 of
+// 300 is 13 percent of a wrong answer. A sentence of cut-short words costs
+// a whole one. Both gaps stay open.
+TEST_F(Aukkomalli_testi, AMissingFullStopIsANearMissAndCutShortWordsAreWrong) {
+  Aloita(9, 0, {{u"Jag heter Anna."_s, {9}}, {u"Kaffet är varmt."_s, {9}}}, u"[Jag heter Anna.] [Kaffet är varmt.]"_s);
+  Napsauta_aukkoon(1);
+  Kirjoita(u"jag heter Anna"_s);
+  Enter();
+  Napsauta_aukkoon(2);
+  Kirjoita(u"Kaff är varm"_s);
+  Enter();
+  EXPECT_EQ(pisteet, (QStringList{u"1:3:13"_s, u"2:3:100"_s}));
+  EXPECT_EQ(Aukko(1).Ratkaistu, 0);
+  EXPECT_EQ(Aukko(2).Ratkaistu, 0);
+  EXPECT_TRUE(Aukon_teksti(2).contains(u"Kaff* är varm*"_s));
+}
+
 TEST_F(Aukkomalli_testi, AnAnswerRightInPrincipleOnlyShowsTheMessage) {
   Kohta k{u"bor"_s};
   k.periaatteessa = {u"lever"_s};

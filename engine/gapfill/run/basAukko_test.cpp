@@ -221,7 +221,8 @@ TEST(Vastaukset, NearMissWeights) {
 
 // A near miss costs its share of a wrong answer's penalty. A right
 // beginning of the word is no near miss of nothing: it costs by what it
-// lacks; every other answer keeps its weight.
+// lacks; every other answer keeps its weight. A sentence without its full
+// stop is not cut short: 260 of 300 is a near miss of 13.
 TEST(Vastaukset, CutShortWordsCostWhatTheyLack) {
   struct Tapaus {
     const char* malli;
@@ -232,7 +233,9 @@ TEST(Vastaukset, CutShortWordsCostWhatTheyLack) {
                           Tapaus{"arbetare", "arbetar", 15.0f},    // 85 of 100
                           Tapaus{"arbetarna", "arbetarma", 13.0f}, // 87 of 100, as before
                           Tapaus{"arbetar", "arbetr", 100.0f},     // 80 of 100, as before
-                          Tapaus{"arbetar", "arbetar", 0.0f}}) {
+                          Tapaus{"arbetar", "arbetar", 0.0f},
+                          Tapaus{"Jag heter Anna.", "jag heter Anna", 13.0f},  // 260 of 300
+                          Tapaus{"Kaffet är varmt.", "Kaff är varm", 100.0f}}) { // 252 of 300
     const AukkokohtaTietue k = Tehtävä({{QString::fromUtf8(t.malli)}}).Kohdat[1];
     EXPECT_EQ(basAukko::Merkitse_väärä(k, QString::fromUtf8(t.vastaus)).Paino, t.paino) << t.vastaus;
   }

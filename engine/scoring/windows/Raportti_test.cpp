@@ -9,6 +9,7 @@
 #include "platform/forms/commondialog.h"
 #include "platform/forms/twips.h"
 #include "platform/testsupport/scriptedboxes.h"
+#include "platform/testsupport/testhelpers.h"
 #include "platform/testsupport/testprinters.h"
 #include "platform/text/vbnumbers.h"
 
@@ -157,6 +158,10 @@ TEST_F(Raportti, kolmiosainen_harjoitus_osiensa_keskiarvolla) {
   EXPECT_FLOAT_EQ(r.Kokonaispisteet, 175.0f / 3);
 }
 
+// The best and the weakest topics of four: the ranking is 2, 4, 1, 3; the
+// weakest start from the lowest share that is neither 0 nor 100 (topic 1)
+// and go upwards, so topic 4 stands in both lists; the rows of a share 0
+// among the best and of 100 among the weakest are removed.
 TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   Aihe(1, 8, 3);  // 62.5
   Aihe(2, 4, 0);  // 100: never among the weakest
@@ -165,26 +170,28 @@ TEST_F(Raportti, parhaat_ja_heikoimmat_aiheet) {
   mPisteytys::Laske_tilastot();
   const RaporttiTietue& r = mPisteytys::Raportti;
   EXPECT_EQ(mPisteytys::Vastattuja_aiheita, 4);
-  // The ranking is 2, 4, 1, 3. The weakest start from the lowest share that
-  // is neither 0 nor 100 (topic 1); the three topics both lists would take
-  // are shared out, the better half to the best.
   EXPECT_EQ(r.Paihe_avain[1], u"2"_s);
   EXPECT_EQ(r.Paihe_avain[2], u"4"_s);
-  EXPECT_EQ(r.Paihe_avain[3], QString());
-  EXPECT_EQ(r.Ptul[3], 0.0f);
+  EXPECT_EQ(r.Paihe_avain[3], u"1"_s);
   // The title of the topic named by the first letter of the key, then its own.
   EXPECT_EQ(r.Paihe[1], u"(Verbit)   Preesens"_s);
   EXPECT_EQ(r.Paihe[2], u"(Nominit)   Nominit"_s);
+  EXPECT_EQ(r.Paihe_avain[4], u"3"_s);
+  EXPECT_EQ(r.Ptul[4], 0.0f);
   EXPECT_EQ(r.Haihe_avain[1], u"1"_s);
-  EXPECT_EQ(r.Htul[2], 100.0f);
+  EXPECT_EQ(r.Haihe_avain[2], u"4"_s);
+  EXPECT_EQ(r.Haihe_avain[3], u"2"_s);
+  EXPECT_EQ(r.Htul[4], 100.0f);
 
   std::vector<platform::FieldInfo> kentät;
   const QString teksti = Näytetty_raportti(&kentät);
   EXPECT_TRUE(teksti.contains(u"P100\t(Verbit)   Preesens"_s));
   EXPECT_TRUE(teksti.contains(u"P64\t(Nominit)   Nominit"_s));
+  EXPECT_TRUE(teksti.contains(u"P62\t(Verbit)   Verbit"_s));
   EXPECT_TRUE(teksti.contains(u"H62\t(Verbit)   Verbit"_s));
-  EXPECT_FALSE(teksti.contains(u"P62"_s));
+  EXPECT_TRUE(teksti.contains(u"H64\t(Nominit)   Nominit"_s));
   EXPECT_FALSE(teksti.contains(u"P0"_s));
+  EXPECT_FALSE(teksti.contains(u"H100"_s));
   const auto linkki = std::find_if(kentät.begin(), kentät.end(), [&](const platform::FieldInfo& k) {
     return teksti.mid(k.start, k.length) == u"(Nominit)   Nominit"_s;
   });
@@ -220,34 +227,58 @@ TEST_F(Raportti, aiheet_harjoitusnumeroiden_jälkeen) {
   EXPECT_FLOAT_EQ(r.Htul[1], 50.0f);
 }
 
-// Nine topics: five best from the top and, from the bottom, four to
-// practise; the fifth would otherwise stand in both lists.
-TEST_F(Raportti, yhdeksän_aihetta_kumpikin_omassa_listassaan) {
-  auto& hakemisto = mYleisetTolp::Aihehakemisto;
-  hakemisto = {{}};
-  for (int i = 1; i <= 9; ++i) hakemisto.push_back({u"3.%1"_s.arg(i), u"Aihe %1"_s.arg(i)});
-  mYleisetTolp::Oppilastulokset.Aiheen_tapahtumat.assign(10, 0);
-  mYleisetTolp::Oppilastulokset.Aiheen_virheet.assign(10, 0);
-  // Topic i right in 100 - 5 i percent of 20 answers: 95, 90, ... 55.
-  for (int i = 1; i <= 9; ++i) Aihe(i, 20, i);
-  mPisteytys::Laske_tilastot();
-  const RaporttiTietue& r = mPisteytys::Raportti;
-  QStringList parhaat, heikoimmat;
-  for (int k = 1; k <= 5; ++k) {
-    if (r.Ptul[static_cast<std::size_t>(k)] != 0) parhaat << r.Paihe_avain[static_cast<std::size_t>(k)];
-    const float h = r.Htul[static_cast<std::size_t>(k)];
-    if (h != 0 && h != 100) heikoimmat << r.Haihe_avain[static_cast<std::size_t>(k)];
-  }
-  EXPECT_EQ(parhaat, (QStringList{u"1"_s, u"2"_s, u"3"_s, u"4"_s, u"5"_s}));
-  EXPECT_EQ(heikoimmat, (QStringList{u"9"_s, u"8"_s, u"7"_s, u"6"_s}));
-  EXPECT_FLOAT_EQ(r.Ptul[5], 75.0f);
-  EXPECT_FLOAT_EQ(r.Htul[4], 70.0f);
+// The two topic lists as the report shows them, for topics "Aihe i" with
+// their answers and wrong answers: the best from the top of the ranking,
+// at most five; the weakest from the lowest topic neither all right nor all
+// wrong, upwards, at most five. With few topics a topic may stand in both.
+struct Aihelistat {
+  const char* nimi;
+  std::vector<std::pair<int, int>> aiheet;  // answers, wrong answers
+  QStringList parhaat;                      // the rows shown, in order
+  QStringList heikoimmat;
+};
 
-  const QString teksti = Näytetty_raportti();
-  EXPECT_EQ(teksti.count(u"Aihe 5"_s), 1) << teksti.toStdString();
-  EXPECT_TRUE(teksti.contains(u"P75\t"_s)) << teksti.toStdString();
-  EXPECT_FALSE(teksti.contains(u"H75\t"_s)) << teksti.toStdString();
+class Raportin_aihelistat : public Raportti, public testing::WithParamInterface<Aihelistat> {};
+
+TEST_P(Raportin_aihelistat, näyttää_rivit) {
+  const Aihelistat& t = GetParam();
+  const int n = static_cast<int>(t.aiheet.size());
+  auto& hakemisto = mYleisetTolp::Aihehakemisto;
+  hakemisto = {{}, {u"3"_s, u"Verbit"_s}};
+  for (int i = 1; i <= n; ++i) hakemisto.push_back({u"3.%1"_s.arg(i), u"Aihe %1"_s.arg(i)});
+  mYleisetTolp::Oppilastulokset.Aiheen_tapahtumat.assign(static_cast<std::size_t>(n) + 2, 0);
+  mYleisetTolp::Oppilastulokset.Aiheen_virheet.assign(static_cast<std::size_t>(n) + 2, 0);
+  for (int i = 1; i <= n; ++i) Aihe(i + 1, t.aiheet[std::size_t(i - 1)].first, t.aiheet[std::size_t(i - 1)].second);
+  QStringList parhaat, heikoimmat;
+  for (const QString& rivi : Näytetty_raportti().split(u'\n')) {
+    if (rivi.startsWith(u'P')) parhaat << rivi.section(u'\t', 0, 0).mid(1) + u' ' + rivi.section(u"   "_s, 1);
+    if (rivi.startsWith(u'H')) heikoimmat << rivi.section(u'\t', 0, 0).mid(1) + u' ' + rivi.section(u"   "_s, 1);
+  }
+  EXPECT_EQ(parhaat, t.parhaat);
+  EXPECT_EQ(heikoimmat, t.heikoimmat);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Tapaukset, Raportin_aihelistat,
+    testing::Values(
+        // Three answered topics: best rows 1..3 filled, rows 4 and 5 removed
+        // from both lists.
+        Aihelistat{"kolme_aihetta", {{10, 1}, {10, 2}, {10, 3}},
+                   {u"90 Aihe 1"_s, u"80 Aihe 2"_s, u"70 Aihe 3"_s},
+                   {u"70 Aihe 3"_s, u"80 Aihe 2"_s, u"90 Aihe 1"_s}},
+        // Nine topics at 95, 90, ... 55: five from each end, topic 5 in both.
+        Aihelistat{"yhdeksän_aihetta",
+                   {{20, 1}, {20, 2}, {20, 3}, {20, 4}, {20, 5}, {20, 6}, {20, 7}, {20, 8}, {20, 9}},
+                   {u"95 Aihe 1"_s, u"90 Aihe 2"_s, u"85 Aihe 3"_s, u"80 Aihe 4"_s, u"75 Aihe 5"_s},
+                   {u"55 Aihe 9"_s, u"60 Aihe 8"_s, u"65 Aihe 7"_s, u"70 Aihe 6"_s, u"75 Aihe 5"_s}},
+        // A topic all right and one all wrong: no topic to practise; a share
+        // 0 is no best topic.
+        Aihelistat{"vain_nolla_ja_sata", {{4, 0}, {2, 2}}, {u"100 Aihe 1"_s}, {}},
+        // Above the lowest mid share the weakest list shows only mid shares.
+        Aihelistat{"sata_ei_harjoiteltavana", {{4, 0}, {4, 1}, {2, 2}, {4, 3}},
+                   {u"100 Aihe 1"_s, u"75 Aihe 2"_s, u"25 Aihe 4"_s},
+                   {u"25 Aihe 4"_s, u"75 Aihe 2"_s}}),
+    [](const testing::TestParamInfo<Aihelistat>& i) { return testsupport::asciiTestName(i.param.nimi); });
 
 TEST_F(Raportti, ryhmärivit) {
   auto& t = mYleisetTolp::Oppilastulokset;

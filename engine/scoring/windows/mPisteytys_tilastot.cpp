@@ -138,36 +138,25 @@ void Laske(RaporttiTietue& r) {
       if (x.Osuus() < y.Osuus()) std::swap(x, y);
     }
   // The best topics from the top of the ranking, at most five; the weakest
-  // from E, the lowest topic neither all right nor all wrong, upwards.
-  const auto osuus = [&lista](int p) { return lista[static_cast<std::size_t>(p)].Osuus(); };
-  int E = 0;
-  for (int p = Vastattuja_aiheita; p >= 1; --p) {
-    const Aihe& a = lista[static_cast<std::size_t>(p)];
-    if (a.a + a.w >= 1 && osuus(p) != 0 && osuus(p) != 100) {
-      E = p;
-      break;
-    }
-  }
-  int parhaat = std::min<int>(Vastattuja_aiheita, 5);
-  int heikoin_ylin = std::max(1, E - 4);
-  // With fewer than ten topics the two lists would meet: a topic stands in
-  // one only. The better half of the shared ones stays with the best, and a
-  // topic all right is never one to practise.
-  if (E >= 1 && heikoin_ylin <= parhaat) {
-    const int raja = std::min(parhaat, E);
-    const int yhteiset = raja - heikoin_ylin + 1;
-    parhaat = heikoin_ylin - 1 + (yhteiset + 1) / 2;
-    while (parhaat < raja && osuus(parhaat + 1) == 100) ++parhaat;
-    heikoin_ylin = parhaat + 1;
-  }
-  for (int k = 1; k <= parhaat; ++k) {
+  // from E, the lowest topic neither all right nor all wrong, upwards. With
+  // few topics the two lists share some: both say something true of them.
+  for (int k = 1; k <= std::min<int>(Vastattuja_aiheita, 5); ++k) {
     const Aihe& a = lista[static_cast<std::size_t>(k)];
     r.Ptul[static_cast<std::size_t>(k)] = a.Osuus();
     r.Paihe_avain[static_cast<std::size_t>(k)] = a.Numero;
     r.Paihe[static_cast<std::size_t>(k)] = Aiheen_nimi(a.Numero.toInt());
   }
   if (Vastattuja_aiheita <= 0) return;
-  for (int p = E, j = 1; p >= heikoin_ylin && j <= 5; --p, ++j) {
+  int E = 0;
+  for (int p = Vastattuja_aiheita; p >= 1; --p) {
+    const Aihe& a = lista[static_cast<std::size_t>(p)];
+    const float osuus = a.Osuus();
+    if (a.a + a.w >= 1 && osuus != 0 && osuus != 100) {
+      E = p;
+      break;
+    }
+  }
+  for (int p = E, j = 1; p >= 1 && j <= 5; --p, ++j) {
     const Aihe& a = lista[static_cast<std::size_t>(p)];
     r.Htul[static_cast<std::size_t>(j)] = a.a + a.w < 1 ? 0.0f : a.Osuus();
     r.Haihe_avain[static_cast<std::size_t>(j)] = a.Numero;

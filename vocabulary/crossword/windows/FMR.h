@@ -58,6 +58,7 @@ public:
   void Soita_ääni(std::int16_t äänenumero, std::int16_t tila) override { Soita_pyytämättä(äänenumero, tila); }
   void Pulma_ratkaistu() override { Aloita_lopetus(); }
 
+  // Enter's judging of the complete row words, and of the key word.
   void Tarkista_sanat();
 
 protected:
@@ -66,6 +67,7 @@ protected:
 
 private:
   void Asettele_ikkuna();
+  void Kirjaa_avainsana();
   void Näytä_vihjekuvat();
   void Asettele_ristikko();
   void Piirrä_koko_ristikko();

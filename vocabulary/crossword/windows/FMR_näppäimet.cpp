@@ -243,4 +243,23 @@ void FMR::Tarkista_sanat() {
       MODULE1::Kirjaa_vastaus(s.Sanaindeksi, vb::CInt(-(h.Tehtäväpisteet * GLOBAL::Perusasetukset.Virhevähennys)), 0);
     }
   }
+  Kirjaa_avainsana();
+}
+
+// The key word is an item of its own (its points are counted in the item
+// count, its help costs), but no row judges it: it is recorded right once,
+// when its column reads as the word. A wrong key letter has already cost
+// as a wrong letter of its row, so a wrong column costs nothing more.
+void FMR::Kirjaa_avainsana() {
+  const auto& avain = MATO::Matoristikon_sanat[static_cast<std::size_t>(MATO::Avainsanan_numero)];
+  if (avain.Sana.isEmpty() || Kirjattu_oikein.empty() || Kirjattu_oikein[0]) return;
+  QString teksti;
+  for (int p = 0; p < avain.Sana.size(); ++p) {
+    const int y = avain.Rivi + p;
+    if (avain.Sarake < 0 || avain.Sarake >= MATO::Ruutuja || y < 0 || y >= MATO::Ruutuja) return;
+    teksti += MATO::Matoruudukko[avain.Sarake][y].Kirjain;
+  }
+  if (teksti.size() != avain.Sana.size() || teksti.trimmed().toLower() != avain.Sana.trimmed().toLower()) return;
+  MODULE1::Kirjaa_vastaus(avain.Sanaindeksi, vb::CInt(GLOBAL::Harjoitustila.Tehtäväpisteet), -1);
+  Kirjattu_oikein[0] = -1;
 }

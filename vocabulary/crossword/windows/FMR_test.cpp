@@ -103,6 +103,33 @@ TEST_F(Matoristikkoikkuna, rivisana_pisteytetään_kerran_ja_väärä_joka_kerta
   for (int c = Alku(1); c <= Loppu(1); ++c) EXPECT_EQ(MATO::Matoruudukko[c][1].Väri, MATO::Madon_oikea_väri);
 }
 
+// The key word is one of the L + 1 items of 10000 / (L + 1) points. No row
+// judges it: it is recorded right once, when its column reads as the word,
+// so a faultless puzzle scores (L + 1) CInt(10000 / (L + 1)), its full score
+// give or take the rounding.
+TEST_F(Matoristikkoikkuna, virheetön_ristikko_saa_myös_avainsanan_pisteet) {
+  FMR& f = Avaa_mato();
+  ASSERT_GE(MATO::Matorivien_määrä, 3);
+  const int kohta = platform::vb::CInt(10000.0f / MATO::Matorivien_määrä);
+  ASSERT_EQ(platform::vb::CInt(GLOBAL::Harjoitustila.Tehtäväpisteet), kohta);
+  // The key column typed down first: only the key word is complete.
+  f.pystyvihjesana_Click();
+  if (MATO::Pystytila == 1) {
+    Pulmatila::Kohdistin_rivi = 1;
+    Kirjoita(f, MATO::Matoristikon_sanat[0].Sana.toLower());
+    Näppäin(f, Qt::Key_Return, u"\r"_s);
+    EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, kohta);
+  }
+  for (int y = 1; y <= L(); ++y) {
+    Kirjoita_rivi(f, y);
+    Näppäin(f, Qt::Key_Return, u"\r"_s);
+  }
+  EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, (L() + 1) * kohta);
+  EXPECT_NEAR(GLOBAL::Harjoitustila.Pisteet, 10000.0f, L() + 1.0f);
+  for (int i = 0; i <= L(); ++i) EXPECT_TRUE(f.Kirjattu_oikein[static_cast<std::size_t>(i)]) << i;
+  EXPECT_TRUE(f.Lopetuskello.Enabled());
+}
+
 TEST_F(Matoristikkoikkuna, näppäimet_kiertävät_rivit) {
   FMR& f = Avaa_mato();
   ASSERT_GE(MATO::Matorivien_määrä, 3);
