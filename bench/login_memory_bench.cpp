@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -106,12 +107,27 @@ private:
   bool exited_ = false;
 };
 
-// The bench's own X server on the first free display from :120 on.
+// The displays the bench may take: ORVI_BENCH_DISPLAYS ("161-169"), else
+// :120 to :159.
+std::pair<int, int> displayRange() {
+  int first = 120, last = 159;
+  if (const char* range = std::getenv("ORVI_BENCH_DISPLAYS")) {
+    int from = 0, to = 0;
+    if (std::sscanf(range, "%d-%d", &from, &to) == 2 && from >= 0 && from <= to) {
+      first = from;
+      last = to;
+    }
+  }
+  return {first, last};
+}
+
+// The bench's own X server on the first free display of its range.
 class XServer {
 public:
   XServer() {
     if (!fs::exists(XvfbPath)) return;
-    for (int display = 120; display < 160 && !connection_; ++display) {
+    const auto [first, last] = displayRange();
+    for (int display = first; display <= last && !connection_; ++display) {
       const std::string name = ":" + std::to_string(display);
       auto server = std::make_unique<Child>(
           XvfbPath,

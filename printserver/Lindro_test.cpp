@@ -29,8 +29,9 @@ protected:
   }
 };
 
-// 14.203: every page a job of its own, the four margins 864 twips; the
-// last line of a page whole on its sheet and the next page going on from it.
+// The contents window's pages: every page a job of its own, the four
+// margins 864 twips; the last line of a page whole on its sheet and the next
+// page going on from it.
 TEST_F(Lindron_tulosteet, ContentsPagesKeepTheirMarginsAndEveryLine) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();
   Koneen_tulostimet tulostimet;
@@ -52,8 +53,9 @@ TEST_F(Lindron_tulosteet, ContentsPagesKeepTheirMarginsAndEveryLine) {
   EXPECT_TRUE(Kaikki_sanat(teksti, sivut));
 }
 
-// 14.106: the certificate stretched over the printer's printable part of an
-// upright sheet; a refused job shows its description under "Printer Error!".
+// The diploma: stretched over the printer's printable part of an upright
+// sheet on a queue set to landscape; a refused job shows its description
+// under "Printer Error!".
 TEST_F(Lindron_tulosteet, DiplomaIsUprightOnALandscapeQueueAndARefusalIsTold) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();
   Koneen_tulostimet tulostimet;

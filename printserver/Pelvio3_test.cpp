@@ -53,8 +53,9 @@ Raportti Tulosta_raportti() {
   return r;
 }
 
-// 5.163: the text's pages as they stand, with 1440 twips at the foot and
-// the left margin less the right one, then the hints as a job of its own.
+// A gap-fill exercise: its text's pages as they stand, with 1440 twips at
+// the foot and the left margin less the right one, then the hints as a job
+// of its own.
 TEST_F(Pelvio3n_tulosteet, GapFillPagesAndHintsStayInsideTheirMargins) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();
   Koneen_tulostimet tulostimet;
@@ -99,7 +100,7 @@ TEST_F(Pelvio3n_tulosteet, GapFillPagesAndHintsStayInsideTheirMargins) {
   EXPECT_TRUE(Kaikki_sanat(vihjeet, luettelo));
 }
 
-// 4.108: every page of the report in one job, inside the report page's
+// The progress report: every page in one job, inside the report page's
 // margins; a refused job is told in Finnish, with why.
 TEST_F(Pelvio3n_tulosteet, ReportPagesStayInsideTheirMarginsAndARefusalIsTold) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();

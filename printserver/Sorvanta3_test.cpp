@@ -45,10 +45,10 @@ QStringList Tulosta_raportti(Päävalikko& valikko) {
   return piirretyt;
 }
 
-// 27.113 and its report pages: upright whatever the queue's default, every
-// line inside the margins (20, 20, 20 and 30 mm, the top as the report
-// reckons it on a 300 mm page), every topic and word on some page; a
-// refused job is told in Finnish, with why.
+// The report printed from its preview: upright whatever the queue's
+// default, every line inside the margins (20, 20, 20 and 30 mm, the top as
+// the report reckons it on a 300 mm page), every topic and word on some
+// page; a refused job is told in Finnish, with why.
 TEST_F(Sorvanta3n_tulosteet, ReportIsUprightKeepsItsMarginsAndARefusalIsTold) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();
   Koneen_tulostimet tulostimet;

@@ -90,8 +90,8 @@ protected:
   QStringList viestit;
 };
 
-// 23.108: the chosen pages, then the note list, in one job, each page
-// inside the reader page's margins; nothing of the section lost.
+// A section of the book: the chosen pages, then the note list, in one job,
+// each page inside the reader page's margins; nothing of the section lost.
 TEST_F(Tarmelo4n_tulosteet, SectionAndNotesStayInsideTheirMarginsAndARefusalIsTold) {
   OHITA_ILMAN_TULOSTUSPALVELINTA();
   Koneen_tulostimet tulostimet;

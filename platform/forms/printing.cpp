@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <exception>
 
 namespace platform {
@@ -31,10 +32,25 @@ bool toPrintServer(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
-// The print server's answer to the last request of this thread, in words
-// for the pupil; Qt hands the job over without looking at it.
+// The print server's answer to the last request of this thread. Its client
+// library is the one Qt's print plugin loaded to send the job: looked up,
+// never loaded here, so a program that never prints does not carry it and
+// its own libraries from the start. Where it is not loaded no job went to
+// a print server.
+ipp_status_t lastServerStatus() {
+  void* client = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
+  if (!client) return IPP_STATUS_OK;
+  ipp_status_t status = IPP_STATUS_OK;
+  if (auto lastError = reinterpret_cast<decltype(&cupsLastError)>(dlsym(client, "cupsLastError")))
+    status = lastError();
+  dlclose(client);
+  return status;
+}
+
+// The print server's answer to the job just sent, in words for the pupil;
+// Qt hands the job over without looking at it.
 QString serverRefusal(const QString& printer) {
-  const ipp_status_t status = cupsLastError();
+  const ipp_status_t status = lastServerStatus();
   if (status < IPP_STATUS_ERROR_BAD_REQUEST) return {};
   switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:

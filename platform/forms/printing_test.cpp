@@ -10,11 +10,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -384,6 +386,20 @@ TEST_F(Printing, TheSystemDialogWithoutAPrinterOffersTheFile) {
   PrintRun run(cmd);
   EXPECT_FALSE(run.choose());
   EXPECT_TRUE(seen);
+}
+
+// A program that never prints carries nothing of the print server: its
+// client library (and the encryption, Kerberos and Avahi libraries it
+// brings) comes with Qt's print plugin at the first print. Seen in a fresh
+// start of this test program, whose libraries are the programs'.
+bool printServerClientMapped() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcups.so");
+}
+
+TEST(PrintServerClient, IsNotLoadedAtTheStart) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(printServerClientMapped() ? 1 : 0), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
