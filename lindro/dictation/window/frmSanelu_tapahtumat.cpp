@@ -45,10 +45,16 @@ void frmSanelu::Kytke_kenttä(int k, platform::RichTextControl& kenttä) {
 
 void frmSanelu::TimerFocus_Timer() {
   if (Peli.Laji() == 4) return;
+  // The first box's focus plays its word: not under a help window, be it
+  // the screen help of the first activation (which gives the focus once it
+  // is closed) or a help page the pupil opened before this tick. The timer
+  // then stays on and comes again.
+  if (!aktivoitu_ || mYleisetTolp::Apuikkuna_auki) {
+    fokus_odottaa_ = true;
+    return;
+  }
   TimerFocus.setEnabled(false);
-  // The first box's focus plays its word: not under the screen help of the
-  // first activation, which gives the focus once it is closed.
-  if (!aktivoitu_ || mYleisetTolp::Apuikkuna_auki) return;
+  fokus_odottaa_ = false;
   platform::DoEvents();
   Peli.TimerFocus_Timer();
 }
