@@ -84,8 +84,12 @@ void Sanelumalli::Soita_kohdan_ääni(int k, std::int32_t lippu) {
 }
 
 void Sanelumalli::Apusivu_näytetty(int k) {
-  if (mSounds::Ei_toistolaitetta != 0) return;
-  if (const SaneluRiviTietue* rivi = Rivi(k)) Pisteytä(rivi->Kohta, Pistetapahtuma::Apu, 100);
+  const SaneluRiviTietue* rivi = Rivi(k);
+  if (!rivi) return;
+  // A dictation is only heard: on a machine that plays nothing the help page
+  // stands in for the clip, counted as a help but free.
+  if (mSounds::Ei_toistolaitetta != 0) Kirjaa_maksutta(rivi->Kohta, Pistetapahtuma::Apu);
+  else Pisteytä(rivi->Kohta, Pistetapahtuma::Apu, 100);
 }
 
 void Sanelumalli::Teksti_muuttui(int k, const QString& teksti) {

@@ -5,6 +5,7 @@
 // check that marks, scores and moves on. The dictation window shows the
 // fields and forwards their events; "finished" lives here, not in a Tag.
 #include "engine/dictation/Sanelun_tarkistus.h"
+#include "engine/scoring/mPisteytys.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,6 +60,9 @@ public:
 
   // Score events: (item, event, weight); the scoring module by default.
   std::function<void(std::int16_t kohta, std::int16_t tapahtuma, float paino)> Pisteytä;
+  // An event counted without a penalty (item, event); the scoring module by
+  // default.
+  std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Kirjaa_maksutta = mPisteytys::Kirjaa_maksutta;
 
   // The window's load with `kentät` answer fields built.
   void Aloita(int kentät);

@@ -70,6 +70,9 @@ void Lue_pisteytystaulu(const QString& polku);
 float Hae_sakkoprosentti(std::int16_t tapahtuma);
 void Aseta_pistepaikan_otsikko(std::int16_t k, const QString& otsikko);
 void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotetaan, float& paino);
+// The event counted and the gauge refreshed, with no penalty: a help that
+// stands in for a clip this machine cannot play.
+void Kirjaa_maksutta(std::int16_t kohta, std::int16_t tapahtuma);
 
 // Feedback tables, read once at start-up after Kumupalaute was filled.
 void Lue_palautetekstit();

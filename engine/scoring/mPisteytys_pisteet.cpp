@@ -167,6 +167,12 @@ void Päivitä_pisteet(std::int16_t kohta, std::int16_t tapahtuma, bool& sakotet
     Pisteytyksen_palvelut::Päivitä_pistemittari(s->Jäljellä, s0->Jäljellä);
 }
 
+void Kirjaa_maksutta(std::int16_t kohta, std::int16_t tapahtuma) {
+  bool sakotetaan = false;
+  float paino = 100.0f;
+  Päivitä_pisteet(kohta, tapahtuma, sakotetaan, paino);
+}
+
 void Mitoita_aiheosaaminen() {
   Aiheosaaminen.assign(mYleisetTolp::Aihehakemisto.size(), PalauteTietue{});
 }

@@ -18,6 +18,7 @@ Dialogin_palvelut Dialogin_oletuspalvelut() {
   p.Soita_ääni = [](std::int16_t leike) { mSounds::Soita_ääni(1, leike, 1); };
   p.Leikkeen_kesto = basAukko::Leikkeen_kesto;
   p.Pisteytä = Lindron_pisteet::Pisteytä;
+  p.Kirjaa_maksutta = mPisteytys::Kirjaa_maksutta;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   p.Lopetuskello_käy = [] { return mSounds::Lopetuskello().Enabled(); };
   return p;
@@ -513,9 +514,10 @@ Dialogimalli::Apusivu Dialogimalli::ppApunäyttö_tiedot() const {
 
 void Dialogimalli::Apusivu_näytetty() {
   // A typed line is otherwise found only by hearing it: on a machine that
-  // plays no sound the help page stands in for it and costs nothing. The
-  // alternatives of the other kinds are read.
+  // plays no sound the help page stands in for it, counted as a help but
+  // free. The alternatives of the other kinds are read.
   if (Alityyppi != 1 || mSounds::Ei_toistolaitetta == 0) p_.Pisteytä(Nykyinen_rivi, Pistetapahtuma::Apu);
+  else if (p_.Kirjaa_maksutta) p_.Kirjaa_maksutta(Nykyinen_rivi, Pistetapahtuma::Apu);
   Mittari();
 }
 

@@ -72,6 +72,8 @@ struct Dialogin_palvelut {
   // Length in ms of the clip started last.
   std::function<std::int32_t()> Leikkeen_kesto;
   std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Pisteytä;
+  // An event counted without a penalty.
+  std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Kirjaa_maksutta;
   std::function<void()> Käynnistä_lopetuskello;
   std::function<bool()> Lopetuskello_käy;
   // The status line and the score gauge of the window's button bar.

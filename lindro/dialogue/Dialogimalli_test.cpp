@@ -32,6 +32,7 @@ protected:
     p.Soita_ääni = [this](std::int16_t leike) { äänet.push_back(leike); };
     p.Leikkeen_kesto = [this] { return kesto; };
     p.Pisteytä = [this](std::int16_t kohta, std::int16_t tapahtuma) { tapahtumat.emplace_back(kohta, tapahtuma); };
+    p.Kirjaa_maksutta = [this](std::int16_t kohta, std::int16_t tapahtuma) { maksutta.emplace_back(kohta, tapahtuma); };
     p.Käynnistä_lopetuskello = [this] { lopetuskello = true; };
     p.Lopetuskello_käy = [this] { return lopetuskello; };
     p.AsetaINFO = [this] { ++tilarivit; };
@@ -58,6 +59,7 @@ protected:
 
   std::vector<std::int16_t> äänet;
   std::vector<std::pair<std::int16_t, std::int16_t>> tapahtumat;
+  std::vector<std::pair<std::int16_t, std::int16_t>> maksutta;  // events counted without a penalty
   std::int32_t kesto = 1200;
   bool lopetuskello = false;
   int tilarivit = 0;
@@ -209,8 +211,8 @@ TEST_F(Malli, KeskenJäänytSanaMerkitäänTähdellä) {
 }
 
 // Without sound a typed line is found only through its help page, which is
-// then free; the alternatives of the other kinds are read, and their help
-// costs as before.
+// then free but still a help; the alternatives of the other kinds are read,
+// and their help costs as before.
 TEST_F(Malli, ApusivuIlmanÄäntäMaksaaVainValinnoissa) {
   struct Tapaus {
     std::int16_t alityyppi;
@@ -221,6 +223,7 @@ TEST_F(Malli, ApusivuIlmanÄäntäMaksaaVainValinnoissa) {
                           Tapaus{3, 0, true}}) {
     mSounds::Ei_toistolaitetta = t.ei_toistolaitetta;
     tapahtumat.clear();
+    maksutta.clear();
     Valintadialogi(t.alityyppi);
     Dialogimalli m(Palvelut());
     ASSERT_TRUE(m.Avaa());
@@ -229,8 +232,9 @@ TEST_F(Malli, ApusivuIlmanÄäntäMaksaaVainValinnoissa) {
     ASSERT_EQ(m.Nykyinen_rivi, 2);
     m.Apusivu_näytetty();
     using Tapahtumat = std::vector<std::pair<std::int16_t, std::int16_t>>;
-    const Tapahtumat odotetut = t.maksaa ? Tapahtumat{{2, 4}} : Tapahtumat{};
-    EXPECT_EQ(tapahtumat, odotetut) << t.alityyppi << " " << t.ei_toistolaitetta;
+    const Tapahtumat apu{{2, 4}};
+    EXPECT_EQ(tapahtumat, t.maksaa ? apu : Tapahtumat{}) << t.alityyppi << " " << t.ei_toistolaitetta;
+    EXPECT_EQ(maksutta, t.maksaa ? Tapahtumat{} : apu) << t.alityyppi << " " << t.ei_toistolaitetta;
   }
   mSounds::Ei_toistolaitetta = 0;
 }

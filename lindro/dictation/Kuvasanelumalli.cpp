@@ -246,7 +246,11 @@ void Kuvasanelumalli::Pistemittari(int kohta) {
 }
 
 void Kuvasanelumalli::Apusivu_näytetty(int t) {
+  // Every kind is heard (kinds 3 and 4 name the target picture only by its
+  // word): on a machine that plays nothing the help page stands in for the
+  // clip, counted as a help but free.
   if (mSounds::Ei_toistolaitetta == 0) Pisteet(t + 1, Pistetapahtuma::Apu);
+  else if (Kirjaa_maksutta) Kirjaa_maksutta(static_cast<std::int16_t>(t + 1), Pistetapahtuma::Apu);
 }
 
 QString Kuvasanelumalli::Sana_kohdistimen_kohdalta(const QString& teksti, int p) {

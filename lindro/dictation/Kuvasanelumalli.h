@@ -6,6 +6,7 @@
 // states. The window shows the boxes, pictures and bars and forwards their
 // events; "solved" lives here, not in a box's Tag.
 #include "engine/dictation/Sanelun_tarkistus.h"
+#include "engine/scoring/mPisteytys.h"
 
 #include <QString>
 #include <QStringList>
@@ -77,6 +78,9 @@ public:
 
   // Score events (slot, event, weight); the scoring module by default.
   std::function<void(std::int16_t kohta, std::int16_t tapahtuma, float paino)> Pisteytä;
+  // An event counted without a penalty (slot, event); the scoring module by
+  // default.
+  std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Kirjaa_maksutta = mPisteytys::Kirjaa_maksutta;
 
   // The window's load, for kind `laji` (1..4) of the loaded round.
   void Aloita(int laji);

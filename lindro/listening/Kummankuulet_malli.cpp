@@ -11,6 +11,7 @@ Kummankuulet_palvelut Kummankuulet_oletuspalvelut() {
   p.Lopeta_äänet = [] { mSounds::Lopeta_äänet(); };
   p.Soita_ääni = [](std::int16_t leike) { mSounds::Soita_ääni(1, leike, 1); };
   p.Pisteytä = Lindron_pisteet::Pisteytä;
+  p.Kirjaa_maksutta = mPisteytys::Kirjaa_maksutta;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   return p;
 }
@@ -183,7 +184,8 @@ void Kummankuulet_malli::Sanakirja_näytetty() {
 
 void Kummankuulet_malli::Apusivu_näytetty() {
   // The word can only be heard: on a machine that plays nothing the help
-  // page is the pupil's only way to it, and costs nothing.
-  if (mSounds::Ei_toistolaitetta != 0) return;
-  p_.Pisteytä(static_cast<std::int16_t>(Nykyinen), Pistetapahtuma::Apu);
+  // page is the pupil's only way to it, counted as a help but free.
+  const auto kohta = static_cast<std::int16_t>(Nykyinen);
+  if (mSounds::Ei_toistolaitetta == 0) p_.Pisteytä(kohta, Pistetapahtuma::Apu);
+  else if (p_.Kirjaa_maksutta) p_.Kirjaa_maksutta(kohta, Pistetapahtuma::Apu);
 }

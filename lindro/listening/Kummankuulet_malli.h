@@ -34,6 +34,8 @@ struct Kummankuulet_palvelut {
   std::function<void()> Lopeta_äänet;
   std::function<void(std::int16_t leike)> Soita_ääni;
   std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Pisteytä;
+  // An event counted without a penalty.
+  std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Kirjaa_maksutta;
   std::function<void()> Käynnistä_lopetuskello;
   std::function<void()> AsetaINFO;
   std::function<void(float arvo, float täysi)> Päivitä_pistemittari;

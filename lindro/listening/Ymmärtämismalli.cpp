@@ -11,6 +11,7 @@ namespace Värit = Ymmärtämisvärit;
 Ymmärtämisen_palvelut Ymmärtämisen_oletuspalvelut() {
   Ymmärtämisen_palvelut p;
   p.Pisteytä = Lindron_pisteet::Pisteytä;
+  p.Kirjaa_maksutta = mPisteytys::Kirjaa_maksutta;
   p.Käynnistä_lopetuskello = [] { mSounds::Lopetuskello().Aseta_Enabled(true); };
   return p;
 }

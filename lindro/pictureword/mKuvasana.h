@@ -121,6 +121,10 @@ QString Muodosta_vihje(const QString& sana);
 // the scoring module.
 inline std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Pisteytä;
 void Anna_pisteet(int kohta, std::int16_t tapahtuma);
+// An event counted without a penalty (slot, event); unset: the scoring
+// module.
+inline std::function<void(std::int16_t kohta, std::int16_t tapahtuma)> Kirjaa_maksutta;
+void Anna_maksutta(int kohta, std::int16_t tapahtuma);
 
 // The selected word (label at Sanajärjestys(Valittu_paikka)) judged for
 // the target picture Kohdekuva: 1 right, 0 otherwise.
@@ -147,6 +151,7 @@ inline void Nollaa() {
   Korkein_sana.clear();
   Aseta_sakko_ratkaistusta(false);
   Pisteytä = nullptr;
+  Kirjaa_maksutta = nullptr;
 }
 
 }  // namespace mKuvasana

@@ -18,6 +18,11 @@ void Anna_pisteet(int kohta, std::int16_t tapahtuma) {
   mPisteytys::Päivitä_pisteet(static_cast<std::int16_t>(kohta), tapahtuma, sakotetaan, paino);
 }
 
+void Anna_maksutta(int kohta, std::int16_t tapahtuma) {
+  if (Kirjaa_maksutta) Kirjaa_maksutta(static_cast<std::int16_t>(kohta), tapahtuma);
+  else mPisteytys::Kirjaa_maksutta(static_cast<std::int16_t>(kohta), tapahtuma);
+}
+
 namespace {
 
 int Sanan_indeksi(int paikka) {

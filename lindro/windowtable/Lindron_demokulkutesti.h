@@ -84,5 +84,12 @@ protected:
     }
   }
 
+  // The exercise's own clips started so far (its word and sentence sounds).
+  int Leikkeitä() const {
+    int n = 0;
+    for (const auto& soitettu : äänet.nielu.started()) n += soitettu.source.contains(QStringLiteral("Aanet"), Qt::CaseInsensitive);
+    return n;
+  }
+
   Demoäänet äänet;
 };

@@ -25,13 +25,6 @@ platform::Form* Harjoitus_auki() {
   return f && f->isModalRunning() && !Ohje_auki() ? f : nullptr;
 }
 
-// The exercise's own clips started so far (its word and sentence sounds).
-int Leikkeitä(const platform::sound::RecordingOutput& nielu) {
-  int n = 0;
-  for (const auto& soitettu : nielu.started()) n += soitettu.source.contains(u"Aanet"_s, Qt::CaseInsensitive);
-  return n;
-}
-
 TEST_F(Lindron_ensimmäinen_kuuntelu, ensimmäinen_kohta_kuuluu_kun_ohje_on_suljettu) {
   struct Rivi {
     const char* harjoitus;
@@ -60,7 +53,7 @@ TEST_F(Lindron_ensimmäinen_kuuntelu, ensimmäinen_kohta_kuuluu_kun_ohje_on_sulj
       QTimer::singleShot(550, &lukee, &QEventLoop::quit);
       lukee.exec();
       äänet.kello.advance(2000);
-      ohjeen_alla = Leikkeitä(äänet.nielu);
+      ohjeen_alla = Leikkeitä();
       int esc = platform::vk::Escape;
       dynamic_cast<frmPalaute&>(ohje).Form_KeyDown(esc, 0);
     });
@@ -68,14 +61,14 @@ TEST_F(Lindron_ensimmäinen_kuuntelu, ensimmäinen_kohta_kuuluu_kun_ohje_on_sulj
     testsupport::whenModalOpen(Harjoitus_auki, [&](platform::Form& lomake) {
       // The first item comes at once, or once the half second is over
       // when she closed the help before it.
-      for (int i = 0; i < 100 && Leikkeitä(äänet.nielu) == 0; ++i) {
+      for (int i = 0; i < 100 && Leikkeitä() == 0; ++i) {
         QEventLoop hetki;
         QTimer::singleShot(10, &hetki, &QEventLoop::quit);
         hetki.exec();
         äänet.kello.advance(100);
       }
       äänet.kello.advance(2000);
-      ohjeen_jälkeen = Leikkeitä(äänet.nielu);
+      ohjeen_jälkeen = Leikkeitä();
       suljettu = true;
       platform::forms::Unload(lomake);
     });

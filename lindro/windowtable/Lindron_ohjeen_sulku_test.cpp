@@ -1,21 +1,23 @@
 // The screen help that an exercise shows at its first activation, closed as
 // the pupil closes it, leaves the exercise ready: the dictation's first box
-// takes the typing (the picture-word help closed by its back arrow:
+// takes the typing, also when a help page came up before its first focus
+// (the picture-word help closed by its back arrow:
 // Lindron_osoittimen_pito_test.cpp).
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
+#include "engine/help/windows/frmApu.h"
 #include "lindro/dictation/window/frmSanelu.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
 #include "platform/testsupport/modalwindows.h"
 
+#include <QEventLoop>
+#include <QTimer>
 #include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-using Lindron_ohjeen_sulku = Lindron_demokulku;
 
 frmPalaute* Auki_oleva_ohje() {
   frmPalaute* ohje = platform::forms::Loaded<frmPalaute>();
@@ -28,42 +30,103 @@ platform::Form* Modaalinen() {
   return f && f->isModalRunning() ? f : nullptr;
 }
 
+void Sulje_ohje(platform::Form& ohje) {
+  int esc = platform::vk::Escape;
+  dynamic_cast<frmPalaute&>(ohje).Form_KeyDown(esc, 0);
+}
+
+class Lindron_ohjeen_sulku : public Lindron_demokulku {
+protected:
+  // The word dictation of the board opened: `ohjeessa` runs under its
+  // screen help (and closes it), `sanelussa` in the window, which is then
+  // left.
+  static void Avaa_sanelu(Lindro::frmPäävalikko& valikko, std::function<void(platform::Form&)> ohjeessa,
+                          std::function<void(lindro::frmSanelu&)> sanelussa) {
+    testsupport::whenModalOpen(Auki_oleva_ohje, std::move(ohjeessa));
+    bool suljettu = false;
+    testsupport::whenModalOpen(Modaalinen<lindro::frmSanelu>, [&](platform::Form& lomake) {
+      sanelussa(dynamic_cast<lindro::frmSanelu&>(lomake));
+      suljettu = true;
+      platform::forms::Unload(lomake);
+    });
+    // The end feedback, should leaving show one.
+    testsupport::ModalAnswerer palaute([&suljettu]() -> platform::Form* { return suljettu ? Auki_oleva_ohje() : nullptr; },
+                                       [](platform::Form& f) { platform::forms::Unload(f); });
+    Vapauta(valikko.Nappi(1));
+    platform::forms::collectUnloaded();
+  }
+  // "abc" typed where the keys go (the test screen activates no window);
+  // false when that is not the first box.
+  static bool Kirjoita_ensimmäiseen(lindro::frmSanelu& f) {
+    QWidget* kenttä = f.Teksti(0).widget();
+    QWidget* fokus = kenttä->window()->focusWidget();
+    if (fokus) platform::formtesting::commitText(fokus, u"abc"_s);
+    return fokus && (fokus == kenttä || kenttä->isAncestorOf(fokus));
+  }
+};
+
 // The pupil reads the help longer than the half second after which the
 // first box is given the focus, then closes it with Esc.
 TEST_F(Lindron_ohjeen_sulku, sanelun_kirjoitus_menee_ensimmäiseen_kenttään) {
   Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
   ASSERT_NE(valikko, nullptr);
-  bool luettu = false;
-  testsupport::whenModalOpen(Auki_oleva_ohje, [&luettu](platform::Form& ohje) {
-    auto* sanelu = platform::forms::Loaded<lindro::frmSanelu>();
-    if (sanelu && sanelu->TimerFocus.Enabled()) {
-      sanelu->TimerFocus.fire();
-      luettu = true;
-    }
-    int esc = platform::vk::Escape;
-    dynamic_cast<frmPalaute&>(ohje).Form_KeyDown(esc, 0);
-  });
-  bool kentässä = false, suljettu = false;
+  bool luettu = false, kentässä = false;
   QString kirjoitettu;
-  testsupport::whenModalOpen(Modaalinen<lindro::frmSanelu>, [&](platform::Form& lomake) {
-    auto& f = dynamic_cast<lindro::frmSanelu&>(lomake);
-    platform::DoEvents();
-    // The widget that takes the keys once the window is active (the test
-    // screen activates no window).
-    QWidget* kenttä = f.Teksti(0).widget();
-    QWidget* fokus = kenttä->window()->focusWidget();
-    kentässä = fokus && (fokus == kenttä || kenttä->isAncestorOf(fokus));
-    if (fokus) platform::formtesting::commitText(fokus, u"abc"_s);
-    kirjoitettu = f.Teksti(0).document().Text();
-    suljettu = true;
-    platform::forms::Unload(lomake);
-  });
-  // The end feedback, should leaving show one.
-  testsupport::ModalAnswerer palaute([&suljettu]() -> platform::Form* { return suljettu ? Auki_oleva_ohje() : nullptr; },
-                                     [](platform::Form& f) { platform::forms::Unload(f); });
-  Vapauta(valikko->Nappi(1));
-  platform::forms::collectUnloaded();
+  Avaa_sanelu(
+      *valikko,
+      [&luettu](platform::Form& ohje) {
+        auto* sanelu = platform::forms::Loaded<lindro::frmSanelu>();
+        if (sanelu && sanelu->TimerFocus.Enabled()) {
+          sanelu->TimerFocus.fire();
+          luettu = true;
+        }
+        Sulje_ohje(ohje);
+      },
+      [&](lindro::frmSanelu& f) {
+        platform::DoEvents();
+        kentässä = Kirjoita_ensimmäiseen(f);
+        kirjoitettu = f.Teksti(0).document().Text();
+      });
   EXPECT_TRUE(luettu);
+  EXPECT_TRUE(kentässä);
+  EXPECT_EQ(kirjoitettu, u"abc"_s);
+}
+
+// The pupil closes the screen help at once and opens the help page before
+// the half second is over: the focus tick that comes under the help page
+// waits, and the next one, after it, gives the first box the focus and its
+// word, so the boxes take the typing.
+TEST_F(Lindron_ohjeen_sulku, apusivu_ennen_ensimmäistä_fokusta) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  bool tikki_avun_alla = false, kentässä = false;
+  int sanoja = 0;
+  QString kirjoitettu;
+  Avaa_sanelu(*valikko, Sulje_ohje, [&](lindro::frmSanelu& f) {
+    testsupport::whenModalOpen(Modaalinen<frmApu>, [&](platform::Form& apu) {
+      if (f.TimerFocus.Enabled()) {
+        f.TimerFocus.fire();
+        tikki_avun_alla = true;
+      }
+      platform::forms::Unload(apu);
+    });
+    f.ppApunäyttö();
+    platform::forms::collectUnloaded();
+    äänet.nielu.clear();
+    if (f.TimerFocus.Enabled()) f.TimerFocus.fire();
+    // The word goes through the sound queue and its timer.
+    for (int i = 0; i < 50 && Leikkeitä() == 0; ++i) {
+      QEventLoop hetki;
+      QTimer::singleShot(10, &hetki, &QEventLoop::quit);
+      hetki.exec();
+      äänet.kello.advance(100);
+    }
+    sanoja = Leikkeitä();
+    kentässä = Kirjoita_ensimmäiseen(f);
+    kirjoitettu = f.Teksti(0).document().Text();
+  });
+  EXPECT_TRUE(tikki_avun_alla);
+  EXPECT_EQ(sanoja, 1) << "the first box's word";
   EXPECT_TRUE(kentässä);
   EXPECT_EQ(kirjoitettu, u"abc"_s);
 }

@@ -4,13 +4,17 @@
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
 
+#include "engine/gapfill/window/FrmAukko.h"
 #include "engine/help/windows/frmApu.h"
+#include "engine/scoring/Pistetila.h"
 #include "engine/scoring/mPisteytys.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
+#include "platform/forms/menu.h"
 #include "platform/sound/sounddevices.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
+
 
 using namespace Qt::StringLiterals;
 
@@ -18,31 +22,57 @@ namespace {
 
 class Kuultavan_apu : public Lindron_demokulku {
 protected:
-  // The score slots' remaining shares before and after the pupil opens the
-  // help page of exercise `harjoitus` of section `jakso` once.
-  static std::pair<std::vector<float>, std::vector<float>> Apusivu_osuuksina(int jakso, int harjoitus) {
-    std::pair<std::vector<float>, std::vector<float>> osuudet;
-    const auto jäljellä = [] {
-      std::vector<float> v;
-      for (const PistePaikkaTietue& p : mPisteytys::Pistepaikat) v.push_back(p.Jäljellä);
-      return v;
-    };
+  // The score state before and after the pupil opens the help page of
+  // exercise `harjoitus` of section `jakso` once.
+  static std::pair<Pistetila, Pistetila> Apusivu_osuuksina(int jakso, int harjoitus) {
+    std::pair<Pistetila, Pistetila> tilat;
     Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
-    if (!valikko) return osuudet;
+    if (!valikko) return tilat;
     valikko->ppPalaa();
     Vapauta(valikko->Nappi(4 + jakso));
     Kun_ikkuna_on_auki([&](platform::Form& lomake) {
-      osuudet.first = jäljellä();
+      tilat.first = Pistetila::Nyt();
       testsupport::whenModalOpen([] { return platform::forms::Loaded<frmApu>(); },
                                  [](platform::Form& apu) { platform::forms::Unload(apu); });
       if (Palkki_ikkuna* ikkuna = mVxPalkkiKutsut::Aktiivinen_harjoitusformi()) ikkuna->ppApunäyttö();
       platform::forms::collectUnloaded();
-      osuudet.second = jäljellä();
+      tilat.second = Pistetila::Nyt();
       platform::forms::Unload(lomake);
     });
     Vapauta(valikko->Nappi(harjoitus));
     platform::forms::collectUnloaded();
-    return osuudet;
+    return tilat;
+  }
+  // The visible entries of the popup that the right button opens on gap 1
+  // of the gap-fill exercise of section 1, the listening submenu's as
+  // "Kuuntele/" and the caption.
+  static QStringList Aukon_valikko() {
+    QStringList näkyvät;
+    Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+    if (!valikko) return näkyvät;
+    valikko->ppPalaa();
+    Vapauta(valikko->Nappi(5));
+    Kun_ikkuna_on_auki([&näkyvät](platform::Form& lomake) {
+      if (auto* aukko = dynamic_cast<FrmAukko*>(&lomake)) {
+        platform::setPopupMenuChooser([&näkyvät](platform::Menu& ylä) -> platform::Menu* {
+          for (const auto& k : ylä.items()) {
+            if (!k->Visible()) continue;
+            näkyvät << k->Caption();
+            if (k->Caption() == u"Kuuntele"_s)
+              for (const auto& a : k->items())
+                if (a->Visible()) näkyvät << k->Caption() + u'/' + a->Caption();
+          }
+          return nullptr;
+        });
+        const QRectF paikka = aukko->TXa.PlaceOf(aukko->Malli().Kentät[1].Alku + 1);
+        aukko->TXa.MouseDown(2, 0, float(paikka.left() + 1), float(paikka.center().y()));
+        platform::setPopupMenuChooser(nullptr);
+      }
+      platform::forms::Unload(lomake);
+    });
+    Vapauta(valikko->Nappi(2));
+    platform::forms::collectUnloaded();
+    return näkyvät;
   }
 };
 
@@ -159,24 +189,45 @@ TEST_F(Lindron_demokulku, kuuntelutehtävä_ei_kerro_mitään_kun_ääni_kuuluu)
 }
 
 // Without a sound device the help page is the only way to such an item:
-// it costs nothing, and a pupil who uses it and answers right keeps 100.
-TEST_F(Lindron_äänetön_kone, kuultavan_kohdan_apusivu_ei_maksa) {
+// it costs nothing, but counts as a help for the item, the run and the
+// pupil, as anywhere.
+TEST_F(Lindron_äänetön_kone, kuultavan_kohdan_apusivu_ei_maksa_mutta_lasketaan) {
   ASSERT_NE(Avaa_jakso(1), nullptr);
   testsupport::ModalAnswerer palaute([] { return platform::forms::Loaded<frmPalaute>(); },
                                      [](platform::Form& f) { platform::forms::Unload(f); });
   testsupport::boxes().expect(platform::msgbox::Ok, u"ei soita ääniä"_s);
   for (const Kuultava& k : Kuultavat) {
     const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
-    ASSERT_FALSE(ennen.empty()) << k.nimi;
-    EXPECT_EQ(ennen, jälkeen) << k.nimi;
+    ASSERT_FALSE(ennen.Jäljellä.empty()) << k.nimi;
+    EXPECT_EQ(ennen.Jäljellä, jälkeen.Jäljellä) << k.nimi;
+    EXPECT_EQ(jälkeen.Apuja_lisää(ennen), (std::array<int, 3>{1, 1, 1})) << k.nimi;
   }
   EXPECT_TRUE(testsupport::boxes().allAnswered());
   // What is read costs as on any machine.
   for (const Kuultava& k : Luettavat) {
     const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
-    ASSERT_FALSE(ennen.empty()) << k.nimi;
-    EXPECT_NE(ennen, jälkeen) << k.nimi;
+    ASSERT_FALSE(ennen.Jäljellä.empty()) << k.nimi;
+    EXPECT_NE(ennen.Jäljellä, jälkeen.Jäljellä) << k.nimi;
+    EXPECT_EQ(jälkeen.Apuja_lisää(ennen), (std::array<int, 3>{1, 1, 1})) << k.nimi;
   }
+}
+
+// The gap-fill's popup offers nothing to listen to without an output, as
+// its toolbar's listening button is grey; the rest of the menu stays.
+TEST_F(Lindron_äänetön_kone, aukon_valikossa_ei_ole_kuunneltavaa) {
+  ASSERT_NE(Avaa_jakso(1), nullptr);
+  const QStringList näkyvät = Aukon_valikko();
+  EXPECT_FALSE(näkyvät.contains(u"Kuuntele"_s)) << näkyvät.join(u", "_s).toStdString();
+  EXPECT_FALSE(näkyvät.contains(u"Pysäytä"_s));
+  EXPECT_FALSE(näkyvät.isEmpty());
+}
+
+TEST_F(Kuultavan_apu, aukon_valikossa_on_kuunneltavaa_kun_ääni_kuuluu) {
+  ASSERT_NE(Avaa_jakso(1), nullptr);
+  const QStringList näkyvät = Aukon_valikko();
+  EXPECT_TRUE(näkyvät.contains(u"Kuuntele"_s)) << näkyvät.join(u", "_s).toStdString();
+  EXPECT_TRUE(näkyvät.contains(u"Kuuntele/Virke"_s));
+  EXPECT_TRUE(näkyvät.contains(u"Pysäytä"_s));
 }
 
 // Where the words are heard the help page costs its share, as for any item.
@@ -186,8 +237,9 @@ TEST_F(Kuultavan_apu, apusivu_maksaa_kun_ääni_kuuluu) {
                                      [](platform::Form& f) { platform::forms::Unload(f); });
   for (const Kuultava& k : Kuultavat) {
     const auto [ennen, jälkeen] = Apusivu_osuuksina(k.jakso, k.harjoitus);
-    ASSERT_FALSE(ennen.empty()) << k.nimi;
-    EXPECT_NE(ennen, jälkeen) << k.nimi;
+    ASSERT_FALSE(ennen.Jäljellä.empty()) << k.nimi;
+    EXPECT_NE(ennen.Jäljellä, jälkeen.Jäljellä) << k.nimi;
+    EXPECT_EQ(jälkeen.Apuja_lisää(ennen), (std::array<int, 3>{1, 1, 1})) << k.nimi;
   }
 }
 

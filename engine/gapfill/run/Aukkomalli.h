@@ -296,6 +296,9 @@ public:
 
 private:
   platform::RichDocument& Doc();
+  // The listening entries and the stop entry are offered: the sound switch
+  // is on and the machine has an output to play them on.
+  static bool Kuuntelu_tarjolla();
   bool Kuuluu_tilaan(int n) const;
   void Valitse(std::int32_t alku, std::int32_t pituus);
   void Aseta_aukon_teksti(std::int16_t g, const QString& teksti);

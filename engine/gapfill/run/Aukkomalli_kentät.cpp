@@ -4,7 +4,6 @@
 
 #include "engine/gapfill/run/basAukko_tunnukset.h"
 #include "engine/scoring/mPisteytys.h"
-#include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mSounds.h"
 #include "engine/shell/mViestit.h"
 #include "engine/shell/mYleinen.h"
@@ -439,7 +438,7 @@ void Aukkomalli::Hiiri_alas(int painike, std::int32_t P, int kenttä, bool testi
     Tutki_kuuntelu(g, true);
     if (!mTuote::On_lindro()) Tutki_koppi(P);
     Tutki_klikattu_sana(P);
-    const bool ääni = mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä == 1;
+    const bool ääni = Kuuntelu_tarjolla();
     Valikko.Stop.Näkyvä = ääni;
     Valikko.kuuntele.Näkyvä = ääni;
     ikkuna_.Näytä_ponnahdusvalikko();

@@ -371,8 +371,16 @@ void Aukkomalli::Valikko_Pykälä(const QString& tag, bool tehtävä) {
   else mSendMessage::Lähetä_komento(6, Lomake, tag);
 }
 
+// Without an output nothing of the submenu can be heard, and a solution or
+// sentence chosen there would still cost its share: the entries go as the
+// toolbar's listening button does. The pupil's own sound switch is kept for
+// the machines that have one.
+bool Aukkomalli::Kuuntelu_tarjolla() {
+  return mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä == 1 && mSounds::Ei_toistolaitetta == 0;
+}
+
 void Aukkomalli::Kuuntelu() {
-  if (Aktiivinen_aukko == 0 || mKäyttäjäasetukset::Käyttäjäasetukset.Asetukset.Äänet_käytössä != 1) return;
+  if (Aktiivinen_aukko == 0 || !Kuuntelu_tarjolla()) return;
   const AukkokenttäTietue& k = Kentät[std::size_t(Aktiivinen_aukko)];
   Tutki_klikattu_sana(vb::CLng(k.Alku + k.Teksti.size() / 2.0));
   std::int32_t p = k.Alku;

@@ -114,6 +114,7 @@ bool frmSanelu::Ladattu() const { return mSanelu::Kierroskohdat.size() > 1; }
 void frmSanelu::Form_Load() {
   const int laji = mHarjoitukset::Nykyinen_alityyppi;
   aktivoitu_ = false;
+  fokus_odottaa_ = false;
   mSanelu::Sanelutila = laji == 2 ? 2 : 1;
   clOdotusDlg& odotus = mOdotusProgress::Odotus();
   odotus.Avaa(QStringLiteral("Avataan harjoitus..."), QStringLiteral("Odota hetki..."), -1, -1, QStringLiteral("-1"));
@@ -167,7 +168,7 @@ void frmSanelu::Form_Activate() {
   mVxPalkkiKutsut::Näytä_näytön_ohje();
   // The focus timer waits while the screen help is up: once the help is
   // closed, box 0 gets the focus and its word is heard.
-  if (!TimerFocus.Enabled() && Peli.Laji() != 4) Peli.TimerFocus_Timer();
+  if (fokus_odottaa_ && TimerFocus.Enabled()) TimerFocus_Timer();
   Peli.Ensimmäinen_aktivointi();
 }
 

@@ -126,6 +126,9 @@ private:
 
   bool Ladattu() const;
   bool aktivoitu_ = false;
+  // A focus tick came while a help window was up: the next one, or the
+  // screen help's closing, does its work.
+  bool fokus_odottaa_ = false;
   int fokuksen_saanut_ = -1;
   Vastauskentän_napsautus napsautus_;
 };

@@ -45,10 +45,16 @@ void frmSanelu::Kytke_kenttä(int k, platform::RichTextControl& kenttä) {
 
 void frmSanelu::TimerFocus_Timer() {
   if (Peli.Laji() == 4) return;
+  // The first box's focus plays its word: not under a help window, be it
+  // the screen help of the first activation (which gives the focus once it
+  // is closed) or a help page the pupil opened before this tick. The timer
+  // then stays on and comes again.
+  if (!aktivoitu_ || mYleisetTolp::Apuikkuna_auki) {
+    fokus_odottaa_ = true;
+    return;
+  }
   TimerFocus.setEnabled(false);
-  // The first box's focus plays its word: not under the screen help of the
-  // first activation, which gives the focus once it is closed.
-  if (!aktivoitu_ || mYleisetTolp::Apuikkuna_auki) return;
+  fokus_odottaa_ = false;
   platform::DoEvents();
   Peli.TimerFocus_Timer();
 }
@@ -67,9 +73,11 @@ void frmSanelu::Teksti_KeyDown(int Index, int& KeyCode, int Shift) {
 void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
   if (!Visible() || !Teksti.exists(Index)) return;
   const platform::RichTextControl& kenttä = Teksti(Index);
-  // A selection the letter replaces makes room for it.
-  const bool täynnä =
-      kenttä.MaxLength() > 0 && kenttä.document().length() - kenttä.document().selLength() >= kenttä.MaxLength();
+  const platform::RichDocument& d = kenttä.document();
+  // A full box takes no more letters, over a selection too; only the old
+  // wrong answer shown selected gives way whole to the first letter.
+  const bool vanha_valittuna = Peli.Vanha_vastaus(Index) && d.length() > 0 && d.selLength() == d.length();
+  const bool täynnä = kenttä.MaxLength() > 0 && d.length() - (vanha_valittuna ? d.selLength() : 0) >= kenttä.MaxLength();
   Peli.Merkki_painettu(Index, KeyAscii, täynnä);
   // A letter over a selection (an old answer) replaces it in black.
   platform::RichTextControl& laatikko = Teksti(Index);

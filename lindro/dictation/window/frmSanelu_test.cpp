@@ -224,6 +224,55 @@ TEST_F(Kuvasaneluikkuna_test, takaisin_väärään_vastaukseen_vanha_vastaus_on_
   }
 }
 
+// A box at its maximum length takes no further letter, also over a
+// selection the pupil made; only the old wrong answer, shown selected as
+// the way back into the box shows it, gives way whole to the first letter.
+TEST_F(Kuvasaneluikkuna_test, täysi_kenttä_ei_ota_kirjainta_valinnan_yli) {
+  constexpr int k = 1;
+  const auto näppäin = [](lindro::frmSanelu& f, int avain, Qt::KeyboardModifiers vaihto = {}) {
+    platform::formtesting::typeKey(W(f, k), avain, QString(), vaihto);
+  };
+  struct Tapaus {
+    const char* nimi;
+    bool väärä_vastaus;  // the full text judged wrong first
+    std::function<void(lindro::frmSanelu&)> valinta;
+    bool korvaa;
+  };
+  const Tapaus tapaukset[] = {
+      {"the caret at the end", false, [](lindro::frmSanelu&) {}, false},
+      {"two letters selected", false,
+       [&](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Left, Qt::ShiftModifier), näppäin(f, Qt::Key_Left, Qt::ShiftModifier); },
+       false},
+      {"all of the own text selected", false, [&](lindro::frmSanelu& f) { näppäin(f, Qt::Key_Home, Qt::ShiftModifier); },
+       false},
+      {"the old answer shown selected", true, [](lindro::frmSanelu&) {}, true},
+      {"a letter of the old answer selected", true,
+       [&](lindro::frmSanelu& f) { näppäin(f, Qt::Key_End), näppäin(f, Qt::Key_Left, Qt::ShiftModifier); }, false},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    auto& f = Avaa(Sanat(), 1);
+    platform::formtesting::activate(f.widget());
+    f.Teksti(k).SetFocus();
+    const int enintään = f.Teksti(k).MaxLength();
+    ASSERT_GT(enintään, 0);
+    Kirjoita(f, k, QString(enintään, u'w'));
+    ASSERT_EQ(Teksti(f, k).size(), enintään);
+    if (t.väärä_vastaus) {
+      Enter(f, k);
+      ASSERT_FALSE(f.Peli.Ratkaistu(k));
+      ASSERT_EQ(f.Teksti(k).document().selText(), Teksti(f, k));
+    }
+    t.valinta(f);
+    ASSERT_EQ(f.Peli.Nykyinen_kohta, k);
+    const QString ennen = Teksti(f, k);
+    platform::formtesting::typeKey(W(f, k), Qt::Key_Q, u"q"_s);
+    EXPECT_EQ(Teksti(f, k), t.korvaa ? u"q"_s : ennen);
+    platform::forms::Unload(f);
+    platform::forms::collectUnloaded();
+  }
+}
+
 TEST_F(Kuvasaneluikkuna_test, lauseet_yhdessä_sarakkeessa) {
   auto& f = Avaa({{u"Jag heter Anna."_s, u"1"_s}, {u"Du heter Per."_s, u"2"_s}, {u"Hej då."_s, u"3"_s}}, 2);
   ASSERT_EQ(f.Teksti.Count(), 3);

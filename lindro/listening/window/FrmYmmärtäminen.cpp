@@ -507,9 +507,12 @@ void FrmYmmärtäminen::ppApunäyttö() {
   apu.Lisäteksti = k.Lisäteksti;
   if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
   // Kind 2 has no text, only what is heard: on a machine that plays nothing
-  // the help page is the pupil's only way to the answer, and costs nothing.
-  if (mHarjoitukset::Nykyinen_alityyppi == 2 && mSounds::Ei_toistolaitetta != 0) return;
-  Peli.Palvelut().Pisteytä(static_cast<std::int16_t>(Peli.Nykyinen_tehtävä + 1), Pistetapahtuma::Apu);
+  // the help page is the pupil's only way to the answer, counted as a help
+  // but free.
+  const auto kohta = static_cast<std::int16_t>(Peli.Nykyinen_tehtävä + 1);
+  Ymmärtämisen_palvelut& p = Peli.Palvelut();
+  if (mHarjoitukset::Nykyinen_alityyppi != 2 || mSounds::Ei_toistolaitetta == 0) p.Pisteytä(kohta, Pistetapahtuma::Apu);
+  else if (p.Kirjaa_maksutta) p.Kirjaa_maksutta(kohta, Pistetapahtuma::Apu);
 }
 
 void FrmYmmärtäminen::ppKuuntelu() {

@@ -180,9 +180,10 @@ void frmKuvasana::ppApunäyttö() {
     apu.Ratkaisujen_äänet = {0};
     if (palvelut::Näytä_apusivu) palvelut::Näytä_apusivu(apu);
     // Kind 3's listening step can only be heard: on a machine that plays
-    // nothing the help page is the pupil's only way to the word, and costs
-    // nothing.
+    // nothing the help page is the pupil's only way to the word, counted as
+    // a help but free.
     if (ks::Laji != 3 || mSounds::Ei_toistolaitetta == 0) ks::Anna_pisteet(h + 1, Pistetapahtuma::Apu);
+    else ks::Anna_maksutta(h + 1, Pistetapahtuma::Apu);
   }
   if (laji == 5) {
     if (Palaute.Visible()) Palaute.SetFocus();
