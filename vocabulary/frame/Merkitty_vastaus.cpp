@@ -47,5 +47,11 @@ void Merkitty_vastaus::Seuraa_laatikkoa() {
 }
 
 void Merkitty_vastaus::Piirrä_valinta(platform::PictureBox& merkit, double x, double y, double leveys, double korkeus) {
-  if (leveys > 0) merkit.Line(x, y, x + leveys, y + korkeus, Valinnan_väri, 2);
+  if (leveys <= 0) return;
+  // A box leaves the drawing position at its corner; the letters are
+  // printed from where it stood.
+  const double kohta_x = merkit.CurrentX(), kohta_y = merkit.CurrentY();
+  merkit.Line(x, y, x + leveys, y + korkeus, Valinnan_väri, 2);
+  merkit.setCurrentX(kohta_x);
+  merkit.setCurrentY(kohta_y);
 }
