@@ -8,13 +8,29 @@
 #include <QPalette>
 #include <QPixmap>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QTreeWidget>
 
 namespace platform {
 
 namespace {
 constexpr int KeyNotUnique = 35602, ElementNotFound = 35601;
-}
+
+// The tree widget, which knows whether a key is moving its current item
+// (an arrow, Home, End, a page key, a letter's search).
+class KeyedTree : public QTreeWidget {
+public:
+  using QTreeWidget::QTreeWidget;
+  bool keying = false;
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    keying = true;
+    QTreeWidget::keyPressEvent(event);
+    keying = false;
+  }
+};
+}  // namespace
 
 void Node::setKey(const QString& key) {
   if (key == key_) return;
@@ -62,7 +78,7 @@ int Node::Index() const {
 }
 void Node::EnsureVisible() { tree_.treeWidget()->scrollToItem(item_); }
 
-TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(container.clientWidget())) {
+TreeView::TreeView(Visual& container) : Control(container, new KeyedTree(container.clientWidget())) {
   tree_ = static_cast<QTreeWidget*>(widget());
   tree_->setHeaderHidden(true);
   tree_->setColumnCount(1);
@@ -80,6 +96,14 @@ TreeView::TreeView(Visual& container) : Control(container, new QTreeWidget(conta
   });
   QObject::connect(tree_, &QTreeWidget::itemClicked, [this](QTreeWidgetItem* item, int) {
     if (Node* n = nodeOf(item); n && NodeClick) NodeClick(*n);
+  });
+  // A node the keyboard selects is clicked as one the mouse selects.
+  QObject::connect(tree_, &QTreeWidget::currentItemChanged, [this](QTreeWidgetItem* now, QTreeWidgetItem* before) {
+    auto* tree = static_cast<KeyedTree*>(tree_);
+    if (!tree->keying || now == before) return;
+    // What the handler selects in its turn is its own doing.
+    tree->keying = false;
+    if (Node* n = nodeOf(now); n && NodeClick) NodeClick(*n);
   });
   QObject::connect(tree_, &QTreeWidget::itemChanged, [this](QTreeWidgetItem* item, int) {
     if (editing_ && editing_->item_ == item) commitLabelEdit(item->text(0));

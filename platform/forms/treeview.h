@@ -1,9 +1,10 @@
 #pragma once
 // Tree view: nodes with unique keys (a duplicate key is run-time error
 // 35602, which the caller can catch), Expand and Collapse events (also when
-// code expands), NodeClick, and label editing that BeforeLabelEdit and
-// AfterLabelEdit may cancel. Node pictures come by key from an image list
-// the tree is given; HitTest finds the node at a point.
+// code expands), NodeClick (a click on a node, and a key that moves the
+// selection to another node: that node), and label editing that
+// BeforeLabelEdit and AfterLabelEdit may cancel. Node pictures come by key
+// from an image list the tree is given; HitTest finds the node at a point.
 #include "platform/forms/control.h"
 
 #include <QHash>

@@ -58,6 +58,25 @@ TEST_F(TreeViewTest, NodePicturesComeFromTheImageListByKeyOnceTheTreeHasOne) {
   EXPECT_TRUE(tv.treeWidget()->rootIsDecorated());
 }
 
+// A key that moves the selection raises NodeClick for the node it selects,
+// as a click on it does; a selection made by code raises nothing.
+TEST_F(TreeViewTest, TheKeyboardsSelectionIsANodeClick) {
+  TreeView& tv = form->TV;
+  tv.Add(QStringLiteral("a"), QStringLiteral("A"));
+  tv.Add(QStringLiteral("b"), QStringLiteral("B"));
+  tv.Add(QStringLiteral("c"), QStringLiteral("C"));
+  QStringList napsautetut;
+  tv.NodeClick = [&napsautetut](Node& n) { napsautetut << n.Key(); };
+  tv.setSelectedItem(&tv.node(QStringLiteral("a")));
+  EXPECT_TRUE(napsautetut.isEmpty());
+  formtesting::typeKey(tv.treeWidget(), Qt::Key_Down);
+  formtesting::typeKey(tv.treeWidget(), Qt::Key_End);
+  formtesting::typeKey(tv.treeWidget(), Qt::Key_End);  // stays on the last node
+  formtesting::typeKey(tv.treeWidget(), Qt::Key_Up);
+  EXPECT_EQ(napsautetut, (QStringList{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("b")}));
+  EXPECT_EQ(tv.SelectedItem()->Key(), QStringLiteral("b"));
+}
+
 TEST_F(TreeViewTest, HitTestFindsTheNodeUnderAPointInTwips) {
   TreeView& tv = form->TV;
   tv.Add(QStringLiteral("a"), QStringLiteral("Ensimmäinen"));

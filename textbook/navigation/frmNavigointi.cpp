@@ -9,7 +9,6 @@
 #include "textbook/book/Module1_historia.h"
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Muistilappupuu.h"
-#include "textbook/reader/Lukijan_kytkentä.h"
 #include "textbook/navigation/Lukijan_toimet.h"
 #include "textbook/navigation/frmMenu.h"
 #include "textbook/reader/basTiedot_omistaja.h"
@@ -218,15 +217,7 @@ void frmNavigointi::Form_Load() {
     puu->setImageList(TV_etsi.imageList());
 }
 
-void frmNavigointi::Form_KeyDown(int& KeyCode, int Shift) {
-  // The reader's keys to the search and the contents work here too, where
-  // Ctrl+S leaves the keyboard; not in the search box, where Ctrl+S is ß.
-  constexpr int Ctrl = 2;
-  if (Shift == Ctrl && (KeyCode == 'E' || KeyCode == 'S') && ActiveControl() != &TB_Etsi) {
-    Lukija::Navigointi.Näytä_sivu(KeyCode == 'E' ? 1 : 0);
-    KeyCode = 0;
-    return;
-  }
+void frmNavigointi::Form_KeyDown(int& KeyCode, int) {
   if (KeyCode != 27) return;
   const bool vaihdettu = !(Navigointi::Escape_tila & 1);
   Navigointi::Escape_tila = static_cast<std::int16_t>(vaihdettu ? -127 : -128);

@@ -941,9 +941,78 @@ TEST_F(Tarmelo4_demokulku, TheReadingKeysWorkOnOpeningAndAfterALink) {
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1") << "Backspace again";
 }
 
+// The section shown is the one the contents tree selects, also after the
+// pupil moved the selection with the arrows in the tree: they open what
+// they select. So the reader's own maximise button and a resize by the
+// desktop, which open the selected section again at the new size, keep it,
+// and the down arrow and the end-mark menu's "Seuraava pykälä" go on to
+// the section after it.
+TEST_F(Tarmelo4_demokulku, TheSectionShownIsTheOneTheContentsTreeSelects) {
+  FrmMain& f = Kirjaudu();
+  f.TimerStart.fire();
+  f.Show();
+  platform::DoEvents();
+  namespace työpöytä = testsupport::desktop;
+  const auto näkyvä = [] { return Module1::Välilehdet[std::size_t(Module1::Nykyinen_välilehti)].Avain; };
+  const auto valittu = [](frmNavigointi& n) {
+    const platform::Node* s = n.TV_sisällys.SelectedItem();
+    return s ? s->Key().mid(3) : QString();
+  };
+  struct Tie {
+    const char* nimi;
+    std::function<void()> tee;
+    // The next section, or the selected one opened again.
+    bool seuraava;
+  };
+  const Tie tiet[] = {
+      {"the reader's maximise button", [&f] { Napsauta(f.Pic_Maximize); }, false},
+      {"a resize by the desktop",
+       [&f] {
+         f.widget()->resize(f.widget()->width() * 8 / 10, f.widget()->height() * 8 / 10);
+         platform::DoEvents();
+         platform::DoEvents();
+       },
+       false},
+      {"the down arrow", [&f] { Napsauta(f.Pic_NaviB_Alas); }, true},
+      {"Seuraava pykälä",
+       [this, &f] {
+         valinnat << QStringLiteral("Seuraava pykälä");
+         työpöytä::click(f.Nykyinen_TX().widget(), {20, 20}, Qt::RightButton);
+       },
+       true},
+  };
+  for (const Tie& tie : tiet) {
+    SCOPED_TRACE(tie.nimi);
+    Module1::Välilehdet[std::size_t(Module1::Nykyinen_välilehti)] = {-1, 0, {}};
+    f.Näytä_sisällysluettelo(Module1::Nykyinen_välilehti);
+    f.ImageNappi.Click(1);
+    ASSERT_EQ(näkyvä(), u"2");
+    työpöytä::activate(f.widget());
+    työpöytä::key(Qt::Key_S, Qt::ControlModifier, QString(QChar(19)));
+    frmNavigointi* n = platform::forms::Loaded<frmNavigointi>();
+    ASSERT_TRUE(n && n->Visible());
+    ASSERT_EQ(työpöytä::keyboardWidget(), n->TV_sisällys.widget());
+    ASSERT_EQ(valittu(*n), u"2");
+    työpöytä::key(Qt::Key_Down);
+    const QString alas = valittu(*n);
+    ASSERT_NE(alas, u"2") << "Down moves in the tree";
+    EXPECT_EQ(näkyvä(), alas) << "the arrow opens what it selects";
+    EXPECT_EQ(työpöytä::keyboardWidget(), n->TV_sisällys.widget()) << "the tree keeps the keys";
+    Napsauta(n->Pic_Tab_Exit);
+    ASSERT_FALSE(n->Visible());
+    työpöytä::activate(f.widget());
+    tie.tee();
+    EXPECT_EQ(näkyvä(), valittu(*n));
+    const int i = n->TV_sisällys.node(QStringLiteral("key") + alas).Index();
+    EXPECT_EQ(näkyvä(), tie.seuraava ? n->TV_sisällys.node(i + 1).Key().mid(3) : alas);
+  }
+  EXPECT_EQ(viestit, QStringList{});
+}
+
 // Ctrl+S leaves the keyboard in the contents tree of the navigation
-// window, the active window then: the arrows move in it, Ctrl+E goes on
-// to the search box; back in the reader its text has the keys again.
+// window, the active window then: the arrows move in it; back in the
+// reader its text has the keys again. Ctrl+E and Ctrl+S are the reader's
+// keys, not the tree's.
 TEST_F(Tarmelo4_demokulku, AfterCtrlSTheContentsTreeHasTheKeys) {
   FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
   platform::DoEvents();
@@ -958,7 +1027,8 @@ TEST_F(Tarmelo4_demokulku, AfterCtrlSTheContentsTreeHasTheKeys) {
   testsupport::desktop::key(Qt::Key_Down);
   EXPECT_NE(puu->currentItem(), ennen) << "Down moves in the tree";
   testsupport::desktop::key(Qt::Key_E, Qt::ControlModifier, QString(QChar(5)));
-  EXPECT_EQ(testsupport::desktop::keyboardWidget(), n->TB_Etsi.widget()) << "Ctrl+E";
+  EXPECT_EQ(testsupport::desktop::keyboardWidget(), puu) << "Ctrl+E in the tree";
+  EXPECT_FALSE(n->TB_Etsi.Visible());
   testsupport::desktop::activate(f.widget());
   EXPECT_EQ(testsupport::desktop::keyboardWidget(), f.Nykyinen_TX().widget());
 }

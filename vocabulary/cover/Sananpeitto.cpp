@@ -3,6 +3,7 @@
 #include "vocabulary/cover/Sananpeitto.h"
 
 #include "vocabulary/dictionary/Sanakirjan_avaus.h"
+#include "vocabulary/frame/Erikoismerkit.h"
 #include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Kehystila.h"
 #include "vocabulary/frame/Painikkeet.h"
@@ -24,6 +25,7 @@
 #include "platform/forms/forms.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/mousepointer.h"
+#include "platform/text/cp1252.h"
 #include "platform/text/vbnumbers.h"
 
 
@@ -46,6 +48,7 @@ Sananpeitto::Sananpeitto()
       Kursori(platform::asContainer(Vieras)),
       Pic_Kuva(static_cast<platform::Visual&>(Paneeli)),
       Anna_vastaus(static_cast<platform::Visual&>(Paneeli)),
+      Vastauksen_merkit(static_cast<platform::Visual&>(Paneeli)),
       Monivalinta_vaihtoehdot(static_cast<platform::Visual&>(Paneeli)),
       Viiva1(platform::asContainer(Koti)),
       Einari_tausta(static_cast<platform::Visual&>(Paneeli)),
@@ -83,6 +86,10 @@ Sananpeitto::Sananpeitto()
   Anna_vastaus.setMaxLength(500);
   Anna_vastaus.setFont({QStringLiteral("Arial"), 12, true});
   Anna_vastaus.setVisible(false);
+  Vastauksen_merkit.setAutoRedraw(true);
+  Vastauksen_merkit.setBorderStyle(0);
+  Vastauksen_merkit.setTabStop(false);
+  Vastauksen_merkit.setVisible(false);
   // Whenever the window is active again, or a click fell on a bar, the keys
   // go into the writing mode's answer box while it is open.
   setKeyboardHolder([this]() -> platform::Control* { return &Anna_vastaus; });
@@ -147,8 +154,16 @@ void Sananpeitto::Kytke_tapahtumat() {
   Anna_vastaus.Change = [this] { Anna_vastaus_Change(); };
   Anna_vastaus.KeyDown = [this](int& KeyCode, int Shift) { Anna_vastaus_KeyDown(KeyCode, Shift); };
   Anna_vastaus.KeyPress = [this](int& KeyAscii) { Anna_vastaus_KeyPress(KeyAscii); };
+  Anna_vastaus.GotFocus = [this] { Merkitty.Valitse(); };
   Anna_vastaus.MouseMove = [this](int, int, float X, float Y) {
     VELMARO::Aseta_vihjeteksti(Anna_vastaus, X, Y, 168, MODULE1::Kohdevihjeet);
+    Piilota_kehys();
+  };
+  // The marks pass the keyboard on to the answer under them: a click on
+  // them is a way back into it.
+  Vastauksen_merkit.GotFocus = [this] { Merkitty.Valitse(); };
+  Vastauksen_merkit.MouseMove = [this](int, int, float X, float Y) {
+    VELMARO::Aseta_vihjeteksti(Vastauksen_merkit, X, Y, 168, MODULE1::Kohdevihjeet);
     Piilota_kehys();
   };
   Monivalinta_vaihtoehdot.MouseDown = [this](int, int, float, float Y) { Monivalinta_vaihtoehdot_MouseDown(Y); };
@@ -206,6 +221,7 @@ bool Sananpeitto::Valitse_sanat() {
   const std::size_t n = std::size_t(Sanamäärä) + 1;
   Rivin_sana.assign(n, 0);
   Vastausteksti = QStringList(qsizetype(n), QString());
+  Väärä_vastaus = Vastausteksti;
   Väärät_vaihtoehdot.assign(n, {});
   Sana_kirjattu.assign(n, 0);
   Rivi_ratkaistu.assign(n, 0);
@@ -244,6 +260,7 @@ bool Sananpeitto::Valitse_sanat() {
     const std::size_t m = std::size_t(Sanamäärä) + 1;
     Rivin_sana.resize(m);
     Vastausteksti = Vastausteksti.mid(0, qsizetype(m));
+    Väärä_vastaus = Väärä_vastaus.mid(0, qsizetype(m));
     Väärät_vaihtoehdot.resize(m);
     Sana_kirjattu.resize(m);
     Rivi_ratkaistu.resize(m);
@@ -269,6 +286,7 @@ void Sananpeitto::Tehtävän_valitsin_MouseUp(int k, int) {
     for (int r = 0; r < Sanamäärä; ++r) {
       Rivi_ratkaistu[std::size_t(r)] = 0;
       Vastausteksti[r + 1].clear();
+      Väärä_vastaus[r + 1].clear();
       const SanaTietue& s = Peittosana(Rivin_sanan_numero(r));
       Kirjoita_riville(Vieras, std::int16_t(r), Muodosta_alkuvihje(s.Vierassana, s.Suomisana, true), 0);
     }
@@ -299,8 +317,13 @@ void Sananpeitto::Tehtävän_valitsin_MouseUp(int k, int) {
   räpsäytä.setEnabled(true);
 }
 
-void Sananpeitto::Avaa_vastauskenttä(std::int16_t r) {
+void Sananpeitto::Piilota_vastauskenttä() {
   Anna_vastaus.setVisible(false);
+  Merkitty.Piilota();
+}
+
+void Sananpeitto::Avaa_vastauskenttä(std::int16_t r) {
+  Piilota_vastauskenttä();
   Kursori.setVisible(false);
   Pic_Kuva.setVisible(false);
   Anna_vastaus.Move(Vieras.Left() + 75, Vieras.Top() + double(r) * Rivin_korkeus, Vieras.Width(), Rivin_korkeus);
@@ -314,6 +337,22 @@ void Sananpeitto::Avaa_vastauskenttä(std::int16_t r) {
   Anna_vastaus.setSelStart(int(Anna_vastaus.Text().size()));
   Anna_vastaus.setVisible(true);
   Anna_vastaus.SetFocus();
+  // The row's answer judged wrong, not edited since: its marks over the
+  // box, which holds it selected.
+  if (!tallessa.isEmpty() && tallessa == Väärä_vastaus.value(r + 1)) {
+    Vastauksen_merkit.Move(Anna_vastaus.Left(), Anna_vastaus.Top(), Anna_vastaus.Width(), Anna_vastaus.Height());
+    Vastauksen_merkit.setBackColor(Raidan_väri(r));
+    Vastauksen_merkit.setFont(Vieras.Font());
+    Vastauksen_merkit.Cls();
+    // The letters where the row shows them.
+    Testi_sana.setCaption(QStringLiteral("Äj"));
+    Testi_sana.setFontName(Vieras.Font().Name);
+    Testi_sana.setFontSize(Vieras.Font().Size);
+    Piirrä_merkit(Vastauksen_merkit, std::max(0.0, 0.03 * Vieras.Width() + Vieras.Left() - Anna_vastaus.Left()),
+                  (Anna_vastaus.Height() - Testi_sana.Height()) / 2, r, tallessa, true);
+    Vastauksen_merkit.ZOrder(0);
+    Merkitty.Näytä();
+  }
   Muutoslaskuri = 0;
   Nykyinen_sana = std::int16_t(r + 1);
   MODULE1::Aseta_LK_painikkeet(*this, 0, 0, 0);
@@ -341,8 +380,9 @@ void Sananpeitto::Siirry_seuraavaan_riviin(int suunta) {
 }
 
 void Sananpeitto::Form_KeyDown(int& KeyCode, int Shift) {
+  Avattu_näppäimellä = false;
   if (KeyCode == 27 && (Anna_vastaus.Visible() || Monivalinta_vaihtoehdot.Visible())) {
-    Anna_vastaus.setVisible(false);
+    Piilota_vastauskenttä();
     Piilota_vaihtoehtolista();
     return;
   }
@@ -363,8 +403,47 @@ void Sananpeitto::Form_KeyDown(int& KeyCode, int Shift) {
     KeyCode = 0;
   }
   if (Tehtävätapa == Kirjoittaminen && Ratkaistuja < Sanamäärä && Visible() &&
-      Rivi_ratkaistu[std::size_t(Nykyinen_rivi)] == 0 && !Anna_vastaus.Visible())
+      Rivi_ratkaistu[std::size_t(Nykyinen_rivi)] == 0 && !Anna_vastaus.Visible()) {
     Avaa_vastauskenttä(Nykyinen_rivi);
+    Avaavan_näppäimen_jälkeen(KeyCode, Shift);
+  }
+}
+
+// The key went down elsewhere, before the box was there to take it; so it
+// is never lost, it acts in the box as typed there: a letter, Backspace or
+// Delete over a wrong answer shown selected replaces it, Home, End and the
+// arrows put the caret in it.
+void Sananpeitto::Avaavan_näppäimen_jälkeen(int& KeyCode, int Shift) {
+  if (!Anna_vastaus.Visible()) return;
+  Erikoismerkit::Valitse(KeyCode, Shift);
+  Merkitty.Näppäin(KeyCode);
+  constexpr int Loppu = 35, Alku = 36, Poisto = 46;
+  if (KeyCode == Loppu || KeyCode == Alku) {
+    Anna_vastaus.setSelStart(KeyCode == Alku ? 0 : int(Anna_vastaus.Text().size()));
+    KeyCode = 0;
+  } else if (KeyCode == Poisto) {
+    if (Anna_vastaus.SelLength() > 0) Anna_vastaus.setSelText(QString());
+    KeyCode = 0;
+  }
+  Avattu_näppäimellä = true;
+}
+
+void Sananpeitto::Form_KeyPress(int& KeyAscii) {
+  if (!Avattu_näppäimellä) return;
+  Avattu_näppäimellä = false;
+  const int c = Erikoismerkit::Ota(KeyAscii);
+  if (c == 8) {
+    if (Anna_vastaus.SelLength() == 0 && Anna_vastaus.SelStart() > 0) {
+      Anna_vastaus.setSelStart(Anna_vastaus.SelStart() - 1);
+      Anna_vastaus.setSelLength(1);
+    }
+    Anna_vastaus.setSelText(QString());
+  } else if (c >= 32 && c != 127) {
+    Anna_vastaus.setSelText(platform::fromCp1252(QByteArray(1, char(c))));
+  } else {
+    return;
+  }
+  KeyAscii = 0;
 }
 
 void Sananpeitto::Form_MouseMove(int, int, float, float) { Piilota_kehys(); }

@@ -13,6 +13,7 @@
 // Sananpeitto_valinta.cpp (choice mode), Sananpeitto_kuuntelu.cpp
 // (listening mode), Sananpeitto_sarakkeet.cpp (clicks on the columns).
 #include "vocabulary/frame/Kehysikkuna.h"
+#include "vocabulary/frame/Merkitty_vastaus.h"
 #include "vocabulary/startup/Kuvapakkaus.h"
 
 #include "platform/forms/controlarray.h"
@@ -42,6 +43,9 @@ public:
   platform::Shape Kursori;  // in Vieras
   platform::PictureBox Pic_Kuva;
   platform::TextBox Anna_vastaus;
+  // Over the answer box opened on a row answered wrong: that answer with
+  // its marks, as the row shows them, while the box holds it selected.
+  platform::PictureBox Vastauksen_merkit;
   platform::PictureBox Monivalinta_vaihtoehdot;
   platform::ControlArray<platform::LineControl> Viiva1;  // in Koti
   platform::PictureBox Einari_tausta;
@@ -59,6 +63,7 @@ public:
   platform::TimerControl Kasetin_rulla;
   platform::TimerControl Lausunta_tauko;
   platform::TimerControl Vaihda_väri;
+  Merkitty_vastaus Merkitty{Anna_vastaus, Vastauksen_merkit};
 
   static constexpr std::int32_t Parillinen_raita = 0xFFFFC0, Pariton_raita = 0xE0FFFF, Oikein = 0x8000,
                                 Väärin = 0xC0;
@@ -73,6 +78,8 @@ public:
   std::vector<std::int16_t> Rivin_sana{0};
   std::vector<std::array<std::int16_t, 6>> Väärät_vaihtoehdot{{}};
   QStringList Vastausteksti{QString()};
+  // By row + 1: the text last judged wrong on the row.
+  QStringList Väärä_vastaus{QString()};
   std::vector<std::int16_t> Rivi_ratkaistu{0};
   std::vector<std::int16_t> Sana_kirjattu{0};
   std::vector<std::int16_t> Rivi_lausuttu{0};
@@ -97,6 +104,7 @@ public:
   void Form_Load() override;
   void Form_Unload(int& Cancel) override;
   void Form_KeyDown(int& KeyCode, int Shift) override;
+  void Form_KeyPress(int& KeyAscii) override;
   void Form_MouseMove(int Button, int Shift, float X, float Y) override;
 
   // The start and its parts (Sananpeitto.cpp).
@@ -167,6 +175,13 @@ private:
   void Aloita_lopetuskello();
   void Lataa_aihekuva_välillä(int rivi);
   void Merkitse_vastaus(int rivi, const QString& teksti);
+  // The marks of a row's text, its letters from (x, y) in `pinta`, the "*"
+  // of a word left short lower; on a selection's background when selected.
+  void Piirrä_merkit(platform::PictureBox& pinta, double x, double y, int rivi, const QString& teksti, bool valittuna);
+  // The box opened by a key pressed while it was hidden: the key acts in it.
+  void Avaavan_näppäimen_jälkeen(int& KeyCode, int Shift);
+  void Piilota_vastauskenttä();
+  bool Avattu_näppäimellä = false;
   void Oikea_kirjoitus(int rivi, const QString& teksti);
   void Väärä_kirjoitus(int rivi);
   void Kirjaa_rivin_tila(int rivi, bool oikein);

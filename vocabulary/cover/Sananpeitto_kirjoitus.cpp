@@ -68,6 +68,7 @@ QString Sananpeitto::Muodosta_alkuvihje(const QString& vierassana, const QString
 void Sananpeitto::Anna_vastaus_Change() {
   const QString teksti = Anna_vastaus.Text();
   if (Nykyinen_rivi + 1 < Vastausteksti.size()) Vastausteksti[Nykyinen_rivi + 1] = teksti;
+  Merkitty.Muuttui();
   Osoitin_x = 0;
   if (Muutoslaskuri == 2) return;
   ++Muutoslaskuri;
@@ -86,6 +87,7 @@ void Sananpeitto::Anna_vastaus_Change() {
 
 void Sananpeitto::Anna_vastaus_KeyDown(int& KeyCode, int Shift) {
   if (!Anna_vastaus.Visible()) return;
+  Merkitty.Näppäin(KeyCode);
   Erikoismerkit::Valitse(KeyCode, Shift);
 }
 
@@ -100,7 +102,7 @@ void Sananpeitto::Anna_vastaus_KeyPress(int& KeyAscii) {
   QString teksti = Anna_vastaus.Text().trimmed();
   if (W.endsWith(u'-') && !teksti.endsWith(u'-')) teksti += u'-';
   Näytä_rivin_lauseet(rivi);
-  Anna_vastaus.setVisible(false);
+  Piilota_vastauskenttä();
   Vieras.Line(0, double(rivi) * Rivin_korkeus, Vieras.Width(), double(rivi + 1) * Rivin_korkeus - 1, Raidan_väri(rivi), 2);
   MODULE1::Aseta_LK_painikkeet(*this, 0, 0, 0);
   if (teksti.isEmpty()) {
@@ -118,28 +120,40 @@ void Sananpeitto::Anna_vastaus_KeyPress(int& KeyAscii) {
 }
 
 void Sananpeitto::Merkitse_vastaus(int rivi, const QString& teksti) {
-  const SanaTietue& s = Kirjoitettava(Rivin_sanan_numero(rivi));
-  GENERAL::Vertaa_kirjaimittain(s.Vierassana, teksti, 3);
   Testi_sana.setCaption(QStringLiteral("Äj"));
   Testi_sana.setFontName(Vieras.Font().Name);
   Testi_sana.setFontSize(Vieras.Font().Size);
   const double y = double(rivi) * Rivin_korkeus + (Rivin_korkeus - Testi_sana.Height()) / 2;
-  double x = 0.03 * Vieras.Width();
+  Piirrä_merkit(Vieras, 0.03 * Vieras.Width(), y, rivi, teksti, false);
+}
+
+void Sananpeitto::Piirrä_merkit(platform::PictureBox& pinta, double x, double y, int rivi, const QString& teksti,
+                                bool valittuna) {
+  const SanaTietue& s = Kirjoitettava(Rivin_sanan_numero(rivi));
+  GENERAL::Vertaa_kirjaimittain(s.Vierassana, teksti, 3);
   const auto& merkit = GENERAL::Kirjainmerkit;
-  for (qsizetype i = 0; i < teksti.size(); ++i) {
-    const std::int32_t väri = std::size_t(i) < merkit.size() ? merkit[std::size_t(i)] : GENERAL::merkki::Väärin;
-    const QString merkki = teksti[i] == u' ' && väri == GENERAL::merkki::Väärin ? QStringLiteral("_") : QString(teksti[i]);
-    Vieras.setForeColor(väri);
-    Vieras.setCurrentX(x);
-    Vieras.setCurrentY(y);
-    Vieras.Print(merkki);
-    x += Vieras.TextWidth(merkki);
+  const auto väri = [&merkit](qsizetype i) {
+    return std::size_t(i) < merkit.size() ? merkit[std::size_t(i)] : GENERAL::merkki::Väärin;
+  };
+  QString näkyvä = teksti;
+  for (qsizetype i = 0; i < näkyvä.size(); ++i)
+    if (näkyvä[i] == u' ' && väri(i) == GENERAL::merkki::Väärin) näkyvä[i] = u'_';
+  const bool lyhyt = teksti.trimmed().size() < s.Vierassana.trimmed().size();
+  if (valittuna)
+    Merkitty_vastaus::Piirrä_valinta(pinta, x, 0, pinta.TextWidth(näkyvä + (lyhyt ? QStringLiteral("*") : QString())),
+                                     pinta.Height());
+  for (qsizetype i = 0; i < näkyvä.size(); ++i) {
+    pinta.setForeColor(väri(i));
+    pinta.setCurrentX(x);
+    pinta.setCurrentY(y);
+    pinta.Print(näkyvä.mid(i, 1));
+    x += pinta.TextWidth(näkyvä.mid(i, 1));
   }
-  if (teksti.trimmed().size() < s.Vierassana.trimmed().size()) {
-    Vieras.setForeColor(Väärin);
-    Vieras.setCurrentX(x);
-    Vieras.setCurrentY(y + Rivin_korkeus / 4.0);
-    Vieras.Print(QStringLiteral("*"));
+  if (lyhyt) {
+    pinta.setForeColor(Väärin);
+    pinta.setCurrentX(x);
+    pinta.setCurrentY(y + Rivin_korkeus / 4.0);
+    pinta.Print(QStringLiteral("*"));
   }
 }
 
@@ -173,6 +187,7 @@ void Sananpeitto::Oikea_kirjoitus(int rivi, const QString& teksti) {
 }
 
 void Sananpeitto::Väärä_kirjoitus(int rivi) {
+  if (rivi + 1 < Väärä_vastaus.size()) Väärä_vastaus[rivi + 1] = Vastausteksti.value(rivi + 1);
   IMAGES::Aloita_palauteanimaatio(*this, 0);
   MODULE1::Kirjaa_vastaus(Rivin_sanan_numero(rivi),
                           CInt(-(GLOBAL::Harjoitustila.Tehtäväpisteet * GLOBAL::Perusasetukset.Virhevähennys)), 0);

@@ -70,7 +70,7 @@ void Sananpeitto::Vieras_MouseDown(int Button, int Shift, float X, float Y) {
     Avaa_vastauskenttä(std::int16_t(r));
     return;
   }
-  Anna_vastaus.setVisible(false);
+  Piilota_vastauskenttä();
   Pic_Kuva.setVisible(false);
   if (Tehtävätapa == Kirjoittaminen) {
     Kursori.Move(0, double(r) * Rivin_korkeus, Koti.Width(), Rivin_korkeus);

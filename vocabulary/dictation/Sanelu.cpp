@@ -82,7 +82,11 @@ Sanelu::Sanelu()
     palaute.setAutoRedraw(true);
     palaute.setBackColor(0xFFFFFF);
     palaute.setVisible(false);
+    // Tab goes from answer box to answer box, past the marks over them.
+    palaute.setTabStop(false);
   }
+  Merkityt.reserve(8);
+  for (int i = 0; i < 8; ++i) Merkityt.emplace_back(Teksti(i), Palaute(i));
   Apu.setAutoSize(true);
   Apu.setFont({QStringLiteral("Arial"), 8.25, true});
   Apu.setVisible(false);

@@ -12,6 +12,7 @@
 // check on Enter, the marks and what follows), Sanelun_lauseet.* (the
 // sentence alignment and its score).
 #include "vocabulary/frame/Kehysikkuna.h"
+#include "vocabulary/frame/Merkitty_vastaus.h"
 
 #include "platform/forms/controlarray.h"
 #include "platform/forms/image.h"
@@ -46,6 +47,9 @@ public:
   platform::Image Tausta_korva;
   platform::Image Im_kuuntele;
   platform::TimerControl Lausunta_tauko;
+  // Each row's wrong answer, its marks in the feedback box over the answer
+  // box, which holds it selected until the pupil replaces or edits it.
+  std::vector<Merkitty_vastaus> Merkityt;
 
   static constexpr std::int32_t Vihreä = 0x8000, Keltainen = 0xC0C0, Punainen = 0xC0;
 

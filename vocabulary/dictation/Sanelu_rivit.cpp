@@ -27,6 +27,12 @@ void Sanelu::Kytke_tapahtumat() {
   Im_kuuntele.Click = [this] { Im_kuuntele_Click(); };
   Palaute.KeyDown = [this](int i, int&, int) { Palaute_KeyDown(i); };
   Palaute.MouseDown = [this](int i, int, int, float, float) { Palaute_MouseDown(i); };
+  // The marks of a wrong answer pass the keyboard on to the answer under them.
+  Palaute.GotFocus = [this](int i) {
+    if (!Merkityt[std::size_t(i)].Näkyy()) return;
+    Nykyinen_rivi = std::int16_t(i);
+    Merkityt[std::size_t(i)].Valitse();
+  };
   Teksti.GotFocus = [this](int i) { Teksti_GotFocus(i); };
   Teksti.KeyDown = [this](int i, int& KeyCode, int Shift) { Teksti_KeyDown(i, KeyCode, Shift); };
   Teksti.KeyPress = [this](int i, int& KeyAscii) { Teksti_KeyPress(i, KeyAscii); };
@@ -157,7 +163,12 @@ void Sanelu::Im_kuuntele_Click() {
 
 void Sanelu::Palaute_KeyDown(int i) {
   if (!Ratkaistu(i)) {
+    // The marks stay over the answer, which the keyboard goes back to.
     Nykyinen_rivi = std::int16_t(i);
+    if (Merkityt[std::size_t(i)].Näkyy()) {
+      Merkityt[std::size_t(i)].Valitse();
+      return;
+    }
     Palaute(i).setVisible(false);
     if (Teksti(i).Visible()) Teksti(i).SetFocus();
     return;
@@ -185,6 +196,7 @@ void Sanelu::Palaute_MouseDown(int i) {
 
 void Sanelu::Teksti_Change(int i) {
   if (i >= 0 && std::size_t(i) < Muutettu.size()) Muutettu[std::size_t(i)] = true;
+  if (!Tarkistus_käynnissä && i >= 0 && std::size_t(i) < Merkityt.size()) Merkityt[std::size_t(i)].Muuttui();
 }
 
 void Sanelu::Teksti_GotFocus(int i) {
@@ -193,6 +205,7 @@ void Sanelu::Teksti_GotFocus(int i) {
       Nykyinen_rivi = std::int16_t(i);
       Aseta_lausepalkki_kirjoittaessa();
       if (Tila == 3) MODULE1::Salli_apu(*this);
+      Merkityt[std::size_t(i)].Valitse();
     }
     Näytä_rivin_lauseet(i);
   } else if (Palaute(Nykyinen_rivi).Visible()) {
@@ -203,7 +216,9 @@ void Sanelu::Teksti_GotFocus(int i) {
 void Sanelu::Teksti_KeyDown(int i, int& KeyCode, int Shift) {
   if (!Visible() || Ratkaistu(i)) return;
   Nykyinen_rivi = std::int16_t(i);
-  Palaute(i).setVisible(false);
+  // A wrong answer's marks stay until the pupil edits the answer (its box's
+  // change) or moves the caret in it.
+  Merkityt[std::size_t(i)].Näppäin(KeyCode);
   if (Teksti(i).Visible()) Teksti(i).SetFocus();
   Erikoismerkit::Valitse(KeyCode, Shift);
 }

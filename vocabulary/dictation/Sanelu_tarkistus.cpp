@@ -75,6 +75,7 @@ void Sanelu::Arvioi_sanavastaus(const QString& malli, const QString& vastaus) {
   QString a = vastaus, m = malli;
   const bool oikein = DISKFILE::Tarkista_vastinesanat(a, m, 1) != 0 || malli.trimmed() == vastaus.trimmed();
   if (oikein) {
+    Merkityt[std::size_t(i)].Unohda();
     teksti.setForeColor(Vihreä);
     teksti.setEnabled(false);
     teksti.setSelStart(0);
@@ -91,16 +92,20 @@ void Sanelu::Arvioi_sanavastaus(const QString& malli, const QString& vastaus) {
   GENERAL::Vertaa_kirjaimittain(malli, vastaus, 3);
   palaute.Cls();
   if (Tila == 3) palaute.setCurrentX((palaute.Width() - palaute.TextWidth(vastaus)) / 2);
+  const bool lyhyt = vastaus.trimmed().size() < malli.size();
+  // The answer shown selected behind its marks.
+  const QString näkyvä = vastaus + (lyhyt ? QStringLiteral("*") : QString());
+  Merkitty_vastaus::Piirrä_valinta(palaute, palaute.CurrentX(), 0, palaute.TextWidth(näkyvä), palaute.Height());
   Piirrä_merkitty(palaute, vastaus, GENERAL::Kirjainmerkit);
-  if (vastaus.trimmed().size() < malli.size()) {
+  if (lyhyt) {
     palaute.setForeColor(Punainen);
     palaute.setCurrentY(Tähden_korkeus(palaute));
     const double x = palaute.CurrentX();
     palaute.Print(QStringLiteral("*"));
     palaute.setCurrentX(x + palaute.TextWidth(QStringLiteral("*")));
   }
-  palaute.SetFocus();
   palaute.Refresh();
+  Merkityt[std::size_t(i)].Näytä();
   IMAGES::Aloita_palauteanimaatio(*this, 0);
 }
 
@@ -152,6 +157,7 @@ void Sanelu::Tarkista_lause(int i) {
 void Sanelu::Näytä_oikea_lause(int i) {
   auto& palaute = Palaute(i);
   auto& teksti = Teksti(i);
+  Merkityt[std::size_t(i)].Unohda();
   palaute.setVisible(true);
   teksti.setEnabled(false);
   palaute.setForeColor(Vihreä);
@@ -178,6 +184,12 @@ void Sanelu::Merkitse_lausevastaus(QString malli, QString vastaus, int rivi) {
   palaute.Cls();
   double x = 0;
   const double tähti = Tähden_korkeus(palaute);
+  // The answer shown selected behind its marks: its words, each with the
+  // space after it, then a "*" and a space for each word missing.
+  QString näkyvä;
+  for (const auto& sana : kohdistus.Sanat) näkyvä += sana.Teksti + u' ';
+  for (int k = 0; k < kohdistus.Puuttuvia; ++k) näkyvä += QStringLiteral("* ");
+  Merkitty_vastaus::Piirrä_valinta(palaute, 0, 0, palaute.TextWidth(näkyvä.trimmed()), palaute.Height());
   const auto piirrä = [&](const QString& merkki, std::int32_t väri, double y) {
     palaute.setForeColor(väri);
     palaute.setCurrentX(x);
@@ -199,7 +211,7 @@ void Sanelu::Merkitse_lausevastaus(QString malli, QString vastaus, int rivi) {
     piirrä(QStringLiteral("*"), Punainen, tähti);
     piirrä(QStringLiteral(" "), palaute.BackColor(), 0);
   }
-  if (palaute.Visible()) palaute.SetFocus();
+  Merkityt[std::size_t(rivi)].Näytä();
 }
 
 void Sanelu::Kirjaa_rivi(int i) {

@@ -7,6 +7,7 @@
 
 #include "platform/testsupport/modalwindows.h"
 
+#include <QImage>
 #include <set>
 
 using namespace Qt::StringLiterals;
@@ -74,6 +75,15 @@ protected:
     for (QChar c : teksti) platform::formtesting::typeKey(w.Teksti(i).widget(), 0, QString(c));
   }
   static void Enter(Sanelu& w, int i) { platform::formtesting::typeKey(w.Teksti(i).widget(), Qt::Key_Return, u"\r"_s); }
+  // Pixels of the feedback box in the colour of the letters marked right:
+  // they are drawn.
+  static int Merkkipisteitä(Sanelu& w, int i) {
+    const QImage kuva = w.Palaute(i).Image();
+    int n = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+      for (int x = 0; x < kuva.width(); ++x) n += (kuva.pixel(x, y) | 0xFF000000u) == qRgb(0, 0x80, 0);
+    return n;
+  }
 };
 
 TEST_F(Saneluikkuna, sanasanelu_kaksi_saraketta) {
@@ -124,6 +134,7 @@ TEST_F(Saneluikkuna, sana_väärin_ja_oikein) {
   Enter(w, 0);
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, -412);
   EXPECT_TRUE(w.Palaute(0).Visible());
+  EXPECT_GT(Merkkipisteitä(w, 0), 0) << "the marked letters show";
   EXPECT_TRUE(w.Teksti(0).Enabled());
   EXPECT_FALSE(w.Ratkaistu(0));
   // Enter without a change evaluates nothing.
@@ -182,6 +193,7 @@ TEST_F(Saneluikkuna, lausesanelu_siivous_ja_merkinnät) {
   EXPECT_FALSE(w.Ratkaistu(1));
   EXPECT_FLOAT_EQ(GLOBAL::Harjoitustila.Pisteet, 2500 - 825);
   EXPECT_TRUE(w.Palaute(1).Visible());
+  EXPECT_GT(Merkkipisteitä(w, 1), 0) << "the marked letters show";
 }
 
 TEST_F(Saneluikkuna, lauseiden_kelpoisuus) {

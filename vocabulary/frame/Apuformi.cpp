@@ -43,8 +43,9 @@ Apuformi::Apuformi()
 }
 
 Apuformi::~Apuformi() {
-  IMAGES::Aseta_palauteanimaattori(nullptr);
-  SOUNDS::Äänityksen_aikakatkaisu = nullptr;
+  IMAGES::Irrota_palauteanimaattori(this);
+  // Not the handler of a window loaded after this one went.
+  if (!platform::forms::Loaded<Apuformi>()) SOUNDS::Äänityksen_aikakatkaisu = nullptr;
 }
 
 Kuvan_kohde& Apuformi::Kuvanauha() { return nauha_; }

@@ -87,6 +87,7 @@ FAU::FAU()
   Palaute.setBorderStyle(0);
   Palaute.setBackColor(0xFFFFFF);
   Palaute.setFont(Tekstifontti(12));
+  Palaute.setTabStop(false);
   Pysty_Scrolli.setMin(1);
   Pysty_Scrolli.setMax(1);
   Pysty_Scrolli.setValue(1);
@@ -109,6 +110,7 @@ void FAU::Kytke_tapahtumat() {
   Kursori.Change = [this] { Kursori_Change(); };
   Kursori.DblClick = [this] { Kursori_DblClick(); };
   Kursori.GotFocus = [this] { Kursori_GotFocus(); };
+  Kursori.KeyDown = [this](int& k, int) { Merkitty.Näppäin(k); };
   const auto väri = [this] { Kursori.setForeColor(a::Lauseaukot[std::size_t(a::Aktiivinen_aukko)].Ratkaistu == 1 ? Vihreä : 0); };
   Kursori.LostFocus = väri;
   Kursori.Click = [this, väri] {
@@ -120,8 +122,10 @@ void FAU::Kytke_tapahtumat() {
     Piilota_kehys();
   };
   Pysty_Scrolli.Change = [this] { Pysty_Scrolli_Change(); };
-  Palaute.Click = [this] { Sulje_palaute(); };
-  Palaute.LostFocus = [this] { Palaute.setVisible(false); };
+  // The marks pass the keyboard on to the answer under them: a click on
+  // them is a way back into it.
+  Palaute.GotFocus = [this] { Merkitty.Valitse(); };
+  Palaute.Click = [this] { Merkitty.Valitse(); };
   Palaute.KeyDown = [this](int& k, int) { Palaute_KeyDown(k); };
   Palaute.MouseMove = [this](int, int, float x, float y) {
     VELMARO::Aseta_vihjeteksti(Palaute, x, y, 183, MODULE1::Kohdevihjeet);
@@ -246,6 +250,7 @@ void FAU::Piirrä_tausta(std::int16_t kuva, bool haalistettu) {
 void FAU::Piirrä_teksti() {
   Piirto_käynnissä = 1;
   Kursori.setVisible(false);
+  Merkitty.Seuraa_laatikkoa();
   Piirrä_tausta(Seuraavan_rivin_kuva(), true);
   double y = 0;
   Näkyvät_rivit = 0;
@@ -313,8 +318,11 @@ void FAU::Sijoita_kursori() {
   Kursori.Move(Aukon_x(g), Rivin_y(r), Kursorin_leveys, Rivin_korkeus(r));
   Sovita_kursori_kirjoitukseen();
   Kursori.setVisible(Ratkaistut_aukot != a::Aukkomäärä && Pysty_Scrolli.Value() != Pysty_Scrolli.Max());
+  // A wrong answer's marks go with the box when the text scrolls.
+  Merkitty.Seuraa_laatikkoa();
   if (aukko.Ratkaistu != 1 && a::Kirjoitus_käynnissä == 1 && Kursori.Visible()) Kursori.SetFocus();
   else if (Pohja.Visible()) Pohja.SetFocus();
+  Merkitty.Valitse();
   const std::int32_t ääni = CLng(platform::vb::Val(aukko.Äänet.section(u',', 0, 0)));
   Pohja.setTag(ääni == 0 ? QString() : QString::number(ääni));
 }
@@ -406,6 +414,7 @@ void FAU::Kursori_GotFocus() {
   const bool ratkaistu = a::Lauseaukot[std::size_t(a::Aktiivinen_aukko)].Ratkaistu == 1;
   if ((a::Kirjoitus_käynnissä != 1 || ratkaistu) && Pohja.Visible()) Pohja.SetFocus();
   Kursori.setForeColor(ratkaistu ? Vihreä : 0);
+  Merkitty.Valitse();
 }
 
 // While an answer is typed the box grows with it over the row, as far as
@@ -423,6 +432,7 @@ void FAU::Sovita_kursori_kirjoitukseen() {
 void FAU::Kursori_Change() {
   if (Kursori.Text().size() > 1000) Kursori.setText(Kursori.Text().left(1000));
   if (a::Kirjoitus_käynnissä == 1) Kirjoitettu_teksti = Kursori.Text();
+  Merkitty.Muuttui();
   Sovita_kursori_kirjoitukseen();
   Kursori.setForeColor(a::Lauseaukot[std::size_t(a::Aktiivinen_aukko)].Ratkaistu == 1 ? Vihreä : 0);
 }
@@ -488,15 +498,10 @@ void FAU::Form_KeyDown(int& KeyCode, int Shift) {
   }
 }
 
+// The feedback box has the keyboard only for a moment of a click on it: a
+// key then goes back with the keyboard to the answer under it.
 void FAU::Palaute_KeyDown(int KeyCode) {
-  if (KeyCode != 116 && Palaute.Visible()) Sulje_palaute();
-}
-
-// The box held the focus; hiding it hands the typing back to the gap, so
-// the next keys reach the answer being corrected.
-void FAU::Sulje_palaute() {
-  Palaute.setVisible(false);
-  Kohdista_kirjoitus();
+  if (KeyCode != 116) Merkitty.Valitse();
 }
 
 void FAU::Tulosta_jatkaen(platform::Surface& pinta, double& x, double y, const QString& teksti,

@@ -7,6 +7,7 @@
 #include "vocabulary/gapfill/AUKKO.h"
 
 #include "vocabulary/frame/Kehysikkuna.h"
+#include "vocabulary/frame/Merkitty_vastaus.h"
 
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
@@ -28,6 +29,9 @@ public:
   platform::PictureBox pohja3;
   platform::Label Size;
   platform::Label SK_Apu;
+  // A wrong answer's marks in the feedback box over the typing box, which
+  // holds the answer selected until the pupil replaces or edits it.
+  Merkitty_vastaus Merkitty{Kursori, Palaute};
 
   std::int16_t Näkyvät_rivit = 0;
   QString Kirjoitettu_teksti;
@@ -54,7 +58,6 @@ public:
   void Pohja_GotFocus();
   void Pysty_Scrolli_Change();
   void Palaute_KeyDown(int KeyCode);
-  void Sulje_palaute();
 
   void Asettele_ikkuna();
   void Piirrä_teksti();

@@ -65,6 +65,7 @@ std::int16_t FAU::Tarkista_vastaus() {
   const auto& tila = GLOBAL::Harjoitustila;
   const bool ensimmäinen = std::size_t(g) < Sanatila_kirjattu.size() && Sanatila_kirjattu[std::size_t(g)] != -1;
   if (r == 1) {
+    Merkitty.Piilota();
     MODULE1::Kirjaa_vastaus(aukko.Sana, CInt(tila.Tehtäväpisteet), -1);
     if (ensimmäinen && aukko.Sana >= 1) {
       MODULE1::Päivitä_sanan_tila(aukko.Sana, -1);
@@ -118,13 +119,12 @@ void FAU::Näytä_palaute(const QString& kirjoitettu, const QString& lähin) {
   Palaute.setBackColor(Kursori.BackColor());
   Palaute.Move(Kursori.Left(), Kursori.Top(), std::max(Kursori.Width(), Size.Width()), Kursori.Height());
   Palaute.setFontSize(koko);
-  if (Kursori.Visible()) {
-    Palaute.setVisible(true);
-    Palaute.ZOrder(0);
-  }
+  Palaute.ZOrder(0);
   Palaute.Cls();
   auto& pinta = Palaute.surface();
   const platform::Font fontti{QStringLiteral("Times New Roman"), koko, true};
+  // The answer shown selected behind its marks, the typing box's text.
+  Merkitty_vastaus::Piirrä_valinta(Palaute, 0, 0, Size.Width(), Palaute.Height());
   // The letters one after another, each in its own colour.
   double x = 0;
   const auto& merkit = GENERAL::Kirjainmerkit;
@@ -138,7 +138,7 @@ void FAU::Näytä_palaute(const QString& kirjoitettu, const QString& lähin) {
                     QStringLiteral("*"), fontti, GENERAL::merkki::Väärin);
   Tulosta_jatkaen(pinta, x, 0, QStringLiteral(" "), fontti, Palaute.BackColor());
   Palaute.Refresh();
-  if (Palaute.Visible()) Palaute.SetFocus();
+  Merkitty.Näytä();
 }
 
 void FAU::Loppu() {
@@ -188,6 +188,6 @@ void FAU::Pysty_Scrolli_Change() {
   if (Ratkaistut_aukot == a::Aukkomäärä && Pysty_Scrolli.Value() == Pysty_Scrolli.Max()) {
     Piirrä_tausta(Seuraavan_rivin_kuva(), false);
     Kursori.setVisible(false);
-    Palaute.setVisible(false);
+    Merkitty.Piilota();
   }
 }

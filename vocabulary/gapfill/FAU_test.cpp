@@ -270,16 +270,23 @@ TEST_F(Aukkolauseikkuna, pitkä_kirjoitus_näkyy_kohdistimeen_asti) {
   EXPECT_LE(w.Kursori.Left() + w.Kursori.Width(), w.Pohja.ScaleWidth());
 }
 
+// The marks stand over the typing box, which holds the answer selected:
+// the first letter replaces it, and the marks go.
 TEST_F(Aukkolauseikkuna, lyhyt_väärä_vastaus_näyttää_palautteen_kursorin_päällä) {
   FAU& w = Avaa();
+  w.Show();
   Vastaa(w, u"o"_s);
   EXPECT_TRUE(w.Palaute.Visible());
   EXPECT_EQ(w.Palaute.Left(), w.Kursori.Left());
   EXPECT_EQ(w.Palaute.Top(), w.Kursori.Top());
   EXPECT_GE(w.Palaute.Width(), w.Kursori.Width());
+  EXPECT_EQ(w.widget()->window()->focusWidget(), w.Kursori.widget());
+  EXPECT_EQ(w.Kursori.SelStart(), 0);
+  EXPECT_EQ(w.Kursori.SelLength(), 1);
   w.Palaute_KeyDown(116);
   EXPECT_TRUE(w.Palaute.Visible());
-  w.Palaute_KeyDown(65);
+  platform::formtesting::typeKey(w.Kursori.widget(), Qt::Key_P, u"p"_s);
+  EXPECT_EQ(w.Kursori.Text(), u"p"_s);
   EXPECT_FALSE(w.Palaute.Visible());
 }
 
@@ -315,16 +322,21 @@ TEST_F(Aukkolauseikkuna, palautteen_kirjaimet_vierekkäin) {
   EXPECT_GT(oikea - vasen, 0.8 * leveys);
 }
 
-// A click closes the feedback box and the typing goes on in the gap.
-TEST_F(Aukkolauseikkuna, palautteen_sulku_palauttaa_kirjoituksen) {
+// A click on the marks gives the keyboard back to the answer under them,
+// selected again; the marks stay until the answer is edited.
+TEST_F(Aukkolauseikkuna, palautteen_napsautus_valitsee_vastauksen) {
   FAU& w = Avaa();
   w.Show();
-  Vastaa(w, u"o"_s);
+  Vastaa(w, u"or"_s);
   ASSERT_TRUE(w.Palaute.Visible());
-  ASSERT_EQ(w.widget()->window()->focusWidget(), w.Palaute.widget());
+  w.Kursori.setSelStart(1);
   w.Palaute.Click();
-  EXPECT_FALSE(w.Palaute.Visible());
+  EXPECT_TRUE(w.Palaute.Visible());
   EXPECT_EQ(w.widget()->window()->focusWidget(), w.Kursori.widget());
+  EXPECT_EQ(w.Kursori.SelLength(), 2);
+  platform::formtesting::typeKey(w.Kursori.widget(), Qt::Key_End);
+  EXPECT_FALSE(w.Palaute.Visible());
+  EXPECT_EQ(w.Kursori.SelLength(), 0);
 }
 
 // A row drawn again after a right answer prints its letters from the left

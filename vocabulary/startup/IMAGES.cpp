@@ -122,6 +122,9 @@ void Lataa_taustakuva(Kuvan_kohde& kohde, std::int16_t& numero) {
 }
 
 void Aseta_palauteanimaattori(Palauteanimaattori* animaattori) { Animaattori = animaattori; }
+void Irrota_palauteanimaattori(const Palauteanimaattori* animaattori) {
+  if (Animaattori == animaattori) Animaattori = nullptr;
+}
 
 void Aloita_palauteanimaatio(Palauteikkuna& ikkuna, std::int16_t oikein) {
   Palautteen_laji = oikein;

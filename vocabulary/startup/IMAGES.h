@@ -91,6 +91,9 @@ public:
   virtual void Käynnistä_kello() = 0;
 };
 void Aseta_palauteanimaattori(Palauteanimaattori* animaattori);
+// A window that goes away unregisters itself, unless a newer one took its
+// place already (the old one destroyed after the new one was made).
+void Irrota_palauteanimaattori(const Palauteanimaattori* animaattori);
 
 // The strip of a right (picture 6) or wrong (5) answer into the animator,
 // the window's feedback area shown and the frame timer started.

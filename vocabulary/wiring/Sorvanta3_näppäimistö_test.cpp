@@ -4,14 +4,19 @@
 // exercise, and after a click on the toolbar or the sentence bar, the next
 // letter lands where the pupil types: the gap sentence's box, the
 // dictation's current answer box, the word cover's answer box, the
-// crossword's cursor cell.
+// crossword's cursor cell. And an answer judged wrong, come back to in any
+// of these ways, is the pupil's to replace or to edit.
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
 #include "vocabulary/dictionary/skirja.h"
+#include "vocabulary/frame/Apuformi.h"
 #include "vocabulary/frame/FHelp.h"
 #include "vocabulary/frame/Ohjeformi.h"
 
+#include "platform/forms/twips.h"
 #include "platform/testsupport/desktopinput.h"
+
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -162,5 +167,224 @@ const Kirjoitusikkuna Kirjoitusikkunat[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Sorvanta3, Sorvanta3n_näppäimistö, testing::ValuesIn(Kirjoitusikkunat),
                          [](const testing::TestParamInfo<Kirjoitusikkuna>& i) { return std::string(i.param.nimi); });
+
+// ---- an answer judged wrong, and the way back to it
+
+// A window with typed answers, as the pupil meets its items one by one.
+struct Vastausikkuna {
+  const char* nimi;
+  std::int16_t tyyppi;
+  // Made ready for the items (the writing mode chosen).
+  std::function<void(platform::Form&)> valmista;
+  // The item being answered, its right answer and whether it is solved.
+  std::function<int(platform::Form&)> kohta;
+  std::function<QString(platform::Form&, int)> oikea;
+  std::function<bool(platform::Form&, int)> ratkaistu;
+  // Whether an item is left to answer.
+  std::function<bool(platform::Form&)> avoin;
+  // What the item's answer box holds.
+  std::function<QString(platform::Form&, int)> laatikko;
+  // Where the pupil clicks to come back to the item's answer.
+  std::function<void(platform::Form&, int)> napsauta;
+  // The item's answer typed from where the window leaves the keyboard.
+  std::function<void(platform::Form&, const QString&)> kirjoita_väärin;
+  // Whether an answer cut short stays as typed (a sentence gets its end mark).
+  bool muokattava = true;
+  friend void PrintTo(const Vastausikkuna& v, std::ostream* os) { *os << v.nimi; }
+};
+
+std::string Näppäimistö_nyt() {
+  QWidget* w = työpöytä::keyboardWidget();
+  const platform::Control* c = w ? platform::Control::of(w) : nullptr;
+  return std::string("the keyboard on ") + (c ? c->Name().toStdString() : w ? w->metaObject()->className() : "nothing");
+}
+
+void Napsauta_keskelle(platform::Control& c) { testsupport::desktop::click(c.widget(), c.widget()->rect().center()); }
+
+// A dictation's rows, words or sentences.
+Vastausikkuna Sanelun_rivit(const char* nimi, std::int16_t tyyppi, bool muokattava) {
+  return {nimi,
+          tyyppi,
+          Ei_valmistelua,
+          [](platform::Form& f) { return int(static_cast<Sanelu&>(f).Nykyinen_rivi); },
+          [](platform::Form& f, int i) {
+            return static_cast<Sanelu&>(f).Sanelusanat[std::size_t(i)].Malliteksti.trimmed();
+          },
+          [](platform::Form& f, int i) { return static_cast<Sanelu&>(f).Ratkaistu(i); },
+          [](platform::Form& f) {
+            auto& w = static_cast<Sanelu&>(f);
+            return w.Ratkaistuja < w.Viimeinen_kohta + 1;
+          },
+          [](platform::Form& f, int i) { return static_cast<Sanelu&>(f).Teksti(i).Text(); },
+          [](platform::Form& f, int i) {
+            auto& w = static_cast<Sanelu&>(f);
+            Napsauta_keskelle(w.Palaute(i).Visible() ? static_cast<platform::Control&>(w.Palaute(i))
+                                                     : static_cast<platform::Control&>(w.Teksti(i)));
+          },
+          [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); },
+          muokattava};
+}
+
+const Vastausikkuna Vastausikkunat[] = {
+    {"aukkolauseet", 11, Ei_valmistelua, [](platform::Form&) { return int(AUKKO::Aktiivinen_aukko); },
+     [](platform::Form&, int g) { return AUKKO::Lauseaukot[std::size_t(g)].Vastaukset.section(u';', 0, 0); },
+     [](platform::Form&, int g) { return AUKKO::Lauseaukot[std::size_t(g)].Ratkaistu == 1; },
+     [](platform::Form& f) {
+       const auto& w = static_cast<FAU&>(f);
+       return w.Ratkaistut_aukot < AUKKO::Aukkomäärä && w.Kursori.Visible();
+     },
+     [](platform::Form& f, int) { return static_cast<FAU&>(f).Kursori.Text(); },
+     [](platform::Form& f, int) {
+       auto& w = static_cast<FAU&>(f);
+       Napsauta_keskelle(w.Palaute.Visible() ? static_cast<platform::Control&>(w.Palaute)
+                                             : static_cast<platform::Control&>(w.Kursori));
+     },
+     // The first letter starts the typing in the gap.
+     [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); }},
+    Sanelun_rivit("sanasanelu", 15, true),
+    // A sentence cut short gets its end mark back.
+    Sanelun_rivit("lausesanelu", 16, false),
+    {"sananpeitto_kirjoittaen", 10,
+     [](platform::Form& f) {
+       auto& w = static_cast<Sananpeitto&>(f);
+       if (w.Tehtävätapa.isEmpty()) Napsauta_keskelle(w.Tehtävän_valitsin(0));
+       ASSERT_TRUE(w.Anna_vastaus.Visible());
+     },
+     [](platform::Form& f) { return int(static_cast<Sananpeitto&>(f).Nykyinen_rivi); },
+     [](platform::Form& f, int r) {
+       return MODULE1::Sanasto[std::size_t(static_cast<Sananpeitto&>(f).Rivin_sanan_numero(r))].Vierassana.trimmed();
+     },
+     [](platform::Form& f, int r) { return static_cast<Sananpeitto&>(f).Rivi_ratkaistu[std::size_t(r)] != 0; },
+     [](platform::Form& f) {
+       auto& w = static_cast<Sananpeitto&>(f);
+       return w.Ratkaistuja < w.Sanamäärä;
+     },
+     [](platform::Form& f, int) { return static_cast<Sananpeitto&>(f).Anna_vastaus.Text(); },
+     // The row of the foreign column.
+     [](platform::Form& f, int r) {
+       auto& w = static_cast<Sananpeitto&>(f);
+       testsupport::desktop::click(w.Vieras.widget(), {w.Vieras.widget()->width() / 2,
+                                                       platform::pixelsFromTwipsY((r + 0.5) * w.Rivin_korkeus)});
+     },
+     // Over the start hint the box opens with.
+     [](platform::Form&, const QString& t) {
+       työpöytä::key(Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+       työpöytä::type(t + u"\r"_s);
+     }},
+};
+
+// A way back to the answer, and the answer the pupil makes of it then.
+struct Paluu {
+  const char* nimi;
+  std::function<void(platform::Form&, const Vastausikkuna&, int)> tie;
+  // The wrong answer made of the right one, and what is typed after the
+  // way back; by default a wrong last letter and the whole right answer.
+  QString (*väärä)(const QString&) = vastaukset::Väärin;
+  QString (*korjaus)(const QString&) = [](const QString& t) { return t; };
+  // Only in these windows; in every window when empty.
+  const char* vain = "";
+  // An edit of the old answer: not in a window that changes a cut answer.
+  bool muokkaus = false;
+};
+
+std::vector<Paluu> Paluut() {
+  std::vector<Paluu> p;
+  p.push_back({"right after the check", [](platform::Form&, const Vastausikkuna&, int) {}});
+  for (const auto& v : Välit)
+    p.push_back({v.nimi, [&v](platform::Form& f, const Vastausikkuna&, int) { v.tee(dynamic_cast<Kehysikkuna&>(f)); }});
+  p.push_back(
+      {"a click on the marked answer", [](platform::Form& f, const Vastausikkuna& v, int k) { v.napsauta(f, k); }});
+  p.push_back({"Tab and Shift+Tab back",
+               [](platform::Form&, const Vastausikkuna&, int) {
+                 työpöytä::type(u"\t"_s);
+                 työpöytä::key(Qt::Key_Backtab, Qt::ShiftModifier);
+               },
+               vastaukset::Väärin, [](const QString& t) { return t; }, "sanasanelu aukkolauseet"});
+  p.push_back({"the text scrolled a row down and back",
+               [](platform::Form&, const Vastausikkuna&, int) {
+                 työpöytä::key(Qt::Key_Down);
+                 työpöytä::key(Qt::Key_Up);
+               },
+               vastaukset::Väärin, [](const QString& t) { return t; }, "aukkolauseet"});
+  // An arrow, Home or End: the old answer is edited where the caret goes.
+  const auto loppuun = [](Qt::Key näppäin) {
+    return [näppäin](platform::Form&, const Vastausikkuna&, int) { työpöytä::key(näppäin); };
+  };
+  const auto ilman_viimeistä = [](const QString& t) { return t.chopped(1); };
+  const auto viimeinen = [](const QString& t) { return t.right(1); };
+  const auto ilman_ensimmäistä = [](const QString& t) { return t.mid(1); };
+  const auto ensimmäinen = [](const QString& t) { return t.left(1); };
+  p.push_back({"End, then the missing last letter", loppuun(Qt::Key_End), ilman_viimeistä, viimeinen, "", true});
+  p.push_back({"Right, then the missing last letter", loppuun(Qt::Key_Right), ilman_viimeistä, viimeinen, "", true});
+  p.push_back({"Home, then the missing first letter", loppuun(Qt::Key_Home), ilman_ensimmäistä, ensimmäinen, "", true});
+  p.push_back({"Left, then the missing first letter", loppuun(Qt::Key_Left), ilman_ensimmäistä, ensimmäinen, "", true});
+  return p;
+}
+
+class Väärän_vastauksen_paluu : public Sorvanta3n_demokulku, public testing::WithParamInterface<Vastausikkuna> {};
+
+// Whatever came between the check of a wrong answer and the pupil's next
+// keys, the answer she types then replaces the wrong one whole, or, after an
+// arrow, Home or End, edits it; it is judged right, and the item has cost one
+// wrong answer only.
+TEST_P(Väärän_vastauksen_paluu, korjattu_vastaus_on_oikein_ja_maksaa_yhden_virheen) {
+  const Vastausikkuna& v = GetParam();
+  std::vector<Paluu> paluut;
+  for (const Paluu& p : Paluut())
+    if ((!*p.vain || QString::fromUtf8(p.vain).split(u' ').contains(QString::fromUtf8(v.nimi))) &&
+        (v.muokattava || !p.muokkaus))
+      paluut.push_back(p);
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  std::size_t seuraava = 0;
+  // A new run of the window whenever its items are used up.
+  for (int kerta = 0; kerta < 4 && seuraava < paluut.size(); ++kerta) {
+    bool ajettu = false;
+    testsupport::whenModalOpen(
+        [] { return dynamic_cast<platform::Form*>(dynamic_cast<Kehysikkuna*>(platform::forms::activeForm())); },
+        [&](platform::Form& f) {
+          työpöytä::activate(f.widget());
+          v.valmista(f);
+          const auto& tila = GLOBAL::Harjoitustila;
+          const int oikein = int(std::nearbyint(tila.Tehtäväpisteet));
+          const int väärin = int(std::nearbyint(-(tila.Tehtäväpisteet * GLOBAL::Perusasetukset.Virhevähennys)));
+          const auto pisteitä = [&tila](float ennen) { return int(std::nearbyint(tila.Pisteet - ennen)); };
+          for (; seuraava < paluut.size() && v.avoin(f); ++seuraava) {
+            const Paluu& p = paluut[seuraava];
+            SCOPED_TRACE(p.nimi);
+            const int k = v.kohta(f);
+            const QString oikea = v.oikea(f, k);
+            float ennen = tila.Pisteet;
+            v.kirjoita_väärin(f, p.väärä(oikea));
+            ASSERT_FALSE(v.ratkaistu(f, k)) << "judged wrong";
+            EXPECT_EQ(pisteitä(ennen), väärin) << "the wrong answer";
+            // The wrong answer's animation plays over the dictionary button
+            // for a moment.
+            for (int i = 0; i < 100 && Apuformi::Apu().Anim_Kello.Enabled(); ++i) Apuformi::Apu().Anim_Kello.fire();
+            // The help card costs what it costs.
+            p.tie(f, v, k);
+            ennen = tila.Pisteet;
+            // The window under the one that went is active again.
+            työpöytä::activate(f.widget());
+            työpöytä::type(p.korjaus(oikea));
+            EXPECT_EQ(v.laatikko(f, k), oikea) << Näppäimistö_nyt();
+            työpöytä::type(u"\r"_s);
+            EXPECT_TRUE(v.ratkaistu(f, k)) << "judged right";
+            EXPECT_EQ(pisteitä(ennen), oikein) << "the right answer, and no second wrong one";
+            if (!v.ratkaistu(f, k)) {
+              ++seuraava;
+              break;
+            }
+          }
+          ajettu = true;
+          static_cast<Kehysikkuna&>(f).OL_Poistu_MouseUp(1, 0, 1, 1);
+        });
+    valikko->Kuva_Click(v.tyyppi - 1);
+    ASSERT_TRUE(ajettu);
+  }
+  EXPECT_EQ(seuraava, paluut.size()) << "every way tried";
+}
+INSTANTIATE_TEST_SUITE_P(Sorvanta3, Väärän_vastauksen_paluu, testing::ValuesIn(Vastausikkunat),
+                         [](const testing::TestParamInfo<Vastausikkuna>& i) { return std::string(i.param.nimi); });
 
 }  // namespace
