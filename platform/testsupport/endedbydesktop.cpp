@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
 #include <sys/wait.h>
@@ -38,6 +39,12 @@ public:
     pid_ = ::fork();
     if (pid_ == 0) {
       ::close(number[0]);
+      // Its notes on displays already taken stay out of the test's output.
+      const int quiet = ::open("/dev/null", O_WRONLY);
+      if (quiet >= 0) {
+        ::dup2(quiet, 1);
+        ::dup2(quiet, 2);
+      }
       const QByteArray fd = QByteArray::number(number[1]);
       const QByteArray path = xvfb.toLocal8Bit();
       ::execl(path.constData(), "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1024x768x24", "-nolisten",
@@ -80,6 +87,10 @@ struct EndedProgramRun {
     QProcess child;
     child.setProcessChannelMode(QProcess::MergedChannels);
     environment.insert(QString::fromLatin1(Role), QStringLiteral("1"));
+    // The one case runs there, whatever share of the cases this run has.
+    for (const char* gtest : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE", "GTEST_OUTPUT",
+                              "GTEST_FILTER"})
+      environment.remove(QString::fromLatin1(gtest));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=%1.%2").arg(QString::fromUtf8(test->test_suite_name()),
