@@ -4,6 +4,7 @@
 #include "platform/runtime/programend.h"
 
 #include <QCoreApplication>
+#include <QSemaphore>
 #include <QSocketNotifier>
 #include <QThread>
 
@@ -86,19 +87,32 @@ bool displayGone(const QString& message) {
          message.startsWith(QLatin1String("The Wayland connection broke"));
 }
 
+// Released once the end after the display's loss is over.
+QSemaphore endDone;
+
 void endOnDisplayLoss() {
-  if (ending || !programEnd) return;
-  if (QCoreApplication::instance() && QThread::currentThread() != QCoreApplication::instance()->thread()) return;
-  ending = true;
-  static UnansweredBoxes unanswered;
-  setMessageBoxService(&unanswered);
-  setProgramEndHandler([](int code) { throw ProgramEnded(code); });
-  try {
-    programEnd();
-  } catch (...) {
-    // Ended, or failed: the windowing system ends the process now.
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!programEnd || !app) return;
+  if (QThread::currentThread() != app->thread()) {
+    // Wayland's reader thread says so, and ends the process as soon as this
+    // returns: the program's own thread runs the end meanwhile.
+    QMetaObject::invokeMethod(app, [] { endOnDisplayLoss(); }, Qt::QueuedConnection);
+    endDone.tryAcquire(1, 5000);
+    return;
   }
-  std::fflush(nullptr);
+  if (!ending) {
+    ending = true;
+    static UnansweredBoxes unanswered;
+    setMessageBoxService(&unanswered);
+    setProgramEndHandler([](int code) { throw ProgramEnded(code); });
+    try {
+      programEnd();
+    } catch (...) {
+      // Ended, or failed: the windowing system ends the process now.
+    }
+    std::fflush(nullptr);
+  }
+  endDone.release(16);
 }
 
 void watchMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
