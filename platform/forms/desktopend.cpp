@@ -81,7 +81,8 @@ void endOnSignal() {
 }
 
 // Qt's windowing system says so, then ends the process itself (X11: exit;
-// Wayland: a fatal message). Whatever the program keeps is saved first.
+// Wayland: _exit from its reader thread). Whatever the program keeps is
+// saved first.
 bool displayGone(const QString& message) {
   return message.startsWith(QLatin1String("The X11 connection broke")) ||
          message.startsWith(QLatin1String("The Wayland connection broke"));

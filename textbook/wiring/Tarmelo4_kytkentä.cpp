@@ -1,6 +1,5 @@
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
-#include "textbook/book/Lukijaikkuna.h"
 #include "textbook/book/Module1_avaus.h"
 #include "textbook/book/Module1_kokoelma.h"
 #include "textbook/navigation/Navigoinnin_kytkentä.h"
@@ -28,16 +27,12 @@ namespace Tarmelo4_kytkentä {
 
 namespace {
 
-// The reader's quit past its question: the changes of an open note
-// recorded, then the reader's unload saves the user's data and ends. The
-// skinned boxes are windows: no one would answer them.
+// The reader's quit past its question: the note being written recorded,
+// then the reader's unload saves the user's data and ends. The skinned boxes
+// are windows: no one would answer them.
 void Lopeta_kysymättä() {
   basOrviMB_IB::Viestiikkuna = nullptr;
-  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) {
-    Lukijan_palvelut& L = Lukijaikkuna::Palvelut;
-    if (L.Muistilappuja_muutettu()) L.Vaihda_sivu(false, true);
-    lukija->Lopeta();
-  }
+  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
   platform::endProgram(0);
 }
 
