@@ -32,6 +32,8 @@
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "engine/wordhit/mOsuma.h"
 #include "engine/wordhit/window/frmOsuma.h"
+#include "engine/shell/mMain.h"
+#include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
 
@@ -213,6 +215,9 @@ void Kytke() {
     return true;
   }();
   (void)äänet;
+  // A log-out or shut-down of the desktop ends the program as the main
+  // menu's exit does: the pupil's data saved, the textbook told to quit.
+  platform::endWithDesktop([] { mMain::Lopeta_ohjelma(); });
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

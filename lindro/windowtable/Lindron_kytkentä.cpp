@@ -9,6 +9,8 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
+#include "engine/shell/mMain.h"
+#include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
 
@@ -32,6 +34,9 @@ void Kytke() {
   Lindro::Harjoitusikkunat::Kytke_palvelut();
   Lindro::Harjoitusikkunat::Rekisteröi();
   Lindro::Ilmoita_puuttuvat_ikkunat();
+  // A log-out or shut-down of the desktop ends the program as the course
+  // menu's exit does: the pupil's data saved.
+  platform::endWithDesktop([] { mMain::Lopeta_ohjelma(); });
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

@@ -18,6 +18,7 @@
 #include "textbook/reader/frmSkaalaus.h"
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
 #include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Tarmelo4testi.h"
@@ -37,6 +38,7 @@
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/menu.h"
+#include "platform/files/paths.h"
 #include "platform/forms/twips.h"
 #include "platform/ipc/instancechannel.h"
 #include "platform/ipc/testing/instancestandins.h"
@@ -44,6 +46,7 @@
 #include "platform/text/random.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/desktopinput.h"
+#include "platform/testsupport/endedbydesktop.h"
 #include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testprinters.h"
 
@@ -58,6 +61,8 @@
 #include <QFile>
 #include <QImage>
 #include <QScreen>
+
+#include <csignal>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -1031,6 +1036,35 @@ TEST_F(Tarmelo4_demokulku, AfterCtrlSTheContentsTreeHasTheKeys) {
   EXPECT_FALSE(n->TB_Etsi.Visible());
   testsupport::desktop::activate(f.widget());
   EXPECT_EQ(testsupport::desktop::keyboardWidget(), f.Nykyinen_TX().widget());
+}
+
+// The desktop's log-out or shut-down signal ends the reader while a note is
+// being written: the note is kept as the reader's quit keeps it, and the
+// pupil's data are saved. The reader runs in a process of its own.
+TEST_F(Tarmelo4_demokulku, ALogOutsSignalKeepsTheNoteBeingWritten) {
+  if (testsupport::runsAsEndedProgram()) {
+    FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+    Pudota_muistilappu(f).document().setSelText(QStringLiteral("Muista en ja ett"));
+    ASSERT_TRUE(Lukijan_tila::Muistilappuja_muutettu);
+    const QString tiedosto = platform::resolvePath(Module1::Käyttäjäpolku + Module2::Käyttäjätiedosto);
+    ASSERT_TRUE(QFile::remove(tiedosto)) << "the new pupil's data, saved at the login";
+    testsupport::waitForDesktopEnd(asennus.path(), {tiedosto});
+  }
+  const testsupport::EndedProgram loppu = testsupport::endBySignals({SIGTERM});
+  QString miksi;
+  ASSERT_TRUE(testsupport::endedWith(loppu, 0, &miksi)) << miksi.toStdString();
+  const QByteArray tavut = loppu.fileBytes();
+  ASSERT_FALSE(tavut.isEmpty()) << "the pupil's data written at the end";
+  LukijaTiedotTietue tiedot = LukijaTiedot_tiedosto::Lue(tavut);
+  Module2::Pura_käyttäjätiedot(tiedot);
+  QStringList laput;
+  for (int p = 0; p <= tiedot.Merkinnät.Yläraja(); ++p) {
+    if (!tiedot.Merkinnät.Onko(p)) continue;
+    const auto& pykälän = tiedot.Merkinnät[p].Muistilaput;
+    for (int n = 0; n <= pykälän.Yläraja(); ++n)
+      if (pykälän.Onko(n) && !pykälän[n].Teksti.isEmpty()) laput << pykälän[n].Teksti;
+  }
+  EXPECT_EQ(laput, QStringList{QStringLiteral("Muista en ja ett")});
 }
 
 }  // namespace

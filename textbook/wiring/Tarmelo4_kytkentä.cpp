@@ -8,12 +8,15 @@
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Välilehdet.h"
 #include "textbook/services/basOrviMB_IB.h"
+#include "textbook/startup/basMessage.h"
 #include "textbook/startup/frmInputBOX.h"
 #include "textbook/startup/frmMessageBOX.h"
 
 #include "engine/shell/mSounds_alusta.h"
 #include "platform/files/filereads.h"
 #include "platform/files/sharedfiles.h"
+#include "platform/forms/desktopend.h"
+#include "platform/runtime/programend.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/text/cp1252.h"
 
@@ -21,6 +24,19 @@
 #include <cstdio>
 
 namespace Tarmelo4_kytkentä {
+
+namespace {
+
+// The reader's quit past its question: the note being written recorded,
+// then the reader's unload saves the user's data and ends. The skinned boxes
+// are windows: no one would answer them.
+void Lopeta_kysymättä() {
+  basOrviMB_IB::Viestiikkuna = nullptr;
+  if (Kirjaikkuna* lukija = basMessage::Lukuikkuna()) lukija->Lopeta();
+  platform::endProgram(0);
+}
+
+}  // namespace
 
 void Kytke() {
   platform::setServiceProgram("tarmelo4");
@@ -41,6 +57,8 @@ void Kytke() {
   // The machine's discs as its CD drives: an install run from a disc finds
   // its disc.
   Levyasemat::Ota_levyasemat_käyttöön();
+  // A log-out or shut-down of the desktop ends the reader as its quit does.
+  platform::endWithDesktop(Lopeta_kysymättä);
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

@@ -19,9 +19,11 @@
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
 #include "vocabulary/startup/SOUNDS.h"
+#include "vocabulary/startup/Startti.h"
 
 #include "engine/shell/mSounds_alusta.h"
 #include "platform/files/sharedfiles.h"
+#include "platform/forms/desktopend.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/sound/midisequencer.h"
 
@@ -63,6 +65,10 @@ void Kytke() {
     return true;
   }();
   (void)äänet;
+
+  // A log-out or shut-down of the desktop ends the program as the main
+  // menu's quit does once answered: the pupil and the results saved.
+  platform::endWithDesktop(Startti::Lopeta_tallentaen);
 }
 
 QString Virhelokin_polku() {
