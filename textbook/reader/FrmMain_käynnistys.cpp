@@ -313,6 +313,9 @@ void FrmMain::TimerTooltip_Timer() {
 }
 
 void FrmMain::Form_Unload(int&) {
+  // Before the save, which may wait for the pupil: the workbook's next
+  // pupil gets a reader of her own meanwhile.
+  basMessage::Luovu_lukijan_paikasta();
   Module2::Aseta_ikkunaväri(Module2::LukijaTiedot.Ikkunaväri);
   Ikkunat_uuteen_väriin();
   Kuva::Poista_väliaikaistiedostot();
@@ -323,8 +326,6 @@ void FrmMain::Form_Unload(int&) {
   Lukija::Navigointi.Aseta_näkyvyys(false);
   Lukija::Navigointi.Pura();
   platform::closeHelpFile();
-  if (basMessage::Automaattikäynnistys) basMessage::Irrota_viestit();
-  basMessage::Poista_ikkunatunniste();
   platform::endProgram(0);
 }
 
