@@ -321,6 +321,9 @@ void FrmMain::Form_Unload(int&) {
   Kuva::Poista_väliaikaistiedostot();
   if (Module2::LukijaTiedot.Palauta_tila != 0) Module2::Tallenna_puiden_tila();
   else Module2::Tyhjennä_puiden_tila();
+  // A note still being written (the workbook's "quit" comes with no focus
+  // change that would keep it) goes with the data.
+  if (Lukijan_tila::Muistilappuja_muutettu) Tallenna_muistilaput(true);
   Module2::Tallenna_käyttäjätiedot();
   setVisible(false);
   Lukija::Navigointi.Aseta_näkyvyys(false);

@@ -19,6 +19,8 @@
 #include "textbook/services/Module1_asetukset.h"
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "platform/files/filereads.h"
 #include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
@@ -814,6 +816,34 @@ TEST_F(Tarmelo4_ilmentymä, TheWorkbooksNextHiddenStartTakesOverFromTheReaderItS
     EXPECT_TRUE(QFile::exists(tiedosto));
     EXPECT_EQ(viestit, QStringList{});
   }
+}
+
+// The pupil writes a note and goes back to the workbook, where she logs
+// out: the "quit" that follows keeps the note she was writing.
+TEST_F(Tarmelo4_ilmentymä, TheWorkbooksQuitKeepsTheNoteBeingWritten) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
+  FrmMain* f = Työkirjan_käynnistämä();
+  ASSERT_NE(f, nullptr);
+  f->Show();
+  f->TimerStart.fire();
+  f->ImageNappi.Click(0);
+  Pudota_muistilappu(*f).document().setSelText(QStringLiteral("Kesken jäänyt lappu"));
+  const QString tiedosto = Lukijan_tiedosto();
+  std::optional<int> loppu;
+  try {
+    basMessage::Suorita_komento(Komento(4));
+  } catch (const platform::ProgramEnded& e) {
+    loppu = e.exitCode;
+  }
+  EXPECT_EQ(loppu, 0);
+  const std::optional<QByteArray> tavut = platform::readWholeFile(tiedosto);
+  ASSERT_TRUE(tavut);
+  LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
+  Module2::Pura_käyttäjätiedot(luettu);
+  QStringList laput;
+  for (int p = std::max(1, luettu.Merkinnät.Alaraja); p <= luettu.Merkinnät.Yläraja(); ++p)
+    for (int n = 1; n <= luettu.Merkinnät[p].Muistilaput.Yläraja(); ++n) laput << luettu.Merkinnät[p].Muistilaput[n].Teksti;
+  EXPECT_EQ(laput, QStringList{QStringLiteral("Kesken jäänyt lappu")});
 }
 
 // A reader started by hand is no reader of the workbook's: a hidden start
