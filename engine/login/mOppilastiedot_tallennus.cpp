@@ -136,11 +136,15 @@ OlemusTietue Yhdistetty_olemus(const QString& polku) {
   if (!mTuote::On_lindro() || !levyllä) return olemus;
   // Lindro wears skins of its own, chosen nowhere: the skins and the menu
   // background in the file are what the pupil chose in Pelvio3, which
-  // shares the file, and stay as they are.
+  // shares the file, and stay as they are. Where the file names none (a
+  // pupil made in Lindro before its skins were in use), Lindro's go in.
   OlemusTietue tallennettava = olemus;
-  tallennettava.Painikepalkin_olemus = levyllä->Painikepalkin_olemus;
-  tallennettava.Teema = levyllä->Teema;
-  tallennettava.Valikkotausta = levyllä->Valikkotausta;
+  const auto pidä = [&](QString OlemusTietue::* kenttä) {
+    if (!((*levyllä).*kenttä).isEmpty()) tallennettava.*kenttä = (*levyllä).*kenttä;
+  };
+  pidä(&OlemusTietue::Painikepalkin_olemus);
+  pidä(&OlemusTietue::Teema);
+  pidä(&OlemusTietue::Valikkotausta);
   return tallennettava;
 }
 

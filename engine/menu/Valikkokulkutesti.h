@@ -4,6 +4,7 @@
 // login into the menu.
 #include "engine/login/windows/oletuskirjautuminen.h"
 #include "engine/menu/Valikkotesti.h"
+#include "engine/menu/Valikon_nollaus.h"
 #include "engine/shell/startup/kulkutesti.h"
 
 class Valikkokulkutesti : public Kulkutesti {
@@ -17,11 +18,7 @@ protected:
     Kulkutesti::TearDown();
   }
   static void Nollaa_valikko() {
-    mValikkoMain::Nollaa();
-    mValikkoMain::Nollaa_käynnistys();
-    mVxPalkkiKoodi::Nollaa();
-    mVxPalkkiKutsut::Nollaa();
-    Palkin_palvelut::Nollaa();
+    Valikon_nollaus::Nollaa();
     valikkotesti::frmHarjoitus::Nollaa();
   }
   static void Kirjaudu() { Oletuskirjautuminen::Kirjaudu(); }

@@ -53,6 +53,20 @@ bool Linkki_päällä() {
 
 QString Totuusteksti(bool arvo) { return arvo ? QStringLiteral("True") : QStringLiteral("False"); }
 
+// The command's text, enciphered, to Kirjaikkuna; false when it does not
+// fit the textbook's buffer.
+bool Lähetä(std::int16_t komento, const QString& argumentti) {
+  const QString teksti = Komennon_teksti(komento, QString(argumentti).replace(QStringLiteral(" #"), QStringLiteral("#")));
+  QByteArray tavut = platform::encipherText(teksti);
+  tavut.replace('\0', QByteArray());
+  // More than the textbook's buffer holds would overrun it there: refused
+  // here, nothing is sent (no caller forms such a command).
+  if (tavut.size() >= Puskurin_koko) return false;
+  tavut.append('\0');
+  platform::sendCopyData(Kirjaikkuna, tavut);  // the answer is not looked at
+  return true;
+}
+
 }  // namespace
 
 void Aseta_tunnusten_lähde(std::function<Oppilaan_tunnukset()> lähde) { tunnusten_lähde = std::move(lähde); }
@@ -93,14 +107,7 @@ bool Lähetä_komento(std::int16_t komento, const QString& lomake, const QString
     }
   }
 
-  const QString teksti = Komennon_teksti(komento, QString(argumentti).replace(QStringLiteral(" #"), QStringLiteral("#")));
-  QByteArray tavut = platform::encipherText(teksti);
-  tavut.replace('\0', QByteArray());
-  // More than the textbook's buffer holds would overrun it there: refused
-  // here, nothing is sent (no caller forms such a command).
-  if (tavut.size() >= Puskurin_koko) return false;
-  tavut.append('\0');
-  platform::sendCopyData(Kirjaikkuna, tavut);  // the answer is not looked at
+  if (!Lähetä(komento, argumentti)) return false;
 
   if (komento != 6 && komento != 16) return true;
 
@@ -127,6 +134,13 @@ bool Lähetä_komento(std::int16_t komento, const QString& lomake, const QString
     Kirjaikkuna = vanha;
   }
   return true;
+}
+
+void Lopeta_oppilaan_kirjaohjelma(const QString& lomake) {
+  if (mAsetukset::IniAsetukset.Tarmelo == 0) return;
+  if (Kirjaikkuna == 0) Kirjaikkuna = Etsi_kirjaikkuna(lomake, mAsetukset::Tuotevakiot.Kohdekieli);
+  if (Kirjaikkuna != 0) Lähetä(4, QString());
+  Kirjaikkuna = 0;
 }
 
 Ikkunakahva Etsi_kirjaikkuna(const QString& lomake, const QString& kieli) {

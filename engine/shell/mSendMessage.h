@@ -43,6 +43,11 @@ Oppilaan_tunnukset Tunnukset();
 // found (the textbook is then started) or the command does not fit the
 // textbook's 255-byte buffer (nothing is sent).
 bool Lähetä_komento(std::int16_t komento, const QString& lomake, const QString& argumentti = {});
+// At a log-out: the textbook that served the pupil who leaves is told to
+// quit, in test mode too, so that it never serves the next pupil (it saves
+// her reader data and ends); nothing while the link is off ("Tarmelo" 0).
+// The next command looks for a textbook anew.
+void Lopeta_oppilaan_kirjaohjelma(const QString& lomake);
 // The window carrying the language's tag (empty language: `Kohdekieli`),
 // 0 when none. `lomake` names the calling window.
 Ikkunakahva Etsi_kirjaikkuna(const QString& lomake, const QString& kieli);

@@ -126,10 +126,19 @@ bool sendAll(int fd, const QByteArray& bytes) {
          bytes.size();
 }
 
-enum class Answer { Serving, NotServing, NoChannel, NoAnswer };
+enum class Answer { Serving, ServingOutOfSight, NotServing, NoChannel, NoAnswer };
+
+// What follows the question: the newcomer's activation, and whether it
+// starts hidden.
+QByteArray questionFrames(bool hidden) {
+  QByteArray frames = wp::frame(InstanceQuestion);
+  if (!startActivation.empty()) frames += wp::frame(InstanceActivation, activationPayload(startActivation));
+  if (hidden) frames += wp::frame(InstanceHidden);
+  return frames;
+}
 
 // The newcomer's question to the holder of the lock file at `channel`.
-Answer ask(const QByteArray& channel, int waitMs) {
+Answer ask(const QByteArray& channel, int waitMs, bool hidden) {
   sockaddr_un addr;
   if (!sockaddrOf(channel, addr)) return Answer::NoChannel;
   const int s = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -140,11 +149,7 @@ Answer ask(const QByteArray& channel, int waitMs) {
     // A full queue of a holder that takes nothing is no answer; a missing
     // or dead socket is no channel.
     answer = errno == EAGAIN ? Answer::NoAnswer : Answer::NoChannel;
-  } else if (isPeerSameUser(s) &&
-             sendAll(s, wp::frame(InstanceQuestion) +
-                            (startActivation.empty()
-                                 ? QByteArray()
-                                 : wp::frame(InstanceActivation, activationPayload(startActivation))))) {
+  } else if (isPeerSameUser(s) && sendAll(s, questionFrames(hidden))) {
     // Only the five bytes of a known answer count; anything else, a close
     // or silence is no answer.
     char reply[wp::HeaderSize];
@@ -152,6 +157,14 @@ Answer ask(const QByteArray& channel, int waitMs) {
       const auto header = wp::readHeader(QByteArray(reply, wp::HeaderSize));
       if (header && header->length == 0 && header->code == wp::Done) answer = Answer::Serving;
       if (header && header->length == 0 && header->code == wp::NotDone) answer = Answer::NotServing;
+    }
+    // A copy that serves out of sight says so in the same write, and then
+    // closes: no wait for a copy that says nothing more.
+    char more[wp::HeaderSize];
+    if (answer == Answer::Serving &&
+        readExactly(s, more, wp::HeaderSize, std::min(deadline, Clock::now() + milliseconds(200)))) {
+      const auto header = wp::readHeader(QByteArray(more, wp::HeaderSize));
+      if (header && header->length == 0 && header->code == InstanceOutOfSight) answer = Answer::ServingOutOfSight;
     }
   }
   ::close(s);
@@ -247,7 +260,9 @@ public:
       std::lock_guard lock(mutex_);
       judgedActivation = asking_;
     }
-    const bool serving = program_.serving ? program_.serving() : hasVisibleWindow();
+    const InstanceServing serving = program_.serving ? program_.serving()
+                                    : hasVisibleWindow()  ? InstanceServing::Shown
+                                                          : InstanceServing::No;
     {
       std::lock_guard lock(mutex_);
       judgedActivation = {};
@@ -299,29 +314,41 @@ private:
     const auto header = wp::readHeader(QByteArray(question, wp::HeaderSize));
     if (!header || header->code != InstanceQuestion || header->length != 0) return false;
     const StartActivation activation = readActivation(c);
-    bool serving = true;
-    if (Clock::now() - started_ >= milliseconds(bounds_.startGraceMs)) {
-      const std::optional<bool> judged = judgeOnMainThread(activation);
+    InstanceServing serving = InstanceServing::Shown;
+    if (activation.hidden || Clock::now() - started_ >= milliseconds(bounds_.startGraceMs)) {
+      const std::optional<InstanceServing> judged = judgeOnMainThread(activation);
       // A main thread that does not answer is a hung copy: nothing is said.
       if (!judged) return false;
       serving = *judged;
     }
-    return sendAll(c, wp::frame(serving ? wp::Done : wp::NotDone)) && !serving;
+    QByteArray reply = wp::frame(serving == InstanceServing::No ? wp::NotDone : wp::Done);
+    if (serving == InstanceServing::OutOfSight) reply += wp::frame(InstanceOutOfSight);
+    return sendAll(c, reply) && serving == InstanceServing::No;
   }
 
-  // The activation frame a newcomer sends with its question, if any: it is
-  // there with the question or not at all.
+  // The frames a newcomer sends with its question, if any (its activation,
+  // that it starts hidden): they are there with the question or not at all.
   static StartActivation readActivation(int c) {
-    char head[wp::HeaderSize];
-    if (!readExactly(c, head, wp::HeaderSize, Clock::now() + milliseconds(50))) return {};
-    const auto header = wp::readHeader(QByteArray(head, wp::HeaderSize));
-    if (!header || header->code != InstanceActivation || header->length > 2 * maxActivationBytes + 1) return {};
-    QByteArray payload(static_cast<qsizetype>(header->length), '\0');
-    if (!readExactly(c, payload.data(), static_cast<int>(header->length), Clock::now() + milliseconds(50))) return {};
-    return activationFromPayload(payload);
+    StartActivation activation;
+    for (int frames = 0; frames < 2; ++frames) {
+      char head[wp::HeaderSize];
+      if (!readExactly(c, head, wp::HeaderSize, Clock::now() + milliseconds(50))) break;
+      const auto header = wp::readHeader(QByteArray(head, wp::HeaderSize));
+      if (header && header->code == InstanceHidden && header->length == 0) {
+        activation.hidden = true;
+        continue;
+      }
+      if (!header || header->code != InstanceActivation || header->length > 2 * maxActivationBytes + 1) break;
+      QByteArray payload(static_cast<qsizetype>(header->length), '\0');
+      if (!readExactly(c, payload.data(), static_cast<int>(header->length), Clock::now() + milliseconds(50))) break;
+      const StartActivation passed = activationFromPayload(payload);
+      activation.waylandToken = passed.waylandToken;
+      activation.startupId = passed.startupId;
+    }
+    return activation;
   }
 
-  std::optional<bool> judgeOnMainThread(const StartActivation& activation) {
+  std::optional<InstanceServing> judgeOnMainThread(const StartActivation& activation) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return std::nullopt;
     {
@@ -373,7 +400,7 @@ private:
   std::condition_variable changed_;
   bool stopping_ = false;
   Stage stage_ = Stage::Idle;
-  bool verdict_ = true;
+  InstanceServing verdict_ = InstanceServing::Shown;
   StartActivation asking_;
   std::atomic<bool> endDue_{false};
 };
@@ -384,9 +411,9 @@ std::unique_ptr<Holder>& holder() {
 }
 
 // The lock at `path` for this process, or -1 when there is no telling or
-// (anotherServes) a working copy holds it.
-int takeLock(const QByteArray& path, bool& anotherServes) {
-  anotherServes = false;
+// (`another` not Running) a working copy holds it.
+int takeLock(const QByteArray& path, bool hidden, InstanceClaim& another) {
+  another = InstanceClaim::Running;
   int fd = openLockFile(path, false);
   if (fd < 0) return -1;
   if (tryLock(fd)) return fd;
@@ -395,10 +422,10 @@ int takeLock(const QByteArray& path, bool& anotherServes) {
     return -1;
   }
   const QByteArray channel = QFile::encodeName(instanceChannelPath(QFile::decodeName(path), inodeOf(fd)));
-  const Answer answer = ask(channel, bounds.answerMs);
-  if (answer == Answer::Serving) {
+  const Answer answer = ask(channel, bounds.answerMs, hidden);
+  if (answer == Answer::Serving || answer == Answer::ServingOutOfSight) {
     ::close(fd);
-    anotherServes = true;
+    another = answer == Answer::Serving ? InstanceClaim::AnotherServes : InstanceClaim::AnotherServesOutOfSight;
     return -1;
   }
   // A holder that is ending lets go when its process ends.
@@ -435,9 +462,9 @@ InstanceClaim claimInstance(const QString& name, InstanceProgram program) {
   // The gate is held until the channel is open, so the next newcomer asks
   // a holder that can answer.
   Gate gate(path.left(path.size() - 5) + ".gate");
-  bool anotherServes = false;
-  const int fd = takeLock(path, anotherServes);
-  if (anotherServes) return InstanceClaim::AnotherServes;
+  InstanceClaim another = InstanceClaim::Running;
+  const int fd = takeLock(path, program.hiddenStart, another);
+  if (another != InstanceClaim::Running) return another;
   if (fd < 0) return InstanceClaim::Running;
   holder() = std::make_unique<Holder>(fd, path, std::move(program));
   holder()->open();

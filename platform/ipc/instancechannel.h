@@ -26,6 +26,14 @@ constexpr char InstanceQuestion = 'Q';
 // forward, which the serving copy uses to come forward instead (a
 // newcomer of an earlier build sends none, and is served all the same).
 constexpr char InstanceActivation = 'V';
+// Sent with the question, without payload, by a newcomer that starts out
+// of the user's sight (another program started it hidden): nobody asked
+// to see anything, and the copy that serves does not come forward.
+constexpr char InstanceHidden = 'H';
+// Sent after Done, without payload, by a copy that serves with nothing to
+// show (a program that another one drives, hidden meanwhile); a newcomer
+// of an earlier build reads the Done alone.
+constexpr char InstanceOutOfSight = 'O';
 
 // The desktop's leave to take the focus, given to a program it starts: a
 // Wayland activation token (XDG_ACTIVATION_TOKEN) and an X11 startup id
@@ -33,6 +41,10 @@ constexpr char InstanceActivation = 'V';
 struct StartActivation {
   QByteArray waylandToken;
   QByteArray startupId;
+  // The newcomer starts hidden (InstanceHidden): it asks nobody to come
+  // forward, whatever leave it has.
+  bool hidden = false;
+  // No leave to pass on.
   bool empty() const { return waylandToken.isEmpty() && startupId.isEmpty(); }
 };
 // This process's own, read from its environment before Qt starts (Qt's X11
@@ -47,18 +59,30 @@ QByteArray activationPayload(const StartActivation& activation);
 StartActivation activationFromPayload(const QByteArray& payload);
 
 enum class InstanceClaim {
-  Running,        // this process is the program's copy now
-  AnotherServes,  // a working copy answered: end without a word
+  Running,                  // this process is the program's copy now
+  AnotherServes,            // a working copy answered: end without a word
+  AnotherServesOutOfSight,  // one serves with nothing to show: end, the
+                            // program may say why nothing came up
+};
+
+enum class InstanceServing {
+  No,          // the copy ends and the newcomer takes over
+  Shown,       // it serves with its windows
+  OutOfSight,  // it serves with nothing to show (driven by another program)
 };
 
 struct InstanceProgram {
   // Whether this copy serves the user, asked on the main thread once the
-  // start grace has passed. Empty: hasVisibleWindow.
-  std::function<bool()> serving;
+  // start grace has passed, or at once for a newcomer that starts hidden
+  // (a driving program's new start need not wait for its copy's start to
+  // end). Empty: Shown while a window is, else No.
+  std::function<InstanceServing()> serving;
   // The program's own end, run on the main thread after this copy answered
   // that it does not serve, or found its lock taken over. Must not return;
   // empty: endProgram(0).
   std::function<void()> end;
+  // This copy starts hidden: the question it asks says so (InstanceHidden).
+  bool hiddenStart = false;
 };
 
 // Claims the program `name` for this process. Later calls answer Running

@@ -138,6 +138,45 @@ TEST_F(InstanceChannelTest, TheNewcomerHandsItsActivationToTheWorkingCopy) {
   EXPECT_EQ(copy->logged(2).size(), 2);
 }
 
+// A start that another program makes hidden asks nobody to come forward:
+// the working copy hears so with the question.
+TEST_F(InstanceChannelTest, TheWorkingCopyHearsThatTheNewcomerStartsHidden) {
+  const auto copy = runningCopy({});
+  Start hidden(logs, {QStringLiteral("--hidden")}, Name,
+               {{QStringLiteral("DESKTOP_STARTUP_ID"), QStringLiteral("launcher-2_TIME1")}});
+  EXPECT_EQ(hidden.exitCode(), 3);
+  EXPECT_EQ(copy->logged(3), (QStringList{QStringLiteral("running"), QStringLiteral("forward - launcher-2_TIME1"),
+                                          QStringLiteral("hidden")}));
+  Start shown(logs, {});
+  EXPECT_EQ(shown.exitCode(), 3);
+  EXPECT_EQ(copy->logged(3).size(), 3);
+}
+
+// A copy that gives way to its driver's new start does so while it is
+// still starting too: a hidden newcomer is judged at once, a shown one is
+// sent away by the start grace as before.
+TEST_F(InstanceChannelTest, AHiddenNewcomerIsJudgedDuringTheStartGrace) {
+  Start first(logs, {QStringLiteral("--gives-way"), QStringLiteral("--grace=60000")});
+  ASSERT_EQ(first.logged(), QStringList{QStringLiteral("running")});
+  Start shown(logs, {});
+  EXPECT_EQ(shown.exitCode(), 3);
+  Start hidden(logs, {QStringLiteral("--hidden")});
+  EXPECT_EQ(hidden.logged(), QStringList{QStringLiteral("running")});
+  EXPECT_EQ(first.exitCode(), 5);
+  EXPECT_EQ(first.logged(3).value(2), QStringLiteral("end"));
+}
+
+// A copy that serves with nothing to show says so, and the newcomer can
+// tell the user why nothing came up.
+TEST_F(InstanceChannelTest, ANewcomerHearsThatTheCopyServesOutOfSight) {
+  const auto copy = runningCopy({QStringLiteral("--serving=unseen")});
+  Start later(logs, {});
+  EXPECT_EQ(later.exitCode(), 4);
+  EXPECT_EQ(later.logged(), QStringList{QStringLiteral("another unseen")});
+  EXPECT_EQ(platform::claimInstance(Name), InstanceClaim::AnotherServesOutOfSight);
+  EXPECT_TRUE(copy->running());
+}
+
 TEST(InstanceActivation, OnlyAPlainTokenTravels) {
   using platform::activationFromPayload;
   using platform::activationPayload;

@@ -313,18 +313,22 @@ void FrmMain::TimerTooltip_Timer() {
 }
 
 void FrmMain::Form_Unload(int&) {
+  // Before the save, which may wait for the pupil: the workbook's next
+  // pupil gets a reader of her own meanwhile.
+  basMessage::Luovu_lukijan_paikasta();
   Module2::Aseta_ikkunaväri(Module2::LukijaTiedot.Ikkunaväri);
   Ikkunat_uuteen_väriin();
   Kuva::Poista_väliaikaistiedostot();
   if (Module2::LukijaTiedot.Palauta_tila != 0) Module2::Tallenna_puiden_tila();
   else Module2::Tyhjennä_puiden_tila();
+  // A note still being written (the workbook's "quit" comes with no focus
+  // change that would keep it) goes with the data.
+  if (Lukijan_tila::Muistilappuja_muutettu) Tallenna_muistilaput(true);
   Module2::Tallenna_käyttäjätiedot();
   setVisible(false);
   Lukija::Navigointi.Aseta_näkyvyys(false);
   Lukija::Navigointi.Pura();
   platform::closeHelpFile();
-  if (basMessage::Automaattikäynnistys) basMessage::Irrota_viestit();
-  basMessage::Poista_ikkunatunniste();
   platform::endProgram(0);
 }
 

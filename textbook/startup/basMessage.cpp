@@ -6,11 +6,13 @@
 #include "textbook/skin/SkinModule1_lauseke.h"
 #include "textbook/skin/SkinModule1_luvut.h"
 
+#include "engine/shell/startup/Edellinen_ilmentymä.h"
 #include "platform/cipher/textcipher.h"
 #include "platform/ipc/windowmessage.h"
 #include "platform/ipc/windowprotocol.h"
 #include "platform/ipc/windowreceiver.h"
 #include "platform/ipc/windowtags.h"
+#include "platform/runtime/programend.h"
 #include "platform/text/cp1252.h"
 
 namespace basMessage {
@@ -36,23 +38,28 @@ bool Totuusarvo(const QString& teksti) {
 }  // namespace
 
 void Lue_komentorivi(const QString& komentorivi) {
-  Käynnistysasetukset = KäynnistysasetuksetTietue{};
+  Käynnistysasetukset = Komentorivin_asetukset(komentorivi);
   Automaattikäynnistys = true;
+}
+
+KäynnistysasetuksetTietue Komentorivin_asetukset(const QString& komentorivi) {
+  KäynnistysasetuksetTietue asetukset;
   for (const QString& pari : basYleiset::Pilko(komentorivi, QStringLiteral("|"))) {
     const QStringList osat = pari.split(u'=');
     const QString avain = osat[0].trimmed().toLower();
     // A pair without "=" has no value to give.
     if (osat.size() < 2) continue;
     const QString arvo = osat[1];
-    if (avain == u"käyttäjä") Käynnistysasetukset.Käyttäjä = arvo.trimmed();
-    else if (avain == u"salasana") Käynnistysasetukset.Salasana = arvo.trimmed();
-    else if (avain == u"dialogi") Käynnistysasetukset.Dialogi = Totuusarvo(arvo);
-    else if (avain == u"visible") Käynnistysasetukset.Näkyvä = Totuusarvo(arvo);
-    else if (avain == u"width") Käynnistysasetukset.Leveys = SkinModule1::Kokonaisluku(arvo);
-    else if (avain == u"height") Käynnistysasetukset.Korkeus = SkinModule1::Kokonaisluku(arvo);
-    else if (avain == u"left") Käynnistysasetukset.Vasen = SkinModule1::Kokonaisluku(arvo);
-    else if (avain == u"top") Käynnistysasetukset.Ylä = SkinModule1::Kokonaisluku(arvo);
+    if (avain == u"käyttäjä") asetukset.Käyttäjä = arvo.trimmed();
+    else if (avain == u"salasana") asetukset.Salasana = arvo.trimmed();
+    else if (avain == u"dialogi") asetukset.Dialogi = Totuusarvo(arvo);
+    else if (avain == u"visible") asetukset.Näkyvä = Totuusarvo(arvo);
+    else if (avain == u"width") asetukset.Leveys = SkinModule1::Kokonaisluku(arvo);
+    else if (avain == u"height") asetukset.Korkeus = SkinModule1::Kokonaisluku(arvo);
+    else if (avain == u"left") asetukset.Vasen = SkinModule1::Kokonaisluku(arvo);
+    else if (avain == u"top") asetukset.Ylä = SkinModule1::Kokonaisluku(arvo);
   }
+  return asetukset;
 }
 
 std::uint32_t Ikkunatunniste() { return platform::windowTagForEdition(Module1::Kieli); }
@@ -90,6 +97,11 @@ bool Kytke_viestit() {
 }
 
 void Irrota_viestit() { Kytketty = false; }
+
+void Luovu_lukijan_paikasta() {
+  Poista_ikkunatunniste();
+  mMain::Vapauta_ilmentymän_lukko();
+}
 
 bool Viestit_kytketty() { return Kytketty; }
 
@@ -193,15 +205,24 @@ void Arvokomento(const QString& nimi, const QString& arvo) {
 
 namespace {
 
-void Suorita_yksi(const QByteArray& tavut) {
+// The command's text in its pieces: a word, or a name and a value.
+QStringList Komennon_osat(const QByteArray& tavut) {
   // The receiver's buffer holds 255 bytes; the trailing zero byte goes.
   QByteArray puskuri = tavut.left(platform::windowprotocol::CopyDataBufferSize);
-  if (puskuri.isEmpty()) return;
+  if (puskuri.isEmpty()) return {};
   puskuri.chop(1);
   QString teksti = platform::decipherText(puskuri);
   const QStringList palat = basYleiset::Pilko(teksti, QStringLiteral("="));
   QStringList osat;
   for (QString pala : palat) osat << pala.remove(QChar(0)).trimmed();
+  return osat;
+}
+
+bool On_lopetus(const QStringList& osat) { return osat.size() == 1 && osat[0].toLower() == u"quit"; }
+
+void Suorita_yksi(const QByteArray& tavut) {
+  const QStringList osat = Komennon_osat(tavut);
+  if (osat.isEmpty()) return;
   Ikkuna = Lukuikkuna();
   if (!Ikkuna) return;
   Ikkuna->Aseta_mittayksikkö(1);  // twips
@@ -210,6 +231,8 @@ void Suorita_yksi(const QByteArray& tavut) {
       Sanakomento(osat[0].toLower());
     else
       Arvokomento(osat[0].toLower(), osat[1]);
+  } catch (const platform::ProgramEnded&) {
+    throw;  // "quit": the reader's end
   } catch (...) {
     // A command that fails is dropped without a word, as the sender never
     // looks at an answer.
@@ -226,6 +249,9 @@ void Suorita_komento(const QByteArray& tavut) {
   // unloaded.
   if (Suoritetaan) {
     Odottavat.append(tavut);
+    // The workbook's pupil has gone: her reader ends once the command
+    // before is done, and meanwhile no command nor start reaches it.
+    if (On_lopetus(Komennon_osat(tavut))) Luovu_lukijan_paikasta();
     return;
   }
   Suoritetaan = true;

@@ -76,6 +76,8 @@ inline bool NavigointiNäkyvissä = false;
 inline bool VieritysOhjelmasta = false;
 
 void Lue_komentorivi(const QString& komentorivi);
+// What a command line gives, read as Lue_komentorivi reads it.
+KäynnistysasetuksetTietue Komentorivin_asetukset(const QString& komentorivi);
 
 // The edition's tag by Module1::Kieli; 0 for an edition without one.
 std::uint32_t Ikkunatunniste();
@@ -96,10 +98,16 @@ void Poista_ikkunatunniste();
 bool Kytke_viestit();
 void Irrota_viestit();
 bool Viestit_kytketty();
+// The reader ends: at once it lets go of what makes the workbook's
+// commands and a second start reach it (its tag, the commands, its claim
+// of the program), so that an end that waits for the pupil (a save while
+// the register is away) keeps nobody from the next pupil's reader.
+void Luovu_lukijan_paikasta();
 
 // One command's copy data: the enciphered text and its zero byte. A
 // command that arrives while another is carried out (its box waiting for
-// the user) runs after that one, in the order the commands came.
+// the user) runs after that one, in the order the commands came; a "quit"
+// among them lets go of the reader's place at once.
 void Suorita_komento(const QByteArray& tavut);
 
 // An "open" value: a section number after "§" or a contents key, and an

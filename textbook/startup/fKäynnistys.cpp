@@ -45,12 +45,31 @@ void Lopeta_lukija() {
   platform::endProgram(0);
 }
 
+// The reader the workbook steers now.
+bool Työkirjan_lukija() { return basMessage::Etäohjattu && basMessage::Viestit_kytketty(); }
+
+// A start the pupil made herself while the workbook's reader serves out of
+// sight: nothing would come up, so she hears where her book is.
+void Kerro_työkirjan_lukijasta() {
+  if (!fKäynnistys::Komentorivi.trimmed().isEmpty()) return;
+  platform::MsgBox(QStringLiteral("Kielioppikirja on jo auki Pelviossa.") + Rv +
+                       QStringLiteral("Avaa se Pelvion Kielioppikirja-painikkeella."),
+                   platform::msgbox::OkOnly | platform::msgbox::Information,
+                   QStringLiteral("Tarmelo on jo käynnissä"));
+}
+
 bool Tarmelo4_jo_käynnissä(const QString& ohjelma) {
-  return mMain::Edellinen_ilmentymä(ohjelma, {[] {
-                                                 return basMessage::Etäohjattu && basMessage::Viestit_kytketty() &&
-                                                        platform::instanceHeldElsewhere(Työkirjan_ilmentymä);
-                                               },
-                                               Lopeta_lukija});
+  mMain::Ilmentymä lukija;
+  lukija.Palvelee_piilossa = [] { return Työkirjan_lukija() && platform::instanceHeldElsewhere(Työkirjan_ilmentymä); };
+  lukija.Lopeta = Lopeta_lukija;
+  // The workbook starts the reader hidden at each login, and at a textbook
+  // link when it finds none: a reader it steers served an earlier login,
+  // and gives way to the new one, which is the pupil's now.
+  const QString& rivi = fKäynnistys::Komentorivi;
+  lukija.Piilossa = !rivi.trimmed().isEmpty() && !basMessage::Komentorivin_asetukset(rivi).Näkyvä;
+  lukija.Väistyy_piilossa_käynnistyvälle = Työkirjan_lukija;
+  lukija.Kun_toinen_palvelee_näkymättä = Kerro_työkirjan_lukijasta;
+  return mMain::Edellinen_ilmentymä(ohjelma, std::move(lukija));
 }
 
 void Näytä_numerot_ja_kohteet() {

@@ -20,6 +20,8 @@
 #include "textbook/services/Module1_kirja.h"
 #include "textbook/services/LukijaTiedot_tiedosto.h"
 #include "textbook/services/Module2_käyttäjätiedot.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "platform/files/filereads.h"
 #include "textbook/services/Module2_lappuvärit.h"
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/Välilehdet.h"
@@ -42,6 +44,7 @@
 #include "platform/forms/twips.h"
 #include "platform/ipc/instancechannel.h"
 #include "platform/ipc/testing/instancestandins.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/runtime/programend.h"
 #include "platform/text/random.h"
 #include "platform/testsupport/scriptedboxes.h"
@@ -67,6 +70,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 
 namespace {
 
@@ -186,7 +190,24 @@ protected:
                                          << (peittävä ? qPrintable(peittävä->Name()) : "something else");
   }
 
+  // The workbook's command as it arrives: enciphered, with its zero byte.
+  static QByteArray Komento(std::int16_t numero, const QString& arvo = {}) {
+    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(numero, arvo));
+    tavut.replace('\0', QByteArray());
+    tavut.append('\0');
+    return tavut;
+  }
+  // Each case of a table on a fixture of its own, as the first case has.
+  void Seuraava_tapaus() {
+    if (tapauksia_++ == 0) return;
+    TearDown();
+    SetUp();
+  }
+
   QStringList viestit, avatut, valinnat;
+
+private:
+  int tapauksia_ = 0;
 };
 
 TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
@@ -260,18 +281,12 @@ TEST_F(Tarmelo4_demokulku, APupilReadsHighlightsNotesSearchesAndPrints) {
 
   // The workbook's textbook link: a topic reference opens its section at
   // the topic's target, by its key or by the topic's number.
-  const auto komento = [](std::int16_t numero, const QString& arvo) {
-    QByteArray tavut = platform::encipherText(mSendMessage::Komennon_teksti(numero, arvo));
-    tavut.replace('\0', QByteArray());
-    tavut.append('\0');
-    return tavut;
-  };
-  basMessage::Suorita_komento(komento(6, QStringLiteral("1.3#monikon päätteet")));
+  basMessage::Suorita_komento(Komento(6, QStringLiteral("1.3#monikon päätteet")));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"1.3");
   EXPECT_GT(f.Nykyinen_TX().ScrollPosition(), 0);
-  basMessage::Suorita_komento(komento(6, QStringLiteral("§12#Preesens")));
+  basMessage::Suorita_komento(Komento(6, QStringLiteral("§12#Preesens")));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.1");
-  basMessage::Suorita_komento(komento(6, QStringLiteral("4.2#Preteritum")));
+  basMessage::Suorita_komento(Komento(6, QStringLiteral("4.2#Preteritum")));
   EXPECT_EQ(Module1::Välilehdet[0].Avain, u"4.2");
   EXPECT_EQ(viestit, QStringList{});
 
@@ -758,11 +773,20 @@ protected:
     alku->TimerQUIT_Timer();
     return platform::forms::Loaded<FrmMain>();
   }
-  static ipctesting::Questioned Toinen_käynnistys_kysyy() {
-    return ipctesting::askThisProcess(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+  // A second start asks; `piilossa`: one that the workbook makes hidden.
+  static ipctesting::Questioned Toinen_käynnistys_kysyy(bool piilossa = false) {
+    return ipctesting::askThisProcess(Ohjelma(), piilossa);
+  }
+  static QString Ohjelma() { return QFileInfo(QCoreApplication::applicationFilePath()).fileName(); }
+  // The pupil's reader-data file as the reader names it now.
+  static QString Lukijan_tiedosto() {
+    const QString nimi = Module2::Anna_käyttäjätiedosto();
+    return nimi.isEmpty() ? QString() : platform::resolvePath(Module1::Käyttäjäpolku + nimi);
   }
 };
 
+// A start by hand while the workbook's reader serves out of sight hears so;
+// the reader stays as it is.
 TEST_F(Tarmelo4_ilmentymä, HiddenReaderTheWorkbookSteersServes) {
   const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
   FrmMain* f = Työkirjan_käynnistämä();
@@ -770,10 +794,194 @@ TEST_F(Tarmelo4_ilmentymä, HiddenReaderTheWorkbookSteersServes) {
   EXPECT_FALSE(f->Visible());
   EXPECT_TRUE(basMessage::Viestit_kytketty());
   const ipctesting::Questioned k = Toinen_käynnistys_kysyy();
-  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::Serving);
+  EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::ServingOutOfSight);
   EXPECT_FALSE(k.exitCode);
   EXPECT_NE(platform::forms::Loaded<FrmMain>(), nullptr);
+  EXPECT_FALSE(f->Visible());
   EXPECT_EQ(viestit, QStringList{});
+}
+
+// The workbook's next login starts the next pupil's reader hidden: the
+// reader it steered for the pupil before gives way, hidden or shown, and
+// ends through its own end, her data saved.
+TEST_F(Tarmelo4_ilmentymä, TheWorkbooksNextHiddenStartTakesOverFromTheReaderItSteered) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
+  for (const bool näkyvissä : {false, true}) {
+    SCOPED_TRACE(näkyvissä ? "shown" : "hidden");
+    Seuraava_tapaus();
+    FrmMain* f = Työkirjan_käynnistämä();
+    ASSERT_NE(f, nullptr);
+    if (näkyvissä) f->Show();
+    const QString tiedosto = Lukijan_tiedosto();
+    ASSERT_FALSE(tiedosto.isEmpty());
+    QFile::remove(tiedosto);
+    const ipctesting::Questioned k = Toinen_käynnistys_kysyy(true);
+    EXPECT_EQ(k.answer, ipctesting::StandInNewcomer::NotServing);
+    EXPECT_EQ(k.exitCode, 0);
+    EXPECT_TRUE(QFile::exists(tiedosto));
+    EXPECT_EQ(viestit, QStringList{});
+  }
+}
+
+// The pupil writes a note and goes back to the workbook, where she logs
+// out: the "quit" that follows keeps the note she was writing.
+TEST_F(Tarmelo4_ilmentymä, TheWorkbooksQuitKeepsTheNoteBeingWritten) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
+  FrmMain* f = Työkirjan_käynnistämä();
+  ASSERT_NE(f, nullptr);
+  f->Show();
+  f->TimerStart.fire();
+  f->ImageNappi.Click(0);
+  Pudota_muistilappu(*f).document().setSelText(QStringLiteral("Kesken jäänyt lappu"));
+  const QString tiedosto = Lukijan_tiedosto();
+  std::optional<int> loppu;
+  try {
+    basMessage::Suorita_komento(Komento(4));
+  } catch (const platform::ProgramEnded& e) {
+    loppu = e.exitCode;
+  }
+  EXPECT_EQ(loppu, 0);
+  const std::optional<QByteArray> tavut = platform::readWholeFile(tiedosto);
+  ASSERT_TRUE(tavut);
+  LukijaTiedotTietue luettu = LukijaTiedot_tiedosto::Lue(*tavut);
+  Module2::Pura_käyttäjätiedot(luettu);
+  QStringList laput;
+  for (int p = std::max(1, luettu.Merkinnät.Alaraja); p <= luettu.Merkinnät.Yläraja(); ++p)
+    for (int n = 1; n <= luettu.Merkinnät[p].Muistilaput.Yläraja(); ++n) laput << luettu.Merkinnät[p].Muistilaput[n].Teksti;
+  EXPECT_EQ(laput, QStringList{QStringLiteral("Kesken jäänyt lappu")});
+}
+
+// A reader started by hand is no reader of the workbook's: a hidden start
+// finds it serving, and it does not come forward for a start nobody asked
+// to see; a start by hand brings it back.
+TEST_F(Tarmelo4_ilmentymä, AReaderStartedByHandStaysAsItIsForAHiddenStart) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
+  FrmMain& f = Kirjaudu();
+  f.setWindowState(1);
+  ASSERT_TRUE(f.widget()->isMinimized());
+  const ipctesting::Questioned piilossa = Toinen_käynnistys_kysyy(true);
+  EXPECT_EQ(piilossa.answer, ipctesting::StandInNewcomer::Serving);
+  EXPECT_TRUE(f.widget()->isMinimized());
+  const ipctesting::Questioned käsin = Toinen_käynnistys_kysyy();
+  EXPECT_EQ(käsin.answer, ipctesting::StandInNewcomer::Serving);
+  EXPECT_FALSE(f.widget()->isMinimized());
+  EXPECT_FALSE(piilossa.exitCode || käsin.exitCode);
+}
+
+// The pupil starts the reader herself while the workbook's reader serves
+// out of sight: nothing would come up, so she hears in Finnish where her
+// book is. A start another program makes, or one while the running copy
+// is on the screen, ends without a word as before.
+TEST_F(Tarmelo4_ilmentymä, AStartByHandWhileTheWorkbooksReaderServesOutOfSightSaysWhereTheBookIs) {
+  using M = ipctesting::StandInHolder::Manner;
+  struct Tapaus {
+    const char* mikä;
+    M vastaa;
+    QString komentorivi;
+    QString kerrotaan;
+  };
+  const Tapaus tapaukset[] = {
+      {"by hand, out of sight", M::OutOfSight, QString(),
+       QStringLiteral("Tarmelo on jo käynnissä: Kielioppikirja on jo auki Pelviossa.\r\n"
+                      "Avaa se Pelvion Kielioppikirja-painikkeella.")},
+      {"by the workbook, out of sight", M::OutOfSight,
+       QStringLiteral(" käyttäjä=aino|salasana=kissa|dialogi=False|visible=False"), QString()},
+      {"by hand, shown", M::Serving, QString(), QString()},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    Seuraava_tapaus();
+    const ipctesting::StandInHolder toinen(Ohjelma(), t.vastaa);
+    ASSERT_TRUE(toinen.ready());
+    if (!t.kerrotaan.isEmpty()) testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Pelviossa"));
+    std::optional<int> loppu;
+    try {
+      Tarmelo4_kulku::Käynnistä(t.komentorivi);
+    } catch (const platform::ProgramEnded& e) {
+      loppu = e.exitCode;
+    }
+    EXPECT_EQ(loppu, 0);
+    const auto& laatikot = testsupport::boxes().shown();
+    const QString nähty = laatikot.empty() ? QString()
+                                           : laatikot.back().request.title + QStringLiteral(": ") +
+                                                 laatikot.back().request.prompt;
+    EXPECT_EQ(nähty.toStdString(), t.kerrotaan.toStdString());
+    EXPECT_EQ(platform::forms::Loaded<FrmMain>(), nullptr);
+    testsupport::boxes().reset();
+  }
+}
+
+// The pupil leaves the workbook while her reader's save asks whether to try
+// again (the register away). A "quit" that waits behind the command whose
+// save asks, or one that comes while the pupil's own save asks, lets go of
+// the reader's tag and claim before the reader's end saves and asks again:
+// meanwhile the next pupil's login starts a reader of her own and the
+// workbook's commands reach that one. Her reader ends once she answers.
+TEST_F(Tarmelo4_ilmentymä, AQuitWhileTheSaveAsksLetsTheReadersPlaceGoAtOnce) {
+  const ipctesting::StandInHolder työkirja(QStringLiteral("Pelvio3"), ipctesting::StandInHolder::Manner::Serving);
+  struct Tapaus {
+    const char* mikä;
+    std::function<void(FrmMain&)> valmistele;  // what the pupil did before
+    std::function<void(FrmMain&)> tallenna;    // what saves while the register is away
+    QString toinen;                            // the second line seen
+  };
+  const Tapaus tapaukset[] = {
+      {"behind a command", [](FrmMain&) {},
+       [](FrmMain&) { basMessage::Suorita_komento(Komento(6, QStringLiteral("§12"))); },
+       QStringLiteral("lopetus jonossa: tunniste 0, vuoro 0")},
+      {"the pupil's own save",
+       [](FrmMain& f) {
+         f.Show();
+         f.TimerStart.fire();
+         f.ImageNappi.Click(0);
+         Pudota_muistilappu(f).document().setSelText(QStringLiteral("Oma lappu"));
+       },
+       [](FrmMain& f) { f.TXMuistilappu.LostFocus(1); }, QStringLiteral("kysyy taas: tunniste 0, vuoro 0")},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    Seuraava_tapaus();
+    FrmMain* f = Työkirjan_käynnistämä();
+    ASSERT_NE(f, nullptr);
+    // The tag's socket, by which the workbook and a second start reach the
+    // reader (this thread serves it, so it cannot ask it here).
+    const QString tunniste = platform::windowSocketPath(basMessage::Ikkunatunniste());
+    ASSERT_TRUE(platform::holdsInstance());
+    ASSERT_TRUE(QFile::exists(tunniste));
+    const QString rekisteri = QDir::cleanPath(platform::resolvePath(Module1::Käyttäjäpolku));
+    QStringList nähty;
+    const auto tila = [&] {
+      return QStringLiteral("tunniste %1, vuoro %2").arg(QFile::exists(tunniste)).arg(platform::holdsInstance());
+    };
+    basOrviMB_IB::Viestiikkuna = [&](const QString&, const QString& teksti, std::int32_t, std::int32_t) {
+      EXPECT_EQ(teksti.simplified(), u"Käyttäjätietojen tallennus epäonnistui! Yritetäänkö uudestaan?");
+      if (!nähty.isEmpty()) {
+        nähty << QStringLiteral("kysyy taas: ") + tila();
+        return std::int16_t(2);  // "ei"
+      }
+      nähty << QStringLiteral("kysyy: ") + tila();
+      // The pupil leaves the workbook now.
+      basMessage::Suorita_komento(Komento(4));
+      nähty << QStringLiteral("lopetus jonossa: ") + tila();
+      return std::int16_t(2);
+    };
+    t.valmistele(*f);
+    // Then the register goes away.
+    ASSERT_TRUE(QDir().rename(rekisteri, rekisteri + QStringLiteral(".poissa")));
+    std::optional<int> loppu;
+    try {
+      t.tallenna(*f);
+    } catch (const platform::ProgramEnded& e) {
+      loppu = e.exitCode;
+    }
+    QDir().rename(rekisteri + QStringLiteral(".poissa"), rekisteri);
+    EXPECT_EQ(loppu, 0) << nähty.join(u'\n').toStdString();
+    ASSERT_GE(nähty.size(), 2);
+    EXPECT_EQ(nähty.at(0), u"kysyy: tunniste 1, vuoro 1");
+    EXPECT_EQ(nähty.at(1), t.toinen);
+    // The end's own save asked once more.
+    EXPECT_EQ(nähty.last(), u"kysyy taas: tunniste 0, vuoro 0");
+  }
 }
 
 // The workbook was killed: its hidden reader is out of everybody's reach, and

@@ -1,5 +1,5 @@
 // contenttool build SOURCE_DIR OUT_DIR
-// contenttool dump [--kind plain|lines|ini|package|usr|results|look|course|coursecells|bigpicture|exercise|gapfill|alphabet|exclusion|words|index|sounds|clipindex|vocabulary|shifted|wordorder|vocpictures|vocpupil|vocresults] FILE
+// contenttool dump [--kind plain|lines|ini|package|usr|results|look|reader|course|coursecells|bigpicture|exercise|gapfill|alphabet|exclusion|words|index|sounds|clipindex|vocabulary|shifted|wordorder|vocpictures|vocpupil|vocresults] FILE
 #include "tools/content/formats/file_dump.h"
 #include "tools/content/formats/program_build.h"
 
@@ -22,7 +22,7 @@ int fail(const QString& text) {
 int usage() {
   std::fprintf(stderr,
                "usage: contenttool build SOURCE_DIR OUT_DIR\n"
-               "       contenttool dump [--kind plain|lines|ini|package|usr|results|look|course|coursecells|bigpicture|exercise|gapfill|alphabet|exclusion|words|index|sounds|clipindex|vocabulary|shifted|wordorder|vocpictures|vocpupil|vocresults] FILE\n");
+               "       contenttool dump [--kind plain|lines|ini|package|usr|results|look|reader|course|coursecells|bigpicture|exercise|gapfill|alphabet|exclusion|words|index|sounds|clipindex|vocabulary|shifted|wordorder|vocpictures|vocpupil|vocresults] FILE\n");
   return 2;
 }
 

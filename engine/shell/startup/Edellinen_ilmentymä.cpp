@@ -33,13 +33,23 @@ void Tuo_eteen() {
 
 bool Edellinen_ilmentymä(const QString& ohjelma, Ilmentymä ilmentymä) {
   platform::InstanceProgram ohjelman;
-  ohjelman.serving = [piilossa = std::move(ilmentymä.Palvelee_piilossa)] {
-    const bool palvelee = platform::hasVisibleWindow() || (piilossa && piilossa());
-    if (palvelee) Tuo_eteen();
-    return palvelee;
+  ohjelman.serving = [piilossa = std::move(ilmentymä.Palvelee_piilossa),
+                      väistyy = std::move(ilmentymä.Väistyy_piilossa_käynnistyvälle)] {
+    const bool piilossa_käynnistyvä = platform::newcomerActivation().hidden;
+    if (piilossa_käynnistyvä && väistyy && väistyy()) return platform::InstanceServing::No;
+    const bool näkyvissä = platform::hasVisibleWindow();
+    if (!näkyvissä && !(piilossa && piilossa())) return platform::InstanceServing::No;
+    // A start another program made hidden asked to see nothing: the
+    // windows stay as they are.
+    if (!piilossa_käynnistyvä) Tuo_eteen();
+    return näkyvissä ? platform::InstanceServing::Shown : platform::InstanceServing::OutOfSight;
   };
   ohjelman.end = ilmentymä.Lopeta ? std::move(ilmentymä.Lopeta) : [] { Lopeta_ohjelma(); };
-  return platform::claimInstance(ohjelma, std::move(ohjelman)) == platform::InstanceClaim::AnotherServes;
+  ohjelman.hiddenStart = ilmentymä.Piilossa;
+  const platform::InstanceClaim vastaus = platform::claimInstance(ohjelma, std::move(ohjelman));
+  if (vastaus == platform::InstanceClaim::AnotherServesOutOfSight && ilmentymä.Kun_toinen_palvelee_näkymättä)
+    ilmentymä.Kun_toinen_palvelee_näkymättä();
+  return vastaus != platform::InstanceClaim::Running;
 }
 
 void Vapauta_ilmentymän_lukko() { platform::releaseInstance(); }

@@ -142,6 +142,8 @@ void Kirjaudu_ulos() {
   mYleinen::Aseta_osoitin(11);
   Muistetut_tunnukset = {};
   mOppilastiedot::Tallenna_oppilastiedot();
+  // Her textbook is hers alone: the next pupil's login starts one of her own.
+  if (!mTuote::On_lindro()) mSendMessage::Lopeta_oppilaan_kirjaohjelma(QStringLiteral("frmPäävalikko"));
   Vaiheet.Lataa_kirjautuminen();
   Vaiheet.Näytä_kirjautuminen();
   Vaiheet.Sulje_päävalikko();

@@ -6,6 +6,9 @@
 #include "engine/shell/windows/frmNappikuvat.h"
 #include "platform/ipc/instancechannel.h"
 #include "platform/ipc/testing/instancestandins.h"
+#include "platform/ipc/testing/receiverthread.h"
+#include "platform/ipc/windowtags.h"
+#include "platform/cipher/textcipher.h"
 #include "platform/runtime/programend.h"
 #include "platform/runtime/textmeasurer.h"
 #include "platform/forms/vbfont.h"
@@ -199,6 +202,42 @@ TEST_F(Kulku, UloskirjautuminenTallentaaJaPalaaKirjautumiseen) {
   kirjattu.clear();
   mMain::Kirjaudu_ulos();
   EXPECT_EQ(kirjattu, (QStringList{u"lataa kirjautuminen"_s, u"näytä kirjautuminen"_s, u"sulje päävalikko"_s}));
+}
+
+// Log-out: the textbook that served the pupil is told to quit, also in
+// test mode, known from an earlier command or looked for now; the next
+// command looks for a textbook anew. With the link off nothing is sent.
+TEST_F(Kulku, UloskirjautuminenLopettaaOppilaanKirjaohjelman) {
+  struct Tapaus {
+    const char* mikä;
+    const char* tarmelo;
+    std::int16_t testitila;
+    bool tunnettu;
+    QStringList lähetetyt;
+  };
+  const Tapaus tapaukset[] = {
+      {"found now", "1", 0, false, {u"quit"_s}},
+      {"known", "1", 0, true, {u"quit"_s}},
+      {"test mode", "1", -1, true, {u"quit"_s}},
+      {"started at a link only", "2", 0, false, {u"quit"_s}},
+      {"link off", "0", 0, false, {}},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.mikä);
+    Aseta_kirjalinkki(t.tarmelo);
+    mMain::Main();
+    const ipctesting::ReceiverThread kirja(platform::windowtag::Ruotsi);
+    ASSERT_TRUE(kirja.listening());
+    if (t.tunnettu) mSendMessage::Kirjaikkuna = platform::windowtag::Ruotsi;
+    mAsetukset::Tuotevakiot.Testitila = t.testitila;
+    mMain::Kirjaudu_ulos();
+    QStringList lähetetyt;
+    for (const QByteArray& c : kirja.commands()) lähetetyt << platform::decipherText(c.left(c.size() - 1));
+    EXPECT_EQ(lähetetyt, t.lähetetyt);
+    EXPECT_EQ(mSendMessage::Kirjaikkuna, 0u);
+    Nollaa_kaikki();
+    Kytke_vaiheet();
+  }
 }
 
 // Exit with the textbook link on but no textbook running: one search, no

@@ -56,6 +56,7 @@ class StandInHolder {
 public:
   enum class Manner {
     Serving,       // answers that it serves
+    OutOfSight,    // answers that it serves with nothing to show
     NotServing,    // answers that it does not, and stays
     Silent,        // takes the question and says nothing
     NeverAccepts,  // its channel takes no connection
@@ -86,8 +87,10 @@ public:
         return;
       }
     }
-    const QByteArray reply = manner == Manner::Serving      ? platform::windowprotocol::frame(platform::windowprotocol::Done)
-                             : manner == Manner::NotServing ? platform::windowprotocol::frame(platform::windowprotocol::NotDone)
+    namespace wp = platform::windowprotocol;
+    const QByteArray reply = manner == Manner::Serving      ? wp::frame(wp::Done)
+                             : manner == Manner::OutOfSight ? wp::frame(wp::Done) + wp::frame(platform::InstanceOutOfSight)
+                             : manner == Manner::NotServing ? wp::frame(wp::NotDone)
                              : manner == Manner::Garbage    ? QByteArray("hello")
                              : manner == Manner::LongAnswer ? QByteArray("A\x00\x00\x10\x00", 5)
                                                             : QByteArray();
@@ -101,7 +104,8 @@ public:
         }
         const int c = ::accept(listener, nullptr, nullptr);
         if (c < 0) continue;
-        char question[8];
+        // The question and whatever frames come with it.
+        char question[512];
         (void)!::read(c, question, sizeof question);
         if (manner == Manner::Silent) continue;  // the connection stays open, unanswered
         if (!reply.isEmpty()) (void)!::send(c, reply.constData(), static_cast<size_t>(reply.size()), MSG_NOSIGNAL);
@@ -125,8 +129,9 @@ private:
 class StandInNewcomer {
 public:
   // Asks the holder of `name`'s lock (this test's own process, say); the
-  // answer comes while the test serves the question.
-  explicit StandInNewcomer(const QString& name) {
+  // answer comes while the test serves the question. A hidden newcomer
+  // says that it starts hidden.
+  explicit StandInNewcomer(const QString& name, bool hidden = false) {
     const QByteArray lock = QFile::encodeName(platform::instanceLockPath(name));
     const int fd = ::open(lock.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return;
@@ -134,7 +139,8 @@ public:
     ::close(fd);
     sockaddr_un addr;
     if (!standin::addressOf(channel, addr)) return;
-    const QByteArray question = platform::windowprotocol::frame(platform::InstanceQuestion);
+    const QByteArray question = platform::windowprotocol::frame(platform::InstanceQuestion) +
+                                (hidden ? platform::windowprotocol::frame(platform::InstanceHidden) : QByteArray());
     pid_ = ::fork();
     if (pid_ == 0) {
       const int s = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -150,7 +156,17 @@ public:
         if (n <= 0) ::_exit(NoAnswer);
         got += n;
       }
-      if (answer[0] == platform::windowprotocol::Done) ::_exit(Serving);
+      if (answer[0] == platform::windowprotocol::Done) {
+        // The holder closes after its answer: a second frame is there or not.
+        char more[5];
+        ssize_t extra = 0;
+        while (extra < 5) {
+          const ssize_t n = ::read(s, more + extra, static_cast<size_t>(5 - extra));
+          if (n <= 0) break;
+          extra += n;
+        }
+        ::_exit(extra == 5 && more[0] == platform::InstanceOutOfSight ? ServingOutOfSight : Serving);
+      }
       if (answer[0] == platform::windowprotocol::NotDone) ::_exit(NotServing);
       ::_exit(NoAnswer);
     }
@@ -159,7 +175,7 @@ public:
   StandInNewcomer(const StandInNewcomer&) = delete;
   StandInNewcomer& operator=(const StandInNewcomer&) = delete;
 
-  enum Result { Asking = -1, Serving = 10, NotServing = 11, NoAnswer = 12, NoChannel = 13 };
+  enum Result { Asking = -1, Serving = 10, NotServing = 11, NoAnswer = 12, NoChannel = 13, ServingOutOfSight = 14 };
   // Never blocks: Asking until the child has its answer.
   Result result() {
     if (result_ == Asking && pid_ > 0) {
@@ -186,10 +202,11 @@ struct Questioned {
 
 // A stand-in newcomer asks this process, the holder of `name`, which serves
 // the question as its event loop would, until it has answered and, when it
-// said it does not serve, ended through the program's end.
-inline Questioned askThisProcess(const QString& name) {
+// said it does not serve, ended through the program's end. A hidden
+// newcomer asks as a start that another program made hidden.
+inline Questioned askThisProcess(const QString& name, bool hidden = false) {
   Questioned q;
-  StandInNewcomer newcomer(name);
+  StandInNewcomer newcomer(name, hidden);
   for (QDeadlineTimer bound(20000); !bound.hasExpired(); QThread::msleep(2)) {
     try {
       platform::serveInstanceQuestion();

@@ -98,6 +98,7 @@ std::optional<DumpKind> kindForName(const QString& name) {
   if (n == QLatin1String("usr")) return DumpKind::Usr;
   if (n == QLatin1String("results")) return DumpKind::Results;
   if (n == QLatin1String("look")) return DumpKind::Look;
+  if (n == QLatin1String("reader")) return DumpKind::Reader;
   if (n == QLatin1String("course")) return DumpKind::Course;
   if (n == QLatin1String("coursecells")) return DumpKind::CourseCells;
   if (n == QLatin1String("bigpicture")) return DumpKind::BigPicture;
@@ -186,11 +187,13 @@ std::optional<QString> dumpFile(const QString& path, DumpKind kind, QString* err
       return dumpIni(path, *bytes);
     case DumpKind::Usr:
     case DumpKind::Results:
-    case DumpKind::Look: {
+    case DumpKind::Look:
+    case DumpKind::Reader: {
       QString why;
       auto text = kind == DumpKind::Usr       ? dumpPupilRecord(*bytes, &why)
                   : kind == DumpKind::Results ? dumpResultsFile(*bytes, &why)
-                                              : dumpLookFile(*bytes, &why);
+                  : kind == DumpKind::Look    ? dumpLookFile(*bytes, &why)
+                                              : dumpReaderFile(*bytes, &why);
       if (!text) *error = QStringLiteral("%1: %2").arg(path, why);
       return text;
     }

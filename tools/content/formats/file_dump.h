@@ -4,7 +4,8 @@
 // line file equals its source; a package lists its header, slots, directory
 // lines and entry sizes; a settings file lists what the profile reader sees,
 // section by section; the pupil's files (record, results, look) list their
-// fields by name, never a password; the exercise and dictionary files give
+// fields by name, never a password, and the textbook's reader data its
+// notes section by section; the exercise and dictionary files give
 // their sources back (exercise_files.h, dictionary_files.h); a sound
 // package lists its clips and a clip index its ranges and segments
 // (clip_files.h).
@@ -15,7 +16,7 @@ namespace content {
 
 enum class DumpKind {
   RichText,
-  Plain, Lines, Ini, Package, Usr, Results, Look,
+  Plain, Lines, Ini, Package, Usr, Results, Look, Reader,
   Course, CourseCells, BigPicture, Exercise, GapFill, Alphabet, Exclusion, Words, WordIndex,
   SoundPackage, ClipIndex, VocabularyWords, ShiftedText, WordOrder, VocabularyPictures,
   VocabularyPupil, VocabularyResults, BookPackage, BookTexts, BookIndex
@@ -30,7 +31,7 @@ enum class DumpKind {
 // gap-fill records; ".qor" alphabet tables, "excl*.qvd" exclusion lists,
 // "*Vieras.tolp" foreign tables, "*INDEX.tolp" Finnish indexes, "index.*"
 // topic indexes (line files); ".snd" and ".ind" sound packages, ".in2" clip
-// indexes. Results and look files have random names:
+// indexes. Results, look and reader-data files have random names:
 // --kind.
 // ".tx": rich texts (rich_texts.h), such as the help and report templates.
 // ".hlp": the programs' help files, plain text.

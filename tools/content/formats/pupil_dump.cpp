@@ -8,6 +8,10 @@
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/shell/tuote.h"
 #include "platform/files/records.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
+
+#include <QDateTime>
 
 namespace content {
 
@@ -186,6 +190,37 @@ std::optional<QString> dumpLookFile(const QByteArray& bytes, QString* error) {
     out += QStringLiteral("Vaalennus = %1\n").arg(o.Vaalennus);
     out += QStringLiteral("Olemus_varalla = %1\n").arg(o.Olemus_varalla);
     out += QStringLiteral("Valikkotausta = %1\n").arg(shown(o.Valikkotausta));
+    return out;
+  });
+}
+
+std::optional<QString> dumpReaderFile(const QByteArray& bytes, QString* error) {
+  return guarded(error, [&] {
+    const LukijaTiedotTietue stored = LukijaTiedot_tiedosto::Lue(bytes);
+    LukijaTiedotTietue t = stored;
+    Module2::Pura_käyttäjätiedot(t);
+    QString out = trailer(QStringLiteral("reader data"), bytes.size(), LukijaTiedot_tiedosto::Tavut(stored).size());
+    out += QStringLiteral("Olemus = %1, Olemustiedosto = %2\n").arg(shown(t.Olemus), shown(t.Olemustiedosto));
+    out += QStringLiteral("Tallennusaika = %1 (%2)\n")
+               .arg(Module2::Päiväysarvosta(t.Tallennusaika).toString(Qt::ISODate))
+               .arg(number(t.Tallennusaika));
+    // Sections by their place in the section list; element 0 holds nothing.
+    int marked = 0;
+    for (int p = std::max(1, t.Merkinnät.Alaraja); p <= t.Merkinnät.Yläraja(); ++p) {
+      const PykäläMerkinnät& m = t.Merkinnät[p];
+      const int notes = std::max(0, m.Muistilaput.Yläraja());
+      const int colourings = std::max(0, m.Väritykset.Yläraja());
+      if (notes == 0 && colourings == 0) continue;
+      ++marked;
+      out += QStringLiteral("Merkinnät[%1]: Muistilaput %2, Väritykset %3\n").arg(p).arg(notes).arg(colourings);
+      for (int n = 1; n <= m.Muistilaput.Yläraja(); ++n)
+        out += QStringLiteral("  Muistilappu %1: Laji = %2, Teksti = %3\n")
+                   .arg(n)
+                   .arg(m.Muistilaput[n].Laji)
+                   .arg(shown(m.Muistilaput[n].Teksti));
+    }
+    if (marked == 0) out += QStringLiteral("Merkinnät: (none)\n");
+    out += QStringLiteral("Kokoelma: %1 nodes\n").arg(std::max(0, t.Kokoelma.Yläraja()));
     return out;
   });
 }

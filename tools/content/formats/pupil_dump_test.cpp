@@ -7,6 +7,8 @@
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/scoring/Oppilastulokset.h"
+#include "textbook/services/LukijaTiedot_tiedosto.h"
+#include "textbook/services/Module2_käyttäjätiedot.h"
 
 namespace {
 
@@ -117,6 +119,30 @@ TEST(PupilDump, MarksEntriesThatLeaveTheUsersFolderAndControlCharacters) {
   EXPECT_TRUE(text->contains(
       QStringLiteral("  ruotsi 3: Tiedosto = X.DAT, Kansio = ..\\..\\ (not a plain entry: the programs refuse it)\n")));
   EXPECT_TRUE(text->contains(QStringLiteral("  ruotsi 0: Tiedosto = Y.DAT, Kansio = Ruotsi0\\\n")));
+}
+
+// The textbook's reader data as its file holds it, enciphered: each
+// section's notes in plain text, sections without marks left out.
+TEST(PupilDump, ReaderDataShowsEachSectionsNotes) {
+  LukijaTiedotTietue t;
+  t.Olemus = QStringLiteral("Ruotsi");
+  t.Olemustiedosto = QStringLiteral("bruotsi.azp");
+  t.Merkinnät.Mitoita(0, 3);
+  t.Merkinnät[3].Muistilaput.Mitoita(0, 1);
+  t.Merkinnät[3].Muistilaput[1].Laji = 2;
+  t.Merkinnät[3].Muistilaput[1].Teksti = QStringLiteral("Åsas lapp");
+  t.Merkinnät[3].Väritykset.Mitoita(0, 2);
+  Module2::Salaa_käyttäjätiedot(t);
+  const QByteArray tavut = LukijaTiedot_tiedosto::Tavut(t);
+  const auto text = content::dumpReaderFile(tavut, nullptr);
+  ASSERT_TRUE(text);
+  EXPECT_TRUE(text->contains(QStringLiteral("Olemus = Ruotsi, Olemustiedosto = bruotsi.azp\n")));
+  EXPECT_TRUE(text->contains(QStringLiteral("Merkinnät[3]: Muistilaput 1, Väritykset 2\n"
+                                            "  Muistilappu 1: Laji = 2, Teksti = Åsas lapp\n")));
+  EXPECT_FALSE(text->contains(QStringLiteral("Merkinnät[1]")));
+  QString error;
+  EXPECT_FALSE(content::dumpReaderFile(tavut.left(tavut.size() / 2), &error));
+  EXPECT_FALSE(error.isEmpty());
 }
 
 }  // namespace
