@@ -41,11 +41,8 @@ public:
     f_.setWindowState(tila);
     f_.Form_Resize();
   }
-  // As the reader's quit button: a note being written is recorded first.
-  void Lopeta() override {
-    if (Lukijan_tila::Muistilappuja_muutettu) f_.Tallenna_muistilaput(true);
-    platform::forms::Unload(f_);
-  }
+  // The unload keeps a note still being written, as the quit button does.
+  void Lopeta() override { platform::forms::Unload(f_); }
   void Näytä() override { f_.Show(); }
   void Aseta_näkyvyys(bool näkyvissä) override { f_.setVisible(näkyvissä); }
   bool Navigointi_näkyvissä() const override { return Navigointi.Näkyvissä(); }
