@@ -316,6 +316,49 @@ TEST(StartWindow, WhatIsTypedIntoItGoesIntoTheNextWindowsBoxInOrder) {
   formtesting::reset();
 }
 
+// A delivered key that opens a window and waits for it (a modal dialog
+// with a box) leaves that window its own typing, delivered once its moment
+// has passed.
+class frmKysely : public Form {
+public:
+  frmKysely() : Form(QStringLiteral("frmKysely")), txtVastaus(*this) {
+    Move(600, 600, 4000, 2000);
+    txtVastaus.Move(120, 120, 3000, 300);
+  }
+  TextBox txtVastaus;
+};
+
+TEST(TypeAhead, AWindowThatADeliveredKeyOpensGetsItsOwnTyping) {
+  formtesting::reset();
+  auto& ikkuna = forms::Load<frmSeuraava>();
+  QString vastaus;
+  ikkuna.txtNimi.KeyPress = [&vastaus](int& KeyAscii) {
+    if (KeyAscii != 'x') return;
+    KeyAscii = 0;
+    setNewWindowInputHold(60000);
+    auto& kysely = forms::Load<frmKysely>();
+    QTimer::singleShot(0, [&kysely, &vastaus] {
+      kysely.txtVastaus.SetFocus();
+      for (const QChar c : QStringLiteral("ab"))
+        formtesting::typeKey(kysely.txtVastaus.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+      setNewWindowInputHold(0);
+      QDeadlineTimer raja(3000);
+      while (kysely.txtVastaus.Text().size() < 2 && !raja.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+      vastaus = kysely.txtVastaus.Text();
+      forms::Unload(kysely);
+    });
+    kysely.Show(1);
+  };
+  setNewWindowInputHold(60000);
+  ikkuna.Show();
+  ikkuna.txtNimi.SetFocus();
+  formtesting::typeKey(ikkuna.txtNimi.widget(), Qt::Key_X, QStringLiteral("x"));
+  Päästä_odottaneet();
+  EXPECT_EQ(vastaus, QStringLiteral("ab"));
+  formtesting::reset();
+}
+
 struct KeyRow {
   int qtKey;
   Qt::KeyboardModifiers modifiers;

@@ -46,9 +46,10 @@ struct Queue {
   std::deque<Waiting> waiting;
   std::function<bool(const QWidget*)> holds;
   const QEvent* delivering = nullptr;
-  const QWidget* deliveringTo = nullptr;  // the window of the key being delivered
+  // The windows whose keys are being delivered, outermost first (a
+  // delivered key's handler may open a window and wait for it).
+  std::vector<const QWidget*> deliveringTo;
   bool scheduled = false;
-  bool flushing = false;
   QSet<int> droppedPresses;  // their releases go too
   std::vector<Passer> passers;
 };
@@ -172,17 +173,22 @@ void deliver(Waiting& w) {
   }
   if (!fits) return;
   const QEvent* before = q.delivering;
-  const QWidget* beforeTo = q.deliveringTo;
   q.delivering = e;
-  q.deliveringTo = w.window;
+  q.deliveringTo.push_back(w.window);
   QCoreApplication::sendEvent(target, e);
   q.delivering = before;
-  q.deliveringTo = beforeTo;
+  q.deliveringTo.pop_back();
+}
+
+bool delivers(const QWidget* window) {
+  const auto& to = queue().deliveringTo;
+  return window && std::find(to.begin(), to.end(), window) != to.end();
 }
 
 // The first entry that may go now: not one waiting for a window to come,
-// and none of a window that still holds its input or has an earlier entry
-// that cannot go yet.
+// none of a window that still holds its input or has an earlier entry that
+// cannot go yet, and none of a window whose key is being handled (it goes
+// after that key; a window that key opened gets its own meanwhile).
 std::deque<Waiting>::iterator nextToGo(bool& held) {
   Queue& q = queue();
   std::vector<const QWidget*> stopped;
@@ -190,6 +196,10 @@ std::deque<Waiting>::iterator nextToGo(bool& held) {
     if (it->forNext) continue;
     const QWidget* window = it->window;
     if (window && std::find(stopped.begin(), stopped.end(), window) != stopped.end()) continue;
+    if (delivers(window)) {
+      stopped.push_back(window);
+      continue;
+    }
     if (window && q.holds && q.holds(window)) {
       held = true;
       stopped.push_back(window);
@@ -202,8 +212,6 @@ std::deque<Waiting>::iterator nextToGo(bool& held) {
 
 void flush() {
   Queue& q = queue();
-  if (q.flushing) return;
-  q.flushing = true;
   bool held = false;
   for (auto it = nextToGo(held); it != q.waiting.end(); it = nextToGo(held)) {
     Waiting w = std::move(*it);
@@ -211,7 +219,6 @@ void flush() {
     deliver(w);
   }
   if (held) schedule();
-  q.flushing = false;
 }
 
 }  // namespace
@@ -281,7 +288,7 @@ bool waits(QWidget* widget, QEvent* event, bool held) {
   } else {
     // Behind what waits for the window, and behind the key being delivered
     // to it: this one came while that key's handling let events through.
-    bool behind = q.deliveringTo && q.deliveringTo == window;
+    bool behind = delivers(window);
     for (const Waiting& w : q.waiting) behind = behind || (!w.forNext && w.window == window);
     if (!behind) return false;
   }

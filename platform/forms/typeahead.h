@@ -11,10 +11,11 @@
 //
 // The keys of a window are one stream: while anything typed into it waits,
 // or is being delivered, a later key goes in behind it, also one that comes
-// while the handling of a delivered key lets events through. A start window
-// (a splash) passes its typing on: what is typed while it is up waits for
-// the next form that shows and goes into that form's box once its own hold
-// has passed, ahead of what is typed there later.
+// while the handling of a delivered key lets events through; a window that
+// key's handling opens and waits for gets its own typing meanwhile. A
+// start window (a splash) passes its typing on: what is typed while it is
+// up waits for the next form that shows and goes into that form's box once
+// its own hold has passed, ahead of what is typed there later.
 #include <functional>
 
 class QEvent;
