@@ -1,7 +1,8 @@
 // Lindro from its own wiring: a pupil's name and password typed faster than
 // the login handles them land whole and in order, and so does a new pupil
-// made from the keyboard; a name typed as soon as the login shows is whole,
-// and a click on a greyed button leaves the keyboard in the name box.
+// made from the keyboard; a name typed as soon as the login shows, or from
+// the splash on, is whole, and a click on a greyed button leaves the
+// keyboard in the name box.
 #include "engine/login/windows/nopea_kirjoitus.h"
 #include "lindro/course/Lindrokulkutesti.h"
 
@@ -21,6 +22,13 @@ TEST_F(Lindron_näppäilykulku, uusi_oppilas_yhtenä_purskeena_tallentuu_nimell�
 
 TEST_F(Lindron_näppäilykulku, heti_kirjautumisen_näkyessä_kirjoitettu_nimi_tulee_kokonaan) {
   nopea_kirjoitus::Tarkista_heti_näkyvään([] { mMain::Main(); });
+}
+
+TEST_F(Lindron_näppäilykulku, aloituskuvasta_asti_kirjoitettu_nimi_tulee_kokonaan_ja_järjestyksessä) {
+  nopea_kirjoitus::Tarkista_ensimmäisestä_ikkunasta([] { mMain::Main(); }, [this] {
+    TearDown();
+    SetUp();
+  });
 }
 
 TEST_F(Lindron_näppäilykulku, harmaan_napin_napsautus_jättää_näppäimistön_nimikenttään) {

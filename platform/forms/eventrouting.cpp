@@ -154,8 +154,18 @@ public:
   // Windows that are no forms (message and input boxes) and until when
   // they hold their input: held from the registration until a moment
   // after they show.
-  static QHash<const QWidget*, std::chrono::steady_clock::time_point>& boxes() {
-    static QHash<const QWidget*, std::chrono::steady_clock::time_point> held;
+  struct BoxHold {
+    std::chrono::steady_clock::time_point shown{}, until = std::chrono::steady_clock::time_point::max();
+    // Until it is up and the moment has passed; a shorter moment set since
+    // (a test ending it) ends it too.
+    bool holds() const {
+      const auto now = std::chrono::steady_clock::now();
+      return until == std::chrono::steady_clock::time_point::max() ||
+             (now < until && now < shown + newWindowInputHold());
+    }
+  };
+  static QHash<const QWidget*, BoxHold>& boxes() {
+    static QHash<const QWidget*, BoxHold> held;
     return held;
   }
 
@@ -164,8 +174,13 @@ protected:
     switch (event->type()) {
       case QEvent::Show: {
         auto box = boxes().find(qobject_cast<QWidget*>(watched));
-        if (box != boxes().end() && box.value() == std::chrono::steady_clock::time_point::max())
-          box.value() = std::chrono::steady_clock::now() + newWindowInputHold();
+        if (box != boxes().end() && box.value().until == std::chrono::steady_clock::time_point::max())
+          box.value() = {std::chrono::steady_clock::now(), std::chrono::steady_clock::now() + newWindowInputHold()};
+        // A form coming up after a start window: the keys that went down
+        // there come up here.
+        if (auto* form = dynamic_cast<FormWidget*>(watched); form && typeahead::appears(form))
+          for (KeyDown& down : keysDown_)
+            if (down.passedOn) down = {form, false};
         return false;
       }
       case QEvent::MouseButtonPress:
@@ -179,9 +194,13 @@ protected:
     }
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return false;
-    if (typeahead::delivering(event)) return false;
-    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)
-      if (!keyOfThisWindow(widget, static_cast<QKeyEvent*>(event))) return true;
+    // A delivered key, and what the routing sends on as part of a key
+    // (rewritten, or on its way up to the parents), went through here.
+    if (typeahead::delivering(event) || event == resent || event == travelling) return false;
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+      auto* key = static_cast<QKeyEvent*>(event);
+      if (typeahead::dropsRelease(*key) || !keyOfThisWindow(widget, key)) return true;
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
       // The release of a held press is held too, whenever and wherever it
       // comes (a box that came up meanwhile gets it), so no later one is.
@@ -204,8 +223,13 @@ protected:
     const bool keyOrText = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease ||
                            event->type() == QEvent::InputMethod;
     const bool waits = keyOrText && typeahead::waits(widget, event, held);
-    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat())
-      keysDown_.insert(keyId(*static_cast<QKeyEvent*>(event)), held && !waits ? nullptr : widget->window());
+    if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
+      QWidget* window = widget->window();
+      KeyDown down{held && !waits ? nullptr : typeahead::receiverOf(window), false};
+      // Into a start window that passes its typing on to a form yet to come.
+      down.passedOn = waits && typeahead::passesOn(window);
+      keysDown_.insert(physicalKeyOf(*static_cast<QKeyEvent*>(event)), down);
+    }
     if (waits) return true;
     if (!held) return false;
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
@@ -217,24 +241,29 @@ private:
   static bool holds(const QWidget* window) {
     if (auto* form = dynamic_cast<const FormWidget*>(window)) return form->form().holdsInput();
     const auto box = boxes().constFind(window);
-    return box != boxes().cend() && std::chrono::steady_clock::now() < box.value();
-  }
-  static int keyId(const QKeyEvent& key) {
-    return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : key.key() | 0x40000000;
+    return box != boxes().cend() && box.value().holds();
   }
   // A key belongs to the window it went down in until it comes up: its
   // repeats and its release elsewhere are dropped, and so are those of a
   // press that was held or not seen. Buttons act when Space or Return comes
   // up, so the release of the Return that answered a message box would
   // otherwise press the button under it again (and ask the question again).
+  // A key that went down in a start window belongs to the form that window
+  // passes its typing on to.
   bool keyOfThisWindow(QWidget* widget, QKeyEvent* key) {
     if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) return true;
-    const auto down = keysDown_.constFind(keyId(*key));
-    return down != keysDown_.cend() && down.value() && down.value() == widget->window();
+    const auto down = keysDown_.constFind(physicalKeyOf(*key));
+    if (down == keysDown_.cend()) return false;
+    if (down.value().passedOn) return true;
+    return down.value().window && down.value().window == typeahead::receiverOf(widget->window());
   }
 
+  struct KeyDown {
+    QPointer<QWidget> window;  // none: the press was held
+    bool passedOn = false;     // typed into a start window, no form to take it yet
+  };
   int heldPresses_ = 0;
-  QHash<int, QPointer<QWidget>> keysDown_;
+  QHash<int, KeyDown> keysDown_;
 };
 
 }  // namespace
@@ -272,7 +301,7 @@ void EventRouting::attach(QWidget* widget, Control* control) { watch(widget, {nu
 void EventRouting::holdInputWhileAppearing(QWidget* window) {
   if (!window) return;
   InputHold::install();
-  InputHold::boxes().insert(window, std::chrono::steady_clock::time_point::max());
+  InputHold::boxes().insert(window, {});
   QObject::connect(window, &QObject::destroyed, [window] { InputHold::boxes().remove(window); });
 }
 

@@ -9,6 +9,7 @@
 #include "platform/forms/pointerhold.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
+#include "platform/forms/typeahead.h"
 #include "platform/forms/vbcolor.h"
 #include "platform/forms/windowroles.h"
 
@@ -20,6 +21,7 @@
 #include <QScreen>
 #include <QStyleHints>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -333,7 +335,14 @@ void Form::windowStateChanged() {
   }
 }
 
-bool Form::holdsInput() const { return std::chrono::steady_clock::now() < inputFrom_; }
+bool Form::holdsInput() const {
+  const auto now = std::chrono::steady_clock::now();
+  // A shorter moment set since the window came up (a test ending it) ends
+  // it too.
+  return now < inputFrom_ && (inputFrom_ == std::chrono::steady_clock::time_point::max() || now < upAt_ + inputHold());
+}
+
+void Form::passTypingOn() { typeahead::passOn(window_); }
 
 bool Form::holdsClickAt(QPoint global) const {
   return holdsInput() || (std::chrono::steady_clock::now() < revealedClicksFrom && revealedPlace.contains(global));
@@ -348,7 +357,9 @@ void Form::Show(int modal) {
   // Held from now until a moment after the window is up (below).
   if (appearing) inputFrom_ = std::chrono::steady_clock::time_point::max();
   const auto holdFromNow = [this, appearing] {
-    if (appearing) inputFrom_ = std::chrono::steady_clock::now() + inputHold();
+    if (!appearing) return;
+    upAt_ = std::chrono::steady_clock::now();
+    inputFrom_ = upAt_ + inputHold();
   };
   Form* owner = forms::activeForm();
   if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
@@ -433,6 +444,26 @@ void Form::Hide() {
 
 void Form::closeWindow() {
   for (TimerControl* timer : timers_) timer->setEnabled(false);
+  // A start window stays up, under the window it passes its typing on to,
+  // until another window of the program has the keyboard (a second at
+  // most): the desktop would send the keys typed in between to no window at
+  // all. The program may not have heard yet that the start window has it.
+  // (The offscreen platform of the tests has no desktop to lose them.)
+  if (!handingOver_ && window_->isVisible() && typeahead::startWindow(window_) &&
+      QGuiApplication::platformName() != QStringLiteral("offscreen")) {
+    handingOver_ = true;
+    const auto handedOver = [this] {
+      if (!handingOver_) return;
+      handingOver_ = false;
+      Hide();
+      forms::detail::collectLater();
+    };
+    QTimer::singleShot(1000, window_, handedOver);
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window_, [this, handedOver](QWindow* now) {
+      if (now && now != window_->windowHandle()) QTimer::singleShot(0, window_, handedOver);
+    });
+    return;
+  }
   Hide();
 }
 

@@ -54,6 +54,9 @@ public:
   bool isModalRunning() const { return modalLoop_ != nullptr; }
   // Form_Load is running (it may unload the form and go on touching it).
   bool isLoadRunning() const { return loadRunning_; }
+  // An unloaded start window still up until the window after it has the
+  // keyboard (passTypingOn).
+  bool isHandingOver() const { return handingOver_; }
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -163,6 +166,10 @@ public:
   // the click that closed the window above (the second click of a double
   // click) never lands on what lay under it. Keys and clicks elsewhere pass.
   bool holdsClickAt(QPoint global) const;
+  // A start window (a splash): what is typed while it is up goes into the
+  // box of the next form that shows, once that form's moment has passed,
+  // ahead of what is typed there later (typeahead.h).
+  void passTypingOn();
 
   // The control that has the keyboard whenever the window is active again
   // and the keyboard would otherwise rest where no key is taken (on no
@@ -239,7 +246,8 @@ private:
   bool unloading_ = false;
   bool loadRunning_ = false;
   bool inPaint_ = false;
-  std::chrono::steady_clock::time_point inputFrom_{};
+  bool handingOver_ = false;
+  std::chrono::steady_clock::time_point inputFrom_{}, upAt_{};
   QSize lastResize_;
   QSizeF minimumSize_, maximumSize_;
   QSize proportion_;

@@ -153,7 +153,9 @@ void collectUnloaded() {
   for (auto& form : graveyard()) {
     // A modal Show or a Form_Load still running for it goes on touching the
     // form; they ask again when they have returned.
-    if (form->isModalRunning() || form->isLoadRunning()) waiting.push_back(std::move(form));
+    // A start window handing over stays until the next window has the
+    // keyboard, and then asks again.
+    if (form->isModalRunning() || form->isLoadRunning() || form->isHandingOver()) waiting.push_back(std::move(form));
     else dead.push_back(std::move(form));
   }
   graveyard() = std::move(waiting);

@@ -5,9 +5,11 @@
 #include "platform/forms/keycodes.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
+#include "platform/forms/typeahead.h"
 #include "platform/testsupport/desktopinput.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
@@ -137,6 +139,17 @@ TEST_F(KeyboardTest, InputMethodTextReachesAPictureBox) {
   EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyPress 229"), QStringLiteral("pic.KeyPress 229")}));
 }
 
+// The new window's moment ends (everywhere), and what waited for it is
+// delivered.
+void Päästä_odottaneet() {
+  setNewWindowInputHold(0);
+  QDeadlineTimer raja(5000);
+  while (typeahead::pending() && !raja.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(typeahead::pending());
+}
+
 // What is typed into a text box while a new window holds its input waits
 // for that moment and then arrives whole and in order, through the
 // handlers; keys that act (Return, Escape) and keys for a control that is
@@ -167,20 +180,183 @@ TEST_F(KeyboardTest, TypingIntoATextBoxWaitsOutTheNewWindowsHold) {
     form->txtNimi.setText(QString());
     QStringList painallukset;
     form->txtNimi.KeyPress = [&painallukset](int& KeyAscii) { painallukset << QString::number(KeyAscii); };
-    setNewWindowInputHold(100);
+    setNewWindowInputHold(60000);
     form->Show();
     Control& kohde = t.laatikkoon ? static_cast<Control&>(form->txtNimi) : form->picKenttä;
     kohde.SetFocus();
     for (QChar c : t.näppäimet) formtesting::typeKey(kohde.widget(), näppäin(c), QString(c));
     EXPECT_TRUE(form->holdsInput());
+    QCoreApplication::processEvents();
     EXPECT_EQ(form->txtNimi.Text(), QString()) << "before the moment has passed";
-    QEventLoop odotus;
-    QTimer::singleShot(150, &odotus, &QEventLoop::quit);
-    odotus.exec();
-    setNewWindowInputHold(0);
+    Päästä_odottaneet();
     EXPECT_EQ(form->txtNimi.Text(), t.teksti);
     EXPECT_EQ(painallukset.join(u' '), t.loki);
   }
+}
+
+// A key the window system delivers while the handling of a delivered key
+// lets events through goes in behind the keys still waiting, not before
+// them.
+TEST_F(KeyboardTest, AKeyThatComesWhileADeliveredKeyIsHandledGoesInBehindTheWaitingOnes) {
+  form->Hide();
+  form->txtNimi.setText(QString());
+  bool ensimmäinen = true;
+  form->txtNimi.Change = [this, &ensimmäinen] {
+    if (!ensimmäinen) return;
+    ensimmäinen = false;
+    QMetaObject::invokeMethod(
+        qApp, [this] { formtesting::typeKey(form->txtNimi.widget(), Qt::Key_C, QStringLiteral("c")); },
+        Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+  };
+  setNewWindowInputHold(60000);
+  form->Show();
+  form->txtNimi.SetFocus();
+  for (const QChar c : QStringLiteral("ab")) formtesting::typeKey(edit(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  Päästä_odottaneet();
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("ABC"));
+}
+
+// A press that waited and found no box (a button had the focus) goes with
+// its release, wherever that comes; the same key typed later keeps its own
+// release.
+TEST_F(KeyboardTest, TheReleaseOfAPressDroppedAfterTheHoldTakesNoLaterRelease) {
+  QStringList nostot;
+  form->txtNimi.KeyUp = [&nostot](int& KeyCode, int) { nostot << QString::number(KeyCode); };
+  form->picKenttä.KeyUp = [&nostot](int& KeyCode, int) { nostot << QStringLiteral("pic %1").arg(KeyCode); };
+  form->Hide();
+  setNewWindowInputHold(60000);
+  form->Show();
+  form->picKenttä.SetFocus();
+  QKeyEvent painallus(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QCoreApplication::sendEvent(form->picKenttä.widget(), &painallus);
+  Päästä_odottaneet();
+  QKeyEvent nosto(QEvent::KeyRelease, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QCoreApplication::sendEvent(form->picKenttä.widget(), &nosto);
+  EXPECT_EQ(nostot, QStringList{}) << "the dropped press's release";
+
+  form->Hide();
+  setNewWindowInputHold(60000);
+  form->Show();
+  form->txtNimi.SetFocus();
+  formtesting::typeKey(edit(), Qt::Key_X, QStringLiteral("x"));
+  Päästä_odottaneet();
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("X"));
+  EXPECT_EQ(nostot, QStringList{QStringLiteral("88")});
+}
+
+// A start window passes what is typed into it on: it goes, after the next
+// window's moment, into that window's box, ahead of what is typed there,
+// whether the start window closes before the next one shows or after (a
+// key the desktop still sent it), held or not; every key with its release.
+class frmAlkukuva : public Form {
+public:
+  frmAlkukuva() : Form(QStringLiteral("frmAlkukuva")) {
+    Move(0, 0, 3000, 2000);
+    passTypingOn();
+  }
+  void Form_KeyPress(int& KeyAscii) override { log() << QStringLiteral("alku.KeyPress %1").arg(KeyAscii); }
+};
+
+class frmSeuraava : public Form {
+public:
+  frmSeuraava() : Form(QStringLiteral("frmSeuraava")), txtNimi(*this) {
+    Move(0, 0, 6000, 3000);
+    txtNimi.Move(120, 120, 3000, 300);
+    txtNimi.KeyPress = [](int& KeyAscii) { log() << QStringLiteral("KeyPress %1").arg(KeyAscii); };
+    txtNimi.KeyUp = [](int& KeyCode, int) { log() << QStringLiteral("KeyUp %1").arg(KeyCode); };
+  }
+  TextBox txtNimi;
+};
+
+TEST(StartWindow, WhatIsTypedIntoItGoesIntoTheNextWindowsBoxInOrder) {
+  struct Tapaus {
+    const char* nimi;
+    int pidätys;
+    bool sulkeutuu_ensin;
+  };
+  const Tapaus tapaukset[] = {
+      {"closes first, held", 60000, true},
+      {"closes after, held", 60000, false},
+      {"closes first, no hold", 0, true},
+      {"closes after, no hold", 0, false},
+  };
+  const auto kirjoita = [](QWidget* w, const QString& kirjaimet) {
+    for (const QChar c : kirjaimet) formtesting::typeKey(w, Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    formtesting::reset();
+    setNewWindowInputHold(t.pidätys);
+    Form& alku = forms::Load<frmAlkukuva>();
+    alku.Show();
+    QWidget* alkuikkuna = alku.widget();
+    kirjoita(alkuikkuna, QStringLiteral("ai"));
+    frmSeuraava* seuraava = nullptr;
+    if (t.sulkeutuu_ensin) {
+      forms::Unload(alku);
+      seuraava = &forms::Load<frmSeuraava>();
+      seuraava->Show();
+    } else {
+      seuraava = &forms::Load<frmSeuraava>();
+      seuraava->Show();
+      kirjoita(alkuikkuna, QStringLiteral("n"));
+      forms::Unload(alku);
+    }
+    seuraava->txtNimi.SetFocus();
+    kirjoita(seuraava->txtNimi.widget(), t.sulkeutuu_ensin ? QStringLiteral("no") : QStringLiteral("o"));
+    Päästä_odottaneet();
+    EXPECT_EQ(seuraava->txtNimi.Text(), QStringLiteral("aino"));
+    EXPECT_EQ(log(), (QStringList{QStringLiteral("KeyPress 97"), QStringLiteral("KeyUp 65"),
+                                  QStringLiteral("KeyPress 105"), QStringLiteral("KeyUp 73"),
+                                  QStringLiteral("KeyPress 110"), QStringLiteral("KeyUp 78"),
+                                  QStringLiteral("KeyPress 111"), QStringLiteral("KeyUp 79")}));
+  }
+  setNewWindowInputHold(0);
+  formtesting::reset();
+}
+
+// A delivered key that opens a window and waits for it (a modal dialog
+// with a box) leaves that window its own typing, delivered once its moment
+// has passed.
+class frmKysely : public Form {
+public:
+  frmKysely() : Form(QStringLiteral("frmKysely")), txtVastaus(*this) {
+    Move(600, 600, 4000, 2000);
+    txtVastaus.Move(120, 120, 3000, 300);
+  }
+  TextBox txtVastaus;
+};
+
+TEST(TypeAhead, AWindowThatADeliveredKeyOpensGetsItsOwnTyping) {
+  formtesting::reset();
+  auto& ikkuna = forms::Load<frmSeuraava>();
+  QString vastaus;
+  ikkuna.txtNimi.KeyPress = [&vastaus](int& KeyAscii) {
+    if (KeyAscii != 'x') return;
+    KeyAscii = 0;
+    setNewWindowInputHold(60000);
+    auto& kysely = forms::Load<frmKysely>();
+    QTimer::singleShot(0, [&kysely, &vastaus] {
+      kysely.txtVastaus.SetFocus();
+      for (const QChar c : QStringLiteral("ab"))
+        formtesting::typeKey(kysely.txtVastaus.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+      setNewWindowInputHold(0);
+      QDeadlineTimer raja(3000);
+      while (kysely.txtVastaus.Text().size() < 2 && !raja.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+      vastaus = kysely.txtVastaus.Text();
+      forms::Unload(kysely);
+    });
+    kysely.Show(1);
+  };
+  setNewWindowInputHold(60000);
+  ikkuna.Show();
+  ikkuna.txtNimi.SetFocus();
+  formtesting::typeKey(ikkuna.txtNimi.widget(), Qt::Key_X, QStringLiteral("x"));
+  Päästä_odottaneet();
+  EXPECT_EQ(vastaus, QStringLiteral("ab"));
+  formtesting::reset();
 }
 
 struct KeyRow {

@@ -88,6 +88,11 @@ int virtualKeyOf(const QKeyEvent& event) {
   return virtualKeyOf(event.key(), event.modifiers().testFlag(Qt::KeypadModifier));
 }
 
+int physicalKeyOf(const QKeyEvent& event) {
+  // Events made by the program or a test carry no scan code: their Qt key.
+  return event.nativeScanCode() != 0 ? static_cast<int>(event.nativeScanCode()) : event.key() | 0x40000000;
+}
+
 int shiftStateOf(Qt::KeyboardModifiers modifiers) {
   int state = 0;
   if (modifiers & Qt::ShiftModifier) state |= shiftbit::Shift;

@@ -42,6 +42,9 @@ int virtualKeyOf(const QKeyEvent& event);
 // The same from a Qt key and keypad flag (what the event carries).
 int virtualKeyOf(int qtKey, bool keypad);
 int shiftStateOf(Qt::KeyboardModifiers modifiers);
+// The key on the keyboard that a press or release is of: the same number
+// for a press, its repeats and its release, whatever the modifiers.
+int physicalKeyOf(const QKeyEvent& event);
 // Mouse buttons as the runtime numbers them: 1 left, 2 right, 4 middle.
 int mouseButtonOf(Qt::MouseButton button);
 int mouseButtonsOf(Qt::MouseButtons buttons);

@@ -1,5 +1,8 @@
 #include "platform/forms/typeahead.h"
 
+#include "platform/forms/keycodes.h"
+
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -11,8 +14,14 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
+#include <vector>
+
+#if defined(ORVI_HAVE_XCB)
+#include <xcb/xcb.h>
+#endif
 
 namespace platform::typeahead {
 
@@ -22,15 +31,27 @@ struct Waiting {
   QPointer<QWidget> window;
   std::unique_ptr<QEvent> event;
   bool whileHeld = false;  // typed while the window held its input
+  bool forNext = false;    // typed into a start window: no window takes it yet
+};
+
+// A start window and the window it passed its typing on to.
+struct Passer {
+  QPointer<QWidget> from;
+  QPointer<QWidget> to;
+  bool passed = false;  // `to` came: the typing is its (also once it is gone)
+  WId native = 0;       // the window system's window of `from`
 };
 
 struct Queue {
   std::deque<Waiting> waiting;
   std::function<bool(const QWidget*)> holds;
   const QEvent* delivering = nullptr;
+  // The windows whose keys are being delivered, outermost first (a
+  // delivered key's handler may open a window and wait for it).
+  std::vector<const QWidget*> deliveringTo;
   bool scheduled = false;
-  bool flushing = false;
   QSet<int> droppedPresses;  // their releases go too
+  std::vector<Passer> passers;
 };
 
 Queue& queue() {
@@ -38,9 +59,47 @@ Queue& queue() {
   return q;
 }
 
-int keyId(const QKeyEvent& key) {
-  return key.nativeScanCode() != 0 ? static_cast<int>(key.nativeScanCode()) : key.key() | 0x40000000;
+Passer* passerOf(const QWidget* window) {
+  for (Passer& p : queue().passers)
+    if (p.from && p.from == window) {
+      if (!p.native) p.native = p.from->internalWinId();
+      return &p;
+    }
+  return nullptr;
 }
+
+// The window system addresses a key to the window that had the keyboard
+// as it was typed; the program reads it later. Keys typed into a start
+// window that has closed by then would find no window and be lost on the
+// way: they go to the window it passed its typing on to.
+#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
+class GoneStartWindowKeys : public QAbstractNativeEventFilter {
+public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    if (type != "xcb_generic_event_t") return false;
+    auto* event = static_cast<xcb_generic_event_t*>(message);
+    const int kind = event->response_type & ~0x80;
+    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
+    // A release has the press's layout.
+    auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+    for (const Passer& p : queue().passers)
+      if (!p.from && p.native == key->event && p.to && p.to->internalWinId()) {
+        key->event = static_cast<xcb_window_t>(p.to->internalWinId());
+        break;
+      }
+    return false;
+  }
+};
+
+void followGoneStartWindows() {
+  static GoneStartWindowKeys* filter = nullptr;
+  if (filter || !qApp || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  filter = new GoneStartWindowKeys;
+  qApp->installNativeEventFilter(filter);
+}
+#else
+void followGoneStartWindows() {}
+#endif
 
 // A box the pupil can type into now. The rich-text control answers for
 // itself (editable and enabled); a form or picture box is none.
@@ -78,6 +137,13 @@ bool typing(const QEvent& event) {
   return !text.isEmpty() && text.at(0).isPrint();
 }
 
+const QKeyEvent* keyOf(const QEvent* e) {
+  const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
+  return key ? static_cast<const QKeyEvent*>(e) : nullptr;
+}
+
+bool stroke(const QKeyEvent* k, QEvent::Type type) { return k && k->type() == type && !k->isAutoRepeat(); }
+
 void flush();
 
 void schedule() {
@@ -95,58 +161,135 @@ void schedule() {
 void deliver(Waiting& w) {
   Queue& q = queue();
   QEvent* e = w.event.get();
-  const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease;
-  const auto* k = key ? static_cast<const QKeyEvent*>(e) : nullptr;
-  if (k && k->type() == QEvent::KeyRelease && !k->isAutoRepeat() && q.droppedPresses.remove(keyId(*k))) return;
+  const QKeyEvent* k = keyOf(e);
+  if (stroke(k, QEvent::KeyRelease) && q.droppedPresses.remove(physicalKeyOf(*k))) return;
   // The window's own focus widget: where its keys go, also when another
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
   const bool fits = target && target->isVisible() && (!w.whileHeld || textBox(target));
-  if (!fits) {
-    if (k && k->type() == QEvent::KeyPress && !k->isAutoRepeat()) q.droppedPresses.insert(keyId(*k));
-    return;
+  if (stroke(k, QEvent::KeyPress)) {
+    if (fits) q.droppedPresses.remove(physicalKeyOf(*k));
+    else q.droppedPresses.insert(physicalKeyOf(*k));
   }
+  if (!fits) return;
   const QEvent* before = q.delivering;
   q.delivering = e;
+  q.deliveringTo.push_back(w.window);
   QCoreApplication::sendEvent(target, e);
   q.delivering = before;
+  q.deliveringTo.pop_back();
+}
+
+bool delivers(const QWidget* window) {
+  const auto& to = queue().deliveringTo;
+  return window && std::find(to.begin(), to.end(), window) != to.end();
+}
+
+// The first entry that may go now: not one waiting for a window to come,
+// none of a window that still holds its input or has an earlier entry that
+// cannot go yet, and none of a window whose key is being handled (it goes
+// after that key; a window that key opened gets its own meanwhile).
+std::deque<Waiting>::iterator nextToGo(bool& held) {
+  Queue& q = queue();
+  std::vector<const QWidget*> stopped;
+  for (auto it = q.waiting.begin(); it != q.waiting.end(); ++it) {
+    if (it->forNext) continue;
+    const QWidget* window = it->window;
+    if (window && std::find(stopped.begin(), stopped.end(), window) != stopped.end()) continue;
+    if (delivers(window)) {
+      stopped.push_back(window);
+      continue;
+    }
+    if (window && q.holds && q.holds(window)) {
+      held = true;
+      stopped.push_back(window);
+      continue;
+    }
+    return it;
+  }
+  return q.waiting.end();
 }
 
 void flush() {
   Queue& q = queue();
-  if (q.flushing) return;
-  q.flushing = true;
-  while (!q.waiting.empty()) {
-    Waiting& front = q.waiting.front();
-    if (front.window && q.holds && q.holds(front.window)) {
-      schedule();
-      break;
-    }
-    Waiting w = std::move(front);
-    q.waiting.pop_front();
+  bool held = false;
+  for (auto it = nextToGo(held); it != q.waiting.end(); it = nextToGo(held)) {
+    Waiting w = std::move(*it);
+    q.waiting.erase(it);
     deliver(w);
   }
-  q.flushing = false;
+  if (held) schedule();
 }
 
 }  // namespace
 
 void setHoldTest(std::function<bool(const QWidget* window)> holds) { queue().holds = std::move(holds); }
 
+void passOn(QWidget* window) {
+  Queue& q = queue();
+  std::erase_if(q.passers, [](const Passer& p) { return p.passed && !p.from && !p.to; });
+  if (window && !passerOf(window)) q.passers.push_back({window, nullptr});
+  followGoneStartWindows();
+}
+
+bool appears(QWidget* window) {
+  Queue& q = queue();
+  if (!window || passerOf(window)) return false;  // a start window shows (and its window is known)
+  // Also for a start window that has gone already (the splash closes
+  // before the login shows): what was typed into it waits for this one.
+  bool takes = false;
+  for (Passer& p : q.passers) {
+    if (p.passed) continue;
+    p.to = window;
+    p.passed = true;
+    takes = true;
+  }
+  bool taken = false;
+  for (Waiting& w : q.waiting) {
+    if (!w.forNext) continue;
+    w.window = window;
+    w.forNext = false;
+    w.whileHeld = true;
+    taken = true;
+  }
+  if (taken) schedule();
+  return takes || taken;
+}
+
+bool startWindow(const QWidget* window) { return passerOf(window) != nullptr; }
+
+bool passesOn(const QWidget* window) {
+  const Passer* p = passerOf(window);
+  return p && !p->passed;
+}
+
+QWidget* receiverOf(QWidget* window) {
+  const Passer* p = passerOf(window);
+  return p && p->passed ? p->to.data() : window;
+}
+
 bool waits(QWidget* widget, QEvent* event, bool held) {
   Queue& q = queue();
-  // What the handling of a delivered key sends on (a rewritten key) is
-  // part of that key.
-  if (q.delivering) return false;
   QWidget* window = widget->window();
+  if (Passer* p = passerOf(window)) {
+    // What acts (Return, Escape) is the start window's, held or not.
+    // Its window is gone again: the start window's own, as any key.
+    if (!typing(*event) || (p->passed && !p->to)) return false;
+    q.waiting.push_back({p->passed ? p->to : QPointer<QWidget>(), std::unique_ptr<QEvent>(event->clone()), true,
+                         !p->passed});
+    if (p->passed) schedule();
+    return true;
+  }
   if (held) {
     // Also while a control that takes no text has the focus for a moment
     // (the first in the tab order, before the window's activation puts the
     // focus into its box): the delivery decides by the box then.
     if (!typing(*event)) return false;
   } else {
-    bool behind = false;
-    for (const Waiting& w : q.waiting) behind = behind || w.window == window;
+    // Behind what waits for the window, and behind the key being delivered
+    // to it: this one came while that key's handling let events through.
+    bool behind = delivers(window);
+    for (const Waiting& w : q.waiting) behind = behind || (!w.forNext && w.window == window);
     if (!behind) return false;
   }
   q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held});
@@ -154,6 +297,24 @@ bool waits(QWidget* widget, QEvent* event, bool held) {
   return true;
 }
 
+bool dropsRelease(const QKeyEvent& key) {
+  if (key.isAutoRepeat()) return false;
+  Queue& q = queue();
+  const int id = physicalKeyOf(key);
+  if (key.type() == QEvent::KeyRelease) return q.droppedPresses.remove(id);
+  // A key cannot go down again before it came up: unless the release of
+  // the dropped press still waits here, it came the ordinary way and took
+  // nothing with it. The new stroke's release is its own.
+  const bool releaseWaits = std::any_of(q.waiting.begin(), q.waiting.end(), [id](const Waiting& w) {
+    const QKeyEvent* k = keyOf(w.event.get());
+    return stroke(k, QEvent::KeyRelease) && physicalKeyOf(*k) == id;
+  });
+  if (key.type() == QEvent::KeyPress && !releaseWaits) q.droppedPresses.remove(id);
+  return false;
+}
+
 bool delivering(const QEvent* event) { return event && event == queue().delivering; }
+
+bool pending() { return !queue().waiting.empty(); }
 
 }  // namespace platform::typeahead

@@ -8,9 +8,18 @@
 // login shows keeps every letter. Keys that act (Return, Escape, Alt and
 // function keys, a key on a button) and clicks are held as before: a key
 // typed for the window underneath never answers this one unseen.
+//
+// The keys of a window are one stream: while anything typed into it waits,
+// or is being delivered, a later key goes in behind it, also one that comes
+// while the handling of a delivered key lets events through; a window that
+// key's handling opens and waits for gets its own typing meanwhile. A
+// start window (a splash) passes its typing on: what is typed while it is
+// up waits for the next form that shows and goes into that form's box once
+// its own hold has passed, ahead of what is typed there later.
 #include <functional>
 
 class QEvent;
+class QKeyEvent;
 class QWidget;
 
 namespace platform::typeahead {
@@ -18,14 +27,42 @@ namespace platform::typeahead {
 // Whether `window` still holds its input; set once by the event routing.
 void setHoldTest(std::function<bool(const QWidget* window)> holds);
 
+// What is typed into `window` goes to the next form that shows (Form::
+// passTypingOn).
+void passOn(QWidget* window);
+
+// A form's window is showing. True when it takes what was typed into the
+// start windows before it (it is none itself): the typing that waited for
+// a window is this window's now.
+bool appears(QWidget* window);
+
+// `window` passes its typing on (passOn).
+bool startWindow(const QWidget* window);
+
+// Typing into `window` waits for a form yet to come.
+bool passesOn(const QWidget* window);
+
+// The window that takes the typing that reaches `window`: the window the
+// start window passed it on to, else `window` itself.
+QWidget* receiverOf(QWidget* window);
+
 // A key or text event on its way to `widget` (the focus widget of its
 // window). `held`: the window holds its input now. True when the event
-// waits here: typing into a text box while held, or any key or text event
-// for a window whose waiting typing has not been delivered yet (it goes in
-// behind). The caller then drops it from its way.
+// waits here: typing into a text box while held, typing into a start
+// window, or any key or text event for a window whose waiting typing has
+// not all been delivered yet (it goes in behind). The caller then drops it
+// from its way.
 bool waits(QWidget* widget, QEvent* event, bool held);
+
+// A key event that comes the ordinary way: a press starts a new stroke of
+// its key; true for the release of a press that waited and found no box to
+// take it (dropped with it).
+bool dropsRelease(const QKeyEvent& key);
 
 // The event is one this queue delivers now: it passes every hold.
 bool delivering(const QEvent* event);
+
+// Typing still waits to be delivered (for tests).
+bool pending();
 
 }  // namespace platform::typeahead

@@ -1,12 +1,17 @@
 #include "platform/testsupport/keyburst.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/typeahead.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
+#include <deque>
 
 namespace testsupport {
 
@@ -133,6 +138,143 @@ bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QSt
   deliverQueuedKeys();
   platform::setNewWindowInputHold(0);
   return held;
+}
+
+namespace {
+
+struct KeyStroke {
+  QEvent::Type type;
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  QString text;
+};
+
+// The events of the keys as the keyboard sends them, Shift around a capital.
+std::deque<KeyStroke> strokesOf(const QString& keys) {
+  std::deque<KeyStroke> strokes;
+  for (const QChar c : keys) {
+    Qt::KeyboardModifiers modifiers;
+    const int key = keyOfCharacter(c, modifiers);
+    const bool shifted = modifiers & Qt::ShiftModifier;
+    if (shifted) strokes.push_back({QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier, QString()});
+    strokes.push_back({QEvent::KeyPress, key, modifiers, QString(c)});
+    strokes.push_back({QEvent::KeyRelease, key, modifiers, QString(c)});
+    if (shifted) strokes.push_back({QEvent::KeyRelease, Qt::Key_Shift, Qt::ShiftModifier, QString()});
+  }
+  return strokes;
+}
+
+QObject* keyboardTarget() {
+  if (QWidget* focus = QApplication::focusWidget()) return focus;
+  return QApplication::activeWindow();
+}
+
+}  // namespace
+
+struct TypistFromFirstWindow::State : QObject {
+  std::deque<KeyStroke> strokes;
+  Way way;
+  bool started = false;
+  bool ticking = false;
+  int sent = 0;
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!started && event->type() == QEvent::Show && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+      started = true;
+      tick();
+    }
+    return false;
+  }
+  void tick() {
+    if (ticking || strokes.empty()) return;
+    ticking = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User));
+  }
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    ticking = false;
+    // Until a window has the keyboard, the keys wait.
+    if (!keyboardTarget()) {
+      tick();
+      return true;
+    }
+    if (way.allAtOnce) {
+      QString keys;
+      while (!strokes.empty()) {
+        const KeyStroke k = strokes.front();
+        strokes.pop_front();
+        ++courier().waiting;
+        QCoreApplication::postEvent(&courier(), new QueuedKey(k.type, k.key, k.modifiers, k.text));
+      }
+      return true;
+    }
+    const KeyStroke k = strokes.front();
+    strokes.pop_front();
+    QKeyEvent key(k.type, k.key, k.modifiers, k.text);
+    QCoreApplication::sendEvent(keyboardTarget(), &key);
+    if (++sent == way.endHoldAfter) platform::setNewWindowInputHold(0);
+    tick();
+    return true;
+  }
+};
+
+std::vector<TypistFromFirstWindow::Way> TypistFromFirstWindow::ways() {
+  return {{"held all along", false, 60000, -1},
+          {"the hold ends at the start window", false, 60000, 3},
+          {"the hold ends at the login", false, 60000, 14},
+          {"no hold", false, 0, -1},
+          {"all at once", true, 60000, -1}};
+}
+
+void TypistFromFirstWindow::eachWay(const QString& keys, const std::function<void()>& restart,
+                                    const std::function<void(TypistFromFirstWindow&, const Way&)>& run) {
+  bool first = true;
+  for (const Way& way : ways()) {
+    if (!first) restart();
+    first = false;
+    BusyCores load;
+    TypistFromFirstWindow typist(keys, way);
+    run(typist, way);
+  }
+}
+
+TypistFromFirstWindow::TypistFromFirstWindow(const QString& keys, const Way& way) : state_(std::make_unique<State>()) {
+  state_->strokes = strokesOf(keys);
+  state_->way = way;
+  platform::setNewWindowInputHold(way.holdMs);
+  qApp->installEventFilter(state_.get());
+}
+
+TypistFromFirstWindow::~TypistFromFirstWindow() {
+  qApp->removeEventFilter(state_.get());
+  platform::setNewWindowInputHold(0);
+}
+
+bool TypistFromFirstWindow::finish() {
+  QDeadlineTimer deadline(10000);
+  while ((!state_->strokes.empty() || courier().waiting > 0) && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  const bool allSent = state_->strokes.empty();
+  platform::setNewWindowInputHold(0);
+  while (platform::typeahead::pending() && !deadline.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+  deliverQueuedKeys();
+  return allSent && !platform::typeahead::pending();
+}
+
+BusyCores::BusyCores() {
+  const unsigned cores = std::clamp(std::thread::hardware_concurrency(), 2u, 4u);
+  for (unsigned i = 0; i < cores; ++i)
+    threads_.emplace_back([this] {
+      volatile unsigned long spin = 0;
+      while (!stop_.load(std::memory_order_relaxed)) spin = spin + 1;
+    });
+}
+
+BusyCores::~BusyCores() {
+  stop_ = true;
+  for (std::thread& t : threads_) t.join();
 }
 
 }  // namespace testsupport

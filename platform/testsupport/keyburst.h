@@ -6,7 +6,11 @@
 // still waiting in the queue, as with a real keyboard.
 #include <QString>
 #include <Qt>
+#include <atomic>
 #include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
 
 namespace platform {
 class Form;
@@ -37,5 +41,58 @@ void deliverQueuedKeys();
 // waited out and whatever waited for it delivered too. True when the
 // window still held its input as the keys came.
 bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QString& keys, int holdMs = 300);
+
+// A pupil who types as soon as the program shows anything: from the moment
+// the program's first window shows, the keys go one by one, one at each
+// pass of the event loop (far faster than any window's hold lets typing
+// through), to the window the desktop has active then; or all at once,
+// every key waiting at the first pass (`allAtOnce`). A capital goes with
+// Shift down before it and up after it, as the keyboard sends it. The
+// windows hold their input for `holdMs` from the start; the hold ends
+// (everywhere) after `endHoldAfter` key events, or once every key has gone.
+class TypistFromFirstWindow {
+public:
+  struct Way {
+    const char* name;
+    bool allAtOnce = false;
+    int holdMs = 0;
+    int endHoldAfter = -1;
+  };
+  // The ways a test runs: held all along, the hold ending at the start
+  // window and at the login, no hold, all at once.
+  static std::vector<Way> ways();
+  // `run` once for each way, with its typist armed, beside busy loops on the
+  // cores (a loaded machine); `restart` before each run but the first makes
+  // the program's next start a fresh one.
+  static void eachWay(const QString& keys, const std::function<void()>& restart,
+                      const std::function<void(TypistFromFirstWindow& typist, const Way& way)>& run);
+
+  TypistFromFirstWindow(const QString& keys, const Way& way);
+  ~TypistFromFirstWindow();
+  TypistFromFirstWindow(const TypistFromFirstWindow&) = delete;
+  TypistFromFirstWindow& operator=(const TypistFromFirstWindow&) = delete;
+  // Runs the event loop until every key has gone, ends the hold and lets
+  // what waited for it be delivered. False when a key found no window.
+  bool finish();
+
+  struct State;
+
+private:
+  std::unique_ptr<State> state_;
+};
+
+// Busy loops on the machine's cores while it lives: the case beside it runs
+// on a loaded machine.
+class BusyCores {
+public:
+  BusyCores();
+  ~BusyCores();
+  BusyCores(const BusyCores&) = delete;
+  BusyCores& operator=(const BusyCores&) = delete;
+
+private:
+  std::atomic<bool> stop_{false};
+  std::vector<std::thread> threads_;
+};
 
 }  // namespace testsupport

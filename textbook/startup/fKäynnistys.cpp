@@ -88,6 +88,8 @@ fKäynnistys::fKäynnistys()
       lbIlmoitus(*this),
       lbInfo(*this) {
   setBorderStyle(0);
+  // A user types her name as soon as the program shows anything.
+  passTypingOn();
   Move(0, 0, 7770, 4845);
   Timer1.setInterval(500);
   Timer1.setEnabled(false);  // the load switches it on once it has run

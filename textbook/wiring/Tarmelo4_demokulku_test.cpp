@@ -1071,6 +1071,35 @@ TEST_F(Tarmelo4_demokulku, ANameTypedAsSoonAsTheLoginShowsIsWhole) {
   EXPECT_EQ(viestit, QStringList{});
 }
 
+// "Aino Korhonen" typed from the moment the start form shows, through its
+// progress steps and the hand-over to the login, on a loaded machine, in
+// each of the typist's ways: every letter lands in the name box, once and
+// in order.
+TEST_F(Tarmelo4_demokulku, ANameTypedFromTheStartFormOnIsWholeAndInOrder) {
+  const auto alusta = [this] {
+    TearDown();
+    SetUp();
+  };
+  testsupport::TypistFromFirstWindow::eachWay(QStringLiteral("Aino Korhonen"), alusta, [](auto& kirjoittaja, const auto& tapa) {
+    SCOPED_TRACE(tapa.name);
+    Tarmelo4_kulku::Käynnistä(QString());
+    // The steps' timers, each with the keys that come meanwhile.
+    for (int i = 0; i < 40; ++i) {
+      fKäynnistys* alku = platform::forms::Loaded<fKäynnistys>();
+      if (!alku) break;
+      if (alku->TimerQUIT.Enabled()) alku->TimerQUIT_Timer();
+      else alku->Timer1_Timer();
+      platform::DoEvents();
+    }
+    EXPECT_TRUE(kirjoittaja.finish());
+    tarmelo::frmKirjautuminen* k = platform::forms::Loaded<tarmelo::frmKirjautuminen>();
+    ASSERT_NE(k, nullptr);
+    EXPECT_EQ(k->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+    EXPECT_EQ(k->txtSalasana.Text(), QString());
+  });
+  EXPECT_EQ(viestit, QStringList{});
+}
+
 // A click on a greyed button of the fresh login, as the desktop clicks,
 // leaves the keyboard in the name box: the next letter lands there.
 TEST_F(Tarmelo4_demokulku, AClickOnAGreyedLoginButtonLeavesTheKeyboardInTheNameBox) {

@@ -27,6 +27,8 @@ Ikkuna::Ikkuna()
   setBorderStyle(platform::border::None);
   setShowInTaskbar(false);
   setKeyPreview(true);
+  // A pupil types her name as soon as the program shows anything.
+  passTypingOn();
   setBackColor(0xFFFFFF);
   setFontName(QStringLiteral("Arial"));
   setFontSize(8.25);

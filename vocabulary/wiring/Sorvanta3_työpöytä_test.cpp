@@ -266,6 +266,25 @@ TEST_F(Sorvanta3_työpöydällä, heti_kirjautumisen_näkyessä_kirjoitettu_nimi
   EXPECT_EQ(platform::forms::Loaded<FA>()->Nimi.Text(), u"Aino Korhonen");
 }
 
+// "Aino Korhonen" typed from the moment the start window shows, through
+// the hand-over to the login, on a loaded machine, in each of the
+// typist's ways: every letter lands in the name box, once and in order.
+TEST_F(Sorvanta3_työpöydällä, aloitusikkunasta_asti_kirjoitettu_nimi_tulee_kokonaan_ja_järjestyksessä) {
+  const auto alusta = [this] {
+    TearDown();
+    SetUp();
+  };
+  testsupport::TypistFromFirstWindow::eachWay(u"Aino Korhonen"_s, alusta, [](auto& kirjoittaja, const auto& tapa) {
+    SCOPED_TRACE(tapa.name);
+    platform::forms::Load<Startti::Ikkuna>();
+    ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); }));
+    EXPECT_TRUE(kirjoittaja.finish());
+    FA* fa = platform::forms::Loaded<FA>();
+    ASSERT_NE(fa, nullptr);
+    EXPECT_EQ(fa->Nimi.Text(), u"Aino Korhonen"_s);
+  });
+}
+
 // A click on a greyed button of the login, as the desktop clicks, leaves
 // the keyboard in the name box: the next letter lands there.
 TEST_F(Sorvanta3_työpöydällä, harmaan_napin_napsautus_jättää_näppäimistön_nimikenttään) {

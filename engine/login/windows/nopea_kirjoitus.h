@@ -5,8 +5,8 @@
 // over), each case with the pupils it needs on disk; the boxes must hold
 // every character in order and the password must open the login. And a new
 // pupil made from the keyboard in one burst; a name typed as soon as the
-// login shows, and a click on a greyed button, which leaves the keyboard
-// in the name box.
+// login shows, or from the splash on, and a click on a greyed button,
+// which leaves the keyboard in the name box.
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/login/windows/frmKirjautuminen.h"
@@ -82,6 +82,23 @@ inline void Tarkista_heti_näkyvään(const std::function<void()>& käynnistä) 
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(piti) << "the login no longer held its input as the keys came";
   EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+}
+
+// "Aino Korhonen" typed from the moment the program's first window (its
+// splash) shows, in each of the typist's ways, on a loaded machine:
+// `käynnistä` starts the program to its login, `alusta` makes the next
+// start a fresh one. Every letter lands in the name box, once and in order.
+inline void Tarkista_ensimmäisestä_ikkunasta(const std::function<void()>& käynnistä,
+                                            const std::function<void()>& alusta) {
+  testsupport::TypistFromFirstWindow::eachWay(QStringLiteral("Aino Korhonen"), alusta, [&](auto& kirjoittaja, const auto& tapa) {
+    SCOPED_TRACE(tapa.name);
+    käynnistä();
+    EXPECT_TRUE(kirjoittaja.finish());
+    frmKirjautuminen* w = platform::forms::Loaded<frmKirjautuminen>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+    EXPECT_EQ(w->txtSalasana.Text(), QString());
+  });
 }
 
 // Each button the fresh login shows greyed, clicked as the desktop clicks:

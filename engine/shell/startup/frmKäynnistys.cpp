@@ -33,6 +33,8 @@ frmKäynnistys::frmKäynnistys()
   setBorderStyle(platform::border::None);
   setShowInTaskbar(false);
   setControlBox(false);
+  // A pupil types her name as soon as the program shows anything.
+  passTypingOn();
   // The start picture's size (480 x 320 pixels).
   Move(0, 0, 7200, 4800);
   centreOnScreen();
