@@ -53,6 +53,12 @@ void nameKind(QWidget* window) {
   if (handle->handle()) handle->destroy();
 }
 
+bool askFullScreen(QWidget* window) {
+  if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return false;
+  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  return true;
+}
+
 SizeHints withAspect(SizeHints hints, QSize proportion) {
   const bool keep = !proportion.isEmpty();
   hints[flagsWord] = keep ? hints[flagsWord] | aspectFlag : hints[flagsWord] & ~aspectFlag;
@@ -90,10 +96,11 @@ xcb_window_t nativeWindow(QWidget* widget) {
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+// The atom of `name`; with `known`, none unless the server knows it already.
+xcb_atom_t atom(xcb_connection_t* c, const char* name, bool known = false) {
+  const auto length = static_cast<std::uint16_t>(std::strlen(name));
   const Reply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-      &std::free);
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, known ? 1 : 0, length, name), nullptr), &std::free);
   return reply ? reply->atom : noAtom;
 }
 
@@ -115,6 +122,13 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
   return reply ? reply->root : noWindow;
 }
 
+// A request to the desktop, which watches its screen's root.
+void sendToRoot(xcb_connection_t* c, xcb_window_t root, const xcb_client_message_event_t& message) {
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
 // A window not yet shown: the desktop sets the frame it will give as the
 // window's property, at once, when it offers that at all.
 void askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
@@ -128,9 +142,7 @@ void askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
   message.format = 32;
   message.window = window;
   message.type = request;
-  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  sendToRoot(c, root, message);
 }
 
 }  // namespace
@@ -187,11 +199,30 @@ QMargins frameExtents(QWidget* window) {
   return QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
 }
 
+bool askActive(QWidget* window, std::uint32_t time) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c && window ? nativeWindow(window) : noWindow;
+  const xcb_window_t root = id != noWindow ? rootOf(c, id) : noWindow;
+  const xcb_atom_t active = root != noWindow ? atom(c, "_NET_ACTIVE_WINDOW", true) : noAtom;
+  if (active == noAtom) return false;
+  // From an application (source 1), with the time it was asked at.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = active;
+  message.data.data32[0] = 1;
+  message.data.data32[1] = time;
+  sendToRoot(c, root, message);
+  return true;
+}
+
 #else
 
 void keepAspect(QWidget*, QSize) {}
 void showNormally(QWidget*) {}
 QMargins frameExtents(QWidget*) { return {}; }
+bool askActive(QWidget*, std::uint32_t) { return false; }
 
 #endif
 

@@ -1,8 +1,9 @@
 #pragma once
 // What a window tells the X11 desktop, and asks of it, beyond Qt's own
-// calls: the proportion it keeps while the pupil sizes it, and the frame
-// (title bar and edges) the desktop puts around it. Elsewhere (offscreen,
-// Wayland) there is nothing to tell and the frame is none.
+// calls: its kind, the proportion it keeps while the pupil sizes it, the
+// frame (title bar and edges) the desktop puts around it, its activation;
+// and the full screen a Wayland desktop is asked for. Elsewhere (offscreen)
+// there is nothing to tell and the frame is none.
 #include <QMargins>
 #include <QSize>
 #include <array>
@@ -21,6 +22,20 @@ namespace platform::desktop {
 // it for a window about to be shown, placed by then, so that its native
 // window is made with its size.
 void nameKind(QWidget* window);
+
+// Asks the desktop to show `window` full screen when it is shown, where a
+// program cannot keep a place and size of its own against the desktop
+// (Wayland): the desktop then neither moves it nor sizes it, nor draws a
+// title over it. Elsewhere the program keeps them itself and nothing is
+// asked. True when asked.
+bool askFullScreen(QWidget* window);
+
+// Asks the X11 desktop to make `window` active, as the click at `time` (X
+// server time; 0: any time) that started a program may: a desktop that
+// prevents focus stealing compares it with the pupil's last input. The
+// request goes to the root of the window's own screen. False without X11 or
+// a native window.
+bool askActive(QWidget* window, std::uint32_t time);
 
 // The words of a window's size hints (WM_NORMAL_HINTS).
 using SizeHints = std::array<std::uint32_t, 18>;

@@ -58,19 +58,16 @@ void belongTo(QWidget* window, QWidget* owner) {
   if (handle && handle->transientParent() != parent) handle->setTransientParent(parent);
 }
 
-bool askFullScreen(QWidget* window) {
-  if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return false;
-  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-  return true;
+QWidget* widgetOf(const QWindow* window) {
+  if (!window) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w;
+  return nullptr;
 }
 
 QWidget* ownerOf(const QWidget* window) {
   const QWindow* handle = window ? window->windowHandle() : nullptr;
-  const QWindow* parent = handle ? handle->transientParent() : nullptr;
-  if (!parent) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowHandle() == parent) return w;
-  return nullptr;
+  return widgetOf(handle ? handle->transientParent() : nullptr);
 }
 
 }  // namespace platform::desktop

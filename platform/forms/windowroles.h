@@ -9,6 +9,7 @@
 // Wayland one names nothing, so the box or feedback can open under the
 // full-screen exercise that waits for it.
 class QWidget;
+class QWindow;
 
 namespace platform::desktop {
 
@@ -26,11 +27,7 @@ void belongTo(QWidget* window, QWidget* owner);
 // The window `window` was told it belongs to, or null.
 QWidget* ownerOf(const QWidget* window);
 
-// Asks the desktop to show `window` full screen when it is shown, where a
-// program cannot keep a place and size of its own against the desktop
-// (Wayland): the desktop then neither moves it nor sizes it, nor draws a
-// title over it. Elsewhere the program keeps them itself and nothing is
-// asked. True when asked.
-bool askFullScreen(QWidget* window);
+// The top-level widget whose window system window is `window`, or null.
+QWidget* widgetOf(const QWindow* window);
 
 }  // namespace platform::desktop
