@@ -352,6 +352,13 @@ void Form::Show(int modal) {
   };
   Form* owner = forms::activeForm();
   if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
+  if (appearing && modalBox_ != (modal && opensAsBox())) {
+    // A box of its owner, for this showing: the desktop sizes it no more
+    // than the runtime's borderless box could be sized (applyGeometry);
+    // shown without a modal loop, it is the form it was.
+    modalBox_ = !modalBox_;
+    if (!fixedSize()) applySizeLimits();
+  }
   applyTabOrder();
   applyGeometry(pixelGeometry());
   if (firstShow) {
@@ -367,12 +374,6 @@ void Form::Show(int modal) {
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
   if (appearing) {
-    if (modal && opensAsBox()) {
-      // A box of its owner: the desktop sizes it no more than the runtime's
-      // borderless box could be sized.
-      modalBox_ = true;
-      window_->setFixedSize(pixelGeometry().size());
-    }
     if (fullScreen_) desktop::askFullScreen(window_);
     desktop::nameKind(window_);
     desktop::belongTo(window_, opensOverOwner(modal) ? desktop::ownerFor(window_) : nullptr);

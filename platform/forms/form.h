@@ -225,7 +225,7 @@ private:
   int borderStyle_ = border::Sizable;
   bool fullScreen_ = false;
   bool ownSize_ = false;
-  bool modalBox_ = false;  // shown modally as a borderless box: fixed size
+  bool modalBox_ = false;  // shown modally now as a borderless box: fixed size
   int windowState_ = windowstate::Normal;
   int stateBeforeMinimise_ = windowstate::Normal;
   bool keyPreview_ = false;
