@@ -59,6 +59,19 @@ bool askFullScreen(QWidget* window) {
   return true;
 }
 
+bool ownerNamedByQt(Qt::WindowType type) {
+  switch (type) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+    case Qt::ToolTip:
+    case Qt::Drawer:
+    case Qt::Popup: return true;
+    default: return false;
+  }
+}
+
 SizeHints withAspect(SizeHints hints, QSize proportion) {
   const bool keep = !proportion.isEmpty();
   hints[flagsWord] = keep ? hints[flagsWord] | aspectFlag : hints[flagsWord] & ~aspectFlag;
@@ -199,6 +212,17 @@ QMargins frameExtents(QWidget* window) {
   return QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
 }
 
+void nameOwner(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c ? nativeWindow(window) : noWindow;
+  if (id == noWindow || ownerNamedByQt(window->windowType())) return;
+  const QWindow* parent = window->windowHandle()->transientParent();
+  if (!parent || !parent->handle()) return;
+  const auto owner = static_cast<xcb_window_t>(parent->winId());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
+  xcb_flush(c);
+}
+
 bool askActive(QWidget* window, std::uint32_t time) {
   xcb_connection_t* c = connection();
   const xcb_window_t id = c && window ? nativeWindow(window) : noWindow;
@@ -217,12 +241,52 @@ bool askActive(QWidget* window, std::uint32_t time) {
   return true;
 }
 
+bool mapAgain(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c && window && window->isVisible() ? nativeWindow(window) : noWindow;
+  if (id == noWindow) return false;
+  // A window mapped unmaps for every desktop, a reparenting one too; no
+  // synthetic notice is needed.
+  xcb_unmap_window(c, id);
+  xcb_map_window(c, id);
+  xcb_flush(c);
+  return true;
+}
+
 #else
 
 void keepAspect(QWidget*, QSize) {}
 void showNormally(QWidget*) {}
 QMargins frameExtents(QWidget*) { return {}; }
+void nameOwner(QWidget*) {}
 bool askActive(QWidget*, std::uint32_t) { return false; }
+bool mapAgain(QWidget*) { return false; }
+
+#endif
+
+#if defined(ORVI_HAVE_XCB)
+
+WindowNews windowNews(const QByteArray& eventType, const void* message) {
+  if (eventType != "xcb_generic_event_t" || !message) return {};
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & 0x7f) {
+    case XCB_FOCUS_IN: {
+      const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+      // The focus that only follows the pointer, and the one a grab moves
+      // for its time, are no desktop's choice (Qt passes the first over too).
+      if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB ||
+          focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+        return {};
+      return {WindowNews::Focused, focus->event};
+    }
+    case XCB_MAP_NOTIFY: return {WindowNews::Mapped, static_cast<const xcb_map_notify_event_t*>(message)->window};
+    default: return {};
+  }
+}
+
+#else
+
+WindowNews windowNews(const QByteArray&, const void*) { return {}; }
 
 #endif
 

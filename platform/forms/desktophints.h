@@ -1,11 +1,13 @@
 #pragma once
 // What a window tells the X11 desktop, and asks of it, beyond Qt's own
 // calls: its kind, the proportion it keeps while the pupil sizes it, the
-// frame (title bar and edges) the desktop puts around it, its activation;
-// and the full screen a Wayland desktop is asked for. Elsewhere (offscreen)
-// there is nothing to tell and the frame is none.
+// window it belongs to, the frame (title bar and edges) the desktop puts
+// around it, its activation; and the full screen a Wayland desktop is asked
+// for. Elsewhere (offscreen) there is nothing to tell and the frame is none.
+#include <QByteArray>
 #include <QMargins>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 #include <array>
 #include <cstdint>
 
@@ -30,12 +32,37 @@ void nameKind(QWidget* window);
 // asked. True when asked.
 bool askFullScreen(QWidget* window);
 
+// Whether Qt's X11 platform names the window a window of this type belongs
+// to (WM_TRANSIENT_FOR) itself: it does for dialogs, tool windows and the
+// like, never for a plain window.
+bool ownerNamedByQt(Qt::WindowType type);
+
+// Names to the X11 desktop the window `window` belongs to (its transient
+// parent, windowroles.h) where Qt does not (ownerNamedByQt). Qt clears the
+// name each time it shows the window: call after each show.
+void nameOwner(QWidget* window);
+
 // Asks the X11 desktop to make `window` active, as the click at `time` (X
 // server time; 0: any time) that started a program may: a desktop that
 // prevents focus stealing compares it with the pupil's last input. The
 // request goes to the root of the window's own screen. False without X11 or
 // a native window.
 bool askActive(QWidget* window, std::uint32_t time);
+
+// What a native event that Qt passes on (its `eventType` and message) tells
+// of an X11 window: the desktop gave it the input focus, or mapped it.
+struct WindowNews {
+  enum Kind { None, Focused, Mapped };
+  Kind kind = None;
+  std::uint32_t window = 0;
+};
+// Nothing for any other event, and without X11.
+WindowNews windowNews(const QByteArray& eventType, const void* message);
+
+// Withdraws the shown `window` from the X11 desktop and maps it again: a
+// desktop that raises a window only when it appears (sway's X server) then
+// shows it on top, and focused. False without X11 or a mapped window.
+bool mapAgain(QWidget* window);
 
 // The words of a window's size hints (WM_NORMAL_HINTS).
 using SizeHints = std::array<std::uint32_t, 18>;

@@ -352,6 +352,7 @@ void Form::Show(int modal) {
   };
   Form* owner = forms::activeForm();
   if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
+  desktop::keepModalInFront();
   if (appearing && modalBox_ != (modal && opensAsBox())) {
     // A box of its owner, for this showing: the desktop sizes it no more
     // than the runtime's borderless box could be sized (applyGeometry);
@@ -382,6 +383,9 @@ void Form::Show(int modal) {
     if (!window_->isMinimized()) desktop::showNormally(window_);
   }
   window_->show();
+  // Qt names the owner of a dialog or tool window to X11, not of a plain
+  // window (the report): the desktop would keep it above nothing.
+  if (appearing) desktop::nameOwner(window_);
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();

@@ -1,12 +1,18 @@
 #include "platform/forms/windowroles.h"
 
+#include "platform/forms/desktophints.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <chrono>
 
 namespace platform::desktop {
 
@@ -63,6 +69,74 @@ QWidget* widgetOf(const QWindow* window) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->windowHandle() == window) return w;
   return nullptr;
+}
+
+namespace {
+
+QWidget* blockerOfWindow(const QWindow* window) {
+  QWidget* modal = topLevel(QApplication::activeModalWidget());
+  const QWindow* modalWindow = modal && modal->isVisible() ? modal->windowHandle() : nullptr;
+  return window && modalWindow && !within(window, modalWindow) ? modal : nullptr;
+}
+
+// Watches the desktop's activations (keepModalInFront).
+class ModalInFront : public QObject, public QAbstractNativeEventFilter {
+public:
+  ModalInFront() {
+    // Qt's Wayland and other platforms activate a blocked window as any.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+      if (QWidget* modal = blockerOfWindow(window)) handOn(modal);
+    });
+  }
+
+  // X11: Qt hands a blocked window's focus on to the modal window itself,
+  // before any widget hears of it; the desktop may still have raised the
+  // blocked one over it.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    const desktop::WindowNews news = desktop::windowNews(eventType, message);
+    if (news.kind == desktop::WindowNews::Mapped && news.window == remapped_) remapped_ = 0;
+    if (news.kind != desktop::WindowNews::Focused) return false;
+    // The focus the desktop gives back while the modal window is away
+    // being shown anew is no pupil's click.
+    if (remapped_ && std::chrono::steady_clock::now() < remappedUntil_) return false;
+    QWidget* modal = blockerOfWindow(nativeWindow(news.window));
+    if (!modal) return false;
+    QTimer::singleShot(0, modal, [this, modal = QPointer<QWidget>(modal)] {
+      QWindow* handle = modal ? modal->windowHandle() : nullptr;
+      // One that is not up yet comes up on top.
+      if (!handle || !handle->isExposed() || QApplication::activeModalWidget() != modal) return;
+      if (!desktop::mapAgain(modal)) return;
+      remapped_ = static_cast<std::uint32_t>(handle->winId());
+      remappedUntil_ = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    });
+    return false;
+  }
+
+private:
+  static void handOn(QWidget* modal) {
+    QTimer::singleShot(0, modal, [modal = QPointer<QWidget>(modal)] {
+      if (modal && QApplication::activeModalWidget() == modal && modal->isVisible()) modal->activateWindow();
+    });
+  }
+  static QWindow* nativeWindow(std::uint32_t id) {
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && w->winId() == id) return w;
+    return nullptr;
+  }
+
+  std::uint32_t remapped_ = 0;
+  std::chrono::steady_clock::time_point remappedUntil_{};
+};
+
+}  // namespace
+
+QWidget* blockerOf(const QWidget* window) { return window ? blockerOfWindow(window->window()->windowHandle()) : nullptr; }
+
+void keepModalInFront() {
+  static ModalInFront* keeper = nullptr;
+  if (keeper || !qApp) return;
+  keeper = new ModalInFront;
+  qApp->installNativeEventFilter(keeper);
 }
 
 QWidget* ownerOf(const QWidget* window) {

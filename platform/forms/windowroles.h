@@ -30,4 +30,17 @@ QWidget* ownerOf(const QWidget* window);
 // The top-level widget whose window system window is `window`, or null.
 QWidget* widgetOf(const QWindow* window);
 
+// The modal window that keeps `window` from input now: the active modal
+// one, unless `window` is that one or belongs to it. Null when none.
+QWidget* blockerOf(const QWidget* window);
+
+// A window that a modal window blocks hands its activation on to the modal
+// one whenever the desktop activates it anyway (sway lets a click on a
+// window raise it over its box and focus it; the box would then wait
+// unseen and the program look frozen): the modal window is activated, and
+// on X11, where Qt asks for that itself, shown anew, which puts it on top
+// on a desktop that raises a window only when it appears. Once per
+// program; the forms call it when they show.
+void keepModalInFront();
+
 }  // namespace platform::desktop
