@@ -487,6 +487,15 @@ bool Form::returnKeyboard() {
   return true;
 }
 
+void Form::windowActivated() {
+  // A desktop gives full screen to one window at a time: a full-screen form
+  // made active again with no modal window over it asks for it again (the
+  // main menu lost it to the exercise shown over it, whichever window was
+  // the active one when the exercise opened).
+  if (fullScreen_ && !desktop::blockerOf(window_)) desktop::askFullScreen(window_);
+  returnKeyboard();
+}
+
 void Form::focusTakenByClick(QWidget* widget) {
   if (keyboardHolder_ && takesNoKeys(widget, window_)) returnKeyboard();
 }

@@ -198,7 +198,7 @@ public:
   void setUnloading(bool on) { unloading_ = on; }
   void applyTabOrder();
   // The window became the active one (the desktop's activation).
-  void windowActivated() { returnKeyboard(); }
+  void windowActivated();
   // A click put the focus on `widget`, a widget of this window.
   void focusTakenByClick(QWidget* widget);
 
