@@ -59,6 +59,8 @@ bool askFullScreen(QWidget* window) {
   return true;
 }
 
+bool raisesOnlyNewWindows(const QByteArray& windowManagerName) { return windowManagerName == "wlroots wm"; }
+
 bool ownerNamedByQt(Qt::WindowType type) {
   switch (type) {
     case Qt::Dialog:
@@ -241,16 +243,58 @@ bool askActive(QWidget* window, std::uint32_t time) {
   return true;
 }
 
-bool mapAgain(QWidget* window) {
+QByteArray windowManagerName() {
   xcb_connection_t* c = connection();
-  const xcb_window_t id = c && window && window->isVisible() ? nativeWindow(window) : noWindow;
-  if (id == noWindow) return false;
-  // A window mapped unmaps for every desktop, a reparenting one too; no
-  // synthetic notice is needed.
+  const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+  if (!screen) return {};
+  const std::vector<std::uint32_t> check =
+      words(c, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+  if (check.empty()) return {};
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, check[0], atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr),
+      &std::free);
+  if (!reply || reply->format != 8) return {};
+  return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                    xcb_get_property_value_length(reply.get()));
+}
+
+std::optional<Withdrawal> withdraw(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c && window ? nativeWindow(window) : noWindow;
+  const xcb_window_t root = id != noWindow ? rootOf(c, id) : noWindow;
+  const xcb_atom_t state = root != noWindow ? atom(c, "_NET_WM_STATE") : noAtom;
+  if (state == noAtom) return std::nullopt;
+  Withdrawal withdrawal{id, words(c, id, state, XCB_ATOM_ATOM, 32)};
   xcb_unmap_window(c, id);
-  xcb_map_window(c, id);
+  // And a notice to the root, for a desktop that has it unmapped already.
+  xcb_unmap_notify_event_t notice{};
+  notice.response_type = XCB_UNMAP_NOTIFY;
+  notice.event = root;
+  notice.window = id;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&notice));
   xcb_flush(c);
-  return true;
+  return withdrawal;
+}
+
+bool withdrawn(std::uint32_t window) {
+  xcb_connection_t* c = connection();
+  const xcb_atom_t state = c && window ? atom(c, "WM_STATE") : noAtom;
+  if (state == noAtom) return true;
+  const std::vector<std::uint32_t> read = words(c, window, state, state, 1);
+  return read.empty() || read[0] == 0;
+}
+
+void mapAgain(const Withdrawal& withdrawal) {
+  xcb_connection_t* c = connection();
+  const xcb_atom_t state = c && withdrawal.window ? atom(c, "_NET_WM_STATE") : noAtom;
+  if (state == noAtom) return;
+  if (!withdrawal.states.empty())
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, withdrawal.window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(withdrawal.states.size()), withdrawal.states.data());
+  xcb_map_window(c, withdrawal.window);
+  xcb_flush(c);
 }
 
 #else
@@ -260,7 +304,10 @@ void showNormally(QWidget*) {}
 QMargins frameExtents(QWidget*) { return {}; }
 void nameOwner(QWidget*) {}
 bool askActive(QWidget*, std::uint32_t) { return false; }
-bool mapAgain(QWidget*) { return false; }
+QByteArray windowManagerName() { return {}; }
+std::optional<Withdrawal> withdraw(QWidget*) { return std::nullopt; }
+bool withdrawn(std::uint32_t) { return true; }
+void mapAgain(const Withdrawal&) {}
 
 #endif
 
@@ -280,6 +327,8 @@ WindowNews windowNews(const QByteArray& eventType, const void* message) {
       return {WindowNews::Focused, focus->event};
     }
     case XCB_MAP_NOTIFY: return {WindowNews::Mapped, static_cast<const xcb_map_notify_event_t*>(message)->window};
+    case XCB_PROPERTY_NOTIFY:
+      return {WindowNews::PropertyChanged, static_cast<const xcb_property_notify_event_t*>(message)->window};
     default: return {};
   }
 }

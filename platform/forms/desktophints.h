@@ -10,6 +10,8 @@
 #include <QtCore/qnamespace.h>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -50,19 +52,45 @@ void nameOwner(QWidget* window);
 bool askActive(QWidget* window, std::uint32_t time);
 
 // What a native event that Qt passes on (its `eventType` and message) tells
-// of an X11 window: the desktop gave it the input focus, or mapped it.
+// of an X11 window: the desktop gave it the input focus, mapped it, or a
+// property of it changed.
 struct WindowNews {
-  enum Kind { None, Focused, Mapped };
+  enum Kind { None, Focused, Mapped, PropertyChanged };
   Kind kind = None;
   std::uint32_t window = 0;
 };
 // Nothing for any other event, and without X11.
 WindowNews windowNews(const QByteArray& eventType, const void* message);
 
-// Withdraws the shown `window` from the X11 desktop and maps it again: a
-// desktop that raises a window only when it appears (sway's X server) then
-// shows it on top, and focused. False without X11 or a mapped window.
-bool mapAgain(QWidget* window);
+// The name the X11 desktop's window manager gives itself, empty without one.
+QByteArray windowManagerName();
+
+// Whether the X11 window manager of this name raises a window only when it
+// appears: wlroots' (sway's X server) keeps no window above the one it
+// belongs to, raises the window clicked on over its box, and raises none
+// on request.
+bool raisesOnlyNewWindows(const QByteArray& windowManagerName);
+
+// A window withdrawn from the X11 desktop to be mapped again, and the
+// states (_NET_WM_STATE) it had, which the desktop clears as it lets it go.
+struct Withdrawal {
+  std::uint32_t window = 0;
+  std::vector<std::uint32_t> states;
+};
+
+// Withdraws the shown `window` from the X11 desktop as a client does
+// (ICCCM): map it again (mapAgain) once the desktop has let it go
+// (withdrawn). Nothing without X11 or a native window.
+std::optional<Withdrawal> withdraw(QWidget* window);
+
+// Whether the X11 desktop has let a withdrawn window go (its WM_STATE is
+// withdrawn or gone).
+bool withdrawn(std::uint32_t window);
+
+// Maps a withdrawn window again with the states it had: a desktop that
+// raises a window only when it appears (sway's X server) shows it on top
+// then, and focused.
+void mapAgain(const Withdrawal& withdrawal);
 
 // The words of a window's size hints (WM_NORMAL_HINTS).
 using SizeHints = std::array<std::uint32_t, 18>;

@@ -234,8 +234,9 @@ TEST_F(WindowRolesTest, TheOwnerOfAWindowIsNamedToTheXDesktop) {
 
 // What the X server's events tell: the window the desktop gave the focus
 // (not the focus that follows the pointer, nor a grab's), the window
-// mapped; nothing from another event or another platform's.
-TEST(WindowNews, TheDesktopsFocusAndMapsAreTold) {
+// mapped, the window whose property changed; nothing from another event or
+// another platform's.
+TEST(WindowNews, TheDesktopsFocusMapsAndPropertiesAreTold) {
 #if __has_include(<xcb/xcb.h>)
   const auto event = [](std::uint8_t type, std::uint8_t detail, std::uint32_t window, std::uint8_t mode) {
     // As the X server sends them: type, detail, sequence, window, mode.
@@ -274,9 +275,22 @@ TEST(WindowNews, TheDesktopsFocusAndMapsAreTold) {
   EXPECT_EQ(desktop::windowNews(x11, mapped.data()).kind, desktop::WindowNews::Mapped);
   EXPECT_EQ(desktop::windowNews(x11, mapped.data()).window, window);
   EXPECT_EQ(desktop::windowNews("windows_generic_MSG", mapped.data()).kind, desktop::WindowNews::None);
+  // A property notice: type, pad, sequence, window, atom.
+  std::array<std::uint8_t, 32> changed{};
+  changed[0] = 28;
+  std::memcpy(&changed[4], &window, 4);
+  EXPECT_EQ(desktop::windowNews(x11, changed.data()).kind, desktop::WindowNews::PropertyChanged);
+  EXPECT_EQ(desktop::windowNews(x11, changed.data()).window, window);
 #else
   GTEST_SKIP() << "built without X11";
 #endif
+}
+
+// Only the window manager of sway's X server raises the window clicked on
+// over its box and no box on request: only there is a box shown anew.
+TEST(WindowNews, OnlySwaysXWindowManagerRaisesOnlyNewWindows) {
+  EXPECT_TRUE(desktop::raisesOnlyNewWindows("wlroots wm"));
+  for (const char* name : {"Mutter", "Openbox", "KWin", "Xfwm4", ""}) EXPECT_FALSE(desktop::raisesOnlyNewWindows(name));
 }
 
 TEST_F(WindowRolesTest, PrintDialogBelongsToTheWindowThatPrints) {
