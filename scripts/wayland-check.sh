@@ -11,11 +11,15 @@
 # as the desktop's full screen) and keeps it when the desktop asks to resize
 # or move it; a desktop close asks its question in a box that stands over
 # the window (natively shown over the full-screen one, on the X server also
-# focused, and named transient for it); a second start, given the desktop's
-# leave (an activation token, a startup id), brings the running copy's
-# workspace and window forward. Without sway and Xwayland it says so and
-# skips (exit 77). sway refuses root: as root the desktop and the programs
-# run as the user `nobody`.
+# focused, named transient for it and drawn over it); a second start, given
+# the desktop's leave (an activation token, a startup id), brings the
+# running copy's workspace and window forward. Pelvio3's help book, end
+# feedback and progress report, and Lindro's screen help, stand over their
+# windows the same way, the feedback and the report again after a click on
+# the window beside them; natively the main menus are full screen again
+# after an exercise. Without sway and Xwayland it says so and skips (exit
+# 77). sway refuses root: as root the desktop and the programs run as the
+# user `nobody`.
 set -uo pipefail
 dist=$(cd "${1:?dist folder}" && pwd); shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -126,6 +130,9 @@ if command -v wayland-scanner >/dev/null && command -v cc >/dev/null && command 
     clicks=yes
 fi
 click() { session "$work/pointer" "$@"; }
+# A keyboard resting on the seat, as on any machine: wtype's own come and
+# go with each call, and a seat left without one gives no window the keys.
+if [ -n "$clicks" ]; then session wtype -s 3600000 >/dev/null 2>&1 & echo $! >"$work/keyboard.pid"; fi
 # wtype's first key of a call is lost: a Shift goes first.
 type_text() { session wtype -k Shift_L "$1"; sleep 0.4; }
 press() { session wtype -k Shift_L -k "$1"; sleep 0.4; }
@@ -157,29 +164,134 @@ wait_windows() {  # wait_windows APP COUNT
   for _ in $(seq 150); do [ "$(windows "$1" | wc -l)" -ge "$2" ] && return 0; sleep 0.1; done; return 1
 }
 
-# Pelvio3: a new pupil solves the first exercise; its end feedback opens
-# over the full-screen exercise.
-feedback_over_exercise() {
-  if [ -z "$clicks" ]; then echo "  skip the end feedback: no virtual pointer or wtype"; return; fi
-  rm -rf "$work/dist/pelvio3/Users"/* "$work/home/.local"
-  session env "${platform[@]}" "$bin" >"$work/$program-$way-feedback.log" 2>&1 & echo $! >"$work/run.pid"
-  for _ in $(seq 100); do windows "$app" | grep -q "Käyttäjätiedot" && break; sleep 0.1; done
-  sleep 2
-  read -r id ws x y w h fs foc vis tf win pid shell name < <(windows "$app" | head -1); echo "$pid" >"$work/program.pid"
+# Pelvio3: a new pupil opens the help book over the first exercise, solves
+# the exercise and clicks on it beside its end feedback, goes back to the
+# menu and does the same with the progress report over the menu. Each
+# window stands over the one it belongs to, and is over it again after the
+# click (sway raises and focuses the window clicked on); natively the menu
+# is full screen again after the exercise.
+windows_over_owners() {
+  if [ -z "$clicks" ]; then echo "  skip the windows over their owners: no virtual pointer or wtype"; return; fi
+  start_anew "Käyttäjätiedot"
   type_text Ville; click 373 598 486 609; type_text abc; press Return; sleep 0.5; type_text abc; press Return; sleep 1
   click 373 534; sleep 3
   click 60 58; sleep 1; click 230 58; sleep 3
+  local exercise exercise_win menu menu_win
+  read -r exercise exercise_win < <(windows "$app" | awk -F'\t' '$3 == 0 && $4 == 0 && $5 == 1024 {c = $1; w = $11} END {print c, w}')
+  # The help book (its button at the bottom right).
+  click 978 740
+  read_over_then_close "the help book" "ohjekirja" "$exercise_win"
   for word in bor arbetar talar läser; do type_text "$word"; press Return; sleep 0.6; done
-  for _ in $(seq 50); do windows "$app" | grep -q "Loppupalaute" && break; sleep 0.1; done
-  sleep 1
-  local exercise_win
-  exercise_win=$(windows "$app" | awk -F'\t' '$7 == 1 || ($3 == 0 && $4 == 0 && $5 == 1024) {w = $11} END {print w}')
-  if read -r id ws x y w h fs foc vis tf win pid2 shell name < <(windows "$app" | grep "Loppupalaute"); then
+  if wait_named "Loppupalaute"; then
     over_owner "the end feedback" "$exercise_win"
+    over_again "the end feedback" "Loppupalaute" "$exercise"
+    # Its back button, after a first press in it (the first press after the
+    # pointer's jump into another window is the X server's to lose).
+    click 600 548 248 548
+    for _ in $(seq 30); do windows "$app" | grep -q "Loppupalaute" || break; sleep 0.1; done
   else
     check "the end feedback opens" 1
   fi
+  # Back to the menu.
+  click 44 740
+  for _ in $(seq 30); do windows "$app" | grep -q "Päävalikko" && break; sleep 0.1; done
+  read -r menu menu_win < <(windows "$app" | awk -F'\t' '$14 ~ /Päävalikko/ {print $1, $11}')
+  menu_full_screen_again
+  # The progress report (its button beside the settings).
+  click 865 740
+  if wait_named "Tilanneraportti"; then
+    over_owner "the report" "$menu_win"
+    over_again "the report" "Tilanneraportti" "$menu"
+  else
+    check "the report opens" 1
+  fi
   stop_program
+}
+
+# Lindro: a new pupil opens exercise 13 of the first section; its screen
+# help opens over it as it comes up. Back in the menu, natively the menu is
+# full screen again.
+screen_help_over_exercise() {
+  if [ -z "$clicks" ]; then echo "  skip the screen help: no virtual pointer or wtype"; return; fi
+  start_anew "Käyttäjätietosi"
+  type_text Eetu; click 527 516 640 511; type_text abc; press Return; sleep 0.5; type_text abc; press Return; sleep 1
+  click 527 452; sleep 3
+  click 358 230; sleep 2; click 600 615
+  local exercise_win
+  for _ in $(seq 50); do windows "$app" | grep -q "Täydennä teksti" && break; sleep 0.1; done
+  exercise_win=$(windows "$app" | awk -F'\t' '$14 ~ /Täydennä teksti/ {print $11}')
+  read_over_then_close "the screen help" "Näytön ohje" "$exercise_win"
+  click 44 740; sleep 2
+  menu_full_screen_again
+  stop_program
+}
+
+# Starts the program anew, for a new pupil, and waits for its window named NAME.
+start_anew() {  # start_anew NAME
+  rm -rf "$work/dist/$program/Users"/* "$work/home/.local"
+  session env "${platform[@]}" "$bin" >"$work/$program-$way-anew.log" 2>&1 & echo $! >"$work/run.pid"
+  for _ in $(seq 100); do windows "$app" | grep -q "$1" && break; sleep 0.1; done
+  sleep 2
+  read -r id ws x y w h fs foc vis tf win pid shell name < <(windows "$app" | head -1); echo "$pid" >"$work/program.pid"
+}
+
+# Natively the main menu is the desktop's full screen again after an
+# exercise (the exercise had it meanwhile).
+menu_full_screen_again() {
+  [ "$way" = native ] || return 0
+  for _ in $(seq 30); do windows "$app" | awk -F'\t' '$14 ~ /Päävalikko/ && $7 == 1 {f = 1} END {exit !f}' && break; sleep 0.1; done
+  windows "$app" | awk -F'\t' '$14 ~ /Päävalikko/ && $7 == 1 {f = 1} END {exit !f}'
+  check "the menu is the desktop's full screen again after the exercise" $?
+}
+
+# The window named NAME stands over its owner; Esc closes it (natively
+# after a click into it, as sway gives it no keys over a full-screen one).
+read_over_then_close() {  # read_over_then_close WHAT NAME OWNER_X_WINDOW
+  if wait_named "$2"; then
+    over_owner "$1" "$3"
+    [ "$way" = native ] && click 500 400
+    press Escape
+  else
+    check "$1 opens" 1
+  fi
+}
+
+# Waits for the window named NAME, then reads it (x y w h foc vis tf ...).
+wait_named() {
+  for _ in $(seq 50); do windows "$app" | grep -qF "$1" && break; sleep 0.1; done
+  sleep 1
+  id=; name=
+  read -r id ws x y w h fs foc vis tf win pid2 shell name < <(windows "$app" | grep -F "$1" | tail -1)
+  [ -n "${id:-}" ] && [[ $name == *"$1"* ]]
+}
+
+# A click on the window that the one named NAME belongs to, beside it: the
+# window is over its owner again and takes the keys; on the X server sway
+# draws it over the owner (after it among the floating windows).
+over_again() {  # over_again WHAT NAME OWNER_CON
+  click 900 120
+  local over=1
+  for _ in $(seq 30); do
+    id=0; foc=0; vis=0
+    read -r id ws x y w h fs foc vis tf win pid2 shell name < <(windows "$app" | grep -F "$2" | tail -1)
+    over=0; [ "$way" = xwayland ] && { drawn_over "$id" "$3"; over=$?; }
+    [ "$foc" = 1 ] && [ "$over" = 0 ] && break; sleep 0.1
+  done
+  check "$1 is over its window again after a click on that window (focused $foc, drawn over it $((1 - over)))" \
+    "$([ "$foc" = 1 ] && [ "$vis" = 1 ] && [ "$over" = 0 ]; echo $?)"
+}
+
+# 0 when container A is drawn over container B: after it among the floating
+# windows of their workspace.
+drawn_over() {  # drawn_over A B
+  session swaymsg -t get_tree | python3 -c '
+import json, sys
+a, b = int(sys.argv[1]), int(sys.argv[2])
+def walk(n):
+    f = [c["id"] for c in n.get("floating_nodes", [])]
+    if a in f and b in f: sys.exit(0 if f.index(a) > f.index(b) else 1)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []): walk(c)
+walk(json.load(sys.stdin)); sys.exit(1)' "$1" "$2"
 }
 
 stop_program() {
@@ -188,15 +300,20 @@ stop_program() {
   for _ in $(seq 30); do [ -z "$(windows "$app")" ] && break; sleep 0.1; done
 }
 
-# The window just read (x y w h foc vis tf) stands over its owner, shown (a
-# window a full-screen one hides is not); on the X server it also has the
-# focus and names the owner as its transient parent.
+# The window just read (id x y w h foc vis tf) stands over its owner, shown
+# (a window a full-screen one hides is not); on the X server it also has the
+# focus, names the owner as its transient parent and is drawn over it.
 over_owner() {  # over_owner WHAT OWNER_X_WINDOW
   local inside
   inside=$([ "$x" -ge 0 ] && [ $((x + w)) -le 1024 ] && [ "$y" -ge 0 ] && [ $((y + h)) -le 768 ] && [ "$w" -lt 1024 ]; echo $?)
   check "$1 stands over its window, shown ($vis)" "$([ "$inside" = 0 ] && [ "$vis" = 1 ]; echo $?)"
-  [ "$way" = xwayland ] && check "and takes the keys (focused $foc), transient for its window ($tf = $2)" \
-    "$([ "$foc" = 1 ] && [ "$tf" = "$2" ]; echo $?)"
+  if [ "$way" = xwayland ]; then
+    local owner over
+    owner=$(windows "$app" | awk -F'\t' -v w="$2" '$11 == w {print $1}')
+    drawn_over "$id" "${owner:-0}"; over=$?
+    check "and takes the keys (focused $foc), transient for its window ($tf = $2), drawn over it ($((1 - over)))" \
+      "$([ "$foc" = 1 ] && [ "$tf" = "$2" ] && [ "$over" = 0 ]; echo $?)"
+  fi
   return 0
 }
 
@@ -267,7 +384,8 @@ for program in "${programs[@]}"; do
       check "a desktop close asks in a box" 1
     fi
     stop_program
-    [ "$program" = pelvio3 ] && feedback_over_exercise
+    [ "$program" = pelvio3 ] && windows_over_owners
+    [ "$program" = lindro ] && screen_help_over_exercise
   done
 done
 echo "wayland-check ${programs[0]} ${ways[0]}: $((checks - failures)) passed, $failures failed"

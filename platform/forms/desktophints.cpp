@@ -53,6 +53,27 @@ void nameKind(QWidget* window) {
   if (handle->handle()) handle->destroy();
 }
 
+bool askFullScreen(QWidget* window) {
+  if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return false;
+  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+  return true;
+}
+
+bool raisesOnlyNewWindows(const QByteArray& windowManagerName) { return windowManagerName == "wlroots wm"; }
+
+bool ownerNamedByQt(Qt::WindowType type) {
+  switch (type) {
+    case Qt::Dialog:
+    case Qt::Sheet:
+    case Qt::Tool:
+    case Qt::SplashScreen:
+    case Qt::ToolTip:
+    case Qt::Drawer:
+    case Qt::Popup: return true;
+    default: return false;
+  }
+}
+
 SizeHints withAspect(SizeHints hints, QSize proportion) {
   const bool keep = !proportion.isEmpty();
   hints[flagsWord] = keep ? hints[flagsWord] | aspectFlag : hints[flagsWord] & ~aspectFlag;
@@ -90,10 +111,11 @@ xcb_window_t nativeWindow(QWidget* widget) {
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
-xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+// The atom of `name`; with `known`, none unless the server knows it already.
+xcb_atom_t atom(xcb_connection_t* c, const char* name, bool known = false) {
+  const auto length = static_cast<std::uint16_t>(std::strlen(name));
   const Reply<xcb_intern_atom_reply_t> reply(
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr),
-      &std::free);
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, known ? 1 : 0, length, name), nullptr), &std::free);
   return reply ? reply->atom : noAtom;
 }
 
@@ -115,6 +137,13 @@ xcb_window_t rootOf(xcb_connection_t* c, xcb_window_t window) {
   return reply ? reply->root : noWindow;
 }
 
+// A request to the desktop, which watches its screen's root.
+void sendToRoot(xcb_connection_t* c, xcb_window_t root, const xcb_client_message_event_t& message) {
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&message));
+  xcb_flush(c);
+}
+
 // A window not yet shown: the desktop sets the frame it will give as the
 // window's property, at once, when it offers that at all.
 void askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
@@ -128,9 +157,7 @@ void askFrameExtents(xcb_connection_t* c, xcb_window_t window) {
   message.format = 32;
   message.window = window;
   message.type = request;
-  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                 reinterpret_cast<const char*>(&message));
-  xcb_flush(c);
+  sendToRoot(c, root, message);
 }
 
 }  // namespace
@@ -187,11 +214,128 @@ QMargins frameExtents(QWidget* window) {
   return QMargins(px(e[0]), px(e[2]), px(e[1]), px(e[3]));
 }
 
+void nameOwner(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c ? nativeWindow(window) : noWindow;
+  if (id == noWindow || ownerNamedByQt(window->windowType())) return;
+  const QWindow* parent = window->windowHandle()->transientParent();
+  if (!parent || !parent->handle()) return;
+  const auto owner = static_cast<xcb_window_t>(parent->winId());
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &owner);
+  xcb_flush(c);
+}
+
+bool askActive(QWidget* window, std::uint32_t time) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c && window ? nativeWindow(window) : noWindow;
+  const xcb_window_t root = id != noWindow ? rootOf(c, id) : noWindow;
+  const xcb_atom_t active = root != noWindow ? atom(c, "_NET_ACTIVE_WINDOW", true) : noAtom;
+  if (active == noAtom) return false;
+  // From an application (source 1), with the time it was asked at.
+  xcb_client_message_event_t message{};
+  message.response_type = XCB_CLIENT_MESSAGE;
+  message.format = 32;
+  message.window = id;
+  message.type = active;
+  message.data.data32[0] = 1;
+  message.data.data32[1] = time;
+  sendToRoot(c, root, message);
+  return true;
+}
+
+QByteArray windowManagerName() {
+  xcb_connection_t* c = connection();
+  const xcb_screen_t* screen = c ? xcb_setup_roots_iterator(xcb_get_setup(c)).data : nullptr;
+  if (!screen) return {};
+  const std::vector<std::uint32_t> check =
+      words(c, screen->root, atom(c, "_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 1);
+  if (check.empty()) return {};
+  const Reply<xcb_get_property_reply_t> reply(
+      xcb_get_property_reply(
+          c, xcb_get_property(c, 0, check[0], atom(c, "_NET_WM_NAME"), atom(c, "UTF8_STRING"), 0, 64), nullptr),
+      &std::free);
+  if (!reply || reply->format != 8) return {};
+  return QByteArray(static_cast<const char*>(xcb_get_property_value(reply.get())),
+                    xcb_get_property_value_length(reply.get()));
+}
+
+std::optional<Withdrawal> withdraw(QWidget* window) {
+  xcb_connection_t* c = connection();
+  const xcb_window_t id = c && window ? nativeWindow(window) : noWindow;
+  const xcb_window_t root = id != noWindow ? rootOf(c, id) : noWindow;
+  const xcb_atom_t state = root != noWindow ? atom(c, "_NET_WM_STATE") : noAtom;
+  if (state == noAtom) return std::nullopt;
+  Withdrawal withdrawal{id, words(c, id, state, XCB_ATOM_ATOM, 32)};
+  xcb_unmap_window(c, id);
+  // And a notice to the root, for a desktop that has it unmapped already.
+  xcb_unmap_notify_event_t notice{};
+  notice.response_type = XCB_UNMAP_NOTIFY;
+  notice.event = root;
+  notice.window = id;
+  xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&notice));
+  xcb_flush(c);
+  return withdrawal;
+}
+
+bool withdrawn(std::uint32_t window) {
+  xcb_connection_t* c = connection();
+  const xcb_atom_t state = c && window ? atom(c, "WM_STATE") : noAtom;
+  if (state == noAtom) return true;
+  const std::vector<std::uint32_t> read = words(c, window, state, state, 1);
+  return read.empty() || read[0] == 0;
+}
+
+void mapAgain(const Withdrawal& withdrawal) {
+  xcb_connection_t* c = connection();
+  const xcb_atom_t state = c && withdrawal.window ? atom(c, "_NET_WM_STATE") : noAtom;
+  if (state == noAtom) return;
+  if (!withdrawal.states.empty())
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, withdrawal.window, state, XCB_ATOM_ATOM, 32,
+                        static_cast<std::uint32_t>(withdrawal.states.size()), withdrawal.states.data());
+  xcb_map_window(c, withdrawal.window);
+  xcb_flush(c);
+}
+
 #else
 
 void keepAspect(QWidget*, QSize) {}
 void showNormally(QWidget*) {}
 QMargins frameExtents(QWidget*) { return {}; }
+void nameOwner(QWidget*) {}
+bool askActive(QWidget*, std::uint32_t) { return false; }
+QByteArray windowManagerName() { return {}; }
+std::optional<Withdrawal> withdraw(QWidget*) { return std::nullopt; }
+bool withdrawn(std::uint32_t) { return true; }
+void mapAgain(const Withdrawal&) {}
+
+#endif
+
+#if defined(ORVI_HAVE_XCB)
+
+WindowNews windowNews(const QByteArray& eventType, const void* message) {
+  if (eventType != "xcb_generic_event_t" || !message) return {};
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & 0x7f) {
+    case XCB_FOCUS_IN: {
+      const auto* focus = static_cast<const xcb_focus_in_event_t*>(message);
+      // The focus that only follows the pointer, and the one a grab moves
+      // for its time, are no desktop's choice (Qt passes the first over too).
+      if (focus->detail == XCB_NOTIFY_DETAIL_POINTER || focus->mode == XCB_NOTIFY_MODE_GRAB ||
+          focus->mode == XCB_NOTIFY_MODE_UNGRAB)
+        return {};
+      return {WindowNews::Focused, focus->event};
+    }
+    case XCB_MAP_NOTIFY: return {WindowNews::Mapped, static_cast<const xcb_map_notify_event_t*>(message)->window};
+    case XCB_PROPERTY_NOTIFY:
+      return {WindowNews::PropertyChanged, static_cast<const xcb_property_notify_event_t*>(message)->window};
+    default: return {};
+  }
+}
+
+#else
+
+WindowNews windowNews(const QByteArray&, const void*) { return {}; }
 
 #endif
 

@@ -1,12 +1,17 @@
 #pragma once
 // What a window tells the X11 desktop, and asks of it, beyond Qt's own
-// calls: the proportion it keeps while the pupil sizes it, and the frame
-// (title bar and edges) the desktop puts around it. Elsewhere (offscreen,
-// Wayland) there is nothing to tell and the frame is none.
+// calls: its kind, the proportion it keeps while the pupil sizes it, the
+// window it belongs to, the frame (title bar and edges) the desktop puts
+// around it, its activation; and the full screen a Wayland desktop is asked
+// for. Elsewhere (offscreen) there is nothing to tell and the frame is none.
+#include <QByteArray>
 #include <QMargins>
 #include <QSize>
+#include <QtCore/qnamespace.h>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -21,6 +26,71 @@ namespace platform::desktop {
 // it for a window about to be shown, placed by then, so that its native
 // window is made with its size.
 void nameKind(QWidget* window);
+
+// Asks the desktop to show `window` full screen when it is shown, where a
+// program cannot keep a place and size of its own against the desktop
+// (Wayland): the desktop then neither moves it nor sizes it, nor draws a
+// title over it. Elsewhere the program keeps them itself and nothing is
+// asked. True when asked.
+bool askFullScreen(QWidget* window);
+
+// Whether Qt's X11 platform names the window a window of this type belongs
+// to (WM_TRANSIENT_FOR) itself: it does for dialogs, tool windows and the
+// like, never for a plain window.
+bool ownerNamedByQt(Qt::WindowType type);
+
+// Names to the X11 desktop the window `window` belongs to (its transient
+// parent, windowroles.h) where Qt does not (ownerNamedByQt). Qt clears the
+// name each time it shows the window: call after each show.
+void nameOwner(QWidget* window);
+
+// Asks the X11 desktop to make `window` active, as the click at `time` (X
+// server time; 0: any time) that started a program may: a desktop that
+// prevents focus stealing compares it with the pupil's last input. The
+// request goes to the root of the window's own screen. False without X11 or
+// a native window.
+bool askActive(QWidget* window, std::uint32_t time);
+
+// What a native event that Qt passes on (its `eventType` and message) tells
+// of an X11 window: the desktop gave it the input focus, mapped it, or a
+// property of it changed.
+struct WindowNews {
+  enum Kind { None, Focused, Mapped, PropertyChanged };
+  Kind kind = None;
+  std::uint32_t window = 0;
+};
+// Nothing for any other event, and without X11.
+WindowNews windowNews(const QByteArray& eventType, const void* message);
+
+// The name the X11 desktop's window manager gives itself, empty without one.
+QByteArray windowManagerName();
+
+// Whether the X11 window manager of this name raises a window only when it
+// appears: wlroots' (sway's X server) keeps no window above the one it
+// belongs to, raises the window clicked on over its box, and raises none
+// on request.
+bool raisesOnlyNewWindows(const QByteArray& windowManagerName);
+
+// A window withdrawn from the X11 desktop to be mapped again, and the
+// states (_NET_WM_STATE) it had, which the desktop clears as it lets it go.
+struct Withdrawal {
+  std::uint32_t window = 0;
+  std::vector<std::uint32_t> states;
+};
+
+// Withdraws the shown `window` from the X11 desktop as a client does
+// (ICCCM): map it again (mapAgain) once the desktop has let it go
+// (withdrawn). Nothing without X11 or a native window.
+std::optional<Withdrawal> withdraw(QWidget* window);
+
+// Whether the X11 desktop has let a withdrawn window go (its WM_STATE is
+// withdrawn or gone).
+bool withdrawn(std::uint32_t window);
+
+// Maps a withdrawn window again with the states it had: a desktop that
+// raises a window only when it appears (sway's X server) shows it on top
+// then, and focused.
+void mapAgain(const Withdrawal& withdrawal);
 
 // The words of a window's size hints (WM_NORMAL_HINTS).
 using SizeHints = std::array<std::uint32_t, 18>;

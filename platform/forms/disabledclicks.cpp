@@ -1,5 +1,7 @@
 #include "platform/forms/disabledclicks.h"
 
+#include "platform/forms/windowroles.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPointer>
@@ -21,9 +23,7 @@ protected:
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
     if (!event->spontaneous() || !watched->isWindowType()) return false;
     auto* window = static_cast<QWindow*>(watched);
-    QWidget* top = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-      if (w->windowHandle() == window) top = w;
+    QWidget* top = desktop::widgetOf(window);
     if (!top) return false;
     QWidget* hit = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (!hit || hit->isEnabled()) return false;

@@ -363,6 +363,14 @@ void Form::Show(int modal) {
   };
   Form* owner = forms::activeForm();
   if (modal && !modalLoop_) window_->setWindowModality(Qt::ApplicationModal);
+  desktop::keepModalInFront();
+  if (appearing && modalBox_ != (modal && opensAsBox())) {
+    // A box of its owner, for this showing: the desktop sizes it no more
+    // than the runtime's borderless box could be sized (applyGeometry);
+    // shown without a modal loop, it is the form it was.
+    modalBox_ = !modalBox_;
+    if (!fixedSize()) applySizeLimits();
+  }
   applyTabOrder();
   applyGeometry(pixelGeometry());
   if (firstShow) {
@@ -378,12 +386,6 @@ void Form::Show(int modal) {
   // would then get none.
   if (QWidget* holder = pointerHolder(); holder && holder->window() != window_) releasePointer(holder);
   if (appearing) {
-    if (modal && opensAsBox()) {
-      // A box of its owner: the desktop sizes it no more than the runtime's
-      // borderless box could be sized.
-      modalBox_ = true;
-      window_->setFixedSize(pixelGeometry().size());
-    }
     if (fullScreen_) desktop::askFullScreen(window_);
     desktop::nameKind(window_);
     desktop::belongTo(window_, opensOverOwner(modal) ? desktop::ownerFor(window_) : nullptr);
@@ -392,6 +394,9 @@ void Form::Show(int modal) {
     if (!window_->isMinimized()) desktop::showNormally(window_);
   }
   window_->show();
+  // Qt names the owner of a dialog or tool window to X11, not of a plain
+  // window (the report): the desktop would keep it above nothing.
+  if (appearing) desktop::nameOwner(window_);
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
@@ -511,6 +516,15 @@ bool Form::returnKeyboard() {
   if (!takesNoKeys(now, window_)) return false;
   widget->setFocus(Qt::OtherFocusReason);
   return true;
+}
+
+void Form::windowActivated() {
+  // A desktop gives full screen to one window at a time: a full-screen form
+  // made active again with no modal window over it asks for it again (the
+  // main menu lost it to the exercise shown over it, whichever window was
+  // the active one when the exercise opened).
+  if (fullScreen_ && !desktop::blockerOf(window_)) desktop::askFullScreen(window_);
+  returnKeyboard();
 }
 
 void Form::focusTakenByClick(QWidget* widget) {

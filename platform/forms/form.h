@@ -205,7 +205,7 @@ public:
   void setUnloading(bool on) { unloading_ = on; }
   void applyTabOrder();
   // The window became the active one (the desktop's activation).
-  void windowActivated() { returnKeyboard(); }
+  void windowActivated();
   // A click put the focus on `widget`, a widget of this window.
   void focusTakenByClick(QWidget* widget);
 
@@ -232,7 +232,7 @@ private:
   int borderStyle_ = border::Sizable;
   bool fullScreen_ = false;
   bool ownSize_ = false;
-  bool modalBox_ = false;  // shown modally as a borderless box: fixed size
+  bool modalBox_ = false;  // shown modally now as a borderless box: fixed size
   int windowState_ = windowstate::Normal;
   int stateBeforeMinimise_ = windowstate::Normal;
   bool keyPreview_ = false;

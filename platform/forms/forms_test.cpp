@@ -262,6 +262,35 @@ TEST_F(FormsTest, BorderlessFullScreenCoversTheScreen) {
   EXPECT_EQ(form.widget()->size(), QSize(Screen::WidthPixels() / 2, Screen::HeightPixels() / 2));
 }
 
+// A borderless box out of the taskbar, as the skinned question boxes.
+class frmLaatikko : public LoggingForm {
+public:
+  frmLaatikko() : LoggingForm(QStringLiteral("frmLaatikko")) {
+    setBorderStyle(border::None);
+    setShowInTaskbar(false);
+    Move(0, 0, 4995, 2055);
+  }
+};
+
+// A borderless box shown modally has a fixed size for that showing only:
+// shown again without a modal loop it is the borderless window it was,
+// which the desktop may size.
+TEST_F(FormsTest, ABoxIsOfAFixedSizeOnlyWhileItIsShownModally) {
+  auto& laatikko = forms::Load<frmLaatikko>();
+  const auto kiinteä = [&laatikko] { return laatikko.widget()->minimumSize() == laatikko.widget()->maximumSize(); };
+  bool modaalina = false;
+  QTimer::singleShot(0, [&] {
+    modaalina = kiinteä();
+    laatikko.Hide();
+  });
+  laatikko.Show(1);
+  laatikko.Hide();
+  laatikko.Show();
+  EXPECT_TRUE(modaalina);
+  EXPECT_FALSE(kiinteä());
+  EXPECT_EQ(laatikko.widget()->size(), QSize(333, 137));
+}
+
 // The kind a window names to the desktop (Qt's X11 platform reads it off the
 // native window when it makes it); 8 is the toolbar kind.
 int desktopKind(const Form& form) {

@@ -60,12 +60,16 @@ bool showHelpFile(const QString& localPath) {
   }
   // The help belongs to the window it was asked from (over a modal one, an
   // exercise, to that one): a window of its own would open behind it, and
-  // under a modal one take no input while it runs.
+  // under a modal one take no input while it runs. It is of the dialog kind,
+  // with all its buttons: Qt names the owner of no plain window to X11, and
+  // a tiling desktop floats a dialog over its owner but tiles a plain
+  // window under it.
   if (QWidget* owner = desktop::ownerFor(window); owner && owner != window->parentWidget()) {
     // Where it was, frame and all.
     const QPoint place = window->pos();
     const QSize size = window->size();
-    window->setParent(owner, Qt::Window);
+    window->setParent(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->resize(size);
     window->move(place);
   }

@@ -1,12 +1,18 @@
 #include "platform/forms/windowroles.h"
 
+#include "platform/forms/desktophints.h"
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
+
+#include <optional>
 
 namespace platform::desktop {
 
@@ -58,19 +64,128 @@ void belongTo(QWidget* window, QWidget* owner) {
   if (handle && handle->transientParent() != parent) handle->setTransientParent(parent);
 }
 
-bool askFullScreen(QWidget* window) {
-  if (!window || !QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return false;
-  window->setWindowState(window->windowState() | Qt::WindowFullScreen);
-  return true;
+QWidget* widgetOf(const QWindow* window) {
+  if (!window) return nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->windowHandle() == window) return w;
+  return nullptr;
+}
+
+namespace {
+
+QWidget* blockerOfWindow(const QWindow* window) {
+  QWidget* modal = topLevel(QApplication::activeModalWidget());
+  const QWindow* modalWindow = modal && modal->isVisible() ? modal->windowHandle() : nullptr;
+  return window && modalWindow && !within(window, modalWindow) ? modal : nullptr;
+}
+
+// Watches the desktop's activations (keepModalInFront).
+class ModalInFront : public QObject, public QAbstractNativeEventFilter {
+public:
+  ModalInFront() {
+    // Qt's Wayland and other platforms activate a blocked window as any.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, [](QWindow* window) {
+      if (QWidget* modal = blockerOfWindow(window)) handOn(modal);
+    });
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) qApp->installEventFilter(this);
+  }
+
+  // Natively on Wayland a window's activation counts only once the desktop
+  // shows it: a modal window that comes up without the focus (sway
+  // focuses no window over a full-screen one) asks again then.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Expose || !watched->isWindowType()) return false;
+    auto* window = static_cast<QWindow*>(watched);
+    QWidget* modal = topLevel(QApplication::activeModalWidget());
+    if (window->isExposed() && modal && modal->windowHandle() == window &&
+        !within(QGuiApplication::focusWindow(), window))
+      handOn(modal);
+    return false;
+  }
+
+  // X11: Qt hands a blocked window's focus on to the modal window itself,
+  // before any widget hears of it, and most desktops keep the modal window
+  // above the one it belongs to. Where the desktop raised the blocked one
+  // over it all the same, the modal window is withdrawn and, once the
+  // desktop has let it go, mapped again.
+  bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+    const desktop::WindowNews news = desktop::windowNews(eventType, message);
+    if (!remapping_.window) {
+      if (news.kind == desktop::WindowNews::Focused) focused(news.window);
+      return false;
+    }
+    // While the modal window is away being shown anew, the focus the
+    // desktop gives back to another is no pupil's click.
+    if (news.window != remapping_.window) return false;
+    if (news.kind == desktop::WindowNews::PropertyChanged && !mapped_ && desktop::withdrawn(news.window))
+      mapAgain();
+    else if (news.kind == desktop::WindowNews::Mapped && mapped_)
+      remapping_ = {};
+    return false;
+  }
+
+private:
+  void focused(std::uint32_t id) {
+    QWidget* modal = blockerOfWindow(nativeWindow(id));
+    if (!modal || !desktop::raisesOnlyNewWindows(desktop::windowManagerName())) return;
+    QTimer::singleShot(0, modal, [this, modal = QPointer<QWidget>(modal)] {
+      QWindow* handle = modal ? modal->windowHandle() : nullptr;
+      // One that is not up yet comes up on top.
+      if (!handle || !handle->isExposed() || QApplication::activeModalWidget() != modal || remapping_.window) return;
+      if (std::optional<desktop::Withdrawal> withdrawal = desktop::withdraw(modal)) {
+        remapping_ = *withdrawal;
+        box_ = modal;
+        mapped_ = false;
+        // A desktop that does not say it let the window go has it back
+        // a moment later; one that never maps it again is waited for no
+        // longer.
+        const std::uint32_t id = remapping_.window;
+        QTimer::singleShot(300, this, [this, id] {
+          if (remapping_.window == id && !mapped_) mapAgain();
+        });
+        QTimer::singleShot(1500, this, [this, id] {
+          if (remapping_.window == id) remapping_ = {};
+        });
+      }
+    });
+  }
+  void mapAgain() {
+    mapped_ = true;
+    // Closed meanwhile, it stays away.
+    if (box_ && box_->isVisible()) desktop::mapAgain(remapping_);
+    else remapping_ = {};
+  }
+  static void handOn(QWidget* modal) {
+    QTimer::singleShot(0, modal, [modal = QPointer<QWidget>(modal)] {
+      if (modal && QApplication::activeModalWidget() == modal && modal->isVisible()) modal->activateWindow();
+    });
+  }
+  static QWindow* nativeWindow(std::uint32_t id) {
+    for (QWindow* w : QGuiApplication::allWindows())
+      if (w->handle() && w->winId() == id) return w;
+    return nullptr;
+  }
+
+  // The modal window being shown anew, and whether it is mapped again.
+  desktop::Withdrawal remapping_;
+  QPointer<QWidget> box_;
+  bool mapped_ = false;
+};
+
+}  // namespace
+
+QWidget* blockerOf(const QWidget* window) { return window ? blockerOfWindow(window->window()->windowHandle()) : nullptr; }
+
+void keepModalInFront() {
+  static ModalInFront* keeper = nullptr;
+  if (keeper || !qApp) return;
+  keeper = new ModalInFront;
+  qApp->installNativeEventFilter(keeper);
 }
 
 QWidget* ownerOf(const QWidget* window) {
   const QWindow* handle = window ? window->windowHandle() : nullptr;
-  const QWindow* parent = handle ? handle->transientParent() : nullptr;
-  if (!parent) return nullptr;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->windowHandle() == parent) return w;
-  return nullptr;
+  return widgetOf(handle ? handle->transientParent() : nullptr);
 }
 
 }  // namespace platform::desktop

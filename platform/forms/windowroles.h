@@ -9,6 +9,7 @@
 // Wayland one names nothing, so the box or feedback can open under the
 // full-screen exercise that waits for it.
 class QWidget;
+class QWindow;
 
 namespace platform::desktop {
 
@@ -26,11 +27,20 @@ void belongTo(QWidget* window, QWidget* owner);
 // The window `window` was told it belongs to, or null.
 QWidget* ownerOf(const QWidget* window);
 
-// Asks the desktop to show `window` full screen when it is shown, where a
-// program cannot keep a place and size of its own against the desktop
-// (Wayland): the desktop then neither moves it nor sizes it, nor draws a
-// title over it. Elsewhere the program keeps them itself and nothing is
-// asked. True when asked.
-bool askFullScreen(QWidget* window);
+// The top-level widget whose window system window is `window`, or null.
+QWidget* widgetOf(const QWindow* window);
+
+// The modal window that keeps `window` from input now: the active modal
+// one, unless `window` is that one or belongs to it. Null when none.
+QWidget* blockerOf(const QWidget* window);
+
+// A window that a modal window blocks hands its activation on to the modal
+// one whenever the desktop activates it anyway (sway lets a click on a
+// window raise it over its box and focus it; the box would then wait
+// unseen and the program look frozen): the modal window is activated, and
+// on X11, where Qt asks for that itself, shown anew, which puts it on top
+// on a desktop that raises a window only when it appears. Once per
+// program; the forms call it when they show.
+void keepModalInFront();
 
 }  // namespace platform::desktop
