@@ -10,6 +10,7 @@
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mMain.h"
 #include "engine/shell/tuote.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
@@ -156,6 +157,14 @@ void Harjoitus_päättyi() {
   mHarjoitukset::Tripla_osa = 0;
   Pisteytyksen_palvelut::Tallenna_oppilastiedot();
   Pisteytyksen_palvelut::Päivitä_pistemittari(0, 100);
+}
+
+void Lopeta_työpöydän_mukana() {
+  // The pupil has seen the run's end feedback: its result is hers, as the
+  // exercise window's close would store it. A run she has not finished
+  // stays unscored.
+  if (Harjoitus_aloitettu && Loppupalaute_näytetty) Harjoitus_päättyi();
+  mMain::Lopeta_ohjelma();
 }
 
 }  // namespace mYleisetTolp

@@ -32,6 +32,7 @@
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "engine/wordhit/mOsuma.h"
 #include "engine/wordhit/window/frmOsuma.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mMain.h"
 #include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
@@ -216,8 +217,9 @@ void Kytke() {
   }();
   (void)äänet;
   // A log-out or shut-down of the desktop ends the program as the main
-  // menu's exit does: the pupil's data saved, the textbook told to quit.
-  platform::endWithDesktop([] { mMain::Lopeta_ohjelma(); });
+  // menu's exit does: the pupil's data saved, a finished exercise's result
+  // with it, the textbook told to quit.
+  platform::endWithDesktop(mYleisetTolp::Lopeta_työpöydän_mukana);
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

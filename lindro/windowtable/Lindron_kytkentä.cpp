@@ -9,7 +9,7 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
-#include "engine/shell/mMain.h"
+#include "engine/scoring/mYleisetTolp.h"
 #include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
@@ -35,8 +35,9 @@ void Kytke() {
   Lindro::Harjoitusikkunat::Rekisteröi();
   Lindro::Ilmoita_puuttuvat_ikkunat();
   // A log-out or shut-down of the desktop ends the program as the course
-  // menu's exit does: the pupil's data saved.
-  platform::endWithDesktop([] { mMain::Lopeta_ohjelma(); });
+  // menu's exit does: the pupil's data saved, a finished exercise's result
+  // with it.
+  platform::endWithDesktop(mYleisetTolp::Lopeta_työpöydän_mukana);
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

@@ -314,7 +314,9 @@ private:
     const auto header = wp::readHeader(QByteArray(question, wp::HeaderSize));
     if (!header || header->code != InstanceQuestion || header->length != 0) return false;
     const StartActivation activation = readActivation(c);
-    InstanceServing serving = InstanceServing::Shown;
+    // A copy still starting serves; one that another program started
+    // hidden has nothing to show meanwhile, and says so.
+    InstanceServing serving = program_.hiddenStart ? InstanceServing::OutOfSight : InstanceServing::Shown;
     if (activation.hidden || Clock::now() - started_ >= milliseconds(bounds_.startGraceMs)) {
       const std::optional<InstanceServing> judged = judgeOnMainThread(activation);
       // A main thread that does not answer is a hung copy: nothing is said.

@@ -81,7 +81,8 @@ struct InstanceProgram {
   // that it does not serve, or found its lock taken over. Must not return;
   // empty: endProgram(0).
   std::function<void()> end;
-  // This copy starts hidden: the question it asks says so (InstanceHidden).
+  // This copy starts hidden: the question it asks says so (InstanceHidden),
+  // and during its start grace it serves out of sight.
   bool hiddenStart = false;
 };
 

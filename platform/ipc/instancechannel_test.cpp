@@ -166,6 +166,17 @@ TEST_F(InstanceChannelTest, AHiddenNewcomerIsJudgedDuringTheStartGrace) {
   EXPECT_EQ(first.logged(3).value(2), QStringLiteral("end"));
 }
 
+// A copy that another program started hidden has nothing to show while it
+// is still starting either: a start the user makes then hears so too.
+TEST_F(InstanceChannelTest, ACopyStartedHiddenServesOutOfSightDuringItsStartGrace) {
+  Start first(logs, {QStringLiteral("--hidden"), QStringLiteral("--grace=60000")});
+  ASSERT_EQ(first.logged(), QStringList{QStringLiteral("running")});
+  Start later(logs, {});
+  EXPECT_EQ(later.exitCode(), 4);
+  EXPECT_EQ(later.logged(), QStringList{QStringLiteral("another unseen")});
+  EXPECT_TRUE(first.running());
+}
+
 // A copy that serves with nothing to show says so, and the newcomer can
 // tell the user why nothing came up.
 TEST_F(InstanceChannelTest, ANewcomerHearsThatTheCopyServesOutOfSight) {

@@ -92,4 +92,16 @@ QWidget* keyboardWidget() {
   return nullptr;
 }
 
+void typeIntoBoxesWithClicksBeside(QWidget* panel, const std::vector<std::pair<QWidget*, QString>>& typing) {
+  activate(panel->window());
+  const std::pair<QWidget*, QPoint> beside[] = {{panel->window(), {5, 5}}, {panel, {3, panel->height() - 3}}};
+  for (const auto& [box, text] : typing) {
+    click(box, {4, 4});
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      type(text.mid(i, 1));
+      if (i < 2) click(beside[i].first, beside[i].second);
+    }
+  }
+}
+
 }  // namespace testsupport::desktop

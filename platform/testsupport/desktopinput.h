@@ -8,6 +8,9 @@
 #include <QString>
 #include <Qt>
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace testsupport::desktop {
@@ -28,5 +31,12 @@ void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QStr
 
 // The widget that the next key goes to, or nullptr.
 QWidget* keyboardWidget();
+
+// The user activates the window of `panel` and types each text into its
+// box in turn: she clicks into the box, and after each of the text's first
+// two letters clicks beside the boxes, once on the window's corner and
+// once on the corner of `panel`, before typing on (clicks that take no
+// keys).
+void typeIntoBoxesWithClicksBeside(QWidget* panel, const std::vector<std::pair<QWidget*, QString>>& typing);
 
 }  // namespace testsupport::desktop

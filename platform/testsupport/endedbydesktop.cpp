@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -131,7 +132,10 @@ void waitForDesktopEnd(const QString& folder, const QStringList& files) {
   for (const QString& file : files) line += '\t' + QFileInfo(file).absoluteFilePath().toLocal8Bit();
   std::printf("\n%s\n", line.constData());
   std::fflush(stdout);
-  QCoreApplication::exec();
+  // A case that hands over from inside a modal window waits in a loop of
+  // its own there, as the program would.
+  QEventLoop loop;
+  loop.exec();
   std::fflush(nullptr);
   std::_Exit(3);
 }

@@ -17,8 +17,8 @@ namespace testsupport {
 // True in that process: the case runs the program and hands over.
 bool runsAsEndedProgram();
 // In that process: names the folder whose files the case reads afterwards
-// (and, if it likes, the files by their local paths), then runs the event
-// loop until the program ends.
+// (and, if it likes, the files by their local paths), then runs an event
+// loop until the program ends (also inside a modal window's loop).
 [[noreturn]] void waitForDesktopEnd(const QString& folder, const QStringList& files = {});
 
 struct EndedProgram {

@@ -13,6 +13,7 @@
 #include "platform/forms/formtesting.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/programend.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/foldertree.h"
 #include "textbook/services/Module2_dialogikuvat.h"
 #include "textbook/services/Module2_paketit.h"
@@ -182,6 +183,17 @@ TEST_F(Kirjautuminen, UudenJälkeenKohdistinOnSalasanassa) {
   platform::DoEvents();
   ASSERT_EQ(k.lblOtsikko.Caption(), basRES::Hae_teksti(821));
   EXPECT_EQ(QApplication::focusWidget(), k.txtSalasana.widget());
+}
+
+// A click beside the boxes, on the window's picture or on the panel that
+// holds them, takes no keys: the typing goes on in the box it was going to.
+TEST_F(Kirjautuminen, NapsautusKenttienViereenJättääNäppäimistönKenttään) {
+  frmKirjautuminen& k = Lataa();
+  testsupport::desktop::typeIntoBoxesWithClicksBeside(
+      k.PictureTiedot.widget(),
+      {{k.txtNimi.widget(), QStringLiteral("aino")}, {k.txtSalasana.widget(), QStringLiteral("kissa")}});
+  EXPECT_EQ(k.txtNimi.Text(), u"Aino");
+  EXPECT_EQ(k.txtSalasana.Text(), u"KISSA");
 }
 
 TEST_F(Kirjautuminen, VääräSalasanaEiPäästä) {

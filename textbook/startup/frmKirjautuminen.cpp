@@ -147,6 +147,12 @@ frmKirjautuminen::frmKirjautuminen()
   Kytke_nappi(btnLopeta, &frmKirjautuminen::btnLopeta_MouseUp);
   Kytke_nappi(btnSkini, &frmKirjautuminen::btnSkini_MouseUp);
   Rakenna_olemuspaneeli();
+  // A click beside the boxes (the picture, the panel) leaves the keyboard in
+  // the box the user was typing in; the skin panel has keys of its own.
+  setKeyboardHolder([this]() -> platform::Control* {
+    if (PictureSkini.Visible()) return nullptr;
+    return Salasana_aktiivinen ? &txtSalasana : &txtNimi;
+  });
 }
 
 void frmKirjautuminen::Kytke_nappi(platform::PictureBox& nappi,

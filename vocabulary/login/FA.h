@@ -101,6 +101,8 @@ private:
   void Piirrä_kehykset();
 
   bool aktivoitu_ = false;
+  // The box the pupil types in: the password's, else the name's.
+  bool salasanassa_ = false;
   int puhekellon_tikit_ = 0;
   QString vanha_nimi_, vanha_salasana_;
   int kohdistin_ennen_ = 0, pituus_ennen_ = 0, korjaus_ = 0;

@@ -21,7 +21,10 @@ using Kirjautumisen_värit::Harmaa;
 
 void FA::Kytke_kentät() {
   Nimi.Change = [this] { Nimi_Change(); };
-  Nimi.GotFocus = [this] { Salasanavaihe = 1; };
+  Nimi.GotFocus = [this] {
+    Salasanavaihe = 1;
+    salasanassa_ = false;
+  };
   Nimi.LostFocus = [this] { Nimi_LostFocus(); };
   Nimi.KeyDown = [this](int& KeyCode, int) {
     kohdistin_ennen_ = Nimi.SelStart() + (Nimi.SelLength() > 0 ? 1 : 0);
@@ -37,6 +40,7 @@ void FA::Kytke_kentät() {
     Nimi_Enter();
   };
   Salasana.Change = [this] { Salasana_Change(); };
+  Salasana.GotFocus = [this] { salasanassa_ = true; };
   Salasana.LostFocus = [this] {
     if (Kirjautumistila != 1) Otsikko(Tilan_otsikko());
   };
@@ -45,6 +49,9 @@ void FA::Kytke_kentät() {
     KeyAscii = 0;
     Salasana_Enter();
   };
+  // A click beside the boxes (the picture, the box's panel) leaves the
+  // keyboard in the box the pupil was typing in.
+  setKeyboardHolder([this]() -> platform::Control* { return salasanassa_ ? &Salasana : &Nimi; });
   for (int i = 0; i < 3; ++i) Ch_taso(i).Click = [this, i] { Ch_taso_Click(i); };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/login/Vanhan_muodon_oppilas.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/foldertree.h"
 #include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/modalwindows.h"
@@ -93,6 +94,16 @@ TEST_F(Kirjautuminen, nimi_siistitään_kirjoitettaessa) {
     fa.Nimi.setText(kirjoitettu);
     EXPECT_EQ(fa.Nimi.Text(), odotettu);
   }
+}
+
+// A click beside the boxes, on the window's picture or on the panel that
+// holds them, takes no keys: the typing goes on in the box it was going to.
+TEST_F(Kirjautuminen, napsautus_kenttien_viereen_jättää_näppäimistön_kenttään) {
+  auto& fa = Avaa();
+  testsupport::desktop::typeIntoBoxesWithClicksBeside(
+      fa.Oppilaslaatikko.widget(), {{fa.Nimi.widget(), u"aino"_s}, {fa.Salasana.widget(), u"kala"_s}});
+  EXPECT_EQ(fa.Nimi.Text(), u"Aino"_s);
+  EXPECT_EQ(fa.Salasana.Text().toUpper(), u"KALA"_s);
 }
 
 TEST_F(Kirjautuminen, tyhjä_kirjautuminen_ei_tallenna_mitään) {

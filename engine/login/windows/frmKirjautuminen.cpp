@@ -344,6 +344,12 @@ void frmKirjautuminen::Kytke_tapahtumat() {
   for (platform::TextBox* t : {&txtNimi, &txtSalasana}) mKirjautuminen::Näppäinjono::Vartioi(t->widget());
   Kytke_tasonapit();
   Kytke_olemuspaneeli();
+  // A click beside the boxes (the picture, the panel) leaves the keyboard in
+  // the box the pupil was typing in; the skin panel has keys of its own.
+  setKeyboardHolder([this]() -> platform::Control* {
+    if (PictureSkini.Visible()) return nullptr;
+    return Salasana_aktiivinen ? &txtSalasana : &txtNimi;
+  });
 }
 
 QString frmKirjautuminen::Perusotsikko() const {

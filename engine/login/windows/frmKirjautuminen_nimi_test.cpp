@@ -1,6 +1,7 @@
 // Typing a name: the tidy name, the caret, and the buttons and state as the
 // name reaches an existing pupil or leaves it.
 #include "engine/login/windows/kirjautumistesti.h"
+#include "platform/testsupport/desktopinput.h"
 
 namespace {
 
@@ -170,6 +171,17 @@ TEST_F(Nimitesti, WhileChangingTheButtonsDoNotFollowTheName) {
   EXPECT_EQ(w.btnUusi.Enabled(), uusi);
   EXPECT_TRUE(w.Nimi_muuttunut);
   EXPECT_EQ(w.Tila, 2);
+}
+
+// A click beside the boxes, on the window's picture or on the panel that
+// holds them, takes no keys: what the pupil types next still goes into the
+// box she was typing in, the name or the password.
+TEST_F(Nimitesti, AClickBesideTheBoxesLeavesTheKeyboardInTheBox) {
+  frmKirjautuminen& w = Avaa();
+  testsupport::desktop::typeIntoBoxesWithClicksBeside(
+      w.PictureTiedot.widget(), {{w.txtNimi.widget(), u"aino"_s}, {w.txtSalasana.widget(), u"kissa"_s}});
+  EXPECT_EQ(w.txtNimi.Text(), u"Aino"_s);
+  EXPECT_EQ(w.txtSalasana.Text(), u"KISSA"_s) << "the box keeps a named pupil's password in capitals";
 }
 
 }  // namespace
