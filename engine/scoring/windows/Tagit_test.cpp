@@ -60,6 +60,26 @@ TEST_F(Tagit, linkkikenttänä) {
   EXPECT_EQ(d.fields()[1].data, u"12"_s);
 }
 
+// A plain value takes the colour of the tag it replaces, not that of a link
+// written before it (the report's second best share came out in the
+// topic link's blue above it).
+TEST_F(Tagit, teksti_saa_tagin_värin_eikä_edellisen_linkin) {
+  d.setText(u"<P1>\t<A1>\n<P2>\t<A2>"_s);
+  d.formatText(0, static_cast<int>(d.Text().size()), {.color = 0x123456});
+  mYleisetTolp::Korvaa_tagi(tx, u"<P1>"_s, u"80"_s, 0, 0, 0, 0, 0, QString(), 0, 0);
+  mYleisetTolp::Korvaa_tagi(tx, u"<A1>"_s, u"Verbit"_s, -1, 0, 0, 0xFF0000, -1, u"3"_s, 0, 0);
+  mYleisetTolp::Korvaa_tagi(tx, u"<P2>"_s, u"60"_s, 0, 0, 0, 0, 0, QString(), 0, 0);
+  const QString teksti = d.Text();
+  EXPECT_EQ(d.charFormat(teksti.indexOf(u"80"_s), 2).color, 0x123456);
+  EXPECT_EQ(d.charFormat(teksti.indexOf(u"Verbit"_s), 6).color, 0xFF0000);
+  EXPECT_EQ(d.charFormat(teksti.indexOf(u"60"_s), 2).color, 0x123456);
+  // A template in the text's own colour: the value stays in it too.
+  d.setText(u"<A1>\n<P2>"_s);
+  mYleisetTolp::Korvaa_tagi(tx, u"<A1>"_s, u"Verbit"_s, -1, 0, 0, 0xFF0000, -1, u"3"_s, 0, 0);
+  mYleisetTolp::Korvaa_tagi(tx, u"<P2>"_s, u"60"_s, 0, 0, 0, 0, 0, QString(), 0, 0);
+  EXPECT_EQ(d.charFormat(d.Text().indexOf(u"60"_s), 2).color.value_or(0), 0);
+}
+
 TEST_F(Tagit, tyhjä_korvaus_rivitilassa_poistaa_rivin) {
   d.setText(u"Alku\r\n<LISÄVIHJE>\r\nLoppu"_s);
   mYleisetTolp::Korvaa_tagi(tx, u"<LISÄVIHJE>"_s, QString(), 0, 0, 0, 0, 0, QString(), 1, 0);

@@ -59,6 +59,12 @@ void Alleviivaa(platform::RichTextControl& ohjain, bool päällä) {
   ohjain.document().formatSelection({.underline = päällä});
 }
 
+// The colour of the text found (the tag), as the text control reports it
+// for a selection; the control's own colour where the tag has none.
+std::int32_t Valinnan_väri(const platform::RichTextControl& ohjain) {
+  return ohjain.document().selectionFormat().color.value_or(ohjain.ForeColor());
+}
+
 void Kirjoita_tekstinä(platform::RichTextControl& ohjain, const QString& korvaava, std::int32_t väri,
                        std::int32_t entinen, std::int16_t lihavointi) {
   if (lihavointi == -1) Lihavoi(ohjain);
@@ -93,7 +99,7 @@ void Korvaa_tagi(platform::RichTextControl& ohjain, const QString& tagi, const Q
       const int löytö = Etsi(ohjain, tagi, alku);
       if (löytö < 0) break;
       if (rivitila != 0) Ota_rivinvaihto(ohjain);
-      const std::int32_t entinen = ohjain.ForeColor();
+      const std::int32_t entinen = Valinnan_väri(ohjain);
       if (kenttänä != -1) Kirjoita_tekstinä(ohjain, korvaava, väri, entinen, lihavointi);
       else Kirjoita_kenttänä(ohjain, tagi, korvaava, kenttälaji, kentän_tieto);
       alku = löytö + static_cast<int>(korvaava.size());
@@ -107,7 +113,7 @@ void Korvaa_tagi(platform::RichTextControl& ohjain, const QString& tagi, const Q
       if (löytö >= 0) Aseta_valinnan_pituus(ohjain, static_cast<int>(tagi.size()));
     }
     if (löytö < 0 && lindro) return;
-    const std::int32_t entinen = ohjain.ForeColor();
+    const std::int32_t entinen = Valinnan_väri(ohjain);
     if (rivitila != 0 && löytö >= 0) Ota_rivinvaihto(ohjain);
     if (löytö >= 0 && d.selLength() > 0) {
       if (kenttänä != -1) {
