@@ -21,10 +21,16 @@ namespace platform {
 
 namespace {
 
-// The window that prints, else the program.
+// The window that prints, else the program's window on show: a reader the
+// workbook steers prints while the workbook has the focus, and its job would
+// otherwise carry the file name of the program.
 QString jobTitle() {
   for (const QWidget* window : {QApplication::activeModalWidget(), QApplication::activeWindow()})
     if (window && !window->windowTitle().isEmpty()) return window->windowTitle();
+  for (const QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && window->windowType() != Qt::Popup && window->windowType() != Qt::ToolTip &&
+        !window->windowTitle().isEmpty())
+      return window->windowTitle();
   return QGuiApplication::applicationDisplayName();
 }
 

@@ -113,17 +113,20 @@ TEST_F(Printing, ThePrintGoesToThePrinterChosenInTheDialog) {
   EXPECT_EQ(testsupport::pdfPages(chosen), 1);
 }
 
-// The print server's queue lists a job by the window that printed it, or
-// the program; a name the caller gave stays.
+// The print server's queue lists a job by the window that printed it, or the
+// program's window on show, or the program; a name the caller gave stays.
 TEST_F(Printing, AJobIsNamedByTheWindowThatPrintsIt) {
   printers().installed = true;
   struct Case {
     const char* name;
     QString given, window, expected;
+    bool active = true;
   };
   const QString program = QGuiApplication::applicationDisplayName();
   for (const Case& c : {Case{"the window", {}, QStringLiteral("Raportti"), QStringLiteral("Raportti")},
                         Case{"the program", {}, {}, program},
+                        Case{"a window on show, the focus elsewhere", {}, QStringLiteral("Kielioppikirja"),
+                             QStringLiteral("Kielioppikirja"), false},
                         Case{"the caller's", QStringLiteral("Verkelo Pelvio"), QStringLiteral("Raportti"),
                              QStringLiteral("Verkelo Pelvio")}}) {
     SCOPED_TRACE(c.name);
@@ -131,7 +134,7 @@ TEST_F(Printing, AJobIsNamedByTheWindowThatPrintsIt) {
     window.setWindowTitle(c.window);
     if (!c.window.isEmpty()) {
       window.show();
-      QApplication::setActiveWindow(&window);
+      QApplication::setActiveWindow(c.active ? &window : nullptr);
     }
     CommonDialog::setPrinterDialog([](CommonDialog&) { return true; });
     CommonDialog cmd;
