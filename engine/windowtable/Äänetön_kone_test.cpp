@@ -17,7 +17,12 @@
 
 #include "platform/forms/menu.h"
 #include "platform/sound/sounddevices.h"
+#include "platform/testsupport/desktopinput.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/scriptedboxes.h"
+
+#include <QEventLoop>
+#include <QTimer>
 
 
 using namespace Qt::StringLiterals;
@@ -166,6 +171,42 @@ TEST_F(Äänetön_kone, jokainen_sanelu_kertoo_ettei_ääniä_kuulu) {
   testsupport::boxes().expect(platform::msgbox::Ok, u"ei soita ääniä"_s);
   Avaa_ja_palaa(*valikko, 15);
   EXPECT_EQ(Ilmoituksia(), 2);
+  EXPECT_TRUE(testsupport::boxes().allAnswered());
+}
+
+// A pupil who types as the dictation opens finds her letters in its first
+// box: its boxes open a moment after the window, once the notice is
+// answered, and the letters wait for them.
+TEST_F(Äänetön_kone, sanelun_avautuessa_kirjoitettu_tulee_ensimmäiseen_kenttään) {
+  mMain::Main();
+  Kirjaudu();
+  frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+  ASSERT_NE(valikko, nullptr);
+  testsupport::boxes().expect(platform::msgbox::Ok, u"ei soita ääniä"_s);
+  ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(mValikkoMain::Valikkopolku(7)));
+  QString kentässä;
+  bool odotti = false;
+  Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+    auto* sanelu = dynamic_cast<frmSanelu*>(&lomake);
+    if (!sanelu) return;
+    // The desktop gives the window the keyboard as it comes up.
+    testsupport::desktop::activate(sanelu->widget());
+    testsupport::queueKeys(u"Bilen"_s);
+    testsupport::deliverQueuedKeys();
+    odotti = sanelu->Teksti(0).document().Text().isEmpty();
+    sanelu->TimerFocus.fire();
+    QEventLoop hetki;
+    QTimer::singleShot(60, &hetki, &QEventLoop::quit);
+    hetki.exec();
+    testsupport::deliverQueuedKeys();
+    kentässä = sanelu->Teksti(0).document().Text();
+    sanelu->ppPalaa();
+  });
+  int enter = 13;
+  valikko->Form_KeyDown(enter, 0);
+  platform::forms::collectUnloaded();
+  EXPECT_TRUE(odotti);
+  EXPECT_EQ(kentässä, u"Bilen"_s);
   EXPECT_TRUE(testsupport::boxes().allAnswered());
 }
 

@@ -336,6 +336,7 @@ void Form::windowStateChanged() {
 }
 
 bool Form::holdsInput() const {
+  if (heldUntilOpen_) return true;
   const auto now = std::chrono::steady_clock::now();
   // A shorter moment set since the window came up (a test ending it) ends
   // it too.

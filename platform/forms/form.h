@@ -161,6 +161,10 @@ public:
   // it; typing into a text box waits and arrives after it (typeahead.h).
   // True while that moment lasts.
   bool holdsInput() const;
+  // A window that opens in steps (its boxes come on a moment after it is
+  // up, after a notice perhaps) holds its input the same way until it says
+  // it is open: what was typed ahead goes into its first box then.
+  void holdInputUntilOpen(bool held) { heldUntilOpen_ = held; }
   // For the same moment after a window goes away, a click where it stood
   // (global pixels) is held back from the window it revealed: the rest of
   // the click that closed the window above (the second click of a double
@@ -248,6 +252,7 @@ private:
   bool inPaint_ = false;
   bool handingOver_ = false;
   std::chrono::steady_clock::time_point inputFrom_{}, upAt_{};
+  bool heldUntilOpen_ = false;
   QSize lastResize_;
   QSizeF minimumSize_, maximumSize_;
   QSize proportion_;

@@ -141,6 +141,9 @@ void frmSanelu::Form_Load() {
   odotus.Vaihda(100, QStringLiteral("-1"));
   odotus.Sulje(1);
   TimerFocus.setEnabled(true);
+  // The boxes open on the timer: a pupil who types as the exercise opens
+  // finds her letters in the first one.
+  holdInputUntilOpen(true);
 }
 
 void frmSanelu::Form_Resize() {
@@ -157,6 +160,7 @@ void frmSanelu::TimerFocus_Timer() {
   Äänetön_kone::Kerro();
   Avaa_kentät();
   Peli.Ensimmäinen_fokus();
+  holdInputUntilOpen(false);
 }
 
 void frmSanelu::Avaa_kentät() {
