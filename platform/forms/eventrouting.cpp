@@ -5,6 +5,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/formwidget.h"
+#include "platform/forms/blockedkeys.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/pointerhold.h"
 #include "platform/forms/twips.h"
@@ -150,6 +151,7 @@ public:
     hold = new InputHold;
     qApp->installEventFilter(hold);
     typeahead::setHoldTest(&holds);
+    blockedkeys::follow();
   }
   // Windows that are no forms (message and input boxes) and until when
   // they hold their input: held from the registration until a moment

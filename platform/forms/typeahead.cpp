@@ -20,7 +20,7 @@
 #include <vector>
 
 #if defined(ORVI_HAVE_XCB)
-#include <xcb/xcb.h>
+#include "platform/forms/xcbkeys.h"
 #endif
 
 namespace platform::typeahead {
@@ -76,12 +76,8 @@ Passer* passerOf(const QWidget* window) {
 class GoneStartWindowKeys : public QAbstractNativeEventFilter {
 public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    if (type != "xcb_generic_event_t") return false;
-    auto* event = static_cast<xcb_generic_event_t*>(message);
-    const int kind = event->response_type & ~0x80;
-    if (kind != XCB_KEY_PRESS && kind != XCB_KEY_RELEASE) return false;
-    // A release has the press's layout.
-    auto* key = reinterpret_cast<xcb_key_press_event_t*>(event);
+    auto* key = xcbKeyEvent(type, message);
+    if (!key) return false;
     for (const Passer& p : queue().passers)
       if (!p.from && p.native == key->event && p.to && p.to->internalWinId()) {
         key->event = static_cast<xcb_window_t>(p.to->internalWinId());

@@ -1,0 +1,149 @@
+#include "platform/forms/blockedkeys.h"
+
+#include "platform/forms/form.h"
+#include "platform/forms/formwidget.h"
+#include "platform/forms/typeahead.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include <chrono>
+#include <deque>
+
+#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
+#include "platform/forms/xcbkeys.h"
+
+namespace platform::blockedkeys {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A desktop that never moves the focus (none runs): the keys then go where
+// they were addressed, as they would have.
+constexpr auto waitForFocus = std::chrono::milliseconds(1500);
+// Keys sent on that have not come back by then went to a window that is
+// gone: those typed behind them go on without them.
+constexpr auto lostAfter = std::chrono::milliseconds(500);
+
+class BlockedKeys : public QAbstractNativeEventFilter {
+public:
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+    auto* key = xcbKeyEvent(type, message);
+    if (!key) return false;
+    if ((key->response_type & 0x80) && sent_ > 0) {
+      // One of those sent on, back: the keys typed meanwhile go behind it.
+      if (--sent_ == 0 && !waiting_.empty()) sendOn(form_);
+      return false;
+    }
+    if (!waiting_.empty() || sent_ > 0) {
+      waiting_.push_back(*key);
+      watch();
+      return true;
+    }
+    QWidget* form = comingUp();
+    if (!form || form == givenUp_ || form->internalWinId() == key->event) return false;
+    if (form->windowHandle() && QGuiApplication::focusWindow() == form->windowHandle()) return false;
+    QWidget* addressed = QWidget::find(key->event);
+    if (!addressed || typeahead::startWindow(addressed)) return false;
+    form_ = form;
+    since_ = Clock::now();
+    waiting_.push_back(*key);
+    watch();
+    return true;
+  }
+
+  bool pending() const { return !waiting_.empty() || sent_ > 0; }
+
+private:
+  // An application-modal form on show that still holds its input.
+  static QWidget* comingUp() {
+    auto* form = dynamic_cast<FormWidget*>(QApplication::activeModalWidget());
+    if (!form || !form->isVisible() || form->windowModality() != Qt::ApplicationModal || !form->internalWinId())
+      return nullptr;
+    return form->form().holdsInput() ? form : nullptr;
+  }
+
+  void watch() {
+    if (!timer_) {
+      timer_ = new QTimer(qApp);
+      timer_->setInterval(10);
+      QObject::connect(timer_, &QTimer::timeout, [this] { check(); });
+    }
+    timer_->start();
+  }
+
+  void check() {
+    if (sent_ > 0) {
+      if (Clock::now() - sentAt_ < lostAfter) return;
+      sent_ = 0;  // lost on the way: their window went
+    }
+    if (waiting_.empty()) {
+      timer_->stop();
+      return;
+    }
+    if (form_ && form_->windowHandle() && QGuiApplication::focusWindow() == form_->windowHandle()) {
+      // A form whose moment has passed would take an acting key typed
+      // before it was seen: such keys go as they went before, nowhere.
+      if (auto* up = dynamic_cast<FormWidget*>(form_.data()); up && up->form().holdsInput()) sendOn(form_);
+      else waiting_.clear();
+    } else if (!form_ || Clock::now() - since_ > waitForFocus) {
+      givenUp_ = form_;
+      sendOn(nullptr);
+    }
+  }
+
+  // To `form`, else where each was addressed; through the X server, so they
+  // come in the order typed, behind nothing typed later. A sent key carries
+  // the modifiers it was typed with.
+  void sendOn(QWidget* form) {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection) {
+      waiting_.clear();
+      return;
+    }
+    const xcb_window_t to = form ? static_cast<xcb_window_t>(form->internalWinId()) : 0;
+    for (xcb_key_press_event_t key : waiting_) {
+      if (to) key.event = to;
+      xcb_send_event(connection, 0, key.event, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&key));
+      ++sent_;
+    }
+    waiting_.clear();
+    sentAt_ = Clock::now();
+    xcb_flush(connection);
+  }
+
+  std::deque<xcb_key_press_event_t> waiting_;
+  int sent_ = 0;
+  QPointer<QWidget> form_, givenUp_;
+  Clock::time_point since_{}, sentAt_{};
+  QTimer* timer_ = nullptr;
+};
+
+BlockedKeys* filter = nullptr;
+
+}  // namespace
+
+void follow() {
+  if (filter || !qApp || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
+  filter = new BlockedKeys;
+  qApp->installNativeEventFilter(filter);
+}
+
+bool pending() { return filter && filter->pending(); }
+
+}  // namespace platform::blockedkeys
+
+#else
+
+namespace platform::blockedkeys {
+void follow() {}
+bool pending() { return false; }
+}  // namespace platform::blockedkeys
+
+#endif
