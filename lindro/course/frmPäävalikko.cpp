@@ -366,7 +366,7 @@ void frmPäävalikko::Piirrä_jaksoluettelo() {
     picSelite.setCurrentX(m - picSelite.TextWidth(QStringLiteral(" ")));
     picSelite.setCurrentY(paikat[k][0].y);
     picSelite.Print(u' ' + QString::number(k + 1) + u')');
-    for (std::size_t w = 0; w < sanat[k].size(); ++w) {
+    for (std::size_t w = 0; w < static_cast<std::size_t>(sanat[k].size()); ++w) {
       picSelite.setCurrentX(paikat[k][w].x);
       picSelite.setCurrentY(paikat[k][w].y);
       picSelite.Print(sanat[k][static_cast<qsizetype>(w)]);

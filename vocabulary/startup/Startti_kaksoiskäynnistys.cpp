@@ -24,7 +24,9 @@ QString Painoksen_tunnus() {
 }
 
 void Tarkista_kaksoiskäynnistys() {
-  if (mMain::Edellinen_ilmentymä(Painoksen_tunnus(), {{}, Lopeta_tallentaen})) platform::endProgram(0);
+  mMain::Ilmentymä ilmentymä;
+  ilmentymä.Lopeta = Lopeta_tallentaen;
+  if (mMain::Edellinen_ilmentymä(Painoksen_tunnus(), std::move(ilmentymä))) platform::endProgram(0);
 }
 
 void Tallenna_oppilas_lopuksi() {
