@@ -45,6 +45,7 @@ struct Passer {
 struct Queue {
   std::deque<Waiting> waiting;
   std::function<bool(const QWidget*)> holds;
+  std::function<bool(const QWidget*)> ownTyping;
   const QEvent* delivering = nullptr;
   // The windows whose keys are being delivered, outermost first (a
   // delivered key's handler may open a window and wait for it).
@@ -162,7 +163,10 @@ void deliver(Waiting& w) {
   // The window's own focus widget: where its keys go, also when another
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
-  const bool fits = target && target->isVisible() && (!w.whileHeld || textBox(target));
+  // A window whose own keys take the letters has them where no box does.
+  const bool own = w.whileHeld && w.window && !textBox(target) && q.ownTyping && q.ownTyping(w.window);
+  if (own) target = w.window;
+  const bool fits = target && target->isVisible() && (!w.whileHeld || own || textBox(target));
   if (stroke(k, QEvent::KeyPress)) {
     if (fits) q.droppedPresses.remove(physicalKeyOf(*k));
     else q.droppedPresses.insert(physicalKeyOf(*k));
@@ -220,6 +224,8 @@ void flush() {
 }  // namespace
 
 void setHoldTest(std::function<bool(const QWidget* window)> holds) { queue().holds = std::move(holds); }
+
+void setOwnTypingTest(std::function<bool(const QWidget* window)> takes) { queue().ownTyping = std::move(takes); }
 
 void passOn(QWidget* window) {
   Queue& q = queue();

@@ -5,7 +5,9 @@
 // box: the letters, Space, Backspace, Delete, the arrows, Home, End and Tab
 // wait and are then delivered in their order to the box that has the
 // focus, as if typed just then. A pupil who types her name as soon as the
-// login shows keeps every letter. Keys that act (Return, Escape, Alt and
+// login shows keeps every letter. A window whose own key handlers take the
+// letters (Form::setTakesTypingItself) gets them there where no text box
+// has its keyboard. Keys that act (Return, Escape, Alt and
 // function keys, a key on a button) and clicks are held as before: a key
 // typed for the window underneath never answers this one unseen.
 //
@@ -26,6 +28,11 @@ namespace platform::typeahead {
 
 // Whether `window` still holds its input; set once by the event routing.
 void setHoldTest(std::function<bool(const QWidget* window)> holds);
+
+// Whether `window` takes typing through its own key handlers (Form::
+// setTakesTypingItself): what waited out its hold goes to the window
+// itself where no text box has its keyboard. Set once by the event routing.
+void setOwnTypingTest(std::function<bool(const QWidget* window)> takes);
 
 // What is typed into `window` goes to the next form that shows (Form::
 // passTypingOn).
