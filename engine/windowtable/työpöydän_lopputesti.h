@@ -66,27 +66,6 @@ inline void Aino_omin_asetuksin() {
   mOppilastiedot::Tallenna_oppilastiedot();
 }
 
-// The quit question of the login up: the box asks at the state, then is
-// answered Yes.
-class Kysymys_tilassa : public platform::MessageBoxService {
-public:
-  explicit Kysymys_tilassa(Tilassa tilassa) : tilassa_(std::move(tilassa)), ennen_(platform::messageBoxService()) {
-    platform::setMessageBoxService(this);
-  }
-  ~Kysymys_tilassa() override { platform::setMessageBoxService(ennen_); }
-  int showMessage(const platform::MessageBoxRequest& pyyntö) override {
-    EXPECT_EQ(pyyntö.prompt, QStringLiteral("Haluatko varmasti lopettaa?"));
-    platform::setMessageBoxService(ennen_);
-    tilassa_();
-    return platform::msgbox::Yes;
-  }
-  QString showInput(const platform::InputBoxRequest&) override { return {}; }
-
-private:
-  Tilassa tilassa_;
-  platform::MessageBoxService* ennen_;
-};
-
 // The states of the login: before any pupil this start, after Aino's
 // log-out, and after it with the login's quit question up.
 inline Tila Kirjautuminen_alussa() {
@@ -111,7 +90,7 @@ inline Tila Lopetuskysymys_uloskirjautumisen_jälkeen() {
             mMain::Kirjaudu_ulos();
             frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
             ASSERT_NE(kirjautuminen, nullptr);
-            Kysymys_tilassa kysymys(tilassa);
+            testsupport::QuestionAtState kysymys(QStringLiteral("Haluatko varmasti lopettaa?"), tilassa);
             kirjautuminen->widget()->close();
           },
           // The question itself is answered Yes.

@@ -140,6 +140,25 @@ const Tila Tilat[] = {
        tilassa();
      },
      {}},
+    // The login's quit question up with Aino typed in: the question itself
+    // is answered Yes.
+    {"kirjautumisen_lopetuskysymys",
+     [](Sorvanta3n_demokulku&, const Tilassa& tilassa) {
+       FA* kirjautuminen = Aino_kirjautumisessa();
+       ASSERT_NE(kirjautuminen, nullptr);
+       testsupport::QuestionAtState kysymys(u"Haluatko sulkea ohjelman?"_s, tilassa);
+       kirjautuminen->widget()->close();
+     },
+     [] {}},
+    // The main menu's quit question up.
+    {"valikon_lopetuskysymys",
+     [](Sorvanta3n_demokulku& t, const Tilassa& tilassa) {
+       Päävalikko* valikko = static_cast<Sorvanta3n_työpöydän_loppu&>(t).Käynnistä_ja_kirjaudu(u"Aino"_s);
+       ASSERT_NE(valikko, nullptr);
+       testsupport::QuestionAtState kysymys(u"Haluatko varmasti lopettaa?"_s, tilassa);
+       valikko->widget()->close();
+     },
+     [] {}},
     // The topic window from the main menu: its close is "&Peruuta".
     {"aihevalinta_valikosta",
      [](Sorvanta3n_demokulku& t, const Tilassa& tilassa) {
