@@ -9,6 +9,10 @@
 #include "engine/windowtable/Demokulkutesti.h"
 #include "engine/windowtable/työpöydän_lopputesti.h"
 
+#include <QDir>
+
+#include <csignal>
+
 namespace {
 
 using työpöydän_lopputesti::Tila;
@@ -55,5 +59,25 @@ INSTANTIATE_TEST_SUITE_P(Pelvio3, Pelvio3n_työpöydän_loppu,
                                          työpöydän_lopputesti::Lopetusajastin(Pelvio3n_työpöydän_loppu::Kun_ikkuna_on_auki,
                                                                               Avaa_harjoitus_1)),
                          [](const testing::TestParamInfo<Tila>& i) { return std::string(i.param.nimi); });
+
+// The register folder is gone (a share that dropped) and the box telling so
+// is up when the desktop ends the program: the end's own save fails too,
+// and says so, although the pupil has heard of it already.
+TEST_F(Demokulku, epäonnistunut_tallennus_kirjataan_ilmoituksen_ollessa_auki) {
+  if (testsupport::runsAsEndedProgram()) {
+    mMain::Main();
+    uusioppilastesti::Kirjaudu_uutena(QStringLiteral("aino"), QStringLiteral("kissa"));
+    ASSERT_TRUE(QDir(asennus.path()).rename(QStringLiteral("Users"), QStringLiteral("poissa")));
+    testsupport::QuestionAtState ilmoitus(QStringLiteral("oppilasrekisterin kansiota ei löydy"),
+                                          [&] { testsupport::waitForDesktopEnd(asennus.path()); },
+                                          platform::msgbox::Ok);
+    mOppilastiedot::Tallenna_oppilastiedot();
+    FAIL() << "no box";
+  }
+  const testsupport::EndedProgram loppu = testsupport::endBySignals({SIGTERM});
+  QString miksi;
+  ASSERT_TRUE(testsupport::endedWith(loppu, 0, &miksi)) << miksi.toStdString();
+  EXPECT_TRUE(loppu.output.contains(QStringLiteral("Virhe!: Tietojasi ei voitu tallentaa"))) << loppu.output.toStdString();
+}
 
 }  // namespace
