@@ -55,6 +55,10 @@ std::int32_t Lisää_käyttöaika(OppilastuloksetTietue& tulokset, std::int32_t 
 // changed goes over the file's). The live results, settings and look then
 // hold what was written.
 void Tallenna_oppilastiedot();
+// The next save that finds the register folder gone tells so, although the
+// pupil was told before: the desktop's end, where no one answers, then logs
+// what it could not save.
+void Kerro_seuraavasta_puuttumisesta();
 // One try: 0 when both files were written or the register is off, else the
 // step (Virhetarkennin) that failed.
 std::int16_t Kirjoita_oppilastiedot();

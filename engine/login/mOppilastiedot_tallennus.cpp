@@ -243,6 +243,8 @@ void Tallenna_oppilastiedot() {
   }
 }
 
+void Kerro_seuraavasta_puuttumisesta() { Puuttumisesta_kerrottu = false; }
+
 void Nollaa() {
   Tallennus_estetty = 0;
   Istunto_laskematta = 0;

@@ -72,9 +72,9 @@ void Lisää_arvoon(std::int32_t& kohde, std::int32_t määrä);
 // Ends the current run: feedback, stored result, group averages, reset of
 // the current exercise, saving of the pupil data, empty gauge.
 void Harjoitus_päättyi();
-// The program's end when the desktop ends it (a log-out, a shut-down): a
-// run whose end feedback was shown keeps its result, then the program's
-// exit saves the pupil's data.
+// The program's end when the desktop ends it (a log-out, a shut-down) past
+// the login: a run whose end feedback was shown keeps its result, then the
+// program's exit saves the pupil's data.
 [[noreturn]] void Lopeta_työpöydän_mukana();
 double Pakkaa_tulos(float tulos);
 float Hae_harjoituksen_tulos(std::int16_t numero, std::int16_t osa);

@@ -30,9 +30,9 @@
 #include "engine/shell/tuote.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
+#include "engine/windowtable/Työpöydän_loppu.h"
 #include "engine/wordhit/mOsuma.h"
 #include "engine/wordhit/window/frmOsuma.h"
-#include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mMain.h"
 #include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
@@ -216,10 +216,11 @@ void Kytke() {
     return true;
   }();
   (void)äänet;
-  // A log-out or shut-down of the desktop ends the program as the main
-  // menu's exit does: the pupil's data saved, a finished exercise's result
-  // with it, the textbook told to quit.
-  platform::endWithDesktop(mYleisetTolp::Lopeta_työpöydän_mukana);
+  // A log-out or shut-down of the desktop ends the program as the close of
+  // the window on show does once answered: from the main menu the pupil's
+  // data saved, a finished exercise's result with it, the textbook told to
+  // quit; from the login window nothing saved.
+  platform::endWithDesktop(Työpöydän_loppu::Lopeta);
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

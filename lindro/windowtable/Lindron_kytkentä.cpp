@@ -9,7 +9,7 @@
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "lindro/course/Lindron_kulku.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
-#include "engine/scoring/mYleisetTolp.h"
+#include "engine/windowtable/Työpöydän_loppu.h"
 #include "platform/forms/desktopend.h"
 #include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
@@ -34,10 +34,11 @@ void Kytke() {
   Lindro::Harjoitusikkunat::Kytke_palvelut();
   Lindro::Harjoitusikkunat::Rekisteröi();
   Lindro::Ilmoita_puuttuvat_ikkunat();
-  // A log-out or shut-down of the desktop ends the program as the course
-  // menu's exit does: the pupil's data saved, a finished exercise's result
-  // with it.
-  platform::endWithDesktop(mYleisetTolp::Lopeta_työpöydän_mukana);
+  // A log-out or shut-down of the desktop ends the program as the close of
+  // the window on show does once answered: from the course menu the pupil's
+  // data saved, a finished exercise's result with it; from the login window
+  // nothing saved.
+  platform::endWithDesktop(Työpöydän_loppu::Lopeta);
 }
 
 void Kirjaa_puuttuva_palvelu(const char* nimi) {

@@ -3,10 +3,17 @@
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/programend.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QSemaphore>
 #include <QSocketNotifier>
 #include <QThread>
+
+#include <algorithm>
 
 #include <cerrno>
 #include <csignal>
@@ -54,6 +61,70 @@ private:
   }
 };
 
+[[noreturn]] void runEnd();
+
+// The pupil's last letters may still be on their way when the signal comes
+// (the window system's queue, the X server's): they are hers. Before the
+// end the program fetches what the window system holds for it and lets the
+// characters typed into a text box reach it; nothing else is delivered, as
+// a click or a timer might open a window that waits for an answer no one
+// gives. Should a handler open one all the same, the end runs inside it.
+class TypedTextOnly : public QObject {
+public:
+  explicit TypedTextOnly(int loopLevel) : loopLevel_(loopLevel) {}
+
+protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (QThread::currentThread()->loopLevel() > loopLevel_) {
+      QCoreApplication::instance()->removeEventFilter(this);
+      runEnd();
+    }
+    return !passes(event);
+  }
+
+private:
+  static bool textBoxHasKeys() {
+    QWidget* focus = QApplication::focusWidget();
+    return qobject_cast<QLineEdit*>(focus) || qobject_cast<QTextEdit*>(focus) || qobject_cast<QPlainTextEdit*>(focus);
+  }
+  static bool passes(QEvent* event) {
+    switch (event->type()) {
+      case QEvent::ShortcutOverride:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        const Qt::KeyboardModifiers other =
+            key->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier | Qt::GroupSwitchModifier);
+        return textBoxHasKeys() && other == Qt::NoModifier && !text.isEmpty() &&
+               std::all_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+      }
+      case QEvent::InputMethod:
+      case QEvent::InputMethodQuery: return textBoxHasKeys();
+      case QEvent::Paint:
+      case QEvent::UpdateRequest:
+      case QEvent::UpdateLater:
+      case QEvent::Expose:
+      case QEvent::LayoutRequest:
+      case QEvent::Resize:
+      case QEvent::Move: return true;
+      default: return false;
+    }
+  }
+  int loopLevel_;
+};
+
+void deliverTypedText() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!qobject_cast<QGuiApplication*>(app)) return;
+  TypedTextOnly filter(QThread::currentThread()->loopLevel());
+  app->installEventFilter(&filter);
+  // A round trip to the window system first: what it sent before is read.
+  QGuiApplication::sync();
+  for (int i = 0; i < 2; ++i) QCoreApplication::processEvents(QEventLoop::ExcludeSocketNotifiers);
+  app->removeEventFilter(&filter);
+}
+
 // The end begins once: from now on no box waits for an answer.
 bool beginEnd() {
   if (ending || !programEnd) return false;
@@ -75,6 +146,11 @@ void endOnSignal() {
   while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
   }
   if (!beginEnd()) return;
+  deliverTypedText();
+  runEnd();
+}
+
+void runEnd() {
   try {
     programEnd();
     endProgram(0);

@@ -14,7 +14,9 @@ namespace platform {
 // After a signal it runs from the event loop, a modal window's too, so a
 // pupil's open exercise is left as a close of the main window leaves it;
 // the process ends with it (endProgram(0) if it returns). A signal while it
-// runs changes nothing: the saves go on to their end. When the display goes
+// runs changes nothing: the saves go on to their end. Before it, the letters
+// typed into a text box that are still on their way reach it (nothing
+// else does: a click could open a window no one answers). When the display goes
 // away it runs before the windowing system ends the process (exit code 1):
 // an endProgram inside it then comes back here. While it runs, no message
 // box is shown: each goes to the log and is answered so as to give up (No,
@@ -26,7 +28,8 @@ namespace platform {
 // unnoticed and the process ends unsaved. The end after that loss must
 // not run the event loop: the dispatcher would warn again, find the end
 // under way and let Qt end the process in its middle. The programs' ends
-// save in their first steps, before any event is processed.
+// save in their first steps, before any event is processed, and after the
+// display's loss nothing is delivered first.
 void endWithDesktop(std::function<void()> end);
 
 }  // namespace platform

@@ -174,6 +174,42 @@ bool endedWith(const EndedProgram& run, int exitCode, QString* why) {
   return fault.isEmpty();
 }
 
+EndAgainstClose endAgainstClose(const QString& folder, const QString& registerPath,
+                                const std::function<void(const std::function<void()>& atState)>& reach,
+                                const std::function<void()>& close, const std::function<void()>& closeRest,
+                                const std::function<FolderTree(FolderTree)>& asSame) {
+  EndAgainstClose result;
+  if (runsAsEndedProgram()) {
+    reach([&] { waitForDesktopEnd(folder); });
+    ADD_FAILURE() << "the state was not reached";
+    std::fflush(nullptr);
+    std::_Exit(4);
+  }
+  bool ended = false;
+  int code = -1;
+  try {
+    reach(close);
+    closeRest();
+  } catch (const platform::ProgramEnded& end) {
+    ended = true;
+    code = end.exitCode;
+  }
+  if (!ended || code != 0) {
+    result.fault = ended ? QStringLiteral("the close ended the program with %1").arg(code)
+                         : QStringLiteral("the close did not end the program");
+    return result;
+  }
+  const auto read = [&asSame](const QString& path) {
+    FolderTree tree = readFolderTree(path);
+    return asSame ? asSame(std::move(tree)) : tree;
+  };
+  const FolderTree closed = read(folder + registerPath);
+  const EndedProgram run = endBySignals({SIGTERM});
+  if (!endedWith(run, 0, &result.fault)) return result;
+  result.differences = treeDifferences(closed, read(run.folder + registerPath));
+  return result;
+}
+
 EndedProgram endBySignals(const std::vector<int>& sent) {
   return EndedProgramRun::run(QProcessEnvironment::systemEnvironment(), [&](qint64 pid) {
     for (int signal : sent) ::kill(static_cast<pid_t>(pid), signal);

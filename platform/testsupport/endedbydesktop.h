@@ -6,9 +6,13 @@
 // waitForDesktopEnd; here endBySignals or endByDisplayLoss ends it as the
 // desktop would and tells how it ended, so that the case reads the files
 // the program left.
+#include "platform/testsupport/foldertree.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
 
 #include <vector>
 
@@ -51,5 +55,23 @@ EndedProgram endByDisplayLoss();
 // Whether the case handed over and the program then ended by itself with
 // the code, not killed by a signal (the output tells why not).
 bool endedWith(const EndedProgram& run, int exitCode, QString* why);
+
+// The desktop's end from a state of the program against the close from the
+// same state. `reach` runs the program through its wiring up to the state
+// and calls its argument there (inside a modal window's show for a window
+// that is up). In the ended program's process that hands over (`folder` as
+// for waitForDesktopEnd) and a SIGTERM ends it. Here it runs `close`: the
+// close of what is on show, answered so as to end; when the program still
+// runs once `reach` has returned, `closeRest` ends it. What each run left
+// under `folder` + `registerPath` is compared, each first through `asSame`
+// when given (names drawn at random in each run, say).
+struct EndAgainstClose {
+  QString fault;        // a run that went wrong, empty when both ended
+  QString differences;  // "+ a", "- b", "~ c" lines (foldertree.h); empty when equal
+};
+EndAgainstClose endAgainstClose(const QString& folder, const QString& registerPath,
+                                const std::function<void(const std::function<void()>& atState)>& reach,
+                                const std::function<void()>& close, const std::function<void()>& closeRest,
+                                const std::function<FolderTree(FolderTree)>& asSame = {});
 
 }  // namespace testsupport

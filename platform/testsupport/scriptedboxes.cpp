@@ -48,4 +48,26 @@ ScriptedMessageBoxes& boxes() {
   return instance;
 }
 
+QuestionAtState::QuestionAtState(QString question, std::function<void()> atState, int answer)
+    : question_(std::move(question)), atState_(std::move(atState)), answer_(answer),
+      before_(platform::messageBoxService()) {
+  platform::setMessageBoxService(this);
+}
+
+QuestionAtState::~QuestionAtState() {
+  if (platform::messageBoxService() == this) platform::setMessageBoxService(before_);
+}
+
+int QuestionAtState::showMessage(const platform::MessageBoxRequest& request) {
+  EXPECT_TRUE(request.prompt.contains(question_)) << request.prompt.toStdString();
+  platform::setMessageBoxService(before_);
+  atState_();
+  return answer_;
+}
+
+QString QuestionAtState::showInput(const platform::InputBoxRequest& request) {
+  platform::setMessageBoxService(before_);
+  return before_ ? before_->showInput(request) : QString();
+}
+
 }  // namespace testsupport

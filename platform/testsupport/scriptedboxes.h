@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace testsupport {
@@ -42,5 +43,22 @@ private:
 // The instance the test main installs; reset before every test, and a test
 // whose scripted answers were not all used fails.
 ScriptedMessageBoxes& boxes();
+
+// A question up at the state a test reaches: the next box (its prompt
+// holding `question`) runs `atState` while it is up and is then answered
+// `answer`. The boxes before it answer again from its show on.
+class QuestionAtState : public platform::MessageBoxService {
+public:
+  QuestionAtState(QString question, std::function<void()> atState, int answer = platform::msgbox::Yes);
+  ~QuestionAtState() override;
+  int showMessage(const platform::MessageBoxRequest& request) override;
+  QString showInput(const platform::InputBoxRequest& request) override;
+
+private:
+  QString question_;
+  std::function<void()> atState_;
+  int answer_;
+  platform::MessageBoxService* before_;
+};
 
 }  // namespace testsupport

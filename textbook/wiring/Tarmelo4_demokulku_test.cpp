@@ -5,6 +5,8 @@
 // reader answers a second start.
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
 
+#include "engine/login/mOppilastiedot.h"
+#include "engine/login/rekisterivertailu.h"
 #include "engine/shell/about/frmTietoja_ohjelmasta.h"
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/startup/Edellinen_ilmentymä.h"
@@ -58,6 +60,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
 #include <QFileInfo>
@@ -1305,5 +1308,109 @@ TEST_F(Tarmelo4_demokulku, ALogOutsSignalKeepsTheNoteBeingWritten) {
   }
   EXPECT_EQ(laput, QStringList{QStringLiteral("Muista en ja ett")});
 }
+
+// The desktop's end from each state the reader can be in leaves the users
+// folder as the close of the window on show leaves it, once answered so as
+// to end: nothing from the login, the pupil's data with the note being
+// written from the reader, also with its quit question, the about box or
+// the print dialog up. Each case runs the program twice: closed here, ended
+// by the desktop in a process of its own.
+using Tilassa = std::function<void()>;
+
+class Tarmelo4_työpöydän_loppu;
+
+struct Lukijan_tila {
+  const char* nimi;
+  // Runs the program to the state and calls `tilassa` there.
+  std::function<void(Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa)> tilaan;
+  // At the state: the close of what is on show, answered so as to end;
+  // empty: the close of the login or of the reader.
+  std::function<void()> sulje;
+};
+
+class Tarmelo4_työpöydän_loppu : public Tarmelo4_demokulku, public testing::WithParamInterface<Lukijan_tila> {
+public:
+  using Tarmelo4_demokulku::Käynnistä_kirjautumiseen;
+  using Tarmelo4_demokulku::Napsauta;
+
+  // Aino's first section with a note being written in it.
+  FrmMain& Lappu_kesken() {
+    FrmMain& f = Kirjaudu_ensimmäiseen_pykälään();
+    Pudota_muistilappu(f).document().setSelText(QStringLiteral("Muista en ja ett"));
+    return f;
+  }
+};
+
+// The login's close or the reader's, its question answered Yes (the
+// fixture's boxes answer 1).
+void Sulje_lukija() {
+  if (auto* kirjautuminen = platform::forms::Loaded<tarmelo::frmKirjautuminen>()) kirjautuminen->widget()->close();
+  else if (FrmMain* f = platform::forms::Loaded<FrmMain>()) f->widget()->close();
+}
+
+const Lukijan_tila Lukijan_tilat[] = {
+    {"kirjautuminen",
+     [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
+       t.Käynnistä_kirjautumiseen();
+       tilassa();
+     },
+     {}},
+    {"lappu_kesken",
+     [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
+       t.Lappu_kesken();
+       tilassa();
+     },
+     {}},
+    // The reader's quit question up: the question itself is answered Yes.
+    {"lopetuskysymys",
+     [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
+       FrmMain& f = t.Lappu_kesken();
+       basOrviMB_IB::Viestiikkuna = [&](const QString&, const QString& teksti, std::int32_t, std::int32_t) {
+         EXPECT_EQ(teksti, basRES::Hae_teksti(108));
+         tilassa();
+         return std::int16_t(1);
+       };
+       f.widget()->close();
+     },
+     [] {}},
+    // The about box up over the note: its close is Esc.
+    {"tietoja_ikkuna",
+     [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
+       FrmMain& f = t.Lappu_kesken();
+       testsupport::whenModalOpen([] { return platform::forms::Loaded<frmTietoja_ohjelmasta>(); },
+                                  [&](platform::Form&) { tilassa(); });
+       t.Napsauta(f.Pic_Info);
+     },
+     [] {
+       int esc = 27;
+       platform::forms::Loaded<frmTietoja_ohjelmasta>()->Form_KeyPress(esc);
+     }},
+    // The print dialog up over the note: its close is its cancel.
+    {"tulostusikkuna",
+     [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
+       FrmMain& f = t.Lappu_kesken();
+       platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog&) {
+         tilassa();
+         return false;
+       });
+       t.Napsauta(f.Pic_Nappi2);
+     },
+     [] {}},
+};
+
+TEST_P(Tarmelo4_työpöydän_loppu, LeavesWhatTheCloseLeaves) {
+  const Lukijan_tila& tila = GetParam();
+  mOppilastiedot::Aseta_kello([] { return QDateTime(QDate(2026, 12, 28), QTime(12, 30)); });
+  const testsupport::EndAgainstClose vertailu = testsupport::endAgainstClose(
+      asennus.path(), QStringLiteral("/Users"), [&](const Tilassa& tilassa) { tila.tilaan(*this, tilassa); },
+      tila.sulje ? tila.sulje : Sulje_lukija, Sulje_lukija, rekisterivertailu::Nimet_tehtävistä);
+  mOppilastiedot::Aseta_kello(nullptr);
+  ASSERT_TRUE(vertailu.fault.isEmpty()) << vertailu.fault.toStdString();
+  EXPECT_TRUE(vertailu.differences.isEmpty()) << "the desktop's end left, against the close:\n"
+                                              << vertailu.differences.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Tarmelo4, Tarmelo4_työpöydän_loppu, testing::ValuesIn(Lukijan_tilat),
+                         [](const testing::TestParamInfo<Lukijan_tila>& i) { return std::string(i.param.nimi); });
 
 }  // namespace

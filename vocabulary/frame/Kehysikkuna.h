@@ -161,6 +161,11 @@ namespace YLEISET {
 // the praise asks, and unless the pupil goes back the pupil is saved, the
 // exercise stopped and the window hidden.
 void Lopeta_tehtävä(Kehysikkuna& ikkuna);
+// The exercise open has done its last item and its score is not recorded
+// yet: its end timer counts, its question is up, or the pupil went back to
+// it from the question (or the question was skipped). GLOBAL::
+// Pysäytä_tehtävä records it, as leaving it would.
+bool Tehtävä_lopussa();
 
 // The crosswords' visited cells: column x 100 + row, 9999 in every entry
 // not in use.

@@ -72,6 +72,9 @@ public:
   void Muuta_Click();
   void Peru_Click();
   void Lopeta_Click();
+  // Lopeta past its question answered Yes: the sounds stopped and the
+  // program ended, nothing saved.
+  [[noreturn]] void Lopeta_tallentamatta();
   bool Luo_uusi_oppilas();
   void Asettele_oppilaslaatikko();
 

@@ -262,6 +262,10 @@ void FA::Lopeta_Click() {
   if (platform::MsgBox(kysymys, platform::msgbox::Critical | platform::msgbox::YesNo, QStringLiteral("Lopetus")) !=
       platform::msgbox::Yes)
     return;
+  Lopeta_tallentamatta();
+}
+
+void FA::Lopeta_tallentamatta() {
   Puhekello.setEnabled(false);
   VELMARO::Vapauta_resurssit();
   SOUNDS::Sulje_aloitusmusiikki();

@@ -112,6 +112,9 @@ bool Kirjoita_oppilas();
 // "Oppilastietojen tallentaminen ei onnistu." in a warning box: the pupil
 // folder of the settings file is missing or cannot be written.
 void Varoita_tallennusvirheestä();
+// The next save that fails warns again, also while the warning is up: the
+// program's last saves (the desktop's end) each leave their trace.
+void Kerro_seuraavasta_tallennusvirheestä();
 // Istunnon_tulokset from the results file of the pupil; nothing for a blank
 // name or a file that cannot be read whole.
 void Lue_tulokset();

@@ -197,6 +197,8 @@ void Lue_oppilas(const QString& polku) {
   Nykyinen_oppilas = Oletusoppilas();
 }
 
+void Kerro_seuraavasta_tallennusvirheestä() { Tallennusvirhe_kerrottu = false; }
+
 void Varoita_tallennusvirheestä() {
   platform::MsgBox(QStringLiteral("Oppilastietojen tallentaminen ei onnistu.") + GLOBAL::Rivinvaihto +
                        GLOBAL::Rivinvaihto + QStringLiteral("Tiedostossa: ") +

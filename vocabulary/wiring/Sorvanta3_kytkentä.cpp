@@ -10,26 +10,48 @@
 #include "vocabulary/dictation/Sanelu.h"
 #include "vocabulary/dictionary/Tarmelo.h"
 #include "vocabulary/dictionary/skirja.h"
+#include "vocabulary/frame/Kehysikkuna.h"
 #include "vocabulary/frame/Päävalikko.h"
 #include "vocabulary/frame/Tehtäväikkunat.h"
 #include "vocabulary/gapfill/FAU.h"
 #include "vocabulary/gapfill/FKT.h"
 #include "vocabulary/hunt/Osuma.h"
+#include "vocabulary/login/FA.h"
 #include "vocabulary/matching/Yhdistely.h"
 #include "vocabulary/startup/Asetukset.h"
 #include "vocabulary/startup/GLOBAL.h"
+#include "vocabulary/startup/Harjoitustila.h"
+#include "vocabulary/startup/Oppilas.h"
 #include "vocabulary/startup/SOUNDS.h"
 #include "vocabulary/startup/Startti.h"
 
 #include "engine/shell/mSounds_alusta.h"
 #include "platform/files/sharedfiles.h"
 #include "platform/forms/desktopend.h"
+#include "platform/forms/forms.h"
 #include "platform/runtime/servicepoint.h"
 #include "platform/sound/midisequencer.h"
 
 #include <QDateTime>
 
 namespace Sorvanta3_kytkentä {
+
+namespace {
+
+// The desktop's end (a log-out's or shut-down's signal, the display gone)
+// keeps what the close of the window on show keeps once its question is
+// answered so as to end. At the login (its topic window too) nothing is
+// saved. Elsewhere the main menu's quit: an exercise whose last item is
+// done is recorded first, as leaving it records it, and a save that fails
+// says so whatever was said before.
+void Lopeta_työpöydän_mukana() {
+  if (FA* kirjautuminen = platform::forms::Loaded<FA>()) kirjautuminen->Lopeta_tallentamatta();
+  if (YLEISET::Tehtävä_lopussa()) GLOBAL::Pysäytä_tehtävä();
+  MODULE1::Kerro_seuraavasta_tallennusvirheestä();
+  Startti::Lopeta_tallentaen();
+}
+
+}  // namespace
 
 void Kytke() {
   platform::setServiceProgram("sorvanta3");
@@ -66,9 +88,9 @@ void Kytke() {
   }();
   (void)äänet;
 
-  // A log-out or shut-down of the desktop ends the program as the main
-  // menu's quit does once answered: the pupil and the results saved.
-  platform::endWithDesktop(Startti::Lopeta_tallentaen);
+  // A log-out or shut-down of the desktop ends the program as the close of
+  // the window on show does once answered.
+  platform::endWithDesktop(Lopeta_työpöydän_mukana);
 }
 
 QString Virhelokin_polku() {

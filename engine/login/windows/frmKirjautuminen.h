@@ -120,6 +120,9 @@ class frmKirjautuminen : public platform::Form, private Olemuspuiden_näkymä {
   void btnMuuta_MouseUp(int Button, int Shift, float X, float Y);
   void btnPeruuta_MouseUp(int Button, int Shift, float X, float Y);
   void btnLopeta_MouseUp(int Button, int Shift, float X, float Y);
+  // Exit past its question answered Yes: the program ends saving nothing
+  // (what the pupil who left had was saved at her log-out).
+  [[noreturn]] void Lopeta_tallentamatta();
   void btnSkini_MouseUp(int Button, int Shift, float X, float Y);
   void btnOKP_MouseUp(int Index, int Button, int Shift, float X, float Y);
   void btnOlemusValinta_MouseUp(int Index, int Button, int Shift, float X, float Y);

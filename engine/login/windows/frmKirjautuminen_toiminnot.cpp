@@ -373,6 +373,10 @@ void frmKirjautuminen::btnLopeta_MouseUp(int Button, int Shift, float X, float Y
       platform::MsgBox(QStringLiteral("Haluatko varmasti lopettaa?"),
                        platform::msgbox::YesNo | platform::msgbox::Exclamation, QStringLiteral("Lopeta"));
   if (vastaus != platform::msgbox::Yes) return;
+  Lopeta_tallentamatta();
+}
+
+void frmKirjautuminen::Lopeta_tallentamatta() {
   mOppilastiedot::Tallennus_estetty = -1;
   mMain::Lopeta_ohjelma(Name());
 }
