@@ -178,9 +178,10 @@ windows_over_owners() {
   click 60 58; sleep 1; click 230 58; sleep 3
   local exercise exercise_win menu menu_win
   read -r exercise exercise_win < <(windows "$app" | awk -F'\t' '$3 == 0 && $4 == 0 && $5 == 1024 {c = $1; w = $11} END {print c, w}')
-  # The help book (its button at the bottom right).
+  # The help book (its button at the bottom right); after a click on the
+  # exercise, which sway brings over it, its button brings it back.
   click 978 740
-  read_over_then_close "the help book" "ohjekirja" "$exercise_win"
+  read_over_then_close "the help book" "ohjekirja" "$exercise_win" "$exercise" 978 740
   for word in bor arbetar talar läser; do type_text "$word"; press Return; sleep 0.6; done
   if wait_named "Loppupalaute"; then
     over_owner "the end feedback" "$exercise_win"
@@ -197,6 +198,15 @@ windows_over_owners() {
   for _ in $(seq 30); do windows "$app" | grep -q "Päävalikko" && break; sleep 0.1; done
   read -r menu menu_win < <(windows "$app" | awk -F'\t' '$14 ~ /Päävalikko/ {print $1, $11}')
   menu_full_screen_again
+  # The textbook (its button beside the back button's neighbour) comes
+  # over the menu and takes the keys, asked for again after the pupil hid
+  # it (its minimize button) too.
+  for time in first again; do
+    click 234 740
+    reader_over "the textbook, asked for $time," "$menu"
+    click 942 20
+    for _ in $(seq 30); do windows tarmelosh | awk -F'\t' '$9 == 1 {f = 1} END {exit f}' && break; sleep 0.1; done
+  done
   # The progress report (its button beside the settings).
   click 865 740
   if wait_named "Tilanneraportti"; then
@@ -244,11 +254,17 @@ menu_full_screen_again() {
   check "the menu is the desktop's full screen again after the exercise" $?
 }
 
-# The window named NAME stands over its owner; Esc closes it (natively
-# after a click into it, as sway gives it no keys over a full-screen one).
-read_over_then_close() {  # read_over_then_close WHAT NAME OWNER_X_WINDOW
+# The window named NAME stands over its owner; given the owner's container
+# and a button, it is over it again after a click on the owner and one on
+# that button. Esc closes it (natively after a click into it, as sway gives
+# it no keys over a full-screen one).
+read_over_then_close() {  # read_over_then_close WHAT NAME OWNER_X_WINDOW [OWNER_CON BUTTON_X BUTTON_Y]
   if wait_named "$2"; then
     over_owner "$1" "$3"
+    if [ $# -ge 6 ]; then
+      click 900 400; click "$5" "$6"
+      asked_again "$1" "$2" "$4"
+    fi
     [ "$way" = native ] && click 500 400
     press Escape
   else
@@ -279,6 +295,36 @@ over_again() {  # over_again WHAT NAME OWNER_CON
   done
   check "$1 is over its window again after a click on that window (focused $foc, drawn over it $((1 - over)))" \
     "$([ "$foc" = 1 ] && [ "$vis" = 1 ] && [ "$over" = 0 ]; echo $?)"
+}
+
+# The window named NAME, asked for again while under its owner (container
+# OWNER_CON), is shown over it; on the X server it also takes the keys and
+# is drawn over it.
+asked_again() {  # asked_again WHAT NAME OWNER_CON
+  local over=1
+  for _ in $(seq 30); do
+    id=0; foc=0; vis=0
+    read -r id ws x y w h fs foc vis tf win pid2 shell name < <(windows "$app" | grep -F "$2" | tail -1)
+    over=0; [ "$way" = xwayland ] && { drawn_over "$id" "$3"; over=$?; }
+    [ "$vis" = 1 ] && [ "$over" = 0 ] && { [ "$way" = native ] || [ "$foc" = 1 ]; } && break; sleep 0.1
+  done
+  check "$1 is over its window again when asked for after a click on that window (shown $vis, focused $foc, drawn over it $((1 - over)))" \
+    "$([ "$vis" = 1 ] && [ "$over" = 0 ] && { [ "$way" = native ] || [ "$foc" = 1 ]; }; echo $?)"
+}
+
+# The workbook's textbook (another program) comes over the workbook's
+# window (container OWNER_CON) and takes the keys: natively as the
+# desktop's full screen, on the X server drawn over it.
+reader_over() {  # reader_over WHAT OWNER_CON
+  local over=1 rid=0 rfs=0 rfoc=0 rvis=0 r
+  for _ in $(seq 80); do
+    read -r rid ws x y w h rfs rfoc rvis r < <(windows tarmelosh | awk -F'\t' '$9 == 1' | tail -1)
+    over=0
+    if [ "$way" = xwayland ]; then drawn_over "${rid:-0}" "$2"; over=$?; else [ "$rfs" = 1 ]; over=$?; fi
+    [ "$rvis" = 1 ] && [ "$rfoc" = 1 ] && [ "$over" = 0 ] && break; sleep 0.1
+  done
+  check "$1 is over the workbook and takes the keys (shown $rvis, focused $rfoc, over it $((1 - over)))" \
+    "$([ "$rvis" = 1 ] && [ "$rfoc" = 1 ] && [ "$over" = 0 ]; echo $?)"
 }
 
 # 0 when container A is drawn over container B: after it among the floating

@@ -33,16 +33,51 @@ constexpr std::uint32_t startStateFlag = 1u << 1, normalState = 1, iconicState =
 // property, which it reads when it makes the native window; 8 is its
 // toolbar kind.
 constexpr char kindProperty[] = "_q_xcb_wm_window_type";
-constexpr int toolbarKind = 0x08;
+constexpr int toolbarKind = 0x08, dialogKind = 0x80;
 
-int kindOf(Qt::WindowFlags flags) {
+// The widget's mark of a window shown over full-screen ones.
+constexpr char overFullScreensProperty[] = "orvi_over_full_screens";
+
+int kindOf(const QWidget* window) {
+  if (showsOverFullScreens(window) && QGuiApplication::platformName() == QStringLiteral("xcb") &&
+      raisesOnlyNewWindows(windowManagerName()))
+    return dialogKind;
+  const Qt::WindowFlags flags = window->windowFlags();
   const bool bordered = !flags.testFlag(Qt::FramelessWindowHint);
   return bordered && !flags.testAnyFlags(Qt::WindowMinMaxButtonsHint) ? toolbarKind : 0;
 }
 }  // namespace
 
+void showOverFullScreens(QWidget* window) {
+  if (!window) return;
+  window->setProperty(overFullScreensProperty, true);
+  if (onSwayNatively()) askFullScreen(window);
+  else if (!window->isVisible()) nameKind(window);
+}
+
+bool showsOverFullScreens(const QWidget* window) {
+  return window && window->property(overFullScreensProperty).toBool();
+}
+
+bool onSwayNatively() {
+  if (!QGuiApplication::platformName().startsWith(QStringLiteral("wayland"))) return false;
+  return qEnvironmentVariableIsSet("SWAYSOCK") ||
+         qEnvironmentVariable("XDG_CURRENT_DESKTOP").contains(QStringLiteral("sway"), Qt::CaseInsensitive);
+}
+
+bool askFullScreenAgain(QWidget* window) {
+  if (!window || !onSwayNatively()) return false;
+  if (QGuiApplication::focusWindow() == window->windowHandle()) return true;
+  // Asked anew, as the desktop has it: a full screen it took back is
+  // asked for again, one it kept is given up and asked for again.
+  const Qt::WindowStates state = window->windowState();
+  if (state & Qt::WindowFullScreen) window->setWindowState(state & ~Qt::WindowFullScreen);
+  window->setWindowState(state | Qt::WindowFullScreen);
+  return true;
+}
+
 void nameKind(QWidget* window) {
-  const int kind = kindOf(window->windowFlags());
+  const int kind = kindOf(window);
   QWindow* handle = window->windowHandle();
   if ((handle ? handle->property(kindProperty).toInt() : 0) == kind) return;
   if (!handle) {

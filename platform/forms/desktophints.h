@@ -34,6 +34,24 @@ void nameKind(QWidget* window);
 // asked. True when asked.
 bool askFullScreen(QWidget* window);
 
+// `window` is one that another program's full-screen windows must not keep
+// hidden when the pupil asks for it (the reader that the workbook steers):
+// on a tiling desktop's X server (sway's), which floats those windows for
+// their fixed size and tiles others under them, it floats too, named a
+// dialog; natively on sway, which shows nothing over a full-screen window
+// but that window's own and gives no other the keys, it is full screen
+// itself. Call before it is shown.
+void showOverFullScreens(QWidget* window);
+bool showsOverFullScreens(const QWidget* window);
+
+// Natively on sway: asks for full screen for a window that is not the
+// desktop's active one now, which takes the full screen (and the keys) from
+// the window that has it. True when asked.
+bool askFullScreenAgain(QWidget* window);
+
+// Whether the program runs natively on sway's Wayland.
+bool onSwayNatively();
+
 // Whether Qt's X11 platform names the window a window of this type belongs
 // to (WM_TRANSIENT_FOR) itself: it does for dialogs, tool windows and the
 // like, never for a plain window.

@@ -401,7 +401,7 @@ void Form::Show(int modal) {
   if (!proportion_.isEmpty()) desktop::keepAspect(window_, proportion_);
   // The offscreen platform of the tests cannot raise windows and says so.
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
-  window_->activateWindow();
+  desktop::activate(window_);
   if (!window_->isVisible()) return holdFromNow();  // a handler hid or unloaded it again
   raiseActivate();
   holdFromNow();

@@ -80,9 +80,15 @@ bool showHelpFile(const QString& localPath) {
     window->setPlainText(text);
   window->setWindowTitle(window->documentTitle().isEmpty() ? QFileInfo(localPath).completeBaseName()
                                                            : window->documentTitle());
-  window->show();
-  window->raise();
-  window->activateWindow();
+  // Asked for again while it is up, maybe hidden under the window it was
+  // asked from: it comes back over it.
+  if (window->isVisible()) {
+    desktop::bringToFront(window);
+  } else {
+    window->show();
+    window->raise();
+    window->activateWindow();
+  }
   shownFile = localPath;
   return true;
 }

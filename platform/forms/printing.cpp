@@ -1,6 +1,7 @@
 #include "platform/forms/printing.h"
 
 #include "platform/forms/commondialog.h"
+#include "platform/forms/printserveranswer.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
 
@@ -13,8 +14,6 @@
 #include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
-#include <cups/cups.h>
-#include <dlfcn.h>
 #include <exception>
 
 namespace platform {
@@ -38,46 +37,6 @@ bool toPrintServer(const QPrinter& printer) {
   return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
-// The print server's answer to the last request of this thread. Its client
-// library is the one Qt's print plugin loaded to send the job: looked up,
-// never loaded here, so a program that never prints does not carry it and
-// its own libraries from the start. Where it is not loaded no job went to
-// a print server.
-ipp_status_t lastServerStatus() {
-  void* client = dlopen("libcups.so.2", RTLD_LAZY | RTLD_NOLOAD);
-  if (!client) return IPP_STATUS_OK;
-  ipp_status_t status = IPP_STATUS_OK;
-  if (auto lastError = reinterpret_cast<decltype(&cupsLastError)>(dlsym(client, "cupsLastError")))
-    status = lastError();
-  dlclose(client);
-  return status;
-}
-
-// The print server's answer to the job just sent, in words for the pupil;
-// Qt hands the job over without looking at it.
-QString serverRefusal(const QString& printer) {
-  const ipp_status_t status = lastServerStatus();
-  if (status < IPP_STATUS_ERROR_BAD_REQUEST) return {};
-  switch (status) {
-    case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
-    case IPP_STATUS_ERROR_PRINTER_IS_DEACTIVATED:
-      return QStringLiteral("Tulostin %1 ei ota nyt vastaan tulosteita.").arg(printer);
-    case IPP_STATUS_ERROR_NOT_FOUND:
-    case IPP_STATUS_ERROR_GONE:
-      return QStringLiteral("Tulostinta %1 ei löydy.").arg(printer);
-    case IPP_STATUS_ERROR_FORBIDDEN:
-    case IPP_STATUS_ERROR_NOT_AUTHENTICATED:
-    case IPP_STATUS_ERROR_NOT_AUTHORIZED:
-      return QStringLiteral("Tulostimelle %1 ei ole lupaa tulostaa.").arg(printer);
-    case IPP_STATUS_ERROR_BUSY:
-      return QStringLiteral("Tulostin %1 on varattu.").arg(printer);
-    case IPP_STATUS_ERROR_SERVICE_UNAVAILABLE:
-    case IPP_STATUS_ERROR_INTERNAL:
-      return QStringLiteral("Tulostuspalvelin ei vastaa.");
-    default: return QStringLiteral("Tulostin %1 ei ottanut tulostetta vastaan.").arg(printer);
-  }
-}
-
 class SystemPrinters : public PrinterService {
 public:
   bool hasPrinter() const override { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
@@ -90,7 +49,7 @@ public:
     return QDir::homePath();
   }
   QString refusal(const QPrinter& printer) const override {
-    return toPrintServer(printer) ? serverRefusal(printer.printerName()) : QString();
+    return toPrintServer(printer) ? printServerRefusal(printer.printerName()) : QString();
   }
 };
 

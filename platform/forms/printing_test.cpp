@@ -2,6 +2,7 @@
 // file where the machine has no printer, and the word afterwards.
 #include "platform/forms/commondialog.h"
 #include "platform/forms/printing.h"
+#include "platform/forms/printserveranswer.h"
 #include "platform/runtime/runtimeerror.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "platform/testsupport/tempfolder.h"
@@ -17,6 +18,9 @@
 #include <QPrinter>
 #include <QTimer>
 #include <cstdlib>
+#include <cstdio>
+#include <cups/ipp.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 namespace platform {
@@ -403,6 +407,25 @@ bool printServerClientMapped() {
 TEST(PrintServerClient, IsNotLoadedAtTheStart) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(std::_Exit(printServerClientMapped() ? 1 : 0), testing::ExitedWithCode(0), "");
+}
+
+// The print server's answer is read from the client Qt's print plugin
+// loaded, under whatever name: here the newer client, which names it
+// cupsGetError only. A fresh process, so no other client is loaded.
+TEST(PrintServerClient, ItsRefusalIsReadUnderTheNewerClientsName) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        void* client = dlopen(ORVI_TEST_PRINT_CLIENT, RTLD_NOW | RTLD_LOCAL);
+        auto setAnswer = client ? reinterpret_cast<void (*)(int)>(dlsym(client, "testSetAnswer")) : nullptr;
+        if (!setAnswer) std::_Exit(2);
+        setAnswer(IPP_STATUS_OK);
+        const bool takenSaysNothing = printServerRefusal(QStringLiteral("Luokka")).isEmpty();
+        setAnswer(IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+        std::fputs(printServerRefusal(QStringLiteral("Luokka")).toUtf8().constData(), stderr);
+        std::_Exit(takenSaysNothing ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "Tulostin Luokka ei ota nyt vastaan tulosteita\\.");
 }
 
 }  // namespace

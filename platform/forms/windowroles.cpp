@@ -114,8 +114,8 @@ public:
       if (news.kind == desktop::WindowNews::Focused) focused(news.window);
       return false;
     }
-    // While the modal window is away being shown anew, the focus the
-    // desktop gives back to another is no pupil's click.
+    // While the window is away being shown anew, the focus the desktop
+    // gives back to another is no pupil's click.
     if (news.window != remapping_.window) return false;
     if (news.kind == desktop::WindowNews::PropertyChanged && !mapped_ && desktop::withdrawn(news.window))
       mapAgain();
@@ -124,29 +124,34 @@ public:
     return false;
   }
 
+  // Shows the shown `window` anew, on a desktop that raises a window only
+  // when it appears; one not up yet comes up on top, and one being shown
+  // anew already is left to that.
+  void showAnew(QWidget* window) {
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle || !handle->isExposed() || remapping_.window) return;
+    std::optional<desktop::Withdrawal> withdrawal = desktop::withdraw(window);
+    if (!withdrawal) return;
+    remapping_ = *withdrawal;
+    box_ = window;
+    mapped_ = false;
+    // A desktop that does not say it let the window go has it back a
+    // moment later; one that never maps it again is waited for no longer.
+    const std::uint32_t id = remapping_.window;
+    QTimer::singleShot(300, this, [this, id] {
+      if (remapping_.window == id && !mapped_) mapAgain();
+    });
+    QTimer::singleShot(1500, this, [this, id] {
+      if (remapping_.window == id) remapping_ = {};
+    });
+  }
+
 private:
   void focused(std::uint32_t id) {
     QWidget* modal = blockerOfWindow(nativeWindow(id));
     if (!modal || !desktop::raisesOnlyNewWindows(desktop::windowManagerName())) return;
     QTimer::singleShot(0, modal, [this, modal = QPointer<QWidget>(modal)] {
-      QWindow* handle = modal ? modal->windowHandle() : nullptr;
-      // One that is not up yet comes up on top.
-      if (!handle || !handle->isExposed() || QApplication::activeModalWidget() != modal || remapping_.window) return;
-      if (std::optional<desktop::Withdrawal> withdrawal = desktop::withdraw(modal)) {
-        remapping_ = *withdrawal;
-        box_ = modal;
-        mapped_ = false;
-        // A desktop that does not say it let the window go has it back
-        // a moment later; one that never maps it again is waited for no
-        // longer.
-        const std::uint32_t id = remapping_.window;
-        QTimer::singleShot(300, this, [this, id] {
-          if (remapping_.window == id && !mapped_) mapAgain();
-        });
-        QTimer::singleShot(1500, this, [this, id] {
-          if (remapping_.window == id) remapping_ = {};
-        });
-      }
+      if (modal && QApplication::activeModalWidget() == modal) showAnew(modal);
     });
   }
   void mapAgain() {
@@ -166,21 +171,50 @@ private:
     return nullptr;
   }
 
-  // The modal window being shown anew, and whether it is mapped again.
+  // The window being shown anew, and whether it is mapped again.
   desktop::Withdrawal remapping_;
   QPointer<QWidget> box_;
   bool mapped_ = false;
 };
 
+ModalInFront* keeper() {
+  static ModalInFront* keeper = nullptr;
+  if (!keeper && qApp) {
+    keeper = new ModalInFront;
+    qApp->installNativeEventFilter(keeper);
+  }
+  return keeper;
+}
+
+// A window the X11 desktop shows now, on a desktop that only marks a shown
+// window that asks to be active (sway's X server).
+bool shownWhereAskingOnlyMarks(const QWidget* window) {
+  const QWindow* handle = window ? window->windowHandle() : nullptr;
+  return handle && handle->isExposed() && QGuiApplication::platformName() == QStringLiteral("xcb") &&
+         desktop::raisesOnlyNewWindows(desktop::windowManagerName());
+}
+
 }  // namespace
 
 QWidget* blockerOf(const QWidget* window) { return window ? blockerOfWindow(window->window()->windowHandle()) : nullptr; }
 
-void keepModalInFront() {
-  static ModalInFront* keeper = nullptr;
-  if (keeper || !qApp) return;
-  keeper = new ModalInFront;
-  qApp->installNativeEventFilter(keeper);
+void keepModalInFront() { keeper(); }
+
+void activate(QWidget* window) {
+  if (!window || shownWhereAskingOnlyMarks(window)) return;
+  window->activateWindow();
+}
+
+void bringToFront(QWidget* window) {
+  if (!window || !window->isVisible()) return;
+  if (shownWhereAskingOnlyMarks(window)) {
+    if (QGuiApplication::focusWindow() != window->windowHandle()) keeper()->showAnew(window);
+    return;
+  }
+  if (desktop::showsOverFullScreens(window) && desktop::askFullScreenAgain(window)) return;
+  // The offscreen platform of the tests cannot raise windows and says so.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window->raise();
+  window->activateWindow();
 }
 
 QWidget* ownerOf(const QWidget* window) {

@@ -43,4 +43,18 @@ QWidget* blockerOf(const QWidget* window);
 // program; the forms call it when they show.
 void keepModalInFront();
 
+// Asks the desktop to make `window` active, as Qt's own call does, unless
+// the window is shown on a desktop that raises a window only when it
+// appears (sway's X server): that one only marks it, and Qt would take it
+// for the active window while the desktop sends the keys on to another,
+// the window the pupil sees.
+void activate(QWidget* window);
+
+// Brings the shown `window` over the others and gives it the keys: raised
+// and activated; on a desktop that raises a window only when it appears,
+// shown anew (withdrawn and, once the desktop let it go, mapped again);
+// one that shows itself over full-screen windows (showOverFullScreens) is
+// full screen again natively on sway.
+void bringToFront(QWidget* window);
+
 }  // namespace platform::desktop

@@ -27,10 +27,18 @@ bool copyTree(const QString& from, const QString& to, const QString& skipped) {
   return true;
 }
 
+// Where the private runtime folder goes: a local folder that holds sockets.
+QString runtimeBase() {
+  const QString session = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (QDir::isAbsolutePath(session) && QFileInfo(session).isDir()) return session;
+  return QStringLiteral("/tmp");
+}
+
 }  // namespace
 
 DemoInstall::DemoInstall(const QString& dist, const QString& program, const QStringList& emptyFolders)
-    : oldCurrent_(QDir::currentPath()), oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
+    : runtime_(runtimeBase() + QStringLiteral("/orvi-test-XXXXXX")), oldCurrent_(QDir::currentPath()),
+      oldRuntime_(qgetenv("XDG_RUNTIME_DIR")) {
   qputenv("XDG_RUNTIME_DIR", runtime_.path().toLocal8Bit());
   ok_ = copyTree(dist, path(), program);
   for (const QString& empty : emptyFolders) QDir().mkpath(path() + u'/' + empty);

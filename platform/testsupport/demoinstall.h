@@ -3,11 +3,14 @@
 // content/<program>) copied into a temporary folder that is the program's
 // folder and the current folder while the copy lives, with a private runtime
 // folder, so that the instance lock and window sockets of a program a
-// developer has open do not meet the test's.
+// developer has open do not meet the test's. That folder lies in the
+// session's own runtime folder (else /tmp, as the programs' own), never in
+// the temporary folder: on a network share that takes no socket.
 #include "platform/testsupport/tempfolder.h"
 
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -25,7 +28,7 @@ public:
   bool ok() const { return ok_; }
 
 private:
-  TempFolder runtime_;
+  QTemporaryDir runtime_;
   QString oldCurrent_;
   QByteArray oldRuntime_;
   bool ok_ = false;

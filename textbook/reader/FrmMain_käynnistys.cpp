@@ -34,6 +34,7 @@
 
 #include "engine/shell/windows/clOdotusDlg.h"
 #include "engine/shell/windows/mOdotusProgress.h"
+#include "platform/forms/desktophints.h"
 #include "platform/forms/forms.h"
 #include "platform/forms/helpviewer.h"
 #include "platform/forms/twips.h"
@@ -143,6 +144,8 @@ void FrmMain::Form_Load() {
       Lukijan_tila::Automaattikäynnistys_valmis = false;
       setVisible(false);
       basMessage::Kytke_viestit();
+      // Asked for, it shows over the workbook's full-screen windows.
+      platform::desktop::showOverFullScreens(widget());
       Ensimmäinen_lataus = true;
       Asettele_sisällys();
       Rakenna_nappialueet();

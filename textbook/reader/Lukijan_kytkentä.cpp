@@ -21,6 +21,7 @@
 #include "textbook/startup/basMessage.h"
 
 #include "platform/forms/forms.h"
+#include "platform/forms/windowroles.h"
 
 #include <memory>
 
@@ -45,6 +46,7 @@ public:
   void Lopeta() override { platform::forms::Unload(f_); }
   void Näytä() override { f_.Show(); }
   void Aseta_näkyvyys(bool näkyvissä) override { f_.setVisible(näkyvissä); }
+  void Tuo_eteen() override { platform::desktop::bringToFront(f_.widget()); }
   bool Navigointi_näkyvissä() const override { return Navigointi.Näkyvissä(); }
   void Aseta_navigoinnin_näkyvyys(bool näkyvissä) override { Navigointi.Aseta_näkyvyys(näkyvissä); }
   void Aseta_äänitinnapit(bool päällä) override { f_.Äänimuutos(päällä); }

@@ -80,6 +80,10 @@ bool Aseta_ikkunatunniste() {
   vastaanotin->setCommandHandler([](const QByteArray& tavut) {
     if (Kytketty && Etäohjattu) Suorita_komento(tavut);
   });
+  vastaanotin->setFrontHandler([] {
+    if (!Kytketty || !Etäohjattu) return;
+    if (Kirjaikkuna* ikkuna = Lukuikkuna()) ikkuna->Tuo_eteen();
+  });
   if (!vastaanotin->listen()) return false;
   Vastaanotin = std::move(vastaanotin);
   return true;

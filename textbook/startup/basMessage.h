@@ -39,6 +39,9 @@ public:
   virtual void Lopeta() = 0;
   virtual void Näytä() = 0;
   virtual void Aseta_näkyvyys(bool) = 0;
+  // The shown window comes over the others, the workbook's full-screen
+  // windows too, and takes the keys (the workbook's activation by title).
+  virtual void Tuo_eteen() = 0;
   virtual bool Navigointi_näkyvissä() const = 0;
   virtual void Aseta_navigoinnin_näkyvyys(bool) = 0;
   virtual void Aseta_äänitinnapit(bool) = 0;

@@ -31,6 +31,7 @@ public:
   void Aseta_tila(int tila) override { teot << QStringLiteral("tila %1").arg(tila); }
   void Lopeta() override { teot << QStringLiteral("lopeta"); }
   void Aseta_näkyvyys(bool n) override { teot << QStringLiteral("näkyvä %1").arg(n); }
+  void Tuo_eteen() override { teot << QStringLiteral("eteen"); }
   bool Navigointi_näkyvissä() const override { return navigointi; }
   void Aseta_navigoinnin_näkyvyys(bool n) override {
     navigointi = n;
@@ -186,10 +187,15 @@ TEST_F(Etäohjaus, KomentoTuleeIkkunatunnisteellaJaIrrotusLopettaaSen) {
   EXPECT_TRUE(käynnissä());
   EXPECT_EQ(lähetä(2), platform::Delivery::Done);
   EXPECT_EQ(ikkuna.teot, QStringList{QStringLiteral("tila 2")});
+  // The workbook's activation by title brings the reader forward.
+  const auto eteen = [&] { return sivussa([&] { return platform::bringWindowToFront(tunniste, QStringLiteral("Tarmelo")); }); };
+  EXPECT_TRUE(eteen());
+  EXPECT_EQ(ikkuna.teot, (QStringList{QStringLiteral("tila 2"), QStringLiteral("eteen")}));
   lähetä(5);  // unhook: the tag stays, the commands stop
   EXPECT_TRUE(käynnissä());
   lähetä(4);
-  EXPECT_EQ(ikkuna.teot, QStringList{QStringLiteral("tila 2")});
+  eteen();
+  EXPECT_EQ(ikkuna.teot, (QStringList{QStringLiteral("tila 2"), QStringLiteral("eteen")}));
   basMessage::Poista_ikkunatunniste();
   EXPECT_FALSE(käynnissä());
 }
