@@ -178,6 +178,10 @@ protected:
         auto box = boxes().find(qobject_cast<QWidget*>(watched));
         if (box != boxes().end() && box.value().until == std::chrono::steady_clock::time_point::max())
           box.value() = {std::chrono::steady_clock::now(), std::chrono::steady_clock::now() + newWindowInputHold()};
+        if (box != boxes().end() || dynamic_cast<FormWidget*>(watched)) {
+          const Form* active = forms::activeForm();
+          typeahead::over(static_cast<QWidget*>(watched), active ? active->widget() : nullptr);
+        }
         // A form coming up after a start window: the keys that went down
         // there come up here.
         if (auto* form = dynamic_cast<FormWidget*>(watched); form && typeahead::appears(form))

@@ -32,6 +32,13 @@ struct Waiting {
   std::unique_ptr<QEvent> event;
   bool whileHeld = false;  // typed while the window held its input
   bool forNext = false;    // typed into a start window: no window takes it yet
+  QPointer<QWidget> beneath;  // the window `window` came up over
+};
+
+// A window and the one it came up over.
+struct Over {
+  QPointer<QWidget> window;
+  QPointer<QWidget> beneath;
 };
 
 // A start window and the window it passed its typing on to.
@@ -52,6 +59,7 @@ struct Queue {
   bool scheduled = false;
   QSet<int> droppedPresses;  // their releases go too
   std::vector<Passer> passers;
+  std::vector<Over> overs;
 };
 
 Queue& queue() {
@@ -97,10 +105,15 @@ void followGoneStartWindows() {
 void followGoneStartWindows() {}
 #endif
 
+// Set on a window that takes letters itself (takesTyping).
+const char* const takesTypingProperty = "orviTakesTyping";
+
 // A box the pupil can type into now. The rich-text control answers for
-// itself (editable and enabled); a form or picture box is none.
+// itself (editable and enabled); a form or picture box is none, unless its
+// window takes letters itself.
 bool textBox(QWidget* widget) {
   if (!widget || !widget->isEnabled()) return false;
+  if (widget->window()->property(takesTypingProperty).toBool()) return true;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return !line->isReadOnly();
   if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return !plain->isReadOnly();
   if (auto* rich = qobject_cast<QTextEdit*>(widget)) return !rich->isReadOnly();
@@ -152,6 +165,25 @@ void schedule() {
   });
 }
 
+QWidget* beneathOf(const QWidget* window) {
+  for (const Over& o : queue().overs)
+    if (o.window && o.window == window) return o.beneath;
+  return nullptr;
+}
+
+// Typing held in the first moment of a window that has no box for it was
+// typed before the pupil could see that window: when it came up by itself
+// over a window that is still coming up (a notice or an instruction over a
+// new exercise), the typing is that window's and waits for its box.
+bool handedBeneath(Waiting& w) {
+  Queue& q = queue();
+  QWidget* beneath = w.beneath;
+  if (!w.whileHeld || !beneath || !q.holds || !q.holds(beneath)) return false;
+  q.waiting.push_back({beneath, std::move(w.event), true, false, beneathOf(beneath)});
+  schedule();
+  return true;
+}
+
 // To the box of its window that has the focus now, as if typed just then;
 // typing that waited out the hold goes only into a text box.
 void deliver(Waiting& w) {
@@ -162,7 +194,9 @@ void deliver(Waiting& w) {
   // The window's own focus widget: where its keys go, also when another
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
+  if (!target && w.window && w.window->property(takesTypingProperty).toBool()) target = w.window;
   const bool fits = target && target->isVisible() && (!w.whileHeld || textBox(target));
+  if (!fits && handedBeneath(w)) return;
   if (stroke(k, QEvent::KeyPress)) {
     if (fits) q.droppedPresses.remove(physicalKeyOf(*k));
     else q.droppedPresses.insert(physicalKeyOf(*k));
@@ -252,6 +286,16 @@ bool appears(QWidget* window) {
   return takes || taken;
 }
 
+void takesTyping(QWidget* window) {
+  if (window) window->setProperty(takesTypingProperty, true);
+}
+
+void over(QWidget* window, QWidget* beneath) {
+  auto& overs = queue().overs;
+  std::erase_if(overs, [window](const Over& o) { return !o.window || o.window == window; });
+  if (window && beneath && beneath != window) overs.push_back({window, beneath});
+}
+
 bool startWindow(const QWidget* window) { return passerOf(window) != nullptr; }
 
 bool passesOn(const QWidget* window) {
@@ -288,7 +332,7 @@ bool waits(QWidget* widget, QEvent* event, bool held) {
     for (const Waiting& w : q.waiting) behind = behind || (!w.forNext && w.window == window);
     if (!behind) return false;
   }
-  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held});
+  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held, false, beneathOf(window)});
   schedule();
   return true;
 }
@@ -312,5 +356,10 @@ bool dropsRelease(const QKeyEvent& key) {
 bool delivering(const QEvent* event) { return event && event == queue().delivering; }
 
 bool pending() { return !queue().waiting.empty(); }
+
+bool pendingFor(const QWidget* window) {
+  const auto& waiting = queue().waiting;
+  return std::any_of(waiting.begin(), waiting.end(), [window](const Waiting& w) { return w.window == window; });
+}
 
 }  // namespace platform::typeahead
