@@ -5,6 +5,7 @@
 // (concurrency/oppilaan_lukija). Both programs on one register.
 #include "concurrency/Lukijan_rekisteri.h"
 
+#include "engine/login/windows/oletuskirjautuminen.h"
 #include "engine/login/windows/uusioppilastesti.h"
 #include "engine/menu/Valikon_nollaus.h"
 #include "engine/menu/frmPäävalikko.h"
@@ -98,6 +99,55 @@ protected:
     return tavut.value_or(QByteArray());
   }
 
+  // Pelvio3 in a process of its own on the register, from its start:
+  // `vuorot` are the pupils' turns (0 when each went through, else the
+  // number of the one that did not); the program then ends from the menu.
+  // The reader that served `viimeinen` has ended when this returns.
+  void Aja(const std::function<int()>& vuorot, const QString& viimeinen) {
+    mAsetukset::Kansiot.Users = Rekisteri();
+    Module1::Käyttäjäpolku = Rekisteri();
+    const auto lapset = testsupport::runOneAfterAnother(
+        1,
+        [&](int) {
+          platform::setProgramEndHandler([](int koodi) { throw platform::ProgramEnded(koodi); });
+          mMain::Main();
+          if (const int kesken = vuorot()) return kesken;
+          try {
+            platform::forms::Loaded<frmPäävalikko>()->PoistuPopUp.Click();
+          } catch (const platform::ProgramEnded&) {
+          }
+          return 0;
+        },
+        std::chrono::seconds(90));
+    Havainnot h;
+    Tarkista_lapset(lapset, h);
+    ASSERT_EQ(h.join(u'\n').toStdString(), "");
+    EXPECT_EQ(lapset[0].result, 0) << lapset[0].text.toStdString();
+    Lokissa(QStringLiteral("loppu ") + viimeinen);
+  }
+  // The pupil of turn n at the main menu opens the textbook and drops the
+  // note `lappu` in it: whether the note was written.
+  bool Pudota_lappu(int n, const QString& lappu) {
+    frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+    if (!valikko) return false;
+    // She looks at the menu a moment: her reader comes up meanwhile.
+    Odota([] { return mSendMessage::Etsi_kirjaikkuna({}, QStringLiteral("ruotsi")) != 0; });
+    loki.write(QStringLiteral("oppilas.txt"),
+               loki.read(QStringLiteral("oppilas.txt")) + QStringLiteral("%1: %2\n").arg(n).arg(lappu).toUtf8());
+    valikko->ppTarmelo();
+    return Odota([&] {
+      const QStringList rivit = Lukijat();
+      return std::any_of(rivit.cbegin(), rivit.cend(),
+                         [&](const QString& r) { return r.startsWith(u"lappu ") && r.endsWith(QStringLiteral(": ") + lappu); });
+    });
+  }
+  // Her log-out, once the reader that served her has ended.
+  void Ulos(const QString& nimi) {
+    platform::forms::Loaded<frmPäävalikko>()->PalaaPopUp.Click();
+    Lokissa(QStringLiteral("loppu ") + nimi);
+  }
+  static std::string Rivit(const QStringList& rivit) { return rivit.join(u'\n').toStdString(); }
+
   testsupport::DemoInstall kirja{QStringLiteral(TARMELO4_DEMO), QStringLiteral("tarmelosh"), {}};
   testsupport::TempFolder loki;
 };
@@ -108,58 +158,58 @@ protected:
 // her file is as it was then.
 TEST_F(Oppilaat_vuorotellen, EachPupilsTextbookIsHerOwnAndKeepsHerNotes) {
   const QString aino = QStringLiteral("Aino Korhonen"), bertta = QStringLiteral("Bertta Virtanen");
-  mAsetukset::Kansiot.Users = Rekisteri();
-  Module1::Käyttäjäpolku = Rekisteri();
-  const auto lapset = testsupport::runOneAfterAnother(
-      1,
-      [&](int) {
-        platform::setProgramEndHandler([](int koodi) { throw platform::ProgramEnded(koodi); });
-        mMain::Main();
-        const auto vuoro = [&](int n, const QString& nimi, const QString& lappu) {
-          uusioppilastesti::Kirjaudu_uutena(nimi, QStringLiteral("kissa"));
-          frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
-          if (!valikko) return false;
-          // She looks at the menu a moment: her reader comes up meanwhile.
-          Odota([] { return mSendMessage::Etsi_kirjaikkuna({}, QStringLiteral("ruotsi")) != 0; });
-          loki.write(QStringLiteral("oppilas.txt"),
-                     loki.read(QStringLiteral("oppilas.txt")) + QStringLiteral("%1: %2\n").arg(n).arg(lappu).toUtf8());
-          valikko->ppTarmelo();
-          return Odota([&] {
-            const QStringList rivit = Lukijat();
-            return std::any_of(rivit.cbegin(), rivit.cend(),
-                               [&](const QString& r) { return r.startsWith(u"lappu ") && r.endsWith(QStringLiteral(": ") + lappu); });
-          });
-        };
-        if (!vuoro(1, aino, QStringLiteral("Ainon lappu"))) return 1;
-        platform::forms::Loaded<frmPäävalikko>()->PalaaPopUp.Click();
-        Lokissa(QStringLiteral("loppu ") + aino);
+  Aja(
+      [&] {
+        uusioppilastesti::Kirjaudu_uutena(aino, QStringLiteral("kissa"));
+        if (!Pudota_lappu(1, QStringLiteral("Ainon lappu"))) return 1;
+        Ulos(aino);
         loki.write(QStringLiteral("aino.jälkeen"), Lukijan_tiedosto(aino));
-        if (!vuoro(2, bertta, QStringLiteral("Bertan lappu"))) return 2;
-        try {
-          platform::forms::Loaded<frmPäävalikko>()->PoistuPopUp.Click();
-        } catch (const platform::ProgramEnded&) {
-        }
-        return 0;
+        uusioppilastesti::Kirjaudu_uutena(bertta, QStringLiteral("kissa"));
+        return Pudota_lappu(2, QStringLiteral("Bertan lappu")) ? 0 : 2;
       },
-      std::chrono::seconds(90));
-  Havainnot h;
-  Tarkista_lapset(lapset, h);
-  ASSERT_EQ(h.join(u'\n').toStdString(), "");
-  EXPECT_EQ(lapset[0].result, 0) << lapset[0].text.toStdString();
-  Lokissa(QStringLiteral("loppu ") + bertta);
+      bertta);
 
-  EXPECT_EQ(Lukijat().join(u'\n').toStdString(),
-            QStringList({QStringLiteral("alku ") + aino, QStringLiteral("lappu ") + aino + QStringLiteral(": Ainon lappu"),
-                         QStringLiteral("loppu ") + aino, QStringLiteral("alku ") + bertta,
-                         QStringLiteral("lappu ") + bertta + QStringLiteral(": Bertan lappu"),
-                         QStringLiteral("loppu ") + bertta})
-                .join(u'\n')
-                .toStdString());
+  EXPECT_EQ(Rivit(Lukijat()),
+            Rivit({QStringLiteral("alku ") + aino, QStringLiteral("lappu ") + aino + QStringLiteral(": Ainon lappu"),
+                   QStringLiteral("loppu ") + aino, QStringLiteral("alku ") + bertta,
+                   QStringLiteral("lappu ") + bertta + QStringLiteral(": Bertan lappu"), QStringLiteral("loppu ") + bertta}));
   EXPECT_EQ(Laput(aino), QStringList{QStringLiteral("Ainon lappu")});
   EXPECT_EQ(Laput(bertta), QStringList{QStringLiteral("Bertan lappu")});
   const QByteArray ainon = Lukijan_tiedosto(aino);
   EXPECT_FALSE(ainon.isEmpty());
   EXPECT_EQ(ainon, loki.read(QStringLiteral("aino.jälkeen"))) << "her file was written after she had left";
+}
+
+
+// A pupil uses Pelvio3 without a name and drops a note in the textbook it
+// starts for her, then logs out; Aino is made and drops a note, logs out,
+// and logs in again. Each reader was started for its pupil: the nameless
+// one's note went nowhere, and Aino's second textbook opened her own data,
+// so her file holds both her notes.
+TEST_F(Oppilaat_vuorotellen, AfterAPupilWithoutANameTheNextPupilsTextbookIsHers) {
+  const QString aino = QStringLiteral("Aino Korhonen");
+  Aja(
+      [&] {
+        Oletuskirjautuminen::Kirjaudu();
+        if (!Pudota_lappu(1, QStringLiteral("Nimettömän lappu"))) return 1;
+        Ulos(QString());
+        uusioppilastesti::Kirjaudu_uutena(aino, QStringLiteral("kissa"));
+        if (!Pudota_lappu(2, QStringLiteral("Ainon lappu"))) return 2;
+        Ulos(aino);
+        uusioppilastesti::Kirjaudu_palaavana(aino, QStringLiteral("kissa"));
+        return Pudota_lappu(3, QStringLiteral("Ainon toinen lappu")) ? 0 : 3;
+      },
+      aino);
+
+  EXPECT_EQ(Rivit(Lukijat()),
+            Rivit({QStringLiteral("alku "), QStringLiteral("lappu : Nimettömän lappu"), QStringLiteral("loppu "),
+                   QStringLiteral("alku ") + aino, QStringLiteral("lappu ") + aino + QStringLiteral(": Ainon lappu"),
+                   QStringLiteral("loppu ") + aino, QStringLiteral("alku ") + aino,
+                   QStringLiteral("lappu ") + aino + QStringLiteral(": Ainon toinen lappu"), QStringLiteral("loppu ") + aino}));
+  EXPECT_EQ(Laput(aino), (QStringList{QStringLiteral("Ainon lappu"), QStringLiteral("Ainon toinen lappu")}));
+  // The register holds Aino alone, and her one reader-data file.
+  EXPECT_EQ(Tiedostot(asennus.file(QStringLiteral("Users")), QStringLiteral("*.usr")).size(), 1);
+  EXPECT_EQ(Tiedostot(asennus.file(QStringLiteral("Users/Ruotsi"))).size(), 1);
 }
 
 }  // namespace vuorotellen

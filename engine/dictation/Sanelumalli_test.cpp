@@ -220,7 +220,7 @@ TEST_F(Sanelu_ajo, kirjainkoko_menee_vertailuun) {
   Kirjoita(0, u"bilen är ny"_s);
   Enter(0);
   EXPECT_FALSE(malli.Valmis(0));
-  EXPECT_EQ(ikkuna.kentät[0].Teksti, u"bilen är ny "_s);
+  EXPECT_EQ(ikkuna.kentät[0].Teksti, u"bilen är ny"_s);
   ASSERT_EQ(pisteet.size(), 1u);
   EXPECT_EQ(pisteet[0].tapahtuma, 3);
 }
@@ -260,12 +260,12 @@ struct Lausetapaus {
 // event and weight.
 TEST_F(Sanelu_ajo, kesken_jäänyt_sana_ei_ole_oikein) {
   const std::vector<Lausetapaus> tapaukset{
-      {u"Kaffet är varmt."_s, u"Kaff är varm."_s, {0, 3, 100.0f}, u"Kaff* är varm* "_s},  // 252 of 300
-      {u"Flickan läser boken."_s, u"Flickan läser bok."_s, {0, 3, 10.0f}, u"Flickan läser bok* "_s},  // 270
+      {u"Kaffet är varmt."_s, u"Kaff är varm."_s, {0, 3, 100.0f}, u"Kaff* är varm*"_s},  // 252 of 300
+      {u"Flickan läser boken."_s, u"Flickan läser bok."_s, {0, 3, 10.0f}, u"Flickan läser bok*"_s},  // 270
       {u"Flickan läser boken."_s, u"Flickan läser boken"_s, {0, 7, 100.0f}, u"Flickan läser boken."_s},
       {u"Kaffet är varmt."_s, u"  Kaffet  är varmt "_s, {0, 7, 100.0f}, u"Kaffet är varmt."_s},
-      {u"Jag heter Anna."_s, u"Jag heter Ana"_s, {0, 3, float(40.0 / 300.0 * 100.0)}, u"Jag heter Ana "_s},
-      {u"aa bb cc dd"_s, u"aa bb cc dx"_s, {0, 3, 15.0f}, u"aa bb cc dx "_s},
+      {u"Jag heter Anna."_s, u"Jag heter Ana"_s, {0, 3, float(40.0 / 300.0 * 100.0)}, u"Jag heter Ana"_s},
+      {u"aa bb cc dd"_s, u"aa bb cc dx"_s, {0, 3, 15.0f}, u"aa bb cc dx"_s},
   };
   for (const Lausetapaus& t : tapaukset) {
     pisteet.clear();

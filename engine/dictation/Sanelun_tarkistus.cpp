@@ -62,9 +62,9 @@ bool Sana_Kelpaa_Muuten(const Vaihtoehtolista& vaihtoehdot, const QString& oppil
 Värillinen_teksti Tulosta_Palaute_Näytölle(const QString& palaute_teksti, const QString& palaute_väri,
                                            std::int32_t oikein) {
   Värillinen_teksti tulos;
-  tulos.Teksti = palaute_teksti;
+  tulos.Teksti = palaute_teksti.endsWith(u' ') ? palaute_teksti.chopped(1) : palaute_teksti;
   std::int32_t väri = 0;
-  for (qsizetype p = 0; p < palaute_teksti.size(); ++p) {
+  for (qsizetype p = 0; p < tulos.Teksti.size(); ++p) {
     const QChar merkki = p < palaute_väri.size() ? palaute_väri[p] : QChar();
     if (merkki == mLausetarkastus::Merkki_oikein)
       väri = oikein;
@@ -72,7 +72,7 @@ Värillinen_teksti Tulosta_Palaute_Näytölle(const QString& palaute_teksti, con
       väri = Väri_lähes;
     else if (merkki == mLausetarkastus::Merkki_väärin)
       väri = Väri_väärin;
-    if (palaute_teksti[p] == u',') väri = 0;
+    if (tulos.Teksti[p] == u',') väri = 0;
     tulos.Värit.push_back(väri);
   }
   return tulos;

@@ -51,6 +51,9 @@ bool Sana_Kelpaa_Muuten(const Vaihtoehtolista& vaihtoehdot, const QString& oppil
 // The aligned answer of the sentence comparison in the colours of its
 // marks; a comma is black and a space keeps the colour before it.
 // `oikein` is the colour of "V" (Lindro writes it white in some kinds).
+// The space that closes the comparison's last word is left out: the box
+// holds the pupil's words, so that End and the letters typed after it
+// go on with the last one ("bok*", End, "en" is "boken").
 Värillinen_teksti Tulosta_Palaute_Näytölle(const QString& palaute_teksti, const QString& palaute_väri,
                                            std::int32_t oikein = Väri_oikein);
 

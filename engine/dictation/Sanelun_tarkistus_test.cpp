@@ -60,11 +60,25 @@ TEST(Sana_Kelpaa_Muuten, trimmattu_vaihtoehto_tarkasti) {
 
 TEST(Tulosta_Palaute_Näytölle, merkkien_värit) {
   EXPECT_EQ(Tulosta_Palaute_Näytölle(u"Jag * Anna "_s, u"VVV P KKKK "_s),
-            (Värillinen_teksti{u"Jag * Anna "_s, {G, G, G, G, R, R, Y, Y, Y, Y, Y}}));
+            (Värillinen_teksti{u"Jag * Anna"_s, {G, G, G, G, R, R, Y, Y, Y, Y}}));
   // A comma is black, and so is the space after it.
-  EXPECT_EQ(Tulosta_Palaute_Näytölle(u"a, b "_s, u"VV V "_s), (Värillinen_teksti{u"a, b "_s, {G, 0, 0, G, G}}));
-  EXPECT_EQ(Tulosta_Palaute_Näytölle(u"ja "_s, u"VP "_s, 0xFFFFFF),
-            (Värillinen_teksti{u"ja "_s, {0xFFFFFF, R, R}}));
+  EXPECT_EQ(Tulosta_Palaute_Näytölle(u"a, b "_s, u"VV V "_s), (Värillinen_teksti{u"a, b"_s, {G, 0, 0, G}}));
+  EXPECT_EQ(Tulosta_Palaute_Näytölle(u"ja "_s, u"VP "_s, 0xFFFFFF), (Värillinen_teksti{u"ja"_s, {0xFFFFFF, R}}));
+  EXPECT_EQ(Tulosta_Palaute_Näytölle(QString(), QString()), Värillinen_teksti{});
+}
+
+// The box holds the pupil's words without the space the comparison puts
+// after the last one: End, or a letter typed behind the marked answer,
+// goes on with that word.
+TEST(Tulosta_Palaute_Näytölle, viimeisen_sanan_perään_ei_jää_väliä) {
+  QString merkit, kohdistettu;
+  std::int16_t puuttuvia = 0;
+  mLausetarkastus::Vertaa_lauseita(u"Flickan läser boken"_s, u"Flickan läser bok"_s, merkit, kohdistettu, puuttuvia);
+  const Värillinen_teksti näyttö = Tulosta_Palaute_Näytölle(kohdistettu, merkit);
+  EXPECT_EQ(näyttö.Teksti, u"Flickan läser bok*"_s);
+  EXPECT_EQ(näyttö.Värit.size(), std::size_t(näyttö.Teksti.size()));
+  EXPECT_EQ(näyttö.Värit.back(), Väri_väärin);
+  mLausetarkastus::Nollaa();
 }
 
 struct Sanatapaus {

@@ -156,6 +156,17 @@ bool Käyttäjä_olemassa(const QString& nimi);
 // record before the password is checked; a cancel, a password that stops
 // matching and a start without a name leave nothing of it.
 void Unohda_käyttäjä();
+// No pupil at all: Unohda_käyttäjä, and the pupil data the login loaded
+// (the results, the name and password they hold, what her files held).
+void Unohda_oppilas();
+// The end of the session of the pupil who logged out (her save done), at
+// each load of the login window: nothing of it is left for the next pupil
+// (her record and data, a login not yet counted, an unfinished run, the
+// speed game's plays she earned), and the register is as the start left it
+// (Rekisteri_alussa), so that a session without a name switches it off for
+// that session only. The next login is judged and served as the first one
+// of the run.
+void Päätä_istunto();
 // Reads the named pupil's record into Käyttäjä with its pairs deciphered.
 // False when the file is missing, short or the code cannot be formed;
 // Käyttäjä is then unchanged. The password is checked by the login itself.
@@ -235,7 +246,8 @@ QString Merkinnän_kansio(int sarake, const QString& kirja);
 // book 0; existing entries are kept. Does not save the record. False when
 // an entry could not be made (its folder or file refused).
 bool Muodosta_käyttäjäindeksi();
-// Oppilastiedosto = Kansio + Tiedosto of the current book's entry.
+// Oppilastiedosto = Kansio + Tiedosto of the current book's entry, the pairs
+// deciphered first.
 void Valitse_käyttäjätiedosto();
 // An entry read from a record file may name only one folder directly under
 // the users folder ("Ruotsi3\") and a plain file name: no drive, no "..",

@@ -73,6 +73,8 @@ void Valitse_käyttäjätiedosto() {
   const int sarake = Kielen_sarake(mAsetukset::Tuotevakiot.Kohdekieli);
   const std::optional<int> kirja = Kirjarivi();
   if (sarake < 0 || !kirja) return;
+  // A record just written holds its pairs enciphered, as on disk.
+  Pura_tiedostoparit();
   const Tiedostopari& pari = Käyttäjä.Vihkotiedosto(sarake, *kirja);
   Oppilastiedosto = pari.Kansio + pari.Tiedosto;
 }

@@ -60,9 +60,8 @@ std::optional<QString> Oletussalasana();
 
 // The chosen class: 1 when the login window loads, then the pupil's.
 inline std::int16_t Valittu_luokka = 1;
-// "Rekisteri" as the first load of the login window found it; Lindro's
-// later loads put it back, so a log-in without a name switches the
-// register off for that log-in only.
+// "Rekisteri" as the first load of the login window found it (the start's
+// value); each later load puts it back (Päätä_istunto).
 inline std::optional<std::int16_t> Rekisteri_alussa;
 
 // --- Services for the scoring --------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/placement/mSijoittelu.h"
 #include "engine/windowtable/Demokulkutesti.h"
 #include "engine/windowtable/Näppäimistön_paluutesti.h"
+#include "engine/windowtable/Väärän_vastauksen_korjaus.h"
 #include "platform/forms/twips.h"
 
 using namespace Qt::StringLiterals;
@@ -174,5 +175,44 @@ TEST_F(Näppäimistön_paluu, lisäohjeen_tai_tekstin_napsautuksen_jälkeen_kirj
     EXPECT_EQ(m.Kentät[std::size_t(g)].Ratkaistu, -1);
   });
 }
+
+// ---- a wrong answer corrected
+
+using väärän_vastauksen_korjaus::Korjaus;
+using väärän_vastauksen_korjaus::Laatikko;
+
+// The dictation box of the row whose model is `malli`, the boxes open.
+std::optional<Laatikko> Sanelun_laatikko(platform::Form& lomake, const QString& malli) {
+  auto* f = dynamic_cast<frmSanelu*>(&lomake);
+  if (!f) return std::nullopt;
+  if (f->TimerFocus.Enabled()) f->TimerFocus.fire();
+  platform::DoEvents();
+  for (std::size_t k = 0; k < mSanelu::Sanelurivit.size(); ++k) {
+    if (mSanelu::Sanelurivit[k].Teksti != malli || !f->Teksti.exists(int(k))) continue;
+    platform::RichTextControl* kenttä = &f->Teksti(int(k));
+    return Laatikko{[kenttä] { työpöytä::click(kenttä->widget(), {4, 4}); },
+                    [kenttä] { return kenttä->document().Text(); }, nullptr, mSanelu::Sanelurivit[k].Kohta};
+  }
+  return std::nullopt;
+}
+
+class Väärän_vastauksen_korjaus : public Näppäimistön_paluu, public testing::WithParamInterface<Korjaus> {};
+
+// Each way back into a wrong answer corrects it: the box holds what the
+// check takes, and the item is solved at its share less the one wrong
+// attempt ("bok" for "boken" costs a tenth of one, 270 of 300).
+TEST_P(Väärän_vastauksen_korjaus, korjattu_vastaus_ratkaisee_kohdan) {
+  Harjoituksessa(GetParam().kohde.harjoitus,
+                 [](platform::Form& f) { väärän_vastauksen_korjaus::Korjaa(f, GetParam()); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pelvio3, Väärän_vastauksen_korjaus,
+    testing::ValuesIn(väärän_vastauksen_korjaus::Korjaukset({
+        {"lausesanelu", 7, u"Flickan läser boken."_s, u"Flickan läser bok"_s, 10.0f, false, Sanelun_laatikko},
+        {"sanasanelu", 15, u"en bil"_s, u"en bi"_s, 100.0f, false, Sanelun_laatikko},
+        {"aukko", 11, u"gammalt"_s, u"gam"_s, 100.0f, true, väärän_vastauksen_korjaus::Aukon_laatikko},
+    })),
+    väärän_vastauksen_korjaus::Nimi);
 
 }  // namespace

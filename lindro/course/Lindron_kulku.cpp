@@ -63,11 +63,12 @@ void Kytke_kulkuun() {
   };
   v.Näytä_päävalikko = [] {
     // The pupil's own course, when the results name one the index has (the
-    // login window's class is a grade, not a course).
+    // login window's class is a grade, not a course); else the first, as at
+    // the start, whatever the pupil before her picked.
     const std::int32_t luokka = mYleisetTolp::Oppilastulokset.Luokka;
-    if (luokka >= 1 && luokka <= mValikkoMain::Kurssien_määrä &&
-        mValikkoMain::Kurssit[static_cast<std::size_t>(luokka)].Jaksoja > 0)
-      mYleinen::Nykyinen_luokka = static_cast<std::int16_t>(luokka);
+    const bool oma = luokka >= 1 && luokka <= mValikkoMain::Kurssien_määrä &&
+                     mValikkoMain::Kurssit[static_cast<std::size_t>(luokka)].Jaksoja > 0;
+    mYleinen::Nykyinen_luokka = oma ? static_cast<std::int16_t>(luokka) : std::int16_t{1};
     mVxPalkkiKoodi::Otsikkoteksti = mValikkoMain::Valikon_otsikko;
     platform::forms::Load<frmPäävalikko>().Show();
   };

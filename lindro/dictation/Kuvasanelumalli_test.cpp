@@ -171,7 +171,7 @@ TEST_F(Kuvasanelun_malli, lauseet) {
                           {u"Mitt namn är Anna"_s, true, malli_lause},
                           {u"Jag  heter anna och du"_s, false, {}},
                           // A word cut short is no whole word.
-                          {u"Jag het Anna och du"_s, false, u"Jag het* Anna och du "_s},
+                          {u"Jag het Anna och du"_s, false, u"Jag het* Anna och du"_s},
                           {u"Hej"_s, false, {}}}) {
     pisteet.clear();
     Aloita({{malli_lause, u"3"_s, 1, 0, {u"Mitt namn är Anna."_s}}, {u"Tack."_s, u"4"_s}}, 2);

@@ -20,10 +20,12 @@ TEST_F(Lindron_olemustiedosto, jokainen_uusi_oppilas_saa_lindron_olemukset) {
     uusioppilastesti::Kirjaudu_uutena(nimi, u"kissa"_s);
     Lindro::frmPäävalikko* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
     ASSERT_NE(valikko, nullptr);
+    const QString polku = mOppilastiedot::Olemustiedoston_polku();
+    ASSERT_FALSE(polku.isEmpty());
     valikko->PalaaPopUp.Click();
     platform::forms::collectUnloaded();
-    // After a save it names the look file, the last one written.
-    const std::optional<OlemusTietue> olemus = mOppilastiedot::Lue_olemustiedosto(mKirjautuminen::Oppilastiedosto);
+    // Her look file as the log-out's save wrote it.
+    const std::optional<OlemusTietue> olemus = mOppilastiedot::Lue_olemustiedosto(polku);
     ASSERT_TRUE(olemus);
     EXPECT_EQ(olemus->Painikepalkin_olemus, u"bliukusin.ppz"_s);
     EXPECT_EQ(olemus->Teema, u"taustat.ptz"_s);

@@ -9,6 +9,7 @@
 #include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "lindro/dialogue/window/frmDialogi.h"
 #include "lindro/games/window/frmIsokuva.h"
+#include "platform/forms/twips.h"
 #include "platform/testsupport/desktopinput.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +23,7 @@ namespace työpöytä = testsupport::desktop;
 void Napsauta_loppuun(platform::RichTextControl& laatikko) {
   QWidget* w = laatikko.widget();
   const QRectF loppu = laatikko.PlaceOf(laatikko.document().length());
-  työpöytä::click(w, QPoint(w->width() - 3, int(loppu.center().y())));
+  työpöytä::click(w, QPoint(w->width() - 3, platform::pixelsFromTwipsY(loppu.center().y())));
 }
 
 struct Paluu {
@@ -87,7 +88,7 @@ TEST_P(Lindron_väärän_vastauksen_paluu, korjattu_vastaus_ratkaisee_yhden_virh
   EXPECT_FALSE(valittu.trimmed().isEmpty()) << "the wrong answer shown selected";
   EXPECT_EQ(väärät_toisen_enterin_jälkeen, 1);
   if (!t.oikea.isEmpty()) EXPECT_EQ(ennen_enteriä, t.oikea);
-  EXPECT_EQ(oikeat, 1);
+  EXPECT_EQ(oikeat, 1) << ennen_enteriä.toStdString();
   EXPECT_EQ(väärät, 1);
   EXPECT_NEAR(jäljellä, t.jäljellä, 0.01);
 }

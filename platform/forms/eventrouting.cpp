@@ -151,6 +151,10 @@ public:
     hold = new InputHold;
     qApp->installEventFilter(hold);
     typeahead::setHoldTest(&holds);
+    typeahead::setOwnTypingTest([](const QWidget* window) {
+      auto* form = dynamic_cast<const FormWidget*>(window);
+      return form && form->form().takesTypingItself();
+    });
     blockedkeys::follow();
   }
   // Windows that are no forms (message and input boxes) and until when

@@ -165,6 +165,12 @@ public:
   // up, after a notice perhaps) holds its input the same way until it says
   // it is open: what was typed ahead goes into its first box then.
   void holdInputUntilOpen(bool held) { heldUntilOpen_ = held; }
+  // A window whose own key handlers take the letters (key preview builds
+  // the answer, or starts it in a box that opens with the first letter)
+  // gets the typing that waited out its hold also where its keyboard rests
+  // on no text box, while `takes` says so: its key handlers have it then.
+  void setTakesTypingItself(std::function<bool()> takes) { takesTyping_ = std::move(takes); }
+  bool takesTypingItself() const { return takesTyping_ && takesTyping_(); }
   // For the same moment after a window goes away, a click where it stood
   // (global pixels) is held back from the window it revealed: the rest of
   // the click that closed the window above (the second click of a double
@@ -253,6 +259,7 @@ private:
   bool handingOver_ = false;
   std::chrono::steady_clock::time_point inputFrom_{}, upAt_{};
   bool heldUntilOpen_ = false;
+  std::function<bool()> takesTyping_;
   QSize lastResize_;
   QSizeF minimumSize_, maximumSize_;
   QSize proportion_;

@@ -197,6 +197,23 @@ TEST_F(KeyboardTest, TypingIntoATextBoxWaitsOutTheNewWindowsHold) {
   }
 }
 
+// A window whose own key handlers take the letters gets what was typed
+// while it held its input also where its keyboard rests on no text box:
+// its handlers have the keys, not the control that has the focus.
+TEST_F(KeyboardTest, AWindowThatTakesTypingItselfGetsWhatWaitedWhereNoBoxHasTheKeyboard) {
+  form->Hide();
+  form->setTakesTypingItself([] { return true; });
+  setNewWindowInputHold(60000);
+  form->Show();
+  form->picKenttä.SetFocus();
+  for (const QChar c : QStringLiteral("ab"))
+    formtesting::typeKey(form->picKenttä.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  log().clear();
+  Päästä_odottaneet();
+  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
+                                QStringLiteral("form.KeyDown 66"), QStringLiteral("form.KeyPress 98")}));
+}
+
 // A key the window system delivers while the handling of a delivered key
 // lets events through goes in behind the keys still waiting, not before
 // them.
@@ -416,23 +433,6 @@ TEST(TypeAhead, WhatAWindowOpeningByItselfHoldsForLackOfABoxGoesToTheWindowUnder
   Päästä_odottaneet();
   EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
   formtesting::reset();
-}
-
-// A window whose own key handlers take the letters (a grid of cells, no
-// text box) gets what was typed while it held its input, as a box would.
-TEST_F(KeyboardTest, AWindowThatTakesLettersItselfGetsTheTypingThatWaited) {
-  typeahead::takesTyping(form->widget());
-  form->Hide();
-  setNewWindowInputHold(60000);
-  form->Show();
-  form->picKenttä.SetFocus();
-  for (const QChar c : QStringLiteral("ab"))
-    formtesting::typeKey(form->picKenttä.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
-  EXPECT_TRUE(log().isEmpty());
-  Päästä_odottaneet();
-  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
-                                QStringLiteral("pic.KeyPress 65"), QStringLiteral("form.KeyDown 66"),
-                                QStringLiteral("form.KeyPress 98"), QStringLiteral("pic.KeyPress 66")}));
 }
 
 struct KeyRow {

@@ -52,6 +52,7 @@ struct Passer {
 struct Queue {
   std::deque<Waiting> waiting;
   std::function<bool(const QWidget*)> holds;
+  std::function<bool(const QWidget*)> ownTyping;
   const QEvent* delivering = nullptr;
   // The windows whose keys are being delivered, outermost first (a
   // delivered key's handler may open a window and wait for it).
@@ -105,15 +106,10 @@ void followGoneStartWindows() {
 void followGoneStartWindows() {}
 #endif
 
-// Set on a window that takes letters itself (takesTyping).
-const char* const takesTypingProperty = "orviTakesTyping";
-
 // A box the pupil can type into now. The rich-text control answers for
-// itself (editable and enabled); a form or picture box is none, unless its
-// window takes letters itself.
+// itself (editable and enabled); a form or picture box is none.
 bool textBox(QWidget* widget) {
   if (!widget || !widget->isEnabled()) return false;
-  if (widget->window()->property(takesTypingProperty).toBool()) return true;
   if (auto* line = qobject_cast<QLineEdit*>(widget)) return !line->isReadOnly();
   if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return !plain->isReadOnly();
   if (auto* rich = qobject_cast<QTextEdit*>(widget)) return !rich->isReadOnly();
@@ -194,8 +190,10 @@ void deliver(Waiting& w) {
   // The window's own focus widget: where its keys go, also when another
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
-  if (!target && w.window && w.window->property(takesTypingProperty).toBool()) target = w.window;
-  const bool fits = target && target->isVisible() && (!w.whileHeld || textBox(target));
+  // A window whose own keys take the letters has them where no box does.
+  const bool own = w.whileHeld && w.window && !textBox(target) && q.ownTyping && q.ownTyping(w.window);
+  if (own) target = w.window;
+  const bool fits = target && target->isVisible() && (!w.whileHeld || own || textBox(target));
   if (!fits && handedBeneath(w)) return;
   if (stroke(k, QEvent::KeyPress)) {
     if (fits) q.droppedPresses.remove(physicalKeyOf(*k));
@@ -255,6 +253,8 @@ void flush() {
 
 void setHoldTest(std::function<bool(const QWidget* window)> holds) { queue().holds = std::move(holds); }
 
+void setOwnTypingTest(std::function<bool(const QWidget* window)> takes) { queue().ownTyping = std::move(takes); }
+
 void passOn(QWidget* window) {
   Queue& q = queue();
   std::erase_if(q.passers, [](const Passer& p) { return p.passed && !p.from && !p.to; });
@@ -284,10 +284,6 @@ bool appears(QWidget* window) {
   }
   if (taken) schedule();
   return takes || taken;
-}
-
-void takesTyping(QWidget* window) {
-  if (window) window->setProperty(takesTypingProperty, true);
 }
 
 void over(QWidget* window, QWidget* beneath) {

@@ -5,7 +5,9 @@
 // box: the letters, Space, Backspace, Delete, the arrows, Home, End and Tab
 // wait and are then delivered in their order to the box that has the
 // focus, as if typed just then. A pupil who types her name as soon as the
-// login shows keeps every letter. Keys that act (Return, Escape, Alt and
+// login shows keeps every letter. A window whose own key handlers take the
+// letters (Form::setTakesTypingItself) gets them there where no text box
+// has its keyboard. Keys that act (Return, Escape, Alt and
 // function keys, a key on a button) and clicks are held as before: a key
 // typed for the window underneath never answers this one unseen.
 //
@@ -27,6 +29,11 @@ namespace platform::typeahead {
 // Whether `window` still holds its input; set once by the event routing.
 void setHoldTest(std::function<bool(const QWidget* window)> holds);
 
+// Whether `window` takes typing through its own key handlers (Form::
+// setTakesTypingItself): what waited out its hold goes to the window
+// itself where no text box has its keyboard. Set once by the event routing.
+void setOwnTypingTest(std::function<bool(const QWidget* window)> takes);
+
 // What is typed into `window` goes to the next form that shows (Form::
 // passTypingOn).
 void passOn(QWidget* window);
@@ -35,11 +42,6 @@ void passOn(QWidget* window);
 // start windows before it (it is none itself): the typing that waited for
 // a window is this window's now.
 bool appears(QWidget* window);
-
-// `window` has no text box but takes letters as typed itself (a puzzle's
-// grid of cells, read by the window's own key handlers): typing that
-// waited for it goes to it as into a box.
-void takesTyping(QWidget* window);
 
 // `window` shows over `beneath`, the form that was active as it came up.
 // Typing held in the first moment of a window that has no box for it goes

@@ -54,6 +54,9 @@ Monivalinta::Monivalinta()
 
 void Monivalinta::Suunnittele() {
   setKeyPreview(true);
+  // The window's keys build the word: letters typed as it opens go into
+  // the word box once its moment ends.
+  setTakesTypingItself([this] { return Tila == 1 && Kysymykset_valmiina; });
   Paneeli.setBackColor(0xC0C0C0);
   Väripohja.setBackStyle(1);
   Taustakuva.setStretch(true);

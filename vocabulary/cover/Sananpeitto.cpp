@@ -338,8 +338,11 @@ void Sananpeitto::Avaa_vastauskenttä(std::int16_t r) {
   Anna_vastaus.setVisible(true);
   Anna_vastaus.SetFocus();
   // The row's answer judged wrong, not edited since: its marks over the
-  // box, which holds it selected.
+  // box, which holds the pupil's part of it selected; the start hint it
+  // begins with is the program's and stays.
   if (!tallessa.isEmpty() && tallessa == Väärä_vastaus.value(r + 1)) {
+    const QString vihje = Muodosta_alkuvihje(s.Vierassana, s.Suomisana, false);
+    const int oma_alku = tallessa.startsWith(vihje) ? int(vihje.size()) : 0;
     Vastauksen_merkit.Move(Anna_vastaus.Left(), Anna_vastaus.Top(), Anna_vastaus.Width(), Anna_vastaus.Height());
     Vastauksen_merkit.setBackColor(Raidan_väri(r));
     Vastauksen_merkit.setFont(Vieras.Font());
@@ -349,9 +352,9 @@ void Sananpeitto::Avaa_vastauskenttä(std::int16_t r) {
     Testi_sana.setFontName(Vieras.Font().Name);
     Testi_sana.setFontSize(Vieras.Font().Size);
     Piirrä_merkit(Vastauksen_merkit, std::max(0.0, 0.03 * Vieras.Width() + Vieras.Left() - Anna_vastaus.Left()),
-                  (Anna_vastaus.Height() - Testi_sana.Height()) / 2, r, tallessa, true);
+                  (Anna_vastaus.Height() - Testi_sana.Height()) / 2, r, tallessa, oma_alku);
     Vastauksen_merkit.ZOrder(0);
-    Merkitty.Näytä();
+    Merkitty.Näytä(oma_alku);
   }
   Muutoslaskuri = 0;
   Nykyinen_sana = std::int16_t(r + 1);

@@ -176,8 +176,10 @@ private:
   void Lataa_aihekuva_välillä(int rivi);
   void Merkitse_vastaus(int rivi, const QString& teksti);
   // The marks of a row's text, its letters from (x, y) in `pinta`, the "*"
-  // of a word left short lower; on a selection's background when selected.
-  void Piirrä_merkit(platform::PictureBox& pinta, double x, double y, int rivi, const QString& teksti, bool valittuna);
+  // of a word left short lower; from its character `valittu_alkaen` on (the
+  // pupil's part, behind the start hint) on a selection's background.
+  void Piirrä_merkit(platform::PictureBox& pinta, double x, double y, int rivi, const QString& teksti,
+                     int valittu_alkaen = -1);
   // The box opened by a key pressed while it was hidden: the key acts in it.
   void Avaavan_näppäimen_jälkeen(int& KeyCode, int Shift);
   void Piilota_vastauskenttä();

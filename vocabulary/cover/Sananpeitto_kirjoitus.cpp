@@ -124,11 +124,11 @@ void Sananpeitto::Merkitse_vastaus(int rivi, const QString& teksti) {
   Testi_sana.setFontName(Vieras.Font().Name);
   Testi_sana.setFontSize(Vieras.Font().Size);
   const double y = double(rivi) * Rivin_korkeus + (Rivin_korkeus - Testi_sana.Height()) / 2;
-  Piirrä_merkit(Vieras, 0.03 * Vieras.Width(), y, rivi, teksti, false);
+  Piirrä_merkit(Vieras, 0.03 * Vieras.Width(), y, rivi, teksti);
 }
 
 void Sananpeitto::Piirrä_merkit(platform::PictureBox& pinta, double x, double y, int rivi, const QString& teksti,
-                                bool valittuna) {
+                                int valittu_alkaen) {
   const SanaTietue& s = Kirjoitettava(Rivin_sanan_numero(rivi));
   GENERAL::Vertaa_kirjaimittain(s.Vierassana, teksti, 3);
   const auto& merkit = GENERAL::Kirjainmerkit;
@@ -139,9 +139,12 @@ void Sananpeitto::Piirrä_merkit(platform::PictureBox& pinta, double x, double y
   for (qsizetype i = 0; i < näkyvä.size(); ++i)
     if (näkyvä[i] == u' ' && väri(i) == GENERAL::merkki::Väärin) näkyvä[i] = u'_';
   const bool lyhyt = teksti.trimmed().size() < s.Vierassana.trimmed().size();
-  if (valittuna)
-    Merkitty_vastaus::Piirrä_valinta(pinta, x, 0, pinta.TextWidth(näkyvä + (lyhyt ? QStringLiteral("*") : QString())),
+  if (valittu_alkaen >= 0) {
+    const double alku = pinta.TextWidth(näkyvä.left(valittu_alkaen));
+    Merkitty_vastaus::Piirrä_valinta(pinta, x + alku,
+                                     0, pinta.TextWidth(näkyvä + (lyhyt ? QStringLiteral("*") : QString())) - alku,
                                      pinta.Height());
+  }
   for (qsizetype i = 0; i < näkyvä.size(); ++i) {
     pinta.setForeColor(väri(i));
     pinta.setCurrentX(x);

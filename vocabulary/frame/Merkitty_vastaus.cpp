@@ -3,8 +3,11 @@
 #include "platform/forms/picturebox.h"
 #include "platform/forms/textbox.h"
 
-void Merkitty_vastaus::Näytä() {
+#include <algorithm>
+
+void Merkitty_vastaus::Näytä(int alku) {
   vastaus_ = laatikko_->Text();
+  alku_ = std::clamp(alku, 0, int(vastaus_.size()));
   näkyy_ = true;
   Seuraa_laatikkoa();
   Valitse();
@@ -15,8 +18,8 @@ void Merkitty_vastaus::Valitse() {
   // The box's focus handler asks for the selection again.
   valitsee_ = true;
   laatikko_->SetFocus();
-  laatikko_->setSelStart(0);
-  laatikko_->setSelLength(int(laatikko_->Text().size()));
+  laatikko_->setSelStart(alku_);
+  laatikko_->setSelLength(std::max(int(laatikko_->Text().size()) - alku_, 0));
   valitsee_ = false;
 }
 
@@ -28,9 +31,10 @@ void Merkitty_vastaus::Näppäin(int& KeyCode) {
   constexpr int Loppu = 35, Alku = 36, Vasen = 37, Oikea = 39;
   if (!näkyy_ || (KeyCode != Loppu && KeyCode != Alku && KeyCode != Vasen && KeyCode != Oikea)) return;
   Piilota();
-  // An arrow drops the selection at its start or its end, as Home and End.
-  if (KeyCode == Vasen || KeyCode == Oikea) {
-    laatikko_->setSelStart(KeyCode == Vasen ? 0 : int(laatikko_->Text().size()));
+  // An arrow drops the selection at its start or its end, as Home and End;
+  // Home goes to the start of the pupil's part.
+  if (KeyCode == Vasen || KeyCode == Oikea || (KeyCode == Alku && alku_ > 0)) {
+    laatikko_->setSelStart(KeyCode == Oikea ? int(laatikko_->Text().size()) : alku_);
     KeyCode = 0;
   }
 }

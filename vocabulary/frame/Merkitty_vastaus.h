@@ -6,7 +6,9 @@
 // it, and an arrow, Home or End lets the pupil edit it where the caret
 // goes; either ends the drawing. Every other way back into the answer box
 // (the window active again, Tab, a click on the marks) selects the answer
-// again while the drawing stands.
+// again while the drawing stands. A box that opens with a start of the
+// program's own (the word cover's start hint) keeps that start: only the
+// pupil's part behind it is hers to replace, clear or edit.
 #include <QString>
 #include <cstdint>
 
@@ -25,16 +27,18 @@ public:
       : laatikko_(&laatikko), merkit_(&merkit) {}
 
   // The marks of the answer box's text are drawn: they stand over the box,
-  // and the box takes the keyboard with the answer selected.
-  void Näytä();
+  // and the box takes the keyboard with the answer selected from `alku`
+  // (the length of the program's start before the pupil's part) to its end.
+  void Näytä(int alku = 0);
   bool Näkyy() const { return näkyy_; }
-  // The answer whole selected, the keyboard in its box (when the box can
-  // take it).
+  // The pupil's part of the answer selected, the keyboard in its box (when
+  // the box can take it).
   void Valitse();
   // The box's text changed: not the answer any more, the pupil edits it.
   void Muuttui();
   // A key went down in the box: an arrow, Home or End begins the edit, the
-  // caret at the answer's start or end (an arrow is then spent).
+  // caret at the start or the end of the pupil's part (an arrow, or Home
+  // behind a start of the program's, is then spent).
   void Näppäin(int& KeyCode);
   // The marks go.
   void Piilota();
@@ -52,6 +56,7 @@ private:
   platform::TextBox* laatikko_;
   platform::PictureBox* merkit_;
   QString vastaus_;
+  int alku_ = 0;
   bool näkyy_ = false;
   bool valitsee_ = false;
 };

@@ -82,6 +82,9 @@ FAU::FAU()
   // the dictionary) or a click fell on a bar, an answer being typed goes on
   // in its box; before the first letter the window's own keys start it.
   setKeyboardHolder([this]() -> platform::Control* { return a::Kirjoitus_käynnissä == 1 ? &Kursori : nullptr; });
+  // The window's own keys start the answer: letters typed as it opens,
+  // while the keyboard is on the text area, start it once its moment ends.
+  setTakesTypingItself([] { return MODULE1::Tehtävä_auki[11]; });
   Palaute.setVisible(false);
   Palaute.setAutoRedraw(true);
   Palaute.setBorderStyle(0);

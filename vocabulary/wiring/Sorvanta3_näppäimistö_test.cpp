@@ -190,6 +190,10 @@ struct Vastausikkuna {
   std::function<void(platform::Form&, const QString&)> kirjoita_väärin;
   // Whether an answer cut short stays as typed (a sentence gets its end mark).
   bool muokattava = true;
+  // The start of the program's own that the item's box opens with (the
+  // word cover's start hint): the pupil's answer is what follows it, and
+  // the start stays through every way back.
+  std::function<QString(platform::Form&, int)> alku = [](platform::Form&, int) { return QString(); };
   friend void PrintTo(const Vastausikkuna& v, std::ostream* os) { *os << v.nimi; }
 };
 
@@ -266,10 +270,12 @@ const Vastausikkuna Vastausikkunat[] = {
        testsupport::desktop::click(w.Vieras.widget(), {w.Vieras.widget()->width() / 2,
                                                        platform::pixelsFromTwipsY((r + 0.5) * w.Rivin_korkeus)});
      },
-     // Over the start hint the box opens with.
-     [](platform::Form&, const QString& t) {
-       työpöytä::key(Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
-       työpöytä::type(t + u"\r"_s);
+     // Behind the start hint the box opens with.
+     [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); }, true,
+     [](platform::Form& f, int r) {
+       auto& w = static_cast<Sananpeitto&>(f);
+       const SanaTietue& s = MODULE1::Sanasto[std::size_t(w.Rivin_sanan_numero(r))];
+       return w.Muodosta_alkuvihje(s.Vierassana, s.Suomisana, false);
      }},
 };
 
@@ -294,6 +300,7 @@ std::vector<Paluu> Paluut() {
     p.push_back({v.nimi, [&v](platform::Form& f, const Vastausikkuna&, int) { v.tee(dynamic_cast<Kehysikkuna&>(f)); }});
   p.push_back(
       {"a click on the marked answer", [](platform::Form& f, const Vastausikkuna& v, int k) { v.napsauta(f, k); }});
+  p.push_back({"Backspace clears it", [](platform::Form&, const Vastausikkuna&, int) { työpöytä::type(u"\b"_s); }});
   p.push_back({"Tab and Shift+Tab back",
                [](platform::Form&, const Vastausikkuna&, int) {
                  työpöytä::type(u"\t"_s);
@@ -354,8 +361,12 @@ TEST_P(Väärän_vastauksen_paluu, korjattu_vastaus_on_oikein_ja_maksaa_yhden_vi
             SCOPED_TRACE(p.nimi);
             const int k = v.kohta(f);
             const QString oikea = v.oikea(f, k);
+            // The pupil's part of the answer, behind the program's start.
+            const QString alku = v.alku(f, k);
+            ASSERT_TRUE(oikea.startsWith(alku)) << alku.toStdString();
+            const QString oma = oikea.mid(alku.size());
             float ennen = tila.Pisteet;
-            v.kirjoita_väärin(f, p.väärä(oikea));
+            v.kirjoita_väärin(f, p.väärä(oma));
             ASSERT_FALSE(v.ratkaistu(f, k)) << "judged wrong";
             EXPECT_EQ(pisteitä(ennen), väärin) << "the wrong answer";
             // The wrong answer's animation plays over the dictionary button
@@ -366,7 +377,7 @@ TEST_P(Väärän_vastauksen_paluu, korjattu_vastaus_on_oikein_ja_maksaa_yhden_vi
             ennen = tila.Pisteet;
             // The window under the one that went is active again.
             työpöytä::activate(f.widget());
-            työpöytä::type(p.korjaus(oikea));
+            työpöytä::type(p.korjaus(oma));
             EXPECT_EQ(v.laatikko(f, k), oikea) << Näppäimistö_nyt();
             työpöytä::type(u"\r"_s);
             EXPECT_TRUE(v.ratkaistu(f, k)) << "judged right";

@@ -15,7 +15,6 @@
 #include "engine/shell/windows/mOdotusProgress.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "platform/forms/forms.h"
-#include "platform/forms/typeahead.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/vbnumbers.h"
 
@@ -57,7 +56,7 @@ frmIsoristikko::frmIsoristikko()
   setKeyPreview(true);
   // Its own key handlers fill the grid: the letters typed as the crossword
   // opens go there.
-  platform::typeahead::takesTyping(widget());
+  setTakesTypingItself([] { return true; });
 
   for (int i = 0; i <= 1; ++i) {
     platform::PictureBox& kehys = Kuvakehyspohja.Add(i);

@@ -354,7 +354,7 @@ TEST_F(Saneluikkuna_test, lauseen_virheet_merkitään_väreillä) {
   const int k = Kenttä(u"Jag heter Anna."_s);
   Kirjoita(f, k, u"Jag Anna"_s);
   Enter(f, k);
-  EXPECT_EQ(Teksti(f, k), u"Jag * Anna "_s);
+  EXPECT_EQ(Teksti(f, k), u"Jag * Anna"_s);
   EXPECT_EQ(Väri(f, k, 0), Sanelun_tarkistus::Väri_oikein);
   EXPECT_EQ(Väri(f, k, 4), Sanelun_tarkistus::Väri_väärin);
   EXPECT_EQ(Väri(f, k, 6), Sanelun_tarkistus::Väri_lähes);

@@ -299,6 +299,9 @@ private:
   // The listening entries and the stop entry are offered: the sound switch
   // is on and the machine has an output to play them on.
   static bool Kuuntelu_tarjolla();
+  // The answers are typed into the gaps (Aukko1, Aukko2, Cloze1, Cloze3,
+  // Muunnos).
+  bool Kirjoitustila() const;
   bool Kuuluu_tilaan(int n) const;
   void Valitse(std::int32_t alku, std::int32_t pituus);
   void Aseta_aukon_teksti(std::int16_t g, const QString& teksti);

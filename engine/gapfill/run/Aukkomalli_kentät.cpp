@@ -273,6 +273,16 @@ void Aukkomalli::Valinta_muuttui() {
     Koodimuutos_käynnissä = false;
     Valinnan_alku = doc.selStart();
   }
+  // The filler behind the letters typed is the program's drawing of the
+  // gap, not the pupil's text: a caret put there (a click on the gap's
+  // empty underline) goes behind the letters, as End puts it, so that the
+  // next ones join them.
+  if (c != 0 && doc.selLength() == 0 && Kirjoitustila() && doc.selStart() > Kirjoituksen_loppu(c)) {
+    Koodimuutos_käynnissä = true;
+    doc.setSelStart(Kirjoituksen_loppu(c));
+    Koodimuutos_käynnissä = false;
+    Valinnan_alku = doc.selStart();
+  }
   if (Ikkuna_valmis && c != 0 && c != A) {
     Vaihda_aktiivinen_aukkokohta(c);
     A = Aktiivinen_aukko;

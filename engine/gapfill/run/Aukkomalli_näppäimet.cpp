@@ -13,6 +13,11 @@ namespace {
 constexpr int Vaihto = 1, Ctrl = 2;
 }
 
+bool Aukkomalli::Kirjoitustila() const {
+  return Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Aukko2 || Tila == Aukkotila::Cloze1 ||
+         Tila == Aukkotila::Cloze3 || Tila == Aukkotila::Muunnos;
+}
+
 void Aukkomalli::Tulosta_erikoismerkki(int K, int H, bool caps) {
   Erikoismerkki_odottaa = false;
   int koodi = 0;
@@ -37,9 +42,7 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
   const std::int16_t G = basAukkoField::Aukko_kohdassa(Kentät, doc.selStart(), Tila);
   // An arrow key drops a selection in a typing gap (an old answer shown
   // selected, Ctrl+A's): the caret goes to its start or its end.
-  const bool kirjoittava = Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Aukko2 || Tila == Aukkotila::Cloze1 ||
-                           Tila == Aukkotila::Cloze3 || Tila == Aukkotila::Muunnos;
-  if (kirjoittava && G != 0 && K >= 37 && K <= 40 && !(H & Vaihto) && doc.selLength() > 0) {
+  if (Kirjoitustila() && G != 0 && K >= 37 && K <= 40 && !(H & Vaihto) && doc.selLength() > 0) {
     const std::int32_t alku = doc.selStart(), loppu = alku + doc.selLength();
     Aseta_kohdistin(K == 37 || K == 38 ? alku : loppu);
     K = 0;
@@ -122,10 +125,8 @@ void Aukkomalli::Näppäin_alas(int& K, int H, bool caps) {
     }
     K = 0;
   }
-  const bool f2_tila = Tila == Aukkotila::Aukko1 || Tila == Aukkotila::Aukko2 || Tila == Aukkotila::Cloze1 ||
-                       Tila == Aukkotila::Cloze3 || Tila == Aukkotila::Muunnos;
   const bool kaikki = mTuote::On_lindro();
-  if ((K == 113 || kaikki) && Aktiivinen_aukko != 0 && f2_tila && Kentät[std::size_t(Aktiivinen_aukko)].Ratkaistu == 0) {
+  if ((K == 113 || kaikki) && Aktiivinen_aukko != 0 && Kirjoitustila() && Kentät[std::size_t(Aktiivinen_aukko)].Ratkaistu == 0) {
     ikkuna_.Aseta_muokkaustila(0);
     if (!kaikki || Kentät[std::size_t(Aktiivinen_aukko)].Kirjoitettu == 0) {
       doc.setSelStart(Kentät[std::size_t(Aktiivinen_aukko)].Alku + 1);

@@ -71,6 +71,18 @@ protected:
     }
     return korostettu;
   }
+  // `tee` in Pelvio3's run of the window and in Lindro's, which opens with
+  // its screen help.
+  static void Kummassakin_ohjelmassa(const std::function<void()>& tee) {
+    Palkin_palvelut::Näytä_näytön_ohje = [] {};
+    for (const Tuote tuote : {Tuote::Pelvio3, Tuote::Lindro}) {
+      SCOPED_TRACE(tuote == Tuote::Lindro ? "Lindro" : "Pelvio3");
+      mTuote::Nykyinen = tuote;
+      tee();
+    }
+    mTuote::Nykyinen = Tuote::Pelvio3;
+    Palkin_palvelut::Näytä_näytön_ohje = nullptr;
+  }
   static QPointF Pikseli(FrmAukko& f, int kohta) {
     const QRectF paikka = f.TXa.PlaceOf(kohta);
     return {platform::pixelsFromTwipsX(paikka.left()) + 2.0, platform::pixelsFromTwipsY(paikka.center().y()) * 1.0};
@@ -266,13 +278,10 @@ TEST_F(Aukkonäppäimet, EveryWayBackIntoAWrongGapShowsItsAnswerSelected) {
        },
        1, u"bor"_s},
   };
-  // The same in Lindro's run of the window, which opens with its screen help.
-  Palkin_palvelut::Näytä_näytön_ohje = [] {};
-  for (const Tuote tuote : {Tuote::Pelvio3, Tuote::Lindro}) {
+  // The same in Lindro's run of the window.
+  Kummassakin_ohjelmassa([&] {
     for (const Tapaus& t : tapaukset) {
       SCOPED_TRACE(t.nimi);
-      SCOPED_TRACE(tuote == Tuote::Lindro ? "Lindro" : "Pelvio3");
-      mTuote::Nykyinen = tuote;
       FrmAukko& f = Avaa_tal_väärin();
       Aukkomalli& m = f.Malli();
       t.tie(f);
@@ -291,9 +300,50 @@ TEST_F(Aukkonäppäimet, EveryWayBackIntoAWrongGapShowsItsAnswerSelected) {
       platform::forms::Unload(f);
       platform::forms::collectUnloaded();
     }
-  }
-  mTuote::Nykyinen = Tuote::Pelvio3;
-  Palkin_palvelut::Näytä_näytön_ohje = nullptr;
+  });
+}
+
+// The empty underline behind the letters typed into a gap is the gap's
+// filler, the program's drawing: a click there, with either button, puts
+// the caret behind the letters, as End does, and the next ones join them.
+// A click among the letters keeps its place. Each case starts with "arb"
+// typed into gap 3 (model "arbetar").
+TEST_F(Aukkonäppäimet, AClickOnTheEmptyUnderlineOfAGapPutsTheCaretBehindTheLetters) {
+  struct Tapaus {
+    const char* nimi;
+    int kohta;  // from the end of the letters typed
+    Qt::MouseButton painike;
+    QString kirjoitus, näkyy;
+  };
+  const Tapaus tapaukset[] = {
+      {"a click on the underline", 3, Qt::LeftButton, u"etar"_s, u"arbetar"_s},
+      {"a click at the underline's end", 100, Qt::LeftButton, u"etar"_s, u"arbetar"_s},
+      {"a right click on the underline, its menu left", 3, Qt::RightButton, u"etar"_s, u"arbetar"_s},
+      {"a click among the letters", -1, Qt::LeftButton, u"e"_s, u"areb"_s},
+  };
+  platform::setPopupMenuChooser([](platform::Menu&) -> platform::Menu* { return nullptr; });
+  Kummassakin_ohjelmassa([&] {
+    for (const Tapaus& t : tapaukset) {
+      SCOPED_TRACE(t.nimi);
+      FrmAukko& f = Avaa_aukot();
+      Aukkomalli& m = f.Malli();
+      Napsauta(f, m.Kentät[3].Alku + 1);
+      Kirjoita(f, u"arb"_s);
+      const int kirjaimet = m.Kentät[3].Alku + 1 + 3;
+      ASSERT_EQ(f.TXa.document().Text().at(kirjaimet), QChar(0xA0)) << "the filler follows the letters";
+      const QPointF kohta = Pikseli(f, std::min(kirjaimet + t.kohta, m.Kentät[3].Loppu - 1));
+      Hiiri(f, QEvent::MouseButtonPress, kohta, t.painike);
+      Hiiri(f, QEvent::MouseButtonRelease, kohta, t.painike);
+      Kirjoita(f, t.kirjoitus);
+      EXPECT_EQ(Näkyy(f, 3), t.näkyy);
+      if (t.kirjoitus.size() > 1) {
+        Enter(f);
+        EXPECT_EQ(m.Kentät[3].Ratkaistu, -1);
+      }
+      platform::forms::Unload(f);
+      platform::forms::collectUnloaded();
+    }
+  });
 }
 
 // With a wrong answer shown selected, an arrow key, Home or End drops the

@@ -381,12 +381,11 @@ void frmKirjautuminen::Form_Load() {
   Tila = 3;
   Käyttäjähaku = true;
   mKirjautuminen::Kytke_palvelut();
+  // Each load starts a login as the first one of the run: the session of
+  // the pupil who logged out (her save done) has ended whole.
+  if (!mKirjautuminen::Rekisteri_alussa) mKirjautuminen::Rekisteri_alussa = mAsetukset::IniAsetukset.Rekisteri;
+  mKirjautuminen::Päätä_istunto();
   if (lindro) {
-    auto& alussa = mKirjautuminen::Rekisteri_alussa;
-    if (alussa)
-      mAsetukset::IniAsetukset.Rekisteri = *alussa;
-    else
-      alussa = mAsetukset::IniAsetukset.Rekisteri;
     mKirjautuminen::Valittu_luokka = 1;
     widget()->setWindowIcon(QIcon(QPixmap::fromImage(platform::forms::Load<frmNappikuvat>().Icon())));
   }

@@ -65,7 +65,8 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
           Tila = 1;
         }
       } else {
-        // No name: the pupil register stays off for the rest of the run.
+        // No name: the pupil register is off for her session; the login
+        // after her log-out has it back (mKirjautuminen::Päätä_istunto).
         mAsetukset::IniAsetukset.Rekisteri = 0;
       }
     } else {
@@ -160,11 +161,7 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
 }
 
 void frmKirjautuminen::Unohda_oppilas(bool valinnat) {
-  mKirjautuminen::Unohda_käyttäjä();
-  mYleisetTolp::Oppilastulokset = {};
-  mYleisetTolp::Oppilaan_nimi.clear();
-  mYleisetTolp::Oppilaan_salasana.clear();
-  mYleisetTolp::Tulokset_levyllä.reset();
+  mKirjautuminen::Unohda_oppilas();
   if (!valinnat) return;
   mKirjautuminen::Valittu_luokka = 1;
   if (mTuote::On_lindro()) Väritä_luokat();

@@ -298,7 +298,10 @@ TEST_F(Toimintotesti, TheDefaultPupilIsCreatedOnceAndThenRead) {
   EXPECT_EQ(QDir(kansio.file(u"Users/Ruotsi3"_s)).entryList(QDir::Files), tiedostot);
 }
 
-TEST_F(Toimintotesti, WithoutTheDefaultPupilAnEmptyOkSwitchesTheRegisterOff) {
+// The register is off for the session without a name only: on a machine
+// that pupils share in turn, the login after hers is open again, for the
+// next pupil's own name and data.
+TEST_F(Toimintotesti, WithoutTheDefaultPupilAnEmptyOkSwitchesTheRegisterOffForThatSession) {
   {
     frmKirjautuminen& w = Avaa();
     Napsauta(w.btnOK);
@@ -308,13 +311,11 @@ TEST_F(Toimintotesti, WithoutTheDefaultPupilAnEmptyOkSwitchesTheRegisterOff) {
   }
   platform::formtesting::reset();
   frmKirjautuminen& w = Avaa();
-  EXPECT_FALSE(w.txtNimi.Enabled());
-  EXPECT_FALSE(w.btnUusi.Visible());
-  // Back at the login the pupil sees why the fields are grey.
-  EXPECT_NE(w.txtNimi.BackColor(), 0xC0FFFF);
-  EXPECT_TRUE(w.lblViimeksiKäytetty_Otsikko.Visible());
-  EXPECT_EQ(w.lblViimeksiKäytetty_Otsikko.Caption() + u' ' + w.lblViimeksiKäytetty.Caption(),
-            u"Oppilasrekisteri: Ei käytettävissä"_s);
+  EXPECT_EQ(mAsetukset::IniAsetukset.Rekisteri, 1);
+  EXPECT_TRUE(w.txtNimi.Enabled());
+  EXPECT_TRUE(w.btnUusi.Visible());
+  EXPECT_EQ(w.txtNimi.BackColor(), 0xC0FFFF);
+  EXPECT_FALSE(w.lblViimeksiKäytetty_Otsikko.Visible());
 }
 
 TEST_F(Toimintotesti, AMissingDefaultPasswordSettingMeansNoDefaultPupil) {

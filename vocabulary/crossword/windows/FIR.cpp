@@ -30,6 +30,9 @@ FIR::FIR()
       Vihjekuva(static_cast<platform::Visual&>(Pohja)),
       LBApu(*this) {
   setCaption(QStringLiteral("Isoristikko"));
+  // The window's keys fill the cells: letters typed as it opens go into
+  // the cursor's word once its moment ends.
+  setTakesTypingItself([] { return Pulmaikkunat::Auki({7, 8}); });
   setBackColor(0x808000);
   Pohja.setFillStyle(0);
   Pohja.setFontName(QStringLiteral("Arial"));

@@ -44,6 +44,9 @@ FMR::FMR()
       pystyvihjesana(static_cast<platform::Visual&>(Pohja)),
       pystysanan_osoitin(static_cast<platform::Visual&>(Pohja)) {
   setCaption(QStringLiteral("NORVALE - "));
+  // The window's keys fill the cells: letters typed as it opens go into
+  // the cursor's row once its moment ends.
+  setTakesTypingItself([this] { return Pulmaikkunat::Auki({9}) && Ruudukko_piirretty; });
   setBackColor(0x808000);
   Pohja.setBackColor(MATO::Madon_taustaväri);
   Pohja.setForeColor(0xFF);
