@@ -5,8 +5,8 @@
 // the help once it is up is the help's.
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
-#include "engine/crossword/mIsoristikko.h"
 #include "engine/crossword/windows/frmIsoristikko.h"
+#include "engine/windowtable/Avautuessa_kirjoitettu.h"
 #include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "lindro/dictation/window/frmSanelu.h"
 #include "lindro/windowtable/Lindron_harjoitusikkunat.h"
@@ -14,8 +14,6 @@
 #include "platform/testsupport/keyburst.h"
 
 #include <QDeadlineTimer>
-#include <QMessageBox>
-#include <QPushButton>
 
 using namespace Qt::StringLiterals;
 
@@ -24,13 +22,10 @@ namespace {
 namespace työpöytä = testsupport::desktop;
 using näppäimistön_paluu::Näytön_ohje;
 
-// What the first box of the window holds, and how it is readied for typing
-// once the window is up (the dictation's boxes open on its focus timer).
-struct Ensimmäinen_laatikko {
-  std::function<void(platform::Form&)> alku;  // before any typing, the window up
-  std::function<void(platform::Form&)> avaa;
-  std::function<QString(platform::Form&)> teksti;
-};
+using avautuessa_kirjoitettu::Ensimmäinen_aukko;
+using avautuessa_kirjoitettu::Ensimmäinen_laatikko;
+using avautuessa_kirjoitettu::Kirjoitettu_ilmoitukseen;
+using avautuessa_kirjoitettu::Ristikon_sana;
 
 Ensimmäinen_laatikko Sanelun_kenttä() {
   return {nullptr,
@@ -39,46 +34,6 @@ Ensimmäinen_laatikko Sanelun_kenttä() {
             if (s.TimerFocus.Enabled()) s.TimerFocus.fire();
           },
           [](platform::Form& f) { return dynamic_cast<lindro::frmSanelu&>(f).Teksti(0).document().Text(); }};
-}
-
-Ensimmäinen_laatikko Ensimmäinen_aukko() {
-  return {nullptr, nullptr, [](platform::Form& f) {
-            auto& a = dynamic_cast<FrmAukko&>(f);
-            const Aukkomalli& m = a.Malli();
-            if (m.Kentät.size() < 2) return QString();
-            const AukkokenttäTietue& k = m.Kentät[1];
-            return a.TXa.document().Text().mid(k.Alku + 1, k.Loppu - k.Alku - 2);
-          }};
-}
-
-// The crossword: the letters in the cells of the cursor's word. Its layout
-// is drawn anew each time: the cursor goes to the first cell of a word of
-// three open cells or more, the way the typing runs along it.
-Ensimmäinen_laatikko Ristikon_sana() {
-  auto ruudut = std::make_shared<std::vector<std::pair<int, int>>>();
-  return {[ruudut](platform::Form&) {
-            using namespace mIsoristikko;
-            ruudut->clear();
-            for (std::int16_t w = 0; w < 100 && ruudut->empty(); ++w) {
-              if (!On_sana(w)) continue;
-              const std::vector<std::pair<int, int>> sana = Sanan_ruudut(w);
-              const bool avoin = std::all_of(sana.begin(), sana.end(), [](const std::pair<int, int>& r) {
-                return Ruudukko[std::size_t(r.first)][std::size_t(r.second)].Näkyvä.isEmpty();
-              });
-              if (sana.size() < 3 || !avoin) continue;
-              Kursori_sarake = std::int16_t(sana[0].first);
-              Kursori_rivi = std::int16_t(sana[0].second);
-              Suunta = sana[1].first != sana[0].first ? 1 : 0;
-              *ruudut = sana;
-            }
-            ASSERT_FALSE(ruudut->empty()) << "a word of three open cells";
-          },
-          nullptr,
-          [ruudut](platform::Form&) {
-            QString t;
-            for (const auto& [x, y] : *ruudut) t += mIsoristikko::Ruudukko[std::size_t(x)][std::size_t(y)].Näkyvä;
-            return t.toLower();
-          }};
 }
 
 // When the letters come: into the window coming up over the exercise in its
@@ -91,35 +46,6 @@ struct Avautuva {
   Hetki hetki;
   std::function<Ensimmäinen_laatikko()> laatikko;
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
-};
-
-// The no-sound notice as a window on the screen: the pupil types `kirjaimet`
-// into it in its first moment, then it is answered with its button.
-class Kirjoitettu_ilmoitukseen : public platform::MessageBoxService {
-public:
-  explicit Kirjoitettu_ilmoitukseen(QString kirjaimet)
-      : kirjaimet_(std::move(kirjaimet)), testattu_(platform::messageBoxService()) {
-    platform::setMessageBoxService(this);
-  }
-  ~Kirjoitettu_ilmoitukseen() override { platform::setMessageBoxService(testattu_); }
-  int showMessage(const platform::MessageBoxRequest& request) override {
-    kehotteet << request.prompt;
-    QTimer::singleShot(0, [this] {
-      auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!laatikko) return;
-      työpöytä::activate(laatikko);
-      työpöytä::type(kirjaimet_);
-      laatikko->buttons().value(0)->click();
-    });
-    return näytöllä_.showMessage(request);
-  }
-  QString showInput(const platform::InputBoxRequest& request) override { return testattu_->showInput(request); }
-  QStringList kehotteet;
-
-private:
-  QString kirjaimet_;
-  platform::MessageBoxService* testattu_;
-  platform::QtMessageBoxes näytöllä_;
 };
 
 class Lindron_avautuessa_kirjoitettu : public Lindron_demokulku, public testing::WithParamInterface<Avautuva> {};
@@ -165,17 +91,9 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
         }
         // The moment is over; what waited goes where it can.
         platform::setNewWindowInputHold(0);
-        QDeadlineTimer raja(2000);
-        const auto odottaneet = [&f, &raja] {
-          while (platform::typeahead::pending() && !f.holdsInput() && !raja.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-          testsupport::deliverQueuedKeys();
-        };
-        odottaneet();
-        ennen_avausta = laatikko.teksti(f);
-        if (laatikko.avaa) laatikko.avaa(f);
-        odottaneet();
-        kentässä = laatikko.teksti(f);
+        const avautuessa_kirjoitettu::Laatikossa l = avautuessa_kirjoitettu::Odottaneiden_jälkeen(f, laatikko);
+        ennen_avausta = l.ennen_avausta;
+        kentässä = l.avattuna;
         dynamic_cast<Palkki_ikkuna&>(f).ppPalaa();
       });
   Vapauta(valikko->Nappi(a.nappi));

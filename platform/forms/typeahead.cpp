@@ -32,7 +32,9 @@ struct Waiting {
   std::unique_ptr<QEvent> event;
   bool whileHeld = false;  // typed while the window held its input
   bool forNext = false;    // typed into a start window: no window takes it yet
-  QPointer<QWidget> beneath;  // the window `window` came up over
+  // The window `window` came up over, when that one still held its input
+  // as this was typed.
+  QPointer<QWidget> beneath;
 };
 
 // A window and the one it came up over.
@@ -167,15 +169,24 @@ QWidget* beneathOf(const QWidget* window) {
   return nullptr;
 }
 
+// The window `window` came up over, while that one still holds its input.
+QWidget* holdingBeneathOf(const QWidget* window) {
+  Queue& q = queue();
+  QWidget* beneath = beneathOf(window);
+  return beneath && q.holds && q.holds(beneath) ? beneath : nullptr;
+}
+
 // Typing held in the first moment of a window that has no box for it was
 // typed before the pupil could see that window: when it came up by itself
-// over a window that is still coming up (a notice or an instruction over a
-// new exercise), the typing is that window's and waits for its box.
+// over a window that was still coming up as the letters were typed (a
+// notice or an instruction over a new exercise), the typing is that
+// window's and waits for its box, also when the window over it was closed
+// within its moment and that one has opened since.
 bool handedBeneath(Waiting& w) {
   Queue& q = queue();
   QWidget* beneath = w.beneath;
-  if (!w.whileHeld || !beneath || !q.holds || !q.holds(beneath)) return false;
-  q.waiting.push_back({beneath, std::move(w.event), true, false, beneathOf(beneath)});
+  if (!w.whileHeld || !beneath) return false;
+  q.waiting.push_back({beneath, std::move(w.event), true, false, holdingBeneathOf(beneath)});
   schedule();
   return true;
 }
@@ -328,7 +339,7 @@ bool waits(QWidget* widget, QEvent* event, bool held) {
     for (const Waiting& w : q.waiting) behind = behind || (!w.forNext && w.window == window);
     if (!behind) return false;
   }
-  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held, false, beneathOf(window)});
+  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held, false, holdingBeneathOf(window)});
   schedule();
   return true;
 }
