@@ -435,6 +435,39 @@ TEST(TypeAhead, WhatAWindowOpeningByItselfHoldsForLackOfABoxGoesToTheWindowUnder
   formtesting::reset();
 }
 
+// A window shown while another is being loaded (the progress window of an
+// exercise whose load takes a while) comes up over that one: what is typed
+// into it in its first moment goes into the loaded window's box once that
+// one is up, also when the progress window is gone by then.
+class frmHitaastiAvautuva : public Form {
+public:
+  frmHitaastiAvautuva() : Form(QStringLiteral("frmHitaastiAvautuva")), txtVastaus(*this) {
+    Move(0, 0, 6000, 3000);
+    txtVastaus.Move(120, 120, 3000, 300);
+  }
+  void Form_Load() override {
+    auto& odotus = forms::Load<frmOhjeikkuna>();
+    odotus.Show();
+    odotus.picOhje.SetFocus();
+    for (const QChar c : QStringLiteral("ab"))
+      formtesting::typeKey(odotus.picOhje.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+    forms::Unload(odotus);
+  }
+  void Form_Activate() override { txtVastaus.SetFocus(); }
+  TextBox txtVastaus;
+};
+
+TEST(TypeAhead, WhatIsTypedIntoAWindowShownWhileAnotherLoadsGoesToTheLoadedOne) {
+  formtesting::reset();
+  setNewWindowInputHold(60000);
+  auto& ikkuna = forms::Load<frmHitaastiAvautuva>();
+  ikkuna.Show();
+  ikkuna.txtVastaus.SetFocus();
+  Päästä_odottaneet();
+  EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
+  formtesting::reset();
+}
+
 struct KeyRow {
   int qtKey;
   Qt::KeyboardModifiers modifiers;
