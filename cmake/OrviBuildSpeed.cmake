@@ -23,8 +23,10 @@ function(orvi_batched target)
   if(ORVI_UNITY)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVI_UNITY_BATCH})
     # In a batch the included sources count as headers, so a test class on
-    # a fixture of an unnamed namespace would warn.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    # a fixture of an unnamed namespace would warn (GCC).
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
   endif()
 endfunction()
 

@@ -43,7 +43,7 @@ inline void Tarkista_ristikon_säännöt(const std::vector<SijoitettuSanaTietue>
     EXPECT_TRUE(risteää) << "word " << i << " crosses no earlier word";
   }
   for (const auto& [paikka, c] : solut) {
-    const auto [x, y] = paikka;
+    const int x = paikka.first, y = paikka.second;
     auto solu = [&](int dx, int dy) -> const Solu* {
       auto it = solut.find({x + dx, y + dy});
       return it == solut.end() ? nullptr : &it->second;

@@ -40,7 +40,7 @@ protected:
     platform::forms::collectUnloaded();
     EXPECT_TRUE(katsottu);
   }
-  const platform::QtTextMeasurer fontit;
+  const platform::QtTextMeasurer fontit{};
 };
 
 TEST_F(Lindron_aukkojen_vihjeet, sivun_vihjesanat_pysyvät_paneelissa) {

@@ -54,6 +54,15 @@ private:
   }
 };
 
+// The end begins once: from now on no box waits for an answer.
+bool beginEnd() {
+  if (ending || !programEnd) return false;
+  ending = true;
+  static UnansweredBoxes unanswered;
+  setMessageBoxService(&unanswered);
+  return true;
+}
+
 void onSignal(int) {
   const int saved = errno;
   const char byte = 1;
@@ -65,10 +74,7 @@ void endOnSignal() {
   char bytes[64];
   while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
   }
-  if (ending || !programEnd) return;
-  ending = true;
-  static UnansweredBoxes unanswered;
-  setMessageBoxService(&unanswered);
+  if (!beginEnd()) return;
   try {
     programEnd();
     endProgram(0);
@@ -101,10 +107,7 @@ void endOnDisplayLoss() {
     endDone.tryAcquire(1, 5000);
     return;
   }
-  if (!ending) {
-    ending = true;
-    static UnansweredBoxes unanswered;
-    setMessageBoxService(&unanswered);
+  if (beginEnd()) {
     setProgramEndHandler([](int code) { throw ProgramEnded(code); });
     try {
       programEnd();

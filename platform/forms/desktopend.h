@@ -19,6 +19,14 @@ namespace platform {
 // an endProgram inside it then comes back here. While it runs, no message
 // box is shown: each goes to the log and is answered so as to give up (No,
 // Cancel), since no one is there to answer and the display may be gone.
+//
+// The display's loss is known only by the warning Qt's windowing system
+// gives before it ends the process ("The X11 connection broke", "The
+// Wayland connection broke", Qt 6.4's words): another wording goes
+// unnoticed and the process ends unsaved. The end after that loss must
+// not run the event loop: the dispatcher would warn again, find the end
+// under way and let Qt end the process in its middle. The programs' ends
+// save in their first steps, before any event is processed.
 void endWithDesktop(std::function<void()> end);
 
 }  // namespace platform

@@ -499,7 +499,9 @@ TEST_F(Tarmelo4_demokulku, ANoteKeepsShowingItsTextWhileItsMenuIsOpen) {
   const int ennen = tekstipisteet();
   ASSERT_GT(ennen, 0);
   const std::pair<const char*, QWidget*> kohteet[] = {{"button", f.btnMuistilappu(1).widget()}, {"box", laatikko}};
-  for (const auto& [mistä, kohde] : kohteet) {
+  for (const auto& pari : kohteet) {
+    const char* const mistä = pari.first;
+    QWidget* const kohde = pari.second;
     bool avattu = false;
     platform::setPopupMenuChooser([&](platform::Menu& valikko) -> platform::Menu* {
       avattu = valikko.Caption() == u"Muistilappu";

@@ -134,7 +134,9 @@ TEST_F(Sorvanta3n_demokulku, loppukupla_näyttää_kolme_lausetta_joka_tasolla) 
                                                  {static_cast<float>((r[1] + r[2]) / 2.0 * 100.0), 2},
                                                  {static_cast<float>((r[0] + r[1]) / 2.0 * 100.0), 3},
                                                  {0.0f, 4}};
-  for (const auto& [pisteet, taso] : tasot) {
+  for (const auto& pari : tasot) {
+    const float pisteet = pari.first;
+    const int taso = pari.second;
     SCOPED_TRACE(taso);
     ASSERT_EQ(Ohjeformi::Kehutaso(pisteet), taso);
     GLOBAL::Harjoitustila.Pisteet = pisteet;

@@ -45,11 +45,16 @@ protected:
 };
 
 TEST_F(Sovitus, leveys_ei_laske_koodeja_ja_lihavoi) {
+  // A code's style stays on the bar after the measuring: each width is
+  // taken in its own statement, after a regular one.
   EXPECT_EQ(Leveys(QString()), 0);
-  EXPECT_EQ(Leveys(u"#n000Sana"_s), Leveys(u"Sana"_s));
-  EXPECT_GT(Leveys(u"#n100Sana"_s), Leveys(u"Sana"_s));
+  const int tavallinen = Leveys(u"Sana"_s);
+  EXPECT_EQ(Leveys(u"#n000Sana"_s), tavallinen);
+  const int lihava = Leveys(u"#n100Sana"_s);
+  EXPECT_GT(lihava, tavallinen);
   // A "@" code changes nothing.
-  EXPECT_EQ(Leveys(u"#@111Sana"_s), Leveys(u"Sana"_s));
+  Leveys(u"#n000"_s);
+  EXPECT_EQ(Leveys(u"#@111Sana"_s), tavallinen);
 }
 
 TEST_F(Sovitus, mahtuva_teksti_jää_ennalleen_ilman_erottimia) {
