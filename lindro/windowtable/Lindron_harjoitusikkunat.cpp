@@ -15,6 +15,7 @@
 #include "engine/scoring/windows/Palauteikkuna.h"
 #include "engine/scoring/windows/mPisteytys_loppupalaute.h"
 #include "engine/shell/mSounds.h"
+#include "engine/toolbar/bars/Palkin_palvelut.h"
 #include "engine/windowtable/Harjoitusikkunoiden_palvelut.h"
 #include "lindro/course/frmPäävalikko.h"
 #include "lindro/course/mApu.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 namespace Lindro::Harjoitusikkunat {
 
@@ -62,18 +64,30 @@ auto Avaus_numerolla(std::int16_t& numero) {
   };
 }
 
-// Whether this run has told the pupil that the machine plays no sound.
+// Whether this run has told the pupil that the machine plays no sound, and
+// whether the window opening now tells it.
 bool Äänettömyys_kerrottu = false;
+bool Kerrotaan_avautuessa = false;
 
 // An exercise that is heard rather than read: on a machine with no sound
 // output the pupil is told once per run how the answers can still be found.
+// Told once its window is up, before its screen help (Näytön_ohje): the
+// letters the pupil types as the exercise opens are the exercise's, and a
+// window coming up over it in that moment gives them to its first box.
 template <class Avaaja, class Kuunneltava>
 auto Kuunteluna(Avaaja avaus, Kuunneltava kuunneltava) {
   return [avaus, kuunneltava](const HarjoitusKohtaTietue& kohta) {
-    if (mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava())
-      Äänettömyys_kerrottu = Äänetön_kone::Kerro();
+    Kerrotaan_avautuessa = mSounds::Ei_toistolaitetta != 0 && !Äänettömyys_kerrottu && kuunneltava();
     avaus(kohta);
+    Kerrotaan_avautuessa = false;
   };
+}
+
+// The screen help an exercise window opens with, after the notice when it
+// is due.
+void Näytön_ohje() {
+  if (std::exchange(Kerrotaan_avautuessa, false)) Äänettömyys_kerrottu = Äänetön_kone::Kerro();
+  Lindro::mApu::Näytä_näytön_ohje();
 }
 
 bool Lajeissa(std::initializer_list<std::int16_t> lajit) {
@@ -146,6 +160,7 @@ void Rekisteröi() {
   using namespace Harjoitustyyppi;
   using mValikkoMain::Rekisteröi_harjoitusikkuna;
   Äänettömyys_kerrottu = false;
+  Kerrotaan_avautuessa = false;
   Rekisteröi_harjoitusikkuna(Ristikko, Avaus_numerolla<frmIsoristikko>(mIsoristikko::Ristikon_harjoitus));
   // Every dictation kind plays what the pupil writes or looks for (kind 4
   // names the picture to pick only by its word).
@@ -183,6 +198,8 @@ void Kirjaa_loppunut_harjoitus() {
 void Kytke_palvelut() {
   mHarjoitusikkunat::Kytke_kehyksen_palvelut();
   Kytke_apusivut();
+  // The course's screen help, with the no-sound notice of a heard exercise.
+  Palkin_palvelut::Näytä_näytön_ohje = Näytön_ohje;
 }
 
 }  // namespace Lindro::Harjoitusikkunat

@@ -10,8 +10,8 @@
 
 namespace Lindro::Harjoitusikkunat {
 
-// Told once per run, before the first exercise that is heard, when the
-// machine has no sound output.
+// Told once per run, as the first exercise that is heard opens (before its
+// screen help), when the machine has no sound output.
 inline const QString& Äänettömän_koneen_ilmoitus = Äänetön_kone::Ilmoitus;
 
 void Rekisteröi();

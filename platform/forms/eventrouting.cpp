@@ -182,6 +182,14 @@ protected:
         auto box = boxes().find(qobject_cast<QWidget*>(watched));
         if (box != boxes().end() && box.value().until == std::chrono::steady_clock::time_point::max())
           box.value() = {std::chrono::steady_clock::now(), std::chrono::steady_clock::now() + newWindowInputHold()};
+        if (box != boxes().end() || dynamic_cast<FormWidget*>(watched)) {
+          // Over the form being loaded, when one is (the progress window of
+          // an exercise whose load takes a while), else over the active one.
+          const Form* under = forms::activeForm();
+          for (const Form* f : forms::all())
+            if (f->isLoadRunning() && f->widget() != watched && !f->widget()->isVisible()) under = f;
+          typeahead::over(static_cast<QWidget*>(watched), under ? under->widget() : nullptr);
+        }
         // A form coming up after a start window: the keys that went down
         // there come up here.
         if (auto* form = dynamic_cast<FormWidget*>(watched); form && typeahead::appears(form))

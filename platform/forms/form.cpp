@@ -336,7 +336,8 @@ void Form::windowStateChanged() {
 }
 
 bool Form::holdsInput() const {
-  if (heldUntilOpen_) return true;
+  // Being loaded, it is still to come up.
+  if (heldUntilOpen_ || (loadRunning_ && !window_->isVisible())) return true;
   const auto now = std::chrono::steady_clock::now();
   // A shorter moment set since the window came up (a test ending it) ends
   // it too.

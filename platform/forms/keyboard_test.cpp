@@ -17,6 +17,9 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -373,6 +376,95 @@ TEST(TypeAhead, AWindowThatADeliveredKeyOpensGetsItsOwnTyping) {
   formtesting::typeKey(ikkuna.txtNimi.widget(), Qt::Key_X, QStringLiteral("x"));
   Päästä_odottaneet();
   EXPECT_EQ(vastaus, QStringLiteral("ab"));
+  formtesting::reset();
+}
+
+// A window with no box that comes up by itself as another comes up (the
+// instruction a window shows as it first activates) takes none of the
+// letters typed into it in its first moment: they were typed for the
+// window under it and go into its box, once that one's moment has passed.
+// Once its own moment is over, what is typed into it is its own.
+class frmOhjeikkuna : public Form {
+public:
+  frmOhjeikkuna() : Form(QStringLiteral("frmOhjeikkuna")), picOhje(*this) {
+    Move(600, 600, 4000, 2000);
+    picOhje.Move(120, 120, 3000, 1500);
+  }
+  PictureBox picOhje;
+};
+
+class frmAvautuva : public Form {
+public:
+  frmAvautuva() : Form(QStringLiteral("frmAvautuva")), txtVastaus(*this) {
+    Move(0, 0, 6000, 3000);
+    txtVastaus.Move(120, 120, 3000, 300);
+  }
+  void Form_Activate() override {
+    if (std::exchange(ohje_näytetty, true)) return;
+    auto& ohje = forms::Load<frmOhjeikkuna>();
+    QTimer::singleShot(0, [this, &ohje] { ohjeessa(ohje); });
+    ohje.Show(1);
+    txtVastaus.SetFocus();
+  }
+  std::function<void(frmOhjeikkuna&)> ohjeessa;
+  bool ohje_näytetty = false;
+  TextBox txtVastaus;
+};
+
+TEST(TypeAhead, WhatAWindowOpeningByItselfHoldsForLackOfABoxGoesToTheWindowUnderIt) {
+  formtesting::reset();
+  const auto kirjoita = [](QWidget* w, const QString& kirjaimet) {
+    for (const QChar c : kirjaimet) formtesting::typeKey(w, Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  };
+  auto& ikkuna = forms::Load<frmAvautuva>();
+  ikkuna.ohjeessa = [&kirjoita](frmOhjeikkuna& ohje) {
+    ohje.picOhje.SetFocus();
+    kirjoita(ohje.picOhje.widget(), QStringLiteral("ab"));
+    // The instruction's moment passes; the window under it is still coming up.
+    setNewWindowInputHold(0);
+    QDeadlineTimer raja(3000);
+    while (typeahead::pendingFor(ohje.widget()) && !raja.hasExpired())
+      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+    kirjoita(ohje.picOhje.widget(), QStringLiteral("x"));
+    forms::Unload(ohje);
+  };
+  setNewWindowInputHold(60000);
+  ikkuna.Show();
+  Päästä_odottaneet();
+  EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
+  formtesting::reset();
+}
+
+// A window shown while another is being loaded (the progress window of an
+// exercise whose load takes a while) comes up over that one: what is typed
+// into it in its first moment goes into the loaded window's box once that
+// one is up, also when the progress window is gone by then.
+class frmHitaastiAvautuva : public Form {
+public:
+  frmHitaastiAvautuva() : Form(QStringLiteral("frmHitaastiAvautuva")), txtVastaus(*this) {
+    Move(0, 0, 6000, 3000);
+    txtVastaus.Move(120, 120, 3000, 300);
+  }
+  void Form_Load() override {
+    auto& odotus = forms::Load<frmOhjeikkuna>();
+    odotus.Show();
+    odotus.picOhje.SetFocus();
+    for (const QChar c : QStringLiteral("ab"))
+      formtesting::typeKey(odotus.picOhje.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+    forms::Unload(odotus);
+  }
+  void Form_Activate() override { txtVastaus.SetFocus(); }
+  TextBox txtVastaus;
+};
+
+TEST(TypeAhead, WhatIsTypedIntoAWindowShownWhileAnotherLoadsGoesToTheLoadedOne) {
+  formtesting::reset();
+  setNewWindowInputHold(60000);
+  auto& ikkuna = forms::Load<frmHitaastiAvautuva>();
+  ikkuna.Show();
+  ikkuna.txtVastaus.SetFocus();
+  Päästä_odottaneet();
+  EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
   formtesting::reset();
 }
 

@@ -32,6 +32,15 @@ struct Waiting {
   std::unique_ptr<QEvent> event;
   bool whileHeld = false;  // typed while the window held its input
   bool forNext = false;    // typed into a start window: no window takes it yet
+  // The window `window` came up over, when that one still held its input
+  // as this was typed.
+  QPointer<QWidget> beneath;
+};
+
+// A window and the one it came up over.
+struct Over {
+  QPointer<QWidget> window;
+  QPointer<QWidget> beneath;
 };
 
 // A start window and the window it passed its typing on to.
@@ -53,6 +62,7 @@ struct Queue {
   bool scheduled = false;
   QSet<int> droppedPresses;  // their releases go too
   std::vector<Passer> passers;
+  std::vector<Over> overs;
 };
 
 Queue& queue() {
@@ -153,6 +163,34 @@ void schedule() {
   });
 }
 
+QWidget* beneathOf(const QWidget* window) {
+  for (const Over& o : queue().overs)
+    if (o.window && o.window == window) return o.beneath;
+  return nullptr;
+}
+
+// The window `window` came up over, while that one still holds its input.
+QWidget* holdingBeneathOf(const QWidget* window) {
+  Queue& q = queue();
+  QWidget* beneath = beneathOf(window);
+  return beneath && q.holds && q.holds(beneath) ? beneath : nullptr;
+}
+
+// Typing held in the first moment of a window that has no box for it was
+// typed before the pupil could see that window: when it came up by itself
+// over a window that was still coming up as the letters were typed (a
+// notice or an instruction over a new exercise), the typing is that
+// window's and waits for its box, also when the window over it was closed
+// within its moment and that one has opened since.
+bool handedBeneath(Waiting& w) {
+  Queue& q = queue();
+  QWidget* beneath = w.beneath;
+  if (!w.whileHeld || !beneath) return false;
+  q.waiting.push_back({beneath, std::move(w.event), true, false, holdingBeneathOf(beneath)});
+  schedule();
+  return true;
+}
+
 // To the box of its window that has the focus now, as if typed just then;
 // typing that waited out the hold goes only into a text box.
 void deliver(Waiting& w) {
@@ -167,6 +205,7 @@ void deliver(Waiting& w) {
   const bool own = w.whileHeld && w.window && !textBox(target) && q.ownTyping && q.ownTyping(w.window);
   if (own) target = w.window;
   const bool fits = target && target->isVisible() && (!w.whileHeld || own || textBox(target));
+  if (!fits && handedBeneath(w)) return;
   if (stroke(k, QEvent::KeyPress)) {
     if (fits) q.droppedPresses.remove(physicalKeyOf(*k));
     else q.droppedPresses.insert(physicalKeyOf(*k));
@@ -258,6 +297,12 @@ bool appears(QWidget* window) {
   return takes || taken;
 }
 
+void over(QWidget* window, QWidget* beneath) {
+  auto& overs = queue().overs;
+  std::erase_if(overs, [window](const Over& o) { return !o.window || o.window == window; });
+  if (window && beneath && beneath != window) overs.push_back({window, beneath});
+}
+
 bool startWindow(const QWidget* window) { return passerOf(window) != nullptr; }
 
 bool passesOn(const QWidget* window) {
@@ -294,7 +339,7 @@ bool waits(QWidget* widget, QEvent* event, bool held) {
     for (const Waiting& w : q.waiting) behind = behind || (!w.forNext && w.window == window);
     if (!behind) return false;
   }
-  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held});
+  q.waiting.push_back({window, std::unique_ptr<QEvent>(event->clone()), held, false, holdingBeneathOf(window)});
   schedule();
   return true;
 }
@@ -318,5 +363,10 @@ bool dropsRelease(const QKeyEvent& key) {
 bool delivering(const QEvent* event) { return event && event == queue().delivering; }
 
 bool pending() { return !queue().waiting.empty(); }
+
+bool pendingFor(const QWidget* window) {
+  const auto& waiting = queue().waiting;
+  return std::any_of(waiting.begin(), waiting.end(), [window](const Waiting& w) { return w.window == window; });
+}
 
 }  // namespace platform::typeahead

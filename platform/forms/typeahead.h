@@ -43,6 +43,13 @@ void passOn(QWidget* window);
 // a window is this window's now.
 bool appears(QWidget* window);
 
+// `window` shows over `beneath`, the form that was active as it came up.
+// Typing held in the first moment of a window that has no box for it goes
+// to the window beneath while that one is still coming up (holds its
+// input): a notice or an instruction that opens by itself as an exercise
+// opens does not take the letters the pupil typed for the exercise.
+void over(QWidget* window, QWidget* beneath);
+
 // `window` passes its typing on (passOn).
 bool startWindow(const QWidget* window);
 
@@ -69,7 +76,9 @@ bool dropsRelease(const QKeyEvent& key);
 // The event is one this queue delivers now: it passes every hold.
 bool delivering(const QEvent* event);
 
-// Typing still waits to be delivered (for tests).
+// Typing still waits to be delivered (for tests): any, or typing into
+// `window`.
 bool pending();
+bool pendingFor(const QWidget* window);
 
 }  // namespace platform::typeahead

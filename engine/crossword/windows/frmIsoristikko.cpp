@@ -54,6 +54,9 @@ frmIsoristikko::frmIsoristikko()
   setControlBox(false);
   setShowInTaskbar(false);
   setKeyPreview(true);
+  // Its own key handlers fill the grid: the letters typed as the crossword
+  // opens go there.
+  setTakesTypingItself([] { return true; });
 
   for (int i = 0; i <= 1; ++i) {
     platform::PictureBox& kehys = Kuvakehyspohja.Add(i);

@@ -148,7 +148,11 @@ void frmDialogi::Kytke_tapahtumat() {
   rtfVastaus.KeyPress = [this](int& KeyAscii) {
     if (KeyAscii != Enter) return;
     KeyAscii = 0;
-    if (Peli.Vastauksen_enter()) Näytä_tila();
+    if (!Peli.Vastauksen_enter()) return;
+    Näytä_tila();
+    // A wrong line shows selected, as every wrong typed answer: the first
+    // key replaces it, End or a click lets the pupil finish it.
+    if (!Peli.Vastaus.Lukittu) rtfVastaus.document().select(0, rtfVastaus.document().length());
   };
   rtfVastaus.MouseMove = [this](int, int, float, float) {
     mVxPalkkiKoodi::Näytä_infoteksti(u"#c000"_s + mViestit::Hae_viesti(Dialogiviestit::Vastauskenttä_info), *this);

@@ -152,6 +152,10 @@ void frmSanelu::Form_Load() {
   mKuvaKäsittely::Laatoita_tausta(Kuvapaneeli(0), 64);
   odotus.Vaihda(100, QStringLiteral("-1"));
   TimerFocus.setEnabled(true);
+  // The boxes open on the timer: a pupil who types as the exercise opens
+  // finds her letters in the first one (kinds 1 and 2; the others open
+  // their box on a picture).
+  holdInputUntilOpen(laji == 1 || laji == 2);
   odotus.Sulje(1);
   AsetaINFO();
   if (mPisteytys::Pistepaikat.size() > 1)

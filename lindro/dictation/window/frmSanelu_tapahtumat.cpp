@@ -57,6 +57,7 @@ void frmSanelu::TimerFocus_Timer() {
   fokus_odottaa_ = false;
   platform::DoEvents();
   Peli.TimerFocus_Timer();
+  holdInputUntilOpen(false);
 }
 
 void frmSanelu::Teksti_GotFocus(int Index) {

@@ -112,6 +112,7 @@ void frmIsokuva::Form_Load() {
   Siirto_tehty = false;
   Uusi_vastaus = true;
   Hylätty_vastaus.clear();
+  Näytetty_vastaus.clear();
   IsokuvanTietorakenne = ik::Täytä_tietorakenne();
   if (palvelut::Luo_työkaluvihjeet) palvelut::Luo_työkaluvihjeet(*this);
   const int n = Kohteita();

@@ -41,6 +41,8 @@ public:
   mIsokuva::Kuvakohdat Kuvakohdat{};
   std::int16_t Nykyinen_kohde = 1;
   QString Hylätty_vastaus;
+  // The last wrong answer as the check wrote it back into the box.
+  QString Näytetty_vastaus;
   std::int16_t Oikeat = 0;
   std::int16_t Väärät = 0;
   bool Uusi_vastaus = true;

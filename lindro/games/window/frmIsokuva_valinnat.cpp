@@ -248,9 +248,14 @@ void frmIsokuva::rtfSana_KeyPress(int& KeyAscii) {
   if (Nykyinen_kohde < 1 || Nykyinen_kohde > n) return;
   QString T = rtfSana.document().Text();
   while (T.endsWith(u'\n') || T.endsWith(u'\r')) T.chop(1);
-  if (T.isEmpty() || T == Hylätty_vastaus) return;
-  if (T.endsWith(u'*')) {
+  // The wrong answer as the check wrote it back, unchanged, or typed again:
+  // it has been counted once.
+  if (T.isEmpty() || T == Hylätty_vastaus || T == Näytetty_vastaus) return;
+  // The red star marks missing letters and is no part of the answer, also
+  // when the pupil wrote them after it.
+  if (T.contains(u'*')) {
     T.remove(u'*');
+    if (T == Hylätty_vastaus) return;
     rtfSana.document().setText(T);
   }
   const IsokuvaTietue& e = IsokuvanTietorakenne[std::size_t(Nykyinen_kohde)];
@@ -260,11 +265,17 @@ void frmIsokuva::rtfSana_KeyPress(int& KeyAscii) {
     Päivitä_tilarivi();
     Mittari(Nykyinen_kohde);
     Hylätty_vastaus = T;
-    Kirjoita_värein(rtfSana.document(), ik::Väärän_vastauksen_näyttö(e.Sana, T));
+    platform::RichDocument& d = rtfSana.document();
+    Kirjoita_värein(d, ik::Väärän_vastauksen_näyttö(e.Sana, T));
+    Näytetty_vastaus = d.Text();
+    // Shown selected, as every wrong typed answer: the first key replaces
+    // it, End or a click lets the pupil finish it.
+    d.select(0, d.length());
     Uusi_vastaus = false;
     rtfSana.setToolTipText(mViestit::Hae_viesti(335));
     return;
   }
+  Näytetty_vastaus.clear();
   rtfSana.setVisible(false);
   platform::Label& m = lblSana(Nykyinen_kohde);
   m.setBackColor(ik::Ratkaistu_kirjoittaen);

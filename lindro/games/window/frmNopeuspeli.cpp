@@ -137,6 +137,12 @@ void frmNopeuspeli::Kytke_tapahtumat() {
   tbEngSana.GotFocus = [this](int i) {
     if (tbEngSana(i).ForeColor() == 0xFFFFFF) Anna_kohdistus();
   };
+  // The records box passes the focus on to the first open answer box; so
+  // do the tiles and the picture while the words are asked, when they take
+  // no key: a click on them leaves the keyboard with the answer.
+  PicNappi.GotFocus = [this](int) { Vastaukseen(); };
+  picTausta.GotFocus = [this] { Vastaukseen(); };
+  picEnnätykset.GotFocus = [this] { Vastaukseen(); };
   tbEngSana.MouseMove = [this](int, int, int, float, float) {
     mVxPalkkiKoodi::Näytä_infoteksti(mYleinen::Muotoilukoodi(99, 0) + mViestit::Hae_viesti(463), *this);
   };
@@ -498,6 +504,10 @@ platform::TextBox* frmNopeuspeli::Avoin_vastaus() {
   for (int i = 0; i <= 9; ++i)
     if (tbEngSana.exists(i) && tbEngSana(i).Visible() && tbEngSana(i).ForeColor() != 0xFFFFFF) return &tbEngSana(i);
   return nullptr;
+}
+
+void frmNopeuspeli::Vastaukseen() {
+  if (platform::TextBox* avoin = Avoin_vastaus()) avoin->SetFocus();
 }
 
 void frmNopeuspeli::Anna_kohdistus() {

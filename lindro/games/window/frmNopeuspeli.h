@@ -85,6 +85,8 @@ private:
   void Valitse_harjoitus();
   void Käytä_pelikerta();
   void Anna_kohdistus();
+  // The focus to the first open answer box, when there is one.
+  void Vastaukseen();
   // The first answer box still open, or none.
   platform::TextBox* Avoin_vastaus();
   bool Aktiivinen() const;
