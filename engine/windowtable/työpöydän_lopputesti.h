@@ -13,6 +13,7 @@
 #include "engine/shell/mKäyttäjäasetukset.h"
 #include "engine/shell/mMain.h"
 #include "engine/shell/mSounds.h"
+#include "engine/shell/startup/mMain_kulku.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/windowtable/Demoajon_apu.h"
 #include "platform/forms/forms.h"

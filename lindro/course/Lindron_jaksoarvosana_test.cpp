@@ -1,6 +1,7 @@
 // The course menu's line for a section ball gives the grade the section's
 // own page gives: the grade of the section under the pointer, from the
 // first move over its ball.
+#include "lindro/course/Kurssivalikko.h"
 #include "lindro/course/Lindrokulkutesti.h"
 
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"

@@ -3,6 +3,7 @@
 // comes back into it, with the desktop's keys and clicks, once the screen
 // help the exercise opens with is closed; the item is solved at its share
 // less the one wrong attempt.
+#include "lindro/dictation/mSanelu.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
 #include "engine/windowtable/Näppäimistön_paluutesti.h"

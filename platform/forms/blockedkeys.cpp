@@ -2,7 +2,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/formwidget.h"
-#include "platform/forms/typeahead.h"
+#include "platform/forms/startwindow.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -35,6 +35,11 @@ public:
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
     auto* key = xcbKeyEvent(type, message);
     if (!key) return false;
+    // The window system addresses a key to the window that had the keyboard
+    // as it was typed; the program reads it later. A start window that has
+    // closed by then would take it nowhere: it goes to the form that window
+    // passed its typing on to.
+    if (QWidget* to = startwindow::receiverOfGone(key->event)) key->event = static_cast<xcb_window_t>(to->internalWinId());
     if ((key->response_type & 0x80) && sent_ > 0) {
       // One of those sent on, back: the keys typed meanwhile go behind it.
       if (--sent_ == 0 && !waiting_.empty()) sendOn(form_);
@@ -49,7 +54,7 @@ public:
     if (!form || form == givenUp_ || form->internalWinId() == key->event) return false;
     if (form->windowHandle() && QGuiApplication::focusWindow() == form->windowHandle()) return false;
     QWidget* addressed = QWidget::find(key->event);
-    if (!addressed || typeahead::startWindow(addressed)) return false;
+    if (!addressed || startwindow::is(addressed)) return false;
     form_ = form;
     since_ = Clock::now();
     waiting_.push_back(*key);

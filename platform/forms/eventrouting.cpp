@@ -8,6 +8,7 @@
 #include "platform/forms/blockedkeys.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/pointerhold.h"
+#include "platform/forms/startwindow.h"
 #include "platform/forms/twips.h"
 #include "platform/forms/typeahead.h"
 #include "platform/text/cp1252.h"
@@ -239,9 +240,9 @@ protected:
     const bool waits = keyOrText && typeahead::waits(widget, event, held);
     if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat()) {
       QWidget* window = widget->window();
-      KeyDown down{held && !waits ? nullptr : typeahead::receiverOf(window), false};
+      KeyDown down{held && !waits ? nullptr : startwindow::receiverOf(window), false};
       // Into a start window that passes its typing on to a form yet to come.
-      down.passedOn = waits && typeahead::passesOn(window);
+      down.passedOn = waits && startwindow::passesOn(window);
       keysDown_.insert(physicalKeyOf(*static_cast<QKeyEvent*>(event)), down);
     }
     if (waits) return true;
@@ -269,7 +270,7 @@ private:
     const auto down = keysDown_.constFind(physicalKeyOf(*key));
     if (down == keysDown_.cend()) return false;
     if (down.value().passedOn) return true;
-    return down.value().window && down.value().window == typeahead::receiverOf(widget->window());
+    return down.value().window && down.value().window == startwindow::receiverOf(widget->window());
   }
 
   struct KeyDown {

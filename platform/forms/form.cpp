@@ -7,9 +7,9 @@
 #include "platform/forms/forms.h"
 #include "platform/forms/picturebox.h"
 #include "platform/forms/pointerhold.h"
+#include "platform/forms/startwindow.h"
 #include "platform/forms/timer.h"
 #include "platform/forms/twips.h"
-#include "platform/forms/typeahead.h"
 #include "platform/forms/vbcolor.h"
 #include "platform/forms/windowroles.h"
 
@@ -344,7 +344,9 @@ bool Form::holdsInput() const {
   return now < inputFrom_ && (inputFrom_ == std::chrono::steady_clock::time_point::max() || now < upAt_ + inputHold());
 }
 
-void Form::passTypingOn() { typeahead::passOn(window_); }
+void Form::passTypingOn() { startwindow::passOn(window_); }
+
+bool Form::isHandingOver() const { return startwindow::handingOver(window_); }
 
 bool Form::holdsClickAt(QPoint global) const {
   return holdsInput() || (std::chrono::steady_clock::now() < revealedClicksFrom && revealedPlace.contains(global));
@@ -451,26 +453,12 @@ void Form::Hide() {
 
 void Form::closeWindow() {
   for (TimerControl* timer : timers_) timer->setEnabled(false);
-  // A start window stays up, under the window it passes its typing on to,
-  // until another window of the program has the keyboard (a second at
-  // most): the desktop would send the keys typed in between to no window at
-  // all. The program may not have heard yet that the start window has it.
-  // (The offscreen platform of the tests has no desktop to lose them.)
-  if (!handingOver_ && window_->isVisible() && typeahead::startWindow(window_) &&
-      QGuiApplication::platformName() != QStringLiteral("offscreen")) {
-    handingOver_ = true;
-    const auto handedOver = [this] {
-      if (!handingOver_) return;
-      handingOver_ = false;
-      Hide();
-      forms::detail::collectLater();
-    };
-    QTimer::singleShot(1000, window_, handedOver);
-    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, window_, [this, handedOver](QWindow* now) {
-      if (now && now != window_->windowHandle()) QTimer::singleShot(0, window_, handedOver);
-    });
+  // A start window hands over to the next window first (startwindow.h).
+  if (startwindow::handOver(window_, [this] {
+        Hide();
+        forms::detail::collectLater();
+      }))
     return;
-  }
   Hide();
 }
 

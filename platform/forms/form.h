@@ -56,7 +56,7 @@ public:
   bool isLoadRunning() const { return loadRunning_; }
   // An unloaded start window still up until the window after it has the
   // keyboard (passTypingOn).
-  bool isHandingOver() const { return handingOver_; }
+  bool isHandingOver() const;
 
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
@@ -256,7 +256,6 @@ private:
   bool unloading_ = false;
   bool loadRunning_ = false;
   bool inPaint_ = false;
-  bool handingOver_ = false;
   std::chrono::steady_clock::time_point inputFrom_{}, upAt_{};
   bool heldUntilOpen_ = false;
   std::function<bool()> takesTyping_;

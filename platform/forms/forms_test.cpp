@@ -7,6 +7,7 @@
 #include "platform/forms/twips.h"
 #include "platform/forms/vbcolor.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 #include <QVariant>

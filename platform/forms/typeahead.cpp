@@ -1,8 +1,8 @@
 #include "platform/forms/typeahead.h"
 
 #include "platform/forms/keycodes.h"
+#include "platform/forms/startwindow.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -18,10 +18,6 @@
 #include <deque>
 #include <memory>
 #include <vector>
-
-#if defined(ORVI_HAVE_XCB)
-#include "platform/forms/xcbkeys.h"
-#endif
 
 namespace platform::typeahead {
 
@@ -43,14 +39,6 @@ struct Over {
   QPointer<QWidget> beneath;
 };
 
-// A start window and the window it passed its typing on to.
-struct Passer {
-  QPointer<QWidget> from;
-  QPointer<QWidget> to;
-  bool passed = false;  // `to` came: the typing is its (also once it is gone)
-  WId native = 0;       // the window system's window of `from`
-};
-
 struct Queue {
   std::deque<Waiting> waiting;
   std::function<bool(const QWidget*)> holds;
@@ -61,7 +49,6 @@ struct Queue {
   std::vector<const QWidget*> deliveringTo;
   bool scheduled = false;
   QSet<int> droppedPresses;  // their releases go too
-  std::vector<Passer> passers;
   std::vector<Over> overs;
 };
 
@@ -69,44 +56,6 @@ Queue& queue() {
   static Queue q;
   return q;
 }
-
-Passer* passerOf(const QWidget* window) {
-  for (Passer& p : queue().passers)
-    if (p.from && p.from == window) {
-      if (!p.native) p.native = p.from->internalWinId();
-      return &p;
-    }
-  return nullptr;
-}
-
-// The window system addresses a key to the window that had the keyboard
-// as it was typed; the program reads it later. Keys typed into a start
-// window that has closed by then would find no window and be lost on the
-// way: they go to the window it passed its typing on to.
-#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
-class GoneStartWindowKeys : public QAbstractNativeEventFilter {
-public:
-  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-    auto* key = xcbKeyEvent(type, message);
-    if (!key) return false;
-    for (const Passer& p : queue().passers)
-      if (!p.from && p.native == key->event && p.to && p.to->internalWinId()) {
-        key->event = static_cast<xcb_window_t>(p.to->internalWinId());
-        break;
-      }
-    return false;
-  }
-};
-
-void followGoneStartWindows() {
-  static GoneStartWindowKeys* filter = nullptr;
-  if (filter || !qApp || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-  filter = new GoneStartWindowKeys;
-  qApp->installNativeEventFilter(filter);
-}
-#else
-void followGoneStartWindows() {}
-#endif
 
 // A box the pupil can type into now. The rich-text control answers for
 // itself (editable and enabled); a form or picture box is none.
@@ -266,25 +215,10 @@ void setHoldTest(std::function<bool(const QWidget* window)> holds) { queue().hol
 
 void setOwnTypingTest(std::function<bool(const QWidget* window)> takes) { queue().ownTyping = std::move(takes); }
 
-void passOn(QWidget* window) {
-  Queue& q = queue();
-  std::erase_if(q.passers, [](const Passer& p) { return p.passed && !p.from && !p.to; });
-  if (window && !passerOf(window)) q.passers.push_back({window, nullptr});
-  followGoneStartWindows();
-}
-
 bool appears(QWidget* window) {
+  if (!window || startwindow::is(window)) return false;
+  const bool takes = startwindow::formAppears(window);
   Queue& q = queue();
-  if (!window || passerOf(window)) return false;  // a start window shows (and its window is known)
-  // Also for a start window that has gone already (the splash closes
-  // before the login shows): what was typed into it waits for this one.
-  bool takes = false;
-  for (Passer& p : q.passers) {
-    if (p.passed) continue;
-    p.to = window;
-    p.passed = true;
-    takes = true;
-  }
   bool taken = false;
   for (Waiting& w : q.waiting) {
     if (!w.forNext) continue;
@@ -303,28 +237,17 @@ void over(QWidget* window, QWidget* beneath) {
   if (window && beneath && beneath != window) overs.push_back({window, beneath});
 }
 
-bool startWindow(const QWidget* window) { return passerOf(window) != nullptr; }
-
-bool passesOn(const QWidget* window) {
-  const Passer* p = passerOf(window);
-  return p && !p->passed;
-}
-
-QWidget* receiverOf(QWidget* window) {
-  const Passer* p = passerOf(window);
-  return p && p->passed ? p->to.data() : window;
-}
-
 bool waits(QWidget* widget, QEvent* event, bool held) {
   Queue& q = queue();
   QWidget* window = widget->window();
-  if (Passer* p = passerOf(window)) {
+  if (startwindow::is(window)) {
     // What acts (Return, Escape) is the start window's, held or not.
-    // Its window is gone again: the start window's own, as any key.
-    if (!typing(*event) || (p->passed && !p->to)) return false;
-    q.waiting.push_back({p->passed ? p->to : QPointer<QWidget>(), std::unique_ptr<QEvent>(event->clone()), true,
-                         !p->passed});
-    if (p->passed) schedule();
+    // Its form is gone again: the start window's own, as any key.
+    const bool forNext = startwindow::passesOn(window);
+    QWidget* to = forNext ? nullptr : startwindow::receiverOf(window);
+    if (!typing(*event) || (!forNext && !to)) return false;
+    q.waiting.push_back({to, std::unique_ptr<QEvent>(event->clone()), true, forNext});
+    if (!forNext) schedule();
     return true;
   }
   if (held) {

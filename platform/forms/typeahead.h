@@ -14,10 +14,10 @@
 // The keys of a window are one stream: while anything typed into it waits,
 // or is being delivered, a later key goes in behind it, also one that comes
 // while the handling of a delivered key lets events through; a window that
-// key's handling opens and waits for gets its own typing meanwhile. A
-// start window (a splash) passes its typing on: what is typed while it is
-// up waits for the next form that shows and goes into that form's box once
-// its own hold has passed, ahead of what is typed there later.
+// key's handling opens and waits for gets its own typing meanwhile. What
+// is typed into a start window (a splash, startwindow.h) waits for the
+// next form that shows and goes into that form's box once its own hold has
+// passed, ahead of what is typed there later.
 #include <functional>
 
 class QEvent;
@@ -34,13 +34,9 @@ void setHoldTest(std::function<bool(const QWidget* window)> holds);
 // itself where no text box has its keyboard. Set once by the event routing.
 void setOwnTypingTest(std::function<bool(const QWidget* window)> takes);
 
-// What is typed into `window` goes to the next form that shows (Form::
-// passTypingOn).
-void passOn(QWidget* window);
-
-// A form's window is showing. True when it takes what was typed into the
-// start windows before it (it is none itself): the typing that waited for
-// a window is this window's now.
+// A form's window is showing. True when it takes the typing of the start
+// windows before it (it is none itself, startwindow::formAppears): what
+// was typed into them is this window's now.
 bool appears(QWidget* window);
 
 // `window` shows over `beneath`, the form that was active as it came up.
@@ -49,16 +45,6 @@ bool appears(QWidget* window);
 // input): a notice or an instruction that opens by itself as an exercise
 // opens does not take the letters the pupil typed for the exercise.
 void over(QWidget* window, QWidget* beneath);
-
-// `window` passes its typing on (passOn).
-bool startWindow(const QWidget* window);
-
-// Typing into `window` waits for a form yet to come.
-bool passesOn(const QWidget* window);
-
-// The window that takes the typing that reaches `window`: the window the
-// start window passed it on to, else `window` itself.
-QWidget* receiverOf(QWidget* window);
 
 // A key or text event on its way to `widget` (the focus widget of its
 // window). `held`: the window holds its input now. True when the event

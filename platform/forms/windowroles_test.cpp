@@ -11,6 +11,7 @@
 #include "platform/forms/windowroles.h"
 #include "platform/testsupport/tempfolder.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>

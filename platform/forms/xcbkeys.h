@@ -1,7 +1,7 @@
 #pragma once
-// The key of a native event of the X11 connection, for the filters that
-// read keys before Qt does (typeahead.cpp, blockedkeys.cpp). Only where the
-// build has X11.
+// The key of a native event of the X11 connection, for the filter that
+// reads keys before Qt does (blockedkeys.cpp). Only where the build has
+// X11.
 #include <QByteArray>
 #include <xcb/xcb.h>
 

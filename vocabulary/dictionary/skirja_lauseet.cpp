@@ -8,6 +8,7 @@
 #include "vocabulary/dictionary/skirja.h"
 
 #include "vocabulary/frame/Apuformi.h"
+#include "vocabulary/frame/Painikkeet.h"
 #include "vocabulary/frame/SCREENS.h"
 #include "vocabulary/startup/IMAGES.h"
 #include "vocabulary/startup/SOUNDS.h"

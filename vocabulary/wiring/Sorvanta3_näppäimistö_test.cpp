@@ -6,6 +6,7 @@
 // dictation's current answer box, the word cover's answer box, the
 // crossword's cursor cell. And an answer judged wrong, come back to in any
 // of these ways, is the pupil's to replace or to edit.
+#include "vocabulary/startup/Harjoitustila.h"
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
 #include "vocabulary/dictionary/skirja.h"

@@ -6,6 +6,7 @@
 #include "engine/gapfill/run/basAukko_upotukset.h"
 #include "engine/gapfill/window/FrmAukko.h"
 
+#include "engine/shell/Paketit.h"
 #include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"

@@ -2,6 +2,7 @@
 // told in Finnish, and nothing new is written because of it; nor by an
 // emptied name.
 #include "engine/login/windows/kirjautumistesti.h"
+#include "platform/files/paths.h"
 #include "platform/testsupport/foldertree.h"
 
 using namespace Qt::StringLiterals;

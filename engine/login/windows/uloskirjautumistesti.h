@@ -9,6 +9,7 @@
 #include "engine/login/windows/uusioppilastesti.h"
 #include "engine/scoring/Oppilastulokset.h"
 #include "engine/shell/mMain.h"
+#include "engine/shell/startup/mMain_kulku.h"
 #include "platform/files/paths.h"
 #include "platform/testsupport/endedbydesktop.h"
 

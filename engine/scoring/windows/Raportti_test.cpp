@@ -2,6 +2,7 @@
 // fitted, scrolled and printed to PDF.
 #include "engine/menu/mValikkoMain.h"
 #include "engine/scoring/Oppilastulokset.h"
+#include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/windows/frmRaportti.h"
 #include "engine/scoring/windows/mPisteytys_raportti.h"
 #include "engine/toolbar/bars/Palkkitesti.h"

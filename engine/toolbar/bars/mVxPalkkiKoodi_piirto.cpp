@@ -8,6 +8,7 @@
 #include "engine/toolbar/bars/Palkkipiirto.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
+#include "platform/forms/form.h"
 #include "platform/forms/picturebox.h"
 
 #include <cmath>
