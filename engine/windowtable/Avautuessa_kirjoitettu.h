@@ -47,6 +47,17 @@ inline Ensimmäinen_laatikko Ensimmäinen_aukko() {
           }};
 }
 
+// A choice gap: a letter names an option of the gap it stands in, and the
+// option is picked. Its letter, of the option picked; none before.
+inline Ensimmäinen_laatikko Valittu_vaihtoehto() {
+  return {nullptr, nullptr, [](platform::Form& f) {
+            const Aukkomalli& m = dynamic_cast<FrmAukko&>(f).Malli();
+            for (const Lappu& v : m.Vaihtoehdot)
+              if (v.Näkyvä && v.Väri == m.Värit.Valittu) return v.Teksti.section(u')', 0, 0).trimmed();
+            return QString();
+          }};
+}
+
 // The crossword: the letters in the cells of the cursor's word. Its layout
 // is drawn anew each time: the cursor goes to the first cell of a word of
 // three open cells or more, the way the typing runs along it.

@@ -32,6 +32,8 @@ struct Avautuva {
   int numero;      // in the menu
   bool ilmoitus;   // on a machine with no sound: the last letter goes into the notice
   std::function<Ensimmäinen_laatikko()> laatikko;
+  // What the box holds of "bor".
+  const char* odotettu = "bor";
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -79,12 +81,12 @@ TEST_P(Avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   platform::forms::collectUnloaded();
   ASSERT_TRUE(auki);
   if (a.ilmoitus) EXPECT_EQ(ilmoitukseen->kehotteet, QStringList{::Äänetön_kone::Ilmoitus});
-  EXPECT_EQ(kentässä.trimmed(), u"bor"_s);
+  EXPECT_EQ(kentässä.trimmed(), QString::fromUtf8(a.odotettu));
   if (laatikko.avaa) EXPECT_TRUE(ennen_avausta.trimmed().isEmpty()) << ennen_avausta.toStdString();
 }
 
 // Every window of the demo that takes typing: the gap-fill's typed kinds,
-// both dictations, the crossword.
+// the choice among lettered options, both dictations, the crossword.
 const Avautuva Avautuvat[] = {
     {"aukko", 1, false, Ensimmäinen_aukko},
     {"cloze", 2, false, Ensimmäinen_aukko},
@@ -93,6 +95,7 @@ const Avautuva Avautuvat[] = {
     {"adjektiivit", 11, false, Ensimmäinen_aukko},
     {"substantiivit", 12, false, Ensimmäinen_aukko},
     {"saanto", 14, false, Ensimmäinen_aukko},
+    {"valinta", 13, false, Valittu_vaihtoehto, "b"},
     {"lausesanelu", 7, false, Sanelun_kenttä},
     {"lausesanelu_ilmoituksen_alussa", 7, true, Sanelun_kenttä},
     {"sanasanelu", 15, false, Sanelun_kenttä},

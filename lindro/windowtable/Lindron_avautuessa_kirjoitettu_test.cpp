@@ -26,6 +26,7 @@ using avautuessa_kirjoitettu::Ensimmäinen_aukko;
 using avautuessa_kirjoitettu::Ensimmäinen_laatikko;
 using avautuessa_kirjoitettu::Kirjoitettu_ilmoitukseen;
 using avautuessa_kirjoitettu::Ristikon_sana;
+using avautuessa_kirjoitettu::Valittu_vaihtoehto;
 
 Ensimmäinen_laatikko Sanelun_kenttä() {
   return {nullptr,
@@ -45,6 +46,8 @@ struct Avautuva {
   int jakso, nappi;
   Hetki hetki;
   std::function<Ensimmäinen_laatikko()> laatikko;
+  // What the box holds of "bor".
+  const char* odotettu = "bor";
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -102,7 +105,7 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   EXPECT_EQ(ohje.answered(), 1);
   if (ilmoitus)
     EXPECT_EQ(ilmoitukseen->kehotteet, QStringList{Lindro::Harjoitusikkunat::Äänettömän_koneen_ilmoitus});
-  EXPECT_EQ(kentässä.trimmed(), u"bor"_s);
+  EXPECT_EQ(kentässä.trimmed(), QString::fromUtf8(a.odotettu));
   if (laatikko.avaa) EXPECT_TRUE(ennen_avausta.trimmed().isEmpty()) << ennen_avausta.toStdString();
 }
 
@@ -154,6 +157,8 @@ const Avautuva Avautuvat[] = {
     {"saanto_ohjeen_alussa", 1, 17, Hetki::Ruudun_ohje, Ensimmäinen_aukko},
     {"ristikko_ohjeen_alussa", 1, 9, Hetki::Ruudun_ohje, Ristikon_sana},
     {"ristikko_ikkunan_alussa", 1, 9, Hetki::Ikkuna, Ristikon_sana},
+    {"valinta_ohjeen_alussa", 1, 14, Hetki::Ruudun_ohje, Valittu_vaihtoehto, "b"},
+    {"valinta_ikkunan_alussa", 1, 14, Hetki::Ikkuna, Valittu_vaihtoehto, "b"},
 };
 INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_avautuessa_kirjoitettu, testing::ValuesIn(Avautuvat),
                          [](const testing::TestParamInfo<Avautuva>& i) { return std::string(i.param.nimi); });

@@ -168,7 +168,8 @@ public:
   // A window whose own key handlers take the letters (key preview builds
   // the answer, or starts it in a box that opens with the first letter)
   // gets the typing that waited out its hold also where its keyboard rests
-  // on no text box, while `takes` says so: its key handlers have it then.
+  // on no text box, while `takes` says so: its key handlers have it then,
+  // through the control with its keyboard as if typed there.
   void setTakesTypingItself(std::function<bool()> takes) { takesTyping_ = std::move(takes); }
   bool takesTypingItself() const { return takesTyping_ && takesTyping_(); }
   // For the same moment after a window goes away, a click where it stood

@@ -199,7 +199,8 @@ TEST_F(KeyboardTest, TypingIntoATextBoxWaitsOutTheNewWindowsHold) {
 
 // A window whose own key handlers take the letters gets what was typed
 // while it held its input also where its keyboard rests on no text box:
-// its handlers have the keys, not the control that has the focus.
+// the keys go as if typed then, to the form's preview and to the control
+// with the keyboard (a choice's letters are its text control's keys).
 TEST_F(KeyboardTest, AWindowThatTakesTypingItselfGetsWhatWaitedWhereNoBoxHasTheKeyboard) {
   form->Hide();
   form->setTakesTypingItself([] { return true; });
@@ -211,7 +212,8 @@ TEST_F(KeyboardTest, AWindowThatTakesTypingItselfGetsWhatWaitedWhereNoBoxHasTheK
   log().clear();
   Päästä_odottaneet();
   EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
-                                QStringLiteral("form.KeyDown 66"), QStringLiteral("form.KeyPress 98")}));
+                                QStringLiteral("pic.KeyPress 65"), QStringLiteral("form.KeyDown 66"),
+                                QStringLiteral("form.KeyPress 98"), QStringLiteral("pic.KeyPress 66")}));
 }
 
 // A key the window system delivers while the handling of a delivered key

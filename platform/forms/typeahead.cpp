@@ -150,9 +150,10 @@ void deliver(Waiting& w) {
   // The window's own focus widget: where its keys go, also when another
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
-  // A window whose own keys take the letters has them where no box does.
+  // A window whose own keys take the letters has them where no box does:
+  // through the control with its keyboard, as if typed there, else its own.
   const bool own = w.whileHeld && w.window && !textBox(target) && q.ownTyping && q.ownTyping(w.window);
-  if (own) target = w.window;
+  if (own && !(target && target->isVisible() && target->isEnabled())) target = w.window;
   const bool fits = target && target->isVisible() && (!w.whileHeld || own || textBox(target));
   if (!fits && handedBeneath(w)) return;
   if (stroke(k, QEvent::KeyPress)) {

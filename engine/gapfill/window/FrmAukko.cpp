@@ -71,6 +71,10 @@ FrmAukko::FrmAukko()
   setBorderStyle(platform::border::None);
   setWindowState(platform::windowstate::Maximized);
   setKeyPreview(true);
+  // Where a gap is answered by picking one of its lettered options, its
+  // text takes no typing but its keys pick the option a letter names: the
+  // letters typed as the exercise opens pick it too.
+  setTakesTypingItself([this] { return malli_ && malli_->Tila == Aukkotila::Valinta2; });
   setShowInTaskbar(false);
   setControlBox(false);
   picCaptionBar.setBackColor(0x008080FF);
