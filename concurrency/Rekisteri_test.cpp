@@ -132,7 +132,7 @@ TEST_F(Pelvion_rekisteri, TwoSessionsOfOnePupilAtOnceKeepEveryResultOfBoth) {
 // the first's save, and the first saves once more at the end (its log-out).
 // The better score stays in each order, and both runs and help uses count.
 TEST_F(Pelvion_rekisteri, TwoSessionsFinishingOneExerciseKeepTheBetterScoreInEachOrder) {
-  for (const auto pari : {std::pair{90.0, 70.0}, std::pair{70.0, 90.0}}) {
+  for (const auto& pari : {std::pair{90.0, 70.0}, std::pair{70.0, 90.0}}) {
     const double ensin = pari.first, sitten = pari.second;
     Kokeet(ensin > sitten ? "Pelvio3, sama harjoitus kahdella koneella, parempi ensin"
                           : "Pelvio3, sama harjoitus kahdella koneella, parempi jälkeen")

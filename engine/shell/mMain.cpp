@@ -58,7 +58,7 @@ void Lisää_lopetusvaihe(std::function<void(const QString& lomake)> vaihe) {
 void Muodosta_paketit() {
   const QString& kuvat = mAsetukset::Kansiot.Kuvat;
   const QString& kieli = mAsetukset::Tuotevakiot.Kielitunnus;
-  const auto kiz = [&kuvat](const QString& nimi) { return kuvat + nimi + QStringLiteral(".KIZ"); };
+  const auto kiz = [&](const QString& nimi) { return kuvat + nimi + QStringLiteral(".KIZ"); };
   PaketitTietue& p = Paketit;
   p.S = kiz(QStringLiteral("S") + kieli);
   p.L = kiz(QStringLiteral("L") + kieli);

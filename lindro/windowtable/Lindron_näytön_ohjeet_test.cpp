@@ -36,7 +36,7 @@ TEST_F(Lindron_näytön_ohjeet, jokainen_harjoitus_kertoo_mitä_tehdään) {
                                                                  mHarjoitukset::Nykyinen_alityyppi)};
     };
   int harjoituksia = 0;
-  for (const HarjoitusKohtaTietue kohta : mHarjoitukset::Harjoituskohdat) {
+  for (const HarjoitusKohtaTietue& kohta : mHarjoitukset::Harjoituskohdat) {
     if (kohta.Numero <= 0) continue;
     ++harjoituksia;
     mValikkoMain::Käynnistä_harjoitus(kohta.Numero, QStringLiteral("Hip hei"));

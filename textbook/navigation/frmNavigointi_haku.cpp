@@ -308,7 +308,7 @@ void frmNavigointi::TV_etsi_DblClick() {
 void frmNavigointi::Palauta_hakualue() {
   // Each box keeps its state in its tag; the pictures are painted again at
   // the boxes' new sizes.
-  const auto kuva = [this](platform::PictureBox& laatikko, bool valittu) {
+  const auto kuva = [](platform::PictureBox& laatikko, bool valittu) {
     const bool ennen = SkinModule1::VainNavigointi;
     SkinModule1::VainNavigointi = true;
     platform::Form* ikkuna = nullptr;

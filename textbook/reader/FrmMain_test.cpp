@@ -797,7 +797,7 @@ TEST_F(Lukija, SuurennusEiJätäKaistaleSivunAlle) {
   ASSERT_TRUE(f.Näyttää_pykälää());
   const RegionimitatTietue& r = Regionimitat::Mitat;
   ASSERT_NE(r.y, 0);
-  const auto sivu = [&f, &r] {
+  const auto sivu = [&] {
     return std::vector<double>{f.Picture1.Top(), f.Picture1.Height(), f.Height() * r.Korkeus / r.y};
   };
   const std::vector<double> alussa = sivu();
@@ -1244,7 +1244,7 @@ TEST_F(Lukija, NavigointisivuPysyyEdessäPykälänAvautuessa) {
   // The skin shows the trees' box; a skin read by an earlier test in this
   // process is not applied again.
   n->Pic_TabLoota.setVisible(true);
-  auto edessä = [n](platform::TreeView& puu) {
+  auto edessä = [](platform::TreeView& puu) {
     QWidget* w = puu.widget();
     QWidget* päällä = w->parentWidget()->childAt(w->geometry().center());
     return w->isVisible() && päällä && (päällä == w || w->isAncestorOf(päällä));

@@ -132,7 +132,7 @@ void Sananpeitto::Piirrä_merkit(platform::PictureBox& pinta, double x, double y
   const SanaTietue& s = Kirjoitettava(Rivin_sanan_numero(rivi));
   GENERAL::Vertaa_kirjaimittain(s.Vierassana, teksti, 3);
   const auto& merkit = GENERAL::Kirjainmerkit;
-  const auto väri = [&merkit](qsizetype i) {
+  const auto väri = [&](qsizetype i) {
     return std::size_t(i) < merkit.size() ? merkit[std::size_t(i)] : GENERAL::merkki::Väärin;
   };
   QString näkyvä = teksti;

@@ -39,7 +39,7 @@ void Sanelu::Kytke_tapahtumat() {
   Teksti.MouseDown = [this](int i, int, int, float, float) { Teksti_MouseDown(i); };
   for (int i = 0; i < 8; ++i) Teksti(i).Change = [this, i] { Teksti_Change(i); };
 
-  const auto vihje = [this](platform::Control& c, float X, float Y, std::int16_t viesti, std::int16_t näytä) {
+  const auto vihje = [](platform::Control& c, float X, float Y, std::int16_t viesti, std::int16_t näytä) {
     VELMARO::Aseta_vihjeteksti(c, X, Y, viesti, näytä);
   };
   Im_kuuntele.MouseMove = [this, vihje](int, int, float X, float Y) {

@@ -144,7 +144,7 @@ Päävalikko::Päävalikko()
   Kytke_askel(Miinus, 33, 109);
   Kytke_askel(Plus, 34, 107);
 
-  const auto otsikkonappi = [this](platform::Image& k, std::int16_t viesti, std::function<void()> toiminto) {
+  const auto otsikkonappi = [](platform::Image& k, std::int16_t viesti, std::function<void()> toiminto) {
     k.MouseMove = [&k, viesti](int, int, float X, float Y) { VELMARO::Aseta_vihjeteksti(k, X, Y, viesti, -1); };
     k.Click = std::move(toiminto);
   };

@@ -356,7 +356,7 @@ TEST_P(Väärän_vastauksen_paluu, korjattu_vastaus_on_oikein_ja_maksaa_yhden_vi
           const auto& tila = GLOBAL::Harjoitustila;
           const int oikein = int(std::nearbyint(tila.Tehtäväpisteet));
           const int väärin = int(std::nearbyint(-(tila.Tehtäväpisteet * GLOBAL::Perusasetukset.Virhevähennys)));
-          const auto pisteitä = [&tila](float ennen) { return int(std::nearbyint(tila.Pisteet - ennen)); };
+          const auto pisteitä = [&](float ennen) { return int(std::nearbyint(tila.Pisteet - ennen)); };
           for (; seuraava < paluut.size() && v.avoin(f); ++seuraava) {
             const Paluu& p = paluut[seuraava];
             SCOPED_TRACE(p.nimi);

@@ -374,7 +374,7 @@ void frmSääntö::Skaalaa_Sääntönäyttö() {
 
 void frmSääntö::HaeVideolaitekuvat() {
   const QString& paketti = mMain::Paketit.Sääntö;
-  const auto lataa = [&paketti](platform::PictureBox& kohde, const QString& nimi) {
+  const auto lataa = [&](platform::PictureBox& kohde, const QString& nimi) {
     mKuvaPaketti::Lataa_kuva_paketista(kohde, paketti, 0, nimi, mKuvaPaketti::tila::Jpeg);
   };
   lataa(Pic_palkki, QStringLiteral("video_nappi.jpg"));

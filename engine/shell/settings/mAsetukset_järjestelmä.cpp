@@ -218,7 +218,7 @@ void Kerää_järjestelmätiedot() {
 QString Järjestelmäraportin_teksti(const JärjestelmätiedotTietue& t) {
   const QString& rv = mMain::Rivinvaihto;
   const QString kaksi_tyhjää = rv + rv;
-  const auto rivi = [&rv](const QString& otsake, const QString& arvo, bool kaksi_sarkainta = false) {
+  const auto rivi = [&](const QString& otsake, const QString& arvo, bool kaksi_sarkainta = false) {
     return Tab + otsake + Tab + (kaksi_sarkainta ? Tab : QString()) + arvo + rv;
   };
   QString r;

@@ -117,28 +117,28 @@ void frmKäynnistys::Lataa_pelvion_tiedot() {
     Lue_palautetiedot();
     mSounds::Alusta_harjoitustyypit();
   });
-  Vaihe(QStringLiteral("Alustetaan kirjautuminen..."), [&v] { v.Lataa_kirjautuminen(); });
+  Vaihe(QStringLiteral("Alustetaan kirjautuminen..."), [&] { v.Lataa_kirjautuminen(); });
   Vaihe(QStringLiteral("Siirrytään kirjautumisnäyttöön..."), nullptr);
 }
 
 void frmKäynnistys::Lataa_lindron_tiedot() {
   const mMain::Kulkuvaiheet& v = mMain::Vaiheet;
   mSanakirja::SanakirjaKäytössä = mAsetukset::IniAsetukset.Sanakirja != 0 ? -1 : 0;
-  Vaihe(QStringLiteral("Ladataan valikkotietokanta..."), [&v] { v.Lue_kurssihakemisto(); });
+  Vaihe(QStringLiteral("Ladataan valikkotietokanta..."), [&] { v.Lue_kurssihakemisto(); });
   Vaihe(QStringLiteral("Ladataan harjoitustietokanta..."), mHarjoitukset::Lue_KT_tiedosto);
   Vaihe(QStringLiteral("Alustetaan sanakirja..."), Alusta_sanakirja);
   Vaihe(QStringLiteral("Ladataan sanakirja..."), mSanakirja::Lataa_sanastoindeksi);
-  Vaihe(QStringLiteral("Ladataan vieraskielen sanakirja..."), [&v] {
+  Vaihe(QStringLiteral("Ladataan vieraskielen sanakirja..."), [&] {
     mSanakirja::Lataa_vieras_sanasto();
     v.Lue_leikeindeksi();
   });
   Vaihe(QStringLiteral("Haetaan ääniviestit..."), mYleinen::Lataa_viestit);
   Vaihe(QStringLiteral("Ladataan pisteytystiedot..."), Lue_pisteytystaulu);
   Vaihe(QStringLiteral("Ladataan palautetiedot..."), Lue_palautetiedot);
-  Vaihe(QStringLiteral("Alustetaan taustakuvat..."), [&v] {
+  Vaihe(QStringLiteral("Alustetaan taustakuvat..."), [&] {
     v.Alusta_taustakuvat();
     mSounds::Alusta_harjoitustyypit();
   });
-  Vaihe(QStringLiteral("Alustetaan kirjautuminen..."), [&v] { v.Lataa_kirjautuminen(); });
+  Vaihe(QStringLiteral("Alustetaan kirjautuminen..."), [&] { v.Lataa_kirjautuminen(); });
   Vaihe(QStringLiteral("Siirrytään kirjautumisnäyttöön..."), nullptr);
 }

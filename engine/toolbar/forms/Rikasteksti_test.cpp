@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(Rikasteksti, nimi_ja_numero) {
-  for (const QString nimi : {u"WP7"_s, u"JV0007"_s, u"0007"_s}) {
+  for (const QString& nimi : {u"WP7"_s, u"JV0007"_s, u"0007"_s}) {
     QString haettava = nimi;
     std::int16_t numero = 0;
     EXPECT_TRUE(mKuvaPaketti::Lataa_kuvat_paketista(2, numero, haettava, QString(), tx)) << nimi.toStdString();

@@ -98,7 +98,7 @@ void frmIsokuva::Kytke_tapahtumat() {
   picTausta.DblClick = [this] { picTausta_DblClick(); };
   picTausta.DragDrop = [this](platform::Control&, float x, float y) { picTausta_DragDrop(x, y); };
   rtfSana.KeyPress = [this](int& merkki) { rtfSana_KeyPress(merkki); };
-  rtfSana.KeyDown = [this](int&, int) {};
+  rtfSana.KeyDown = [](int&, int) {};
   rtfSana.MouseMove = [this](int, int, float, float) { rtfSana_MouseMove(); };
 }
 

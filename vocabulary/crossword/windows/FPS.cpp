@@ -76,7 +76,7 @@ FPS::FPS()
     platform::Image& k = kuva.Add(i);
     k.setStretch(true);
     k.setVisible(false);
-    k.MouseMove = [this, &k](int, int, float X, float Y) {
+    k.MouseMove = [&k](int, int, float X, float Y) {
       VELMARO::Aseta_vihjeteksti(k, X, Y, 144, Pulmaikkunat::Tehtävä_kesken ? -1 : 0);
     };
     // A revealed piece covers its cell: presses reach the grid below.
