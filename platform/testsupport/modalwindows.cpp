@@ -2,6 +2,7 @@
 
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace testsupport {
@@ -15,6 +16,16 @@ void whenModalOpen(std::function<platform::Form*()> find, std::function<void(pla
       act(*form);
     else if (tries > 0)
       whenModalOpen(find, act, tries - 1, stepMs, eachTry);
+  });
+}
+
+void whenDialogOpen(std::function<QWidget*()> find, std::function<void(QWidget&)> act, int tries, int stepMs) {
+  QTimer::singleShot(stepMs, [=] {
+    QWidget* dialog = find ? find() : nullptr;
+    if (dialog && dialog->isVisible() && QApplication::activeModalWidget() == dialog)
+      act(*dialog);
+    else if (tries > 0)
+      whenDialogOpen(find, act, tries - 1, stepMs);
   });
 }
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 namespace platform {
 class Form;
 }
@@ -15,6 +17,11 @@ namespace testsupport {
 // runs before each look (closing a help window that shows over it, say).
 void whenModalOpen(std::function<platform::Form*()> find, std::function<void(platform::Form&)> act,
                    int tries = 500, int stepMs = 10, std::function<void()> eachTry = {});
+
+// The same for a modal window that is no form (Qt's print dialog): `act`
+// runs once the widget `find` gives is up as the application's modal one.
+void whenDialogOpen(std::function<QWidget*()> find, std::function<void(QWidget&)> act, int tries = 500,
+                    int stepMs = 10);
 
 }  // namespace testsupport
 

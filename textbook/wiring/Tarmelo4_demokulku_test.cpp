@@ -36,6 +36,7 @@
 #include "textbook/startup/basYleiset_hakuteksti.h"
 #include "textbook/startup/fKäynnistys.h"
 #include "textbook/startup/frmKirjautuminen.h"
+#include "textbook/startup/frmMessageBOX.h"
 
 #include "platform/cipher/textcipher.h"
 #include "platform/forms/commondialog.h"
@@ -62,6 +63,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QMouseEvent>
+#include <QPrintDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -90,6 +92,7 @@ protected:
     SkinModule1::OlemusLadattu = false;
     platform::setProgramEndHandler([](int code) { throw platform::ProgramEnded(code); });
     Tarmelo4_kytkentä::Kytke();
+    Ohjelman_viestiikkuna = basOrviMB_IB::Viestiikkuna.function();
     // Every skinned box the pupil would meet is recorded instead of shown.
     basOrviMB_IB::Viestiikkuna = [this](const QString& otsikko, const QString& teksti, std::int32_t, std::int32_t) {
       viestit << otsikko + QStringLiteral(": ") + teksti;
@@ -208,6 +211,8 @@ protected:
   }
 
   QStringList viestit, avatut, valinnat;
+  // The skinned box the wiring shows, which the fixture records instead.
+  decltype(basOrviMB_IB::Viestiikkuna)::Function Ohjelman_viestiikkuna;
 
 private:
   int tapauksia_ = 0;
@@ -1326,12 +1331,14 @@ struct Lukijan_tila {
   // At the state: the close of what is on show, answered so as to end;
   // empty: the close of the login or of the reader.
   std::function<void()> sulje;
+  friend void PrintTo(const Lukijan_tila& t, std::ostream* os) { *os << t.nimi; }
 };
 
 class Tarmelo4_työpöydän_loppu : public Tarmelo4_demokulku, public testing::WithParamInterface<Lukijan_tila> {
 public:
   using Tarmelo4_demokulku::Käynnistä_kirjautumiseen;
   using Tarmelo4_demokulku::Napsauta;
+  using Tarmelo4_demokulku::Ohjelman_viestiikkuna;
 
   // Aino's first section with a note being written in it.
   FrmMain& Lappu_kesken() {
@@ -1361,18 +1368,27 @@ const Lukijan_tila Lukijan_tilat[] = {
        tilassa();
      },
      {}},
-    // The reader's quit question up: the question itself is answered Yes.
+    // The reader's quit question up, in the skinned box the program shows:
+    // its close is its Yes.
     {"lopetuskysymys",
      [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
        FrmMain& f = t.Lappu_kesken();
-       basOrviMB_IB::Viestiikkuna = [&](const QString&, const QString& teksti, std::int32_t, std::int32_t) {
-         EXPECT_EQ(teksti, basRES::Hae_teksti(108));
-         tilassa();
-         return std::int16_t(1);
-       };
+       basOrviMB_IB::Viestiikkuna = t.Ohjelman_viestiikkuna;
+       testsupport::whenModalOpen([] { return platform::forms::Loaded<frmMessageBOX>(); },
+                                  [&](platform::Form& laatikko) {
+                                    EXPECT_EQ(dynamic_cast<frmMessageBOX&>(laatikko).lblTXT.Caption(),
+                                              basRES::Hae_teksti(108));
+                                    tilassa();
+                                  });
        f.widget()->close();
      },
-     [] {}},
+     [] {
+       frmMessageBOX* laatikko = platform::forms::Loaded<frmMessageBOX>();
+       ASSERT_NE(laatikko, nullptr);
+       for (platform::PictureBox* nappi : {&laatikko->PicNappi1, &laatikko->PicNappi2, &laatikko->PicNappi3})
+         if (nappi->Visible() && nappi->Tag() == u"kyllä") return Tarmelo4_työpöydän_loppu::Napsauta(*nappi);
+       ADD_FAILURE() << "no Yes in the quit question";
+     }},
     // The about box up over the note: its close is Esc.
     {"tietoja_ikkuna",
      [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
@@ -1385,17 +1401,19 @@ const Lukijan_tila Lukijan_tilat[] = {
        int esc = 27;
        platform::forms::Loaded<frmTietoja_ohjelmasta>()->Form_KeyPress(esc);
      }},
-    // The print dialog up over the note: its close is its cancel.
+    // Qt's print dialog up over the note: its close is its cancel.
     {"tulostusikkuna",
      [](Tarmelo4_työpöydän_loppu& t, const Tilassa& tilassa) {
        FrmMain& f = t.Lappu_kesken();
-       platform::CommonDialog::setPrinterDialog([&](platform::CommonDialog&) {
-         tilassa();
-         return false;
-       });
+       testsupport::whenDialogOpen([] { return qobject_cast<QPrintDialog*>(QApplication::activeModalWidget()); },
+                                   [&](QWidget&) { tilassa(); });
        t.Napsauta(f.Pic_Nappi2);
      },
-     [] {}},
+     [] {
+       auto* dialogi = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+       ASSERT_NE(dialogi, nullptr);
+       dialogi->reject();
+     }},
 };
 
 TEST_P(Tarmelo4_työpöydän_loppu, LeavesWhatTheCloseLeaves) {
