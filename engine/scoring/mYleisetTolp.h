@@ -31,6 +31,9 @@ inline bool Apuikkuna_auki = false;
 // A scored run has been set up and not yet ended; its end feedback was shown.
 inline bool Harjoitus_aloitettu = false;
 inline bool Loppupalaute_näytetty = false;
+// The desktop is ending the program (a log-out, a shut-down): a run that
+// ends now stores its result without the end feedback no one would read.
+inline bool Työpöytä_lopettaa = false;
 
 // Lindro: speed-game plays left per running section number 1..24.
 inline std::array<std::int16_t, 25> Pelikerrat{};
@@ -72,10 +75,6 @@ void Lisää_arvoon(std::int32_t& kohde, std::int32_t määrä);
 // Ends the current run: feedback, stored result, group averages, reset of
 // the current exercise, saving of the pupil data, empty gauge.
 void Harjoitus_päättyi();
-// The program's end when the desktop ends it (a log-out, a shut-down) past
-// the login: a run whose end feedback was shown keeps its result, then the
-// program's exit saves the pupil's data.
-[[noreturn]] void Lopeta_työpöydän_mukana();
 double Pakkaa_tulos(float tulos);
 float Hae_harjoituksen_tulos(std::int16_t numero, std::int16_t osa);
 void Laske_keskiarvot();
@@ -90,6 +89,7 @@ inline void Nollaa() {
   Apuikkuna_auki = false;
   Harjoitus_aloitettu = false;
   Loppupalaute_näytetty = false;
+  Työpöytä_lopettaa = false;
   Pelikerrat = {};
   Oppilaan_nimi.clear();
   Oppilaan_salasana.clear();

@@ -10,8 +10,6 @@
 #include "engine/scoring/mPisteytys.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
-#include "engine/shell/mMain.h"
-#include "engine/shell/mSounds.h"
 #include "engine/shell/tuote.h"
 #include "platform/text/vbnumbers.h"
 #include "platform/text/vbstrings.h"
@@ -125,12 +123,12 @@ void Anna_pelikerrat() {
   if (jakso >= 1 && jakso <= Jaksojen_määrä) Pelikerrat[static_cast<std::size_t>(jakso)] = 3;
 }
 
-// The run ended: its end feedback first, unless `palaute` is false or it
-// was shown; then the result stored and the pupil's data saved.
-void Päätä_harjoitus(bool palaute) {
+}  // namespace
+
+void Harjoitus_päättyi() {
   const bool lindro = mTuote::On_lindro();
   if (Harjoitusta_yritettiin() && Harjoitus_aloitettu) {
-    if (palaute && !Loppupalaute_näytetty) Pisteytyksen_palvelut::Näytä_loppupalaute(true);
+    if (!Loppupalaute_näytetty && !Työpöytä_lopettaa) Pisteytyksen_palvelut::Näytä_loppupalaute(true);
     const std::int16_t n = mHarjoitukset::Nykyinen_harjoitus;
     const float kokonais = mPisteytys::Pistepaikat.at(0).Ansaitut;
     if (std::int32_t* kerrat = Rajattu_alkio(Oppilastulokset.Suorituskerrat, n)) Lisää_arvoon(*kerrat, 1);
@@ -158,19 +156,6 @@ void Päätä_harjoitus(bool palaute) {
   mHarjoitukset::Tripla_osa = 0;
   Pisteytyksen_palvelut::Tallenna_oppilastiedot();
   Pisteytyksen_palvelut::Päivitä_pistemittari(0, 100);
-}
-
-}  // namespace
-
-void Harjoitus_päättyi() { Päätä_harjoitus(true); }
-
-void Lopeta_työpöydän_mukana() {
-  // The pupil has finished the run (its end timer runs) or seen its end
-  // feedback: its result is hers, as the exercise window's close would
-  // store it, without the feedback no one would read now. A run she has
-  // not finished stays unscored.
-  if (Harjoitus_aloitettu && (Loppupalaute_näytetty || mSounds::Lopetus_käynnissä())) Päätä_harjoitus(false);
-  mMain::Lopeta_ohjelma();
 }
 
 }  // namespace mYleisetTolp

@@ -60,9 +60,6 @@ constexpr int Äänijonon_enimmäiskoko = 1000;
 Ajastin& Timer_Äänisoitto();
 Ajastin& TimerÄänitys();
 Ajastin& Lopetuskello();
-// An exercise's end has begun: its end timer runs, or its tick is on its
-// way to the end feedback (Lindro lets the last clip be heard out first).
-bool Lopetus_käynnissä();
 
 // One clip of a sound package to the MP3 player. laji 1 the word package, 2
 // the sentence package, other: only `polku` (the .snd path) names it; a

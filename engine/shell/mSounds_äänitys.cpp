@@ -25,9 +25,6 @@ platform::ServicePoint<void()> Harjoitusikkunoiden_sulkeminen{"mSounds::Aseta_ha
 platform::ServicePoint<void()> Tapahtumien_läpäisy{"mSounds::Aseta_tapahtumien_läpäisy",
                                                    platform::Optional{"unset: pending events let through"}};
 
-// Set while the end timer's tick runs.
-bool Lopetuskellon_tikki = false;
-
 // Pending events through while a wait runs, without spinning the processor.
 void Päästä_tapahtumat() {
   QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -111,10 +108,6 @@ void TimerÄänitys_Timer() {
 
 void Lopetuskello_Timer() {
   Lopetuskello().Aseta_Enabled(false);
-  Lopetuskellon_tikki = true;
-  struct Ohi {
-    ~Ohi() { Lopetuskellon_tikki = false; }
-  } ohi;
   const bool lindro = mTuote::On_lindro();
   // Lindro lets the queue's last clip be heard out before the feedback.
   if (lindro)
@@ -123,8 +116,6 @@ void Lopetuskello_Timer() {
   Lopetuspalaute();
   if (lindro) Harjoitusikkunoiden_sulkeminen();
 }
-
-bool Lopetus_käynnissä() { return Lopetuskello().Enabled() || Lopetuskellon_tikki; }
 
 void Aseta_lopetuspalaute(std::function<void()> palaute) { Lopetuspalaute = std::move(palaute); }
 
@@ -145,7 +136,6 @@ void Nollaa() {
   TimerÄänitys().Aseta_Interval(20000);
   Lopetuskello().Aseta_Enabled(false);
   Lopetuskello().Aseta_Interval(3000);
-  Lopetuskellon_tikki = false;
   Lopetuspalaute = nullptr;
   Harjoitusikkunoiden_sulkeminen = nullptr;
   Tapahtumien_läpäisy = nullptr;

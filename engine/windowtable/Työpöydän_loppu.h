@@ -7,8 +7,9 @@ namespace Työpöydän_loppu {
 
 // At the login window, as its Exit answered Yes: nothing is saved (the
 // pupil who left saved at her log-out; before any login there is no one).
-// Elsewhere as the main menu's exit: the pupil's data saved, with the
-// result of a run whose end feedback she saw.
+// Elsewhere an exercise still open is left as its back button leaves it,
+// without the end feedback, and then as the main menu's exit: the pupil's
+// data saved.
 [[noreturn]] void Lopeta();
 
 }  // namespace Työpöydän_loppu

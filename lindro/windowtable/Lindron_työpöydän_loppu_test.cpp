@@ -1,9 +1,14 @@
 // The desktop's end of Lindro from each state a lesson can end in leaves
 // the pupil's register as the close of the window on show leaves it, once
 // answered so as to end: nothing at the login, the session from the course
-// menu and its section boards, a finished exercise's result.
+// menu and its section boards, the result of an exercise left open, half
+// done or finished.
 #include "engine/windowtable/työpöydän_lopputesti.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
+#include "lindro/windowtable/Lindron_vastaukset.h"
+#include "platform/text/random.h"
+
+#include <vector>
 
 namespace {
 
@@ -43,6 +48,24 @@ Tila Jakson_taulu(const char* nimi, bool tietoisku) {
           }, {}};
 }
 
+// One exercise of each window with a wrong and a right answer given, items
+// left: its back button stores the run as far as it went.
+std::vector<Tila> Keskeneräiset() {
+  std::vector<Tila> tilat;
+  for (const lindron_vastaukset::Lindron_harjoitus& h : lindron_vastaukset::Lindron_ikkunoiden_harjoitukset)
+    tilat.push_back(työpöydän_lopputesti::Harjoituksessa(
+        "kesken_" + lindron_vastaukset::Harjoituksen_tunnus(h), h.vastaa, Lindron_työpöydän_loppu::Kun_ikkuna_on_auki,
+        [h] {
+          auto* valikko = platform::forms::Loaded<Lindro::frmPäävalikko>();
+          ASSERT_NE(valikko, nullptr);
+          // The same crossword and word search in both runs.
+          platform::vb::Randomize(3);
+          Lindron_työpöydän_loppu::Vapauta(valikko->Nappi(4 + h.jakso));
+          Lindron_työpöydän_loppu::Vapauta(valikko->Nappi(h.nappi));
+        }));
+  return tilat;
+}
+
 TEST_P(Lindron_työpöydän_loppu, jättää_rekisterin_kuten_sulku) {
   työpöydän_lopputesti::Vertaa(asennus.path(), GetParam(), Valikko);
 }
@@ -55,6 +78,22 @@ INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_työpöydän_loppu,
                                          Jakson_taulu("jakson_taulu", false), Jakson_taulu("tietoisku", true),
                                          työpöydän_lopputesti::Lopetusajastin(Lindron_työpöydän_loppu::Kun_ikkuna_on_auki,
                                                                               Avaa_aukkotehtävä)),
-                         [](const testing::TestParamInfo<Tila>& i) { return std::string(i.param.nimi); });
+                         [](const testing::TestParamInfo<Tila>& i) { return i.param.nimi; });
+INSTANTIATE_TEST_SUITE_P(Lindro_kesken, Lindron_työpöydän_loppu, testing::ValuesIn(Keskeneräiset()),
+                         [](const testing::TestParamInfo<Tila>& i) { return i.param.nimi; });
+
+// Half way through the gap-fill the desktop ends the program by its
+// signals, a second one at once, or by the X server's end: her run is stored.
+class Lindron_kesken_jätetty : public Lindron_demokulku, public testing::WithParamInterface<työpöydän_lopputesti::Loppu> {};
+
+TEST_P(Lindron_kesken_jätetty, tallentuu) {
+  työpöydän_lopputesti::Päättyy_tallentaen(
+      asennus.path(),
+      työpöydän_lopputesti::Kesken_tarkistetun_jälkeen(Lindron_työpöydän_loppu::Kun_ikkuna_on_auki, Avaa_aukkotehtävä),
+      GetParam(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_kesken_jätetty, testing::ValuesIn(työpöydän_lopputesti::Loput),
+                         työpöydän_lopputesti::Lopun_nimi);
 
 }  // namespace

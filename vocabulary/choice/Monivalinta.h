@@ -68,7 +68,7 @@ public:
   void Form_KeyDown(int& KeyCode, int Shift) override;
   void Form_KeyPress(int& KeyAscii) override;
 
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;

@@ -32,11 +32,10 @@ std::int16_t Monivalinta::Ohjeviestin_numero() const {
   }
 }
 
-void Monivalinta::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void Monivalinta::Poistu_tehtävästä() {
   for (platform::TimerControl* t : {&OSana_kello, &Kello, &Fonttikello}) t->setEnabled(false);
   OSana.setEnabled(false);
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void Monivalinta::OL_Ohje_MouseUp(int Button, int, float X, float Y) {

@@ -490,11 +490,10 @@ void Sananpeitto::Kirjaa_rivin_tila(int rivi, bool oikein) {
   Sana_kirjattu[std::size_t(rivi)] = -1;
 }
 
-void Sananpeitto::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void Sananpeitto::Poistu_tehtävästä() {
   for (platform::TimerControl* kello : {&Kasetin_rulla, &Vaihda_väri, &Lausunta_tauko, &räpsäytä}) kello->setEnabled(false);
   MODULE1::Tehtävä_auki[10] = false;
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void Sananpeitto::OL_Apua_MouseUp(int Button, int, float X, float Y) {

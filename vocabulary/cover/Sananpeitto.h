@@ -159,7 +159,7 @@ public:
   void Vieras_MouseMove(float X, float Y);
   void Vaihda_väri_Timer();
 
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Lausu_MouseUp(int Button, int Shift, float X, float Y) override;

@@ -259,10 +259,9 @@ void Sanelu::Form_KeyDown(int& KeyCode, int Shift) {
 
 void Sanelu::Form_MouseMove(int, int, float, float) { Piilota_kehys(); }
 
-void Sanelu::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void Sanelu::Poistu_tehtävästä() {
   Lausunta_tauko.setEnabled(false);
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void Sanelu::OL_Lausu_MouseUp(int Button, int, float X, float Y) {

@@ -101,7 +101,7 @@ public:
   bool Ratkaistu(int i) const { return Teksti(i).ForeColor() == Vihreä; }
   bool Aloittelija() const;
 
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Lausu_MouseUp(int Button, int Shift, float X, float Y) override;

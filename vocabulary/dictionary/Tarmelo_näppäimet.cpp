@@ -261,8 +261,8 @@ void Tarmelo::Kytke_tapahtumat() {
   for (platform::Image* c : Reunamerkit()) c->MouseMove = [this](int, int, float, float) { Piilota_kehys(); };
 }
 
-void Tarmelo::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+// The book view records nothing: its timer is no end timer.
+void Tarmelo::Poistu_tehtävästä() {
   Lopetuskello.setEnabled(false);
   SOUNDS::Pysäytä_mp3();
   Hide();

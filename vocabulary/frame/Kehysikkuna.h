@@ -95,9 +95,11 @@ public:
   // Lopeta_tehtävä).
   void Aloita_lopetus();
   virtual void Lopetuskello_Timer();
-  // The exit button's steps: the pupil saved (a named one), the end timer
-  // off, the exercise stopped and its score recorded, the window hidden.
-  void Poistu_tehtävästä();
+  // The exit button's steps past its release test: the pupil saved (a
+  // named one), the end timer off, the exercise stopped and its score
+  // recorded, the window hidden. A window adds its own first (its timers);
+  // the desktop's end takes the same way out of the window open.
+  virtual void Poistu_tehtävästä();
   ~Kehysikkuna() override;
 
   // The feedback area of the right/wrong animation.
@@ -161,11 +163,6 @@ namespace YLEISET {
 // the praise asks, and unless the pupil goes back the pupil is saved, the
 // exercise stopped and the window hidden.
 void Lopeta_tehtävä(Kehysikkuna& ikkuna);
-// The exercise open has done its last item and its score is not recorded
-// yet: its end timer counts, its question is up, or the pupil went back to
-// it from the question (or the question was skipped). GLOBAL::
-// Pysäytä_tehtävä records it, as leaving it would.
-bool Tehtävä_lopussa();
 
 // The crosswords' visited cells: column x 100 + row, 9999 in every entry
 // not in use.

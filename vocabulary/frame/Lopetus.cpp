@@ -42,7 +42,6 @@ void Kehysikkuna::Poistu_tehtävästä() {
 namespace YLEISET {
 
 void Lopeta_tehtävä(Kehysikkuna& ikkuna) {
-  GLOBAL::Harjoitustila.Loppu_alkanut = -1;
   if (mSounds::Äänitys_käynnissä != 0) {
     SOUNDS::Lopeta_äänitys();
     mSounds::Äänitys_käynnissä = 0;
@@ -59,15 +58,6 @@ void Lopeta_tehtävä(Kehysikkuna& ikkuna) {
   ikkuna.Hide();
   platform::setMousePointer(0);
   for (int i = 0; i < 3; ++i) platform::DoEvents();
-}
-
-bool Tehtävä_lopussa() {
-  if (GLOBAL::Harjoitustila.Loppu_alkanut) return true;
-  // The book view's timer is no end timer; no exercise is open beside it.
-  if (MODULE1::Tarmelo_auki) return false;
-  for (platform::Form* lomake : platform::forms::all())
-    if (auto* ikkuna = dynamic_cast<Kehysikkuna*>(lomake); ikkuna && ikkuna->Lopetuskello.Enabled()) return true;
-  return false;
 }
 
 void Tyhjennä_käydyt_ruudut() {

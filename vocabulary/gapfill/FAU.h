@@ -83,7 +83,7 @@ public:
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Lausu_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) override;
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void LK_Kaiutin_MouseUp(int Button, int Shift, float X, float Y) override;
   std::int16_t Ohjeviestin_numero() const override { return 181; }

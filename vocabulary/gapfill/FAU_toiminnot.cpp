@@ -71,11 +71,10 @@ void FAU::OL_Ohje_MouseUp(int Button, int, float X, float Y) {
   else if (Pohja.Visible()) Pohja.SetFocus();
 }
 
-void FAU::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void FAU::Poistu_tehtävästä() {
   MODULE1::Tehtävä_auki[11] = false;
   // This window's end timer and recording are stopped before it hides.
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void FAU::OL_Sanakirja_MouseUp(int Button, int, float X, float Y) {

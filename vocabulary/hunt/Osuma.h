@@ -72,7 +72,7 @@ public:
   void P2_Click(int i);
   void Lausunta_tauko_Timer();
 
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Apua_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Lausu_MouseUp(int Button, int Shift, float X, float Y) override;

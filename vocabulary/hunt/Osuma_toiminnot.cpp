@@ -72,10 +72,9 @@ void Osuma::Lausunta_tauko_Timer() {
   if (++Lausuntakerta >= 3) Lausunta_tauko.setEnabled(false);
 }
 
-void Osuma::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void Osuma::Poistu_tehtävästä() {
   Lausunta_tauko.setEnabled(false);
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void Osuma::OL_Apua_MouseUp(int Button, int, float X, float Y) {

@@ -18,7 +18,6 @@ struct HarjoitustilaTietue {
   std::int16_t Aloitettu = 0;            // the exercise has recorded its first event
   std::int16_t Tuloksia = 0;             // an answer was recorded since the main menu loaded
   std::int16_t Istunnon_tehtävät = 0;    // items of the exercises begun in this run
-  std::int16_t Loppu_alkanut = 0;        // the last item done, the end's question begun; the stop clears it
   std::vector<std::int16_t> Käytetyt_sanat;          // per word number, 0 .. last word
   std::array<std::int16_t, 1001> Käytetyt_aihekuvat{};  // per topic picture 0 .. 1000
   std::vector<std::int16_t> Sanajoukko{0};           // the current word set, from index 1
@@ -36,8 +35,8 @@ void Aloita_harjoitustila(std::int16_t tyyppi);
 // The stop of an exercise window (every exit button, the confirmed end):
 // the clip stopped, the window's end timer off (through the point its
 // window sets), a running recording stopped and the exercise's score
-// recorded (rounded, a half to the even neighbour), which ends the end
-// sequence. Errors inside are ignored.
+// recorded (rounded, a half to the even neighbour). Errors inside are
+// ignored.
 void Pysäytä_tehtävä();
 // Switches off the end timer of the exercise window open; the window sets
 // it while it is loaded.

@@ -20,7 +20,6 @@ void Aloita_harjoitustila(std::int16_t tyyppi) {
   HarjoitustilaTietue& h = Harjoitustila;
   h.Tyyppi = tyyppi;
   h.Aloitettu = 0;
-  h.Loppu_alkanut = 0;
   h.Apu_käytetty.assign(1, 0);
   h.Käytetyt_sanat.assign(MODULE1::Sanasto.size(), 0);
   h.Käytetyt_aihekuvat.fill(0);
@@ -44,7 +43,6 @@ void Pysäytä_tehtävä() {
     if (Äänityksen_pysäytys) Äänityksen_pysäytys();
     else SOUNDS::Lopeta_äänitys();
   });
-  Harjoitustila.Loppu_alkanut = 0;
   ohita_virheet([] {
     MODULE1::Kirjaa_tehtävän_tulos(Harjoitustila.Tyyppi, platform::vb::CInt(Harjoitustila.Pisteet));
   });

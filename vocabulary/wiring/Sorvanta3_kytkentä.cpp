@@ -38,16 +38,25 @@ namespace Sorvanta3_kytkentä {
 
 namespace {
 
+// The exercise window on show (the book view's too), with whatever is up
+// over it; none once its close has hidden it.
+Kehysikkuna* Avoin_tehtävä() {
+  for (platform::Form* lomake : platform::forms::all())
+    if (auto* ikkuna = dynamic_cast<Kehysikkuna*>(lomake); ikkuna && ikkuna->Visible()) return ikkuna;
+  return nullptr;
+}
+
 // The desktop's end (a log-out's or shut-down's signal, the display gone)
 // keeps what the close of the window on show keeps once its question is
 // answered so as to end. At the login (its topic window too) nothing is
-// saved. Elsewhere the main menu's quit: an exercise whose last item is
-// done is recorded first, as leaving it records it, and a save that fails
-// says so whatever was said before.
+// saved. Elsewhere an exercise still open is left as its exit button
+// leaves it (whatever window or question is up over it), its points so
+// far recorded, and then the main menu's quit saves the session; a save
+// that fails says so whatever was said before.
 void Lopeta_työpöydän_mukana() {
   if (FA* kirjautuminen = platform::forms::Loaded<FA>()) kirjautuminen->Lopeta_tallentamatta();
-  if (YLEISET::Tehtävä_lopussa()) GLOBAL::Pysäytä_tehtävä();
   MODULE1::Kerro_seuraavasta_tallennusvirheestä();
+  if (Kehysikkuna* tehtävä = Avoin_tehtävä()) tehtävä->Poistu_tehtävästä();
   Startti::Lopeta_tallentaen();
 }
 

@@ -1,10 +1,12 @@
 // The desktop's end of Sorvanta3 from each state a lesson can end in leaves
 // the pupil's files as the close of the window on show leaves them, once
 // answered so as to end: nothing at the login or its topic window, the
-// session from the main menu, and an exercise whose last item is done
-// recorded with it (its end timer counting, its bubble up, or the pupil
-// back in it from the bubble). Each case runs the program twice: closed
+// session from the main menu, and the exercise open recorded with it as
+// its exit records it: half done (one exercise of each window), or with
+// its last item done (its end timer counting, its bubble up, or the pupil
+// back in it from the bubble); the book view records nothing. Each case runs the program twice: closed
 // here, ended by the desktop in a process of its own.
+#include "vocabulary/dictionary/Tarmelo.h"
 #include "vocabulary/frame/Ohjeformi.h"
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
@@ -108,6 +110,30 @@ void Kuplaan(Yhdistely& w, const std::function<void(Ohjeformi&)>& kuplassa) {
 
 void Sulje_tehtävä() { Tehtäväikkuna()->widget()->close(); }
 
+// Aino in the exercise of the type (1..18) with a wrong and a right answer
+// checked and items left: its exit records the points so far.
+Tila Kesken(const char* nimi, std::int16_t tyyppi) {
+  return {nimi,
+          [tyyppi](Sorvanta3n_demokulku& t, const Tilassa& tilassa) {
+            Päävalikko* valikko = static_cast<Sorvanta3n_työpöydän_loppu&>(t).Käynnistä_ja_kirjaudu(u"Aino"_s);
+            ASSERT_NE(valikko, nullptr);
+            platform::vb::Randomize(3);
+            bool auki = false;
+            testsupport::whenModalOpen(Tehtäväikkuna, [&](platform::Form& f) {
+              auki = true;
+              vastaukset::Tyypin_vastaukset[std::size_t(tyyppi)](f);
+              if (testing::Test::HasFatalFailure()) return;
+              ASSERT_FALSE(dynamic_cast<Kehysikkuna&>(f).Lopetuskello.Enabled()) << "items left";
+              ASSERT_NE(GLOBAL::Harjoitustila.Tuloksia, 0);
+              ASSERT_NE(GLOBAL::Harjoitustila.Pisteet, 0.0f);
+              tilassa();
+            });
+            valikko->Kuva_Click(tyyppi - 1);
+            ASSERT_TRUE(auki);
+          },
+          Sulje_tehtävä};
+}
+
 const Tila Tilat[] = {
     {"kirjautuminen_alussa",
      [](Sorvanta3n_demokulku&, const Tilassa& tilassa) {
@@ -183,6 +209,28 @@ const Tila Tilat[] = {
                          [&](Yhdistely& w) { Kuplaan(w, [&](Ohjeformi&) { tilassa(); }); });
      },
      [] { platform::forms::Loaded<Ohjeformi>()->widget()->close(); }},
+    // One exercise of each window, half done.
+    Kesken("kesken_kuvasana", 1),
+    Kesken("kesken_kuvasanelu", 2),
+    Kesken("kesken_sanaosuma", 3),
+    Kesken("kesken_sanapiilo", 5),
+    Kesken("kesken_isoristikko", 7),
+    Kesken("kesken_matoristikko", 9),
+    Kesken("kesken_sananpeitto", 10),
+    Kesken("kesken_aukkolause", 11),
+    Kesken("kesken_sanavalinta", 12),
+    Kesken("kesken_yhdistely", 17),
+    Kesken("kesken_isokuva", 18),
+    // The book view's exit records nothing; the main menu's quit follows.
+    {"kirjanakyma",
+     [](Sorvanta3n_demokulku& t, const Tilassa& tilassa) {
+       Päävalikko* valikko = static_cast<Sorvanta3n_työpöydän_loppu&>(t).Käynnistä_ja_kirjaudu(u"Aino"_s);
+       ASSERT_NE(valikko, nullptr);
+       testsupport::whenModalOpen([] { return platform::forms::Loaded<Tarmelo>(); },
+                                  [&](platform::Form&) { tilassa(); });
+       valikko->OL_Tarmelo_MouseUp(1, 0, 1, 1);
+     },
+     Sulje_tehtävä},
     {"kuplasta_takaisin",
      [](Sorvanta3n_demokulku& t, const Tilassa& tilassa) {
        Yhdistely_tehtynä(static_cast<Sorvanta3n_työpöydän_loppu&>(t), [&](Yhdistely& w) {

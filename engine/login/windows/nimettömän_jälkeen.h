@@ -17,6 +17,7 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/shell/mMain.h"
 #include "engine/shell/startup/mMain_kulku.h"
+#include "engine/windowtable/Työpöydän_loppu.h"
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/forms/forms.h"
@@ -111,7 +112,7 @@ inline void Vuorot(const Ohjelma& o, bool oletusoppilas) {
   if (o.kirjan_tunnukset) o.kirjan_tunnukset(QStringLiteral("Aino"), QStringLiteral("KISSA"));
   EXPECT_EQ(mYleisetTolp::Oppilaan_nimi, QStringLiteral("Aino"));
   // The desktop ends her session at the menu.
-  EXPECT_EQ(testsupport::exitCodeOf([] { mYleisetTolp::Lopeta_työpöydän_mukana(); }), 0);
+  EXPECT_EQ(testsupport::exitCodeOf([] { Työpöydän_loppu::Lopeta(); }), 0);
   const std::optional<OppilastuloksetTietue> ainon = Tallennetut_tulokset(aino);
   ASSERT_TRUE(ainon) << "Aino's results file";
   EXPECT_EQ(ainon->Istuntoja, 2) << "her two logins";

@@ -19,11 +19,10 @@
 #include "platform/forms/keycodes.h"
 #include "platform/text/vbnumbers.h"
 
-void Pulmaikkuna::OL_Poistu_MouseUp(int Button, int, float X, float Y) {
-  if (!Vapautus_kelpaa(OL_Poistu, Button, X, Y)) return;
+void Pulmaikkuna::Poistu_tehtävästä() {
   setEnabled(true);
   Pulmaikkunat::Anna_kohdistus(Pulmaruutu());
-  Poistu_tehtävästä();
+  Kehysikkuna::Poistu_tehtävästä();
 }
 
 void Pulmaikkuna::OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) {

@@ -18,7 +18,7 @@ class Pulmaikkuna : public Kehysikkuna {
 public:
   using Kehysikkuna::Kehysikkuna;
 
-  void OL_Poistu_MouseUp(int Button, int Shift, float X, float Y) override;
+  void Poistu_tehtävästä() override;
   void OL_Ohje_MouseUp(int Button, int Shift, float X, float Y) override;
   void OL_Sanakirja_MouseUp(int Button, int Shift, float X, float Y) override;
   void LK_Kaiutin_MouseUp(int Button, int Shift, float X, float Y) override;
