@@ -147,8 +147,10 @@ void Valikkonäppäin(int näppäin) {
     case nappi::Enter:
     case nappi::Väli:
       if (!näkyy) {
+        // The pointer may have marked another row: the info line follows
+        // the selection to row 1 as the number field does.
         Valittu_rivi = 1;
-        näytä = true;
+        muuttui = näytä = true;
       } else if (solu && !solu->On_harjoitus) {
         Näytä_valinta(true);
         Avaa(Valittu_rivi, 1);

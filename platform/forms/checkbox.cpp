@@ -6,7 +6,16 @@
 
 namespace platform {
 
-CheckBox::CheckBox(Visual& container) : Control(container, new QCheckBox(container.clientWidget())) {
+namespace {
+// The part a click toggles, as Qt's check box decides it.
+class Box : public QCheckBox {
+public:
+  using QCheckBox::QCheckBox;
+  bool hits(QPoint at) const { return hitButton(at); }
+};
+}  // namespace
+
+CheckBox::CheckBox(Visual& container) : Control(container, new Box(container.clientWidget())) {
   box_ = static_cast<QCheckBox*>(widget());
   box_->setTristate(false);
   // A click moves unchecked and grayed to checked, checked to unchecked.
@@ -25,6 +34,8 @@ void CheckBox::setValue(int value) {
   box_->setCheckState(value == 2 ? Qt::PartiallyChecked : value == 1 ? Qt::Checked : Qt::Unchecked);
   raiseClick();
 }
+
+bool CheckBox::shownAt(QPoint at) const { return static_cast<const Box*>(box_)->hits(at); }
 
 void CheckBox::setCaption(const QString& caption) {
   caption_ = caption;

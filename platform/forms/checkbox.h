@@ -16,6 +16,9 @@ public:
   QString Caption() const { return caption_; }
   void setCaption(const QString& caption);
   void copyPropertiesFrom(const Control& other) override;
+  // Its box and caption: the rest of its place (a wide check box's right
+  // part) is its container's.
+  bool shownAt(QPoint at) const override;
 
 protected:
   bool clickFromMouse() const override { return false; }

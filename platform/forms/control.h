@@ -6,6 +6,8 @@
 // box or frame) and lives until its form is destroyed.
 #include "platform/forms/visual.h"
 
+#include <QPoint>
+
 #include <functional>
 
 namespace platform {
@@ -70,6 +72,10 @@ public:
   void raiseClick() { if (Click) Click(); }
   int eventScaleMode() const { return ownScaleMode(); }
   bool clicksFromMouse() const { return clickFromMouse(); }
+  // Whether a press on the pixel `at` of the widget falls on what the
+  // control shows; elsewhere it is a press on its container, which gives
+  // the control no focus.
+  virtual bool shownAt(QPoint) const { return true; }
 
 protected:
   Control(Visual& container, QWidget* widget);

@@ -1,5 +1,7 @@
 #include "platform/forms/disabledclicks.h"
 
+#include "platform/forms/control.h"
+#include "platform/forms/eventrouting.h"
 #include "platform/forms/windowroles.h"
 
 #include <QApplication>
@@ -25,15 +27,25 @@ protected:
     auto* window = static_cast<QWindow*>(watched);
     QWidget* top = desktop::widgetOf(window);
     if (!top) return false;
-    QWidget* hit = top->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
-    if (!hit || hit->isEnabled()) return false;
-    // The containers take no focus by this click; everything else of it
-    // (the container's mouse events) goes as before.
+    const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+    QWidget* hit = top->childAt(at);
+    if (!hit) return false;
     std::vector<std::pair<QPointer<QWidget>, Qt::FocusPolicy>> kept;
-    for (QWidget* w = hit; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
-      if (!w->isEnabled() || !(w->focusPolicy() & Qt::ClickFocus) || w->focusProxy()) continue;
+    const auto keep = [&kept](QWidget* w) {
+      if (!w->isEnabled() || !(w->focusPolicy() & Qt::ClickFocus) || w->focusProxy()) return;
       kept.emplace_back(w, w->focusPolicy());
       w->setFocusPolicy(Qt::NoFocus);
+    };
+    if (hit->isEnabled()) {
+      // A press beside what the control shows is its container's: the
+      // focus goes as a press on the container gives it.
+      const Control* control = EventRouting::controlOf(hit);
+      if (!control || control->widget() != hit || control->shownAt(hit->mapFrom(top, at))) return false;
+      keep(hit);
+    } else {
+      // The containers take no focus by this click; everything else of it
+      // (the container's mouse events) goes as before.
+      for (QWidget* w = hit; w; w = w->isWindow() ? nullptr : w->parentWidget()) keep(w);
     }
     if (kept.empty()) return false;
     static_cast<QObject*>(window)->event(event);

@@ -17,7 +17,7 @@ namespace {
 // A picture of the common package as a file of the temporary folder,
 // written when it is not there yet; "" when it cannot be had.
 QString Väliaikainen_kuva(const QString& tiedosto, const QString& kuva) {
-  if (Module2::Temppipolku.isEmpty()) Module2::Etsi_temppipolku();
+  Module2::Etsi_temppipolku();
   const QString polku = Module2::Temppipolku + tiedosto;
   if (platform::fileExists(polku)) return polku;
   std::int16_t numero = 0;

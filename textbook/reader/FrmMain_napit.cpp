@@ -137,12 +137,9 @@ void FrmMain::Pic_Info_MouseUp(int Button, int, float X, float Y) {
 
 void FrmMain::Pic_Nappi2_MouseUp(int Button, int, float X, float Y) {
   if (!Vapautettu(*this, Pic_Nappi2, Button, X, Y)) return;
-  if (!Näyttää_pykälää()) {
-    // Only a section prints: the pupil is told so.
-    basOrviMB_IB::Näytä_viesti(basRES::Hae_teksti(526), QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."),
-                               basOrviMB_IB::kuvake::Tieto, basOrviMB_IB::painikkeet::Ok);
-    return;
-  }
+  // Only a section prints; on the contents page and the cover the button
+  // does nothing, as the palette's does.
+  if (!Näyttää_pykälää()) return;
   if (!basMessage::Automaattikäynnistys || basMessage::TulostusSallittu) Module1::Tulosta_pykälä();
 }
 

@@ -32,6 +32,7 @@
 #include "textbook/services/basOrviMB_IB.h"
 #include "textbook/services/basRES.h"
 #include "textbook/wiring/Tarmelo4_kytkentä.h"
+#include "platform/forms/commondialog.h"
 
 #include "engine/shell/mSendMessage.h"
 #include "engine/shell/mSounds_laitteet.h"
@@ -518,18 +519,28 @@ TEST_F(Lukija, CtrlEAvaaHaunKaikkialtaVanhaSanaValittuna) {
   EXPECT_EQ(muu, 'X') << "other keys go on to the control";
 }
 
-// Tulosta prints a section; on the contents page, where the tool and
-// scroll buttons rest, a click on it says so instead of doing nothing.
-TEST_F(Lukija, TulostaSisällyssivullaKertooMiksiEiTulosta) {
+// Tulosta prints a section only: on the contents page and on the cover
+// picture a click on it does nothing, no box and no print dialog.
+TEST_F(Lukija, TulostaEiTeeMitäänSisällyssivullaEikäKansikuvassa) {
   FrmMain& f = Avaa();
   f.TimerStart.fire();
-  ASSERT_FALSE(f.Näyttää_pykälää());
   ASSERT_TRUE(f.PicSisällysluettelo.Visible()) << "the contents page is shown";
   EXPECT_FALSE(f.Pic_Nappi1.Enabled());
-  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("Siirry ensin pykälään, jonka haluat tulostaa."));
-  platform::formtesting::click(f.Pic_Nappi2.widget());
-  ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
-  EXPECT_EQ(testsupport::boxes().shown().back().request.title, basRES::Hae_teksti(526));
+  int tulostusikkunoita = 0;
+  platform::CommonDialog::setPrinterDialog([&tulostusikkunoita](platform::CommonDialog&) {
+    ++tulostusikkunoita;
+    return false;
+  });
+  for (const bool kansikuva : {false, true}) {
+    SCOPED_TRACE(kansikuva ? "cover" : "contents page");
+    if (kansikuva) f.Näytä_kuva();
+    ASSERT_FALSE(f.Näyttää_pykälää());
+    platform::formtesting::click(f.Pic_Nappi2.widget());
+    EXPECT_TRUE(testsupport::boxes().shown().empty());
+    EXPECT_EQ(tulostusikkunoita, 0);
+    EXPECT_FALSE(f.Näyttää_pykälää());
+  }
+  platform::CommonDialog::setPrinterDialog(nullptr);
 }
 
 // The workbook switches the recorder's buttons, its sound switch among

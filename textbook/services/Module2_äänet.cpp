@@ -1,11 +1,13 @@
 #include "textbook/services/Module2_äänet.h"
 
 #include "platform/files/filereads.h"
+#include "platform/ipc/runtimefolder.h"
 #include "platform/runtime/programend.h"
 #include "textbook/services/Kirjapaketti.h"
 #include "textbook/services/basYleiset.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace Module2 {
@@ -20,13 +22,30 @@ std::unique_ptr<QTemporaryDir>& Väliaikaiskansio() {
   return kansio;
 }
 
+// The programs' private runtime folder, local as their sockets' is: a
+// temporary folder on a network share that drops takes the end mark and
+// the heading pictures with it while the pupil reads. Where that folder
+// cannot be used, the system's temporary folder.
+QString Kansion_paikka() {
+  const QString oma = platform::privateRuntimeFolder();
+  return oma.isEmpty() ? QDir::tempPath() : oma;
+}
+
 }  // namespace
 
 void Etsi_temppipolku() {
   auto& kansio = Väliaikaiskansio();
-  if (!kansio) kansio = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/tarmelo4-XXXXXX"));
+  // A folder removed under the running reader (a clean-up of the runtime
+  // folder) is made again: the next picture written would fail in it.
+  if (kansio && kansio->isValid() && !QFileInfo(kansio->path()).isDir()) kansio.reset();
+  if (!kansio) kansio = std::make_unique<QTemporaryDir>(Kansion_paikka() + QStringLiteral("/tarmelo4-XXXXXX"));
   if (!kansio->isValid()) platform::endProgram(1);
   Temppipolku = kansio->path() + QStringLiteral("\\");
+}
+
+void Nollaa_temppipolku() {
+  Väliaikaiskansio().reset();
+  Temppipolku.clear();
 }
 
 void Soita_paketista(const QString& paketti, std::int16_t numero) {
@@ -34,7 +53,7 @@ void Soita_paketista(const QString& paketti, std::int16_t numero) {
   if (!basYleiset::Onko_olemassa(polku, 1)) return;
   const std::optional<QByteArray> leike = Kirjapaketti::Lue_kohta(paketti, numero);
   if (!leike) return;
-  if (Temppipolku.isEmpty()) Etsi_temppipolku();
+  Etsi_temppipolku();
   const QString tiedosto = Temppipolku + QStringLiteral("snd.dat");
   if (!platform::saveFileAtomically(tiedosto, *leike)) return;
   Vapauta_mp3soitin();

@@ -11,13 +11,18 @@
 namespace Module2 {
 
 // The program's temporary folder, ending with "\": "snd.dat", "L.tmp" and
-// the heading pictures; private to the user and removed at exit.
+// the heading pictures; private to the user, local, and removed at exit.
 inline QString Temppipolku;
 // The player of the last clip.
 inline std::unique_ptr<ZLTC251> Mp3soitin;
 
-// Makes Temppipolku; ends the program when no temporary folder can be made.
+// Makes Temppipolku, in the programs' private runtime folder, and makes it
+// again when the folder has gone; ends the program when no temporary folder
+// can be made.
 void Etsi_temppipolku();
+// For tests: the folder removed with what it holds, Temppipolku empty; the
+// next Etsi_temppipolku makes a new one.
+void Nollaa_temppipolku();
 // Plays clip numero (from 1) of the package; any failure is silent and
 // leaves a playing clip as it was.
 void Soita_paketista(const QString& paketti, std::int16_t numero);

@@ -7,7 +7,11 @@
 #include "textbook/services/Tarmelo4testi.h"
 #include "textbook/services/basTiedot_äänilinkit.h"
 
+#include "platform/ipc/runtimefolder.h"
+
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -52,6 +56,43 @@ TEST_F(Äänipaketti, TheLastClipIsCopiedToTheEndAndOthersWithTheNextOnesFirstBy
   EXPECT_EQ(Leike(), leikkeet[1] + leikkeet[2].left(1));
   ASSERT_TRUE(Module2::Mp3soitin);
   EXPECT_TRUE(Module2::Mp3soitin->mp3_auki());
+}
+
+// The clip and the reader's other temporary files go into a folder in the
+// programs' private runtime folder, which is local, not where TMPDIR points
+// (a network share that may drop while the pupil reads).
+TEST_F(Äänipaketti, TheTemporaryFolderIsInThePrivateRuntimeFolderNotInTmpdir) {
+  const QTemporaryDir ajonaikainen, jaettu;
+  const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR");
+  qputenv("XDG_RUNTIME_DIR", ajonaikainen.path().toLocal8Bit());
+  qputenv("TMPDIR", jaettu.path().toLocal8Bit());
+  Module2::Nollaa_temppipolku();
+  Module2::Etsi_temppipolku();
+  const QString oma = platform::privateRuntimeFolder();
+  Module2::Soita_paketista(Paketti_polku(), 1);
+  const QString leike = Leiketiedosto();
+  const bool kirjoitettu = QFile::exists(leike);
+  Module2::Vapauta_mp3soitin();
+  QFile::remove(leike);
+  Module2::Nollaa_temppipolku();
+  qputenv("XDG_RUNTIME_DIR", xdg);
+  qputenv("TMPDIR", tmpdir);
+  Module2::Etsi_temppipolku();
+
+  ASSERT_FALSE(oma.isEmpty());
+  EXPECT_TRUE(oma.startsWith(ajonaikainen.path() + u'/')) << oma.toStdString();
+  EXPECT_TRUE(leike.startsWith(oma + u'/')) << leike.toStdString();
+  EXPECT_FALSE(leike.startsWith(jaettu.path())) << leike.toStdString();
+  EXPECT_TRUE(kirjoitettu);
+}
+
+// A temporary folder removed under the running reader is made again: the
+// next clip is written and played.
+TEST_F(Äänipaketti, ARemovedTemporaryFolderIsMadeAgain) {
+  ASSERT_TRUE(QDir(platform::resolvePath(Module2::Temppipolku)).removeRecursively());
+  Module2::Soita_paketista(Paketti_polku(), 1);
+  EXPECT_EQ(Leike(), leikkeet[0] + leikkeet[1].left(1));
+  EXPECT_EQ(nielu.started().size(), 1u);
 }
 
 TEST_F(Äänipaketti, NumbersOutsideThePackageLeaveTheClipFileAlone) {

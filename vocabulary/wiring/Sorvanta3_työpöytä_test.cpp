@@ -11,6 +11,7 @@
 
 #include "platform/forms/form.h"
 #include "platform/forms/twips.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testhelpers.h"
 
@@ -306,6 +307,26 @@ TEST_F(Sorvanta3_työpöydällä, harmaan_napin_napsautus_jättää_näppäimist
     EXPECT_EQ(fa.Nimi.Text(), u"A"_s);
   }
   EXPECT_GE(harmaita, 1) << "Muuta is greyed on a fresh login";
+}
+
+// A click on the level panel right of a level's caption is a click beside
+// the boxes: the name typed goes on in the name box, and a Space after it
+// is the name's, not a tick taken off the level.
+TEST_F(Sorvanta3_työpöydällä, napsautus_tasopaneelin_tyhjään_jättää_näppäimistön_nimikenttään) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr && platform::forms::Loaded<FA>()->Visible(); }));
+  FA& fa = *platform::forms::Loaded<FA>();
+  platform::CheckBox& edistynyt = fa.Ch_taso(2);
+  ASSERT_TRUE(edistynyt.Visible());
+  ASSERT_EQ(edistynyt.Value(), 1);
+  testsupport::desktop::activate(fa.widget());
+  testsupport::desktop::type(u"Ai"_s);
+  QWidget* taso = edistynyt.widget();
+  testsupport::desktop::click(taso, {taso->width() - 5, taso->height() / 2});
+  testsupport::desktop::type(u"no "_s);
+  EXPECT_EQ(fa.Nimi.Text().trimmed(), u"Aino"_s);
+  EXPECT_EQ(fa.widget()->focusWidget(), fa.Nimi.widget());
+  EXPECT_EQ(edistynyt.Value(), 1);
 }
 
 // The second click of a double click on a tile lands in the exercise that
