@@ -286,3 +286,31 @@ TEST_F(Sorvanta3_toinen_oppilas, saa_saman_kuin_ensimmäinen) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// The pupil folder gone after the start (a share that dropped): the pupil
+// made then hears that her data cannot be saved; she goes back from the
+// topic window, and the next pupil made hears it too.
+TEST_F(Sorvanta3_vuorot, tallennusvirheestä_kerrotaan_seuraavallekin) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
+  FA& k = *platform::forms::Loaded<FA>();
+  ASSERT_TRUE(QDir(asennus.file(u"Oppilaat/ruotsi"_s)).removeRecursively());
+
+  for (const QString& nimi : {u"Aino"_s, u"Bertta"_s}) {
+    SCOPED_TRACE(nimi.toStdString());
+    testsupport::boxes().expect(platform::msgbox::Ok, u"Oppilastietojen tallentaminen ei onnistu."_s);
+    k.Nimi.setText(QString());
+    Luo(k, nimi, u"kala"_s);
+    EXPECT_TRUE(testsupport::boxes().allAnswered()) << "she hears her data is not saved";
+    Aiheet takaisin(false);
+    k.Oppilas_OK_Click();
+    ASSERT_EQ(takaisin.vastaaja.answered(), 1);
+  }
+  EXPECT_EQ(testsupport::boxes().shown().size(), 2u);
+}
+
+}  // namespace
