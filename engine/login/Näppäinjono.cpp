@@ -147,6 +147,11 @@ bool Näppäinjono::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   return true;
 }
 
+bool Näppäimiä_odottaa() {
+  const Jono& j = jono();
+  return !j.odottavat.empty() || !j.takana.empty();
+}
+
 void Piirrä_kesken() {
   Jono& j = jono();
   ++j.kesken;

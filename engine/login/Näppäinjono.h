@@ -36,4 +36,9 @@ private:
 // wait (see above).
 void Piirrä_kesken();
 
+// Keys typed into a watched box still wait (behind a Return that is down,
+// or a repaint in the middle of a handler): what the pupil typed is not in
+// the boxes yet.
+bool Näppäimiä_odottaa();
+
 }  // namespace mKirjautuminen

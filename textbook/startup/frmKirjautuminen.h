@@ -81,6 +81,10 @@ public:
   // password no longer matches or the reader starts without a user: the
   // lookup read her record, and the match her reader data and skin.
   void Unohda_käyttäjä();
+  // The cancel back to the empty form ends the turn of whoever was at the
+  // login: the skin she chose or previewed, and the random box, are not
+  // the next pupil's.
+  void Unohda_olemusvalinta();
 
   void Form_Load() override;
   void Form_Resize() override;

@@ -227,6 +227,19 @@ QString frmKirjautuminen::Anna_valittu_skini(bool Salli_arvonta) {
   return n->Text();
 }
 
+void frmKirjautuminen::Unohda_olemusvalinta() {
+  Valittu_skini.clear();
+  Valittu_skinipaketti.clear();
+  Edellinen_skini.clear();
+  Edellinen_skinipaketti.clear();
+  lblEsikatselu.setTag(QString());
+  lblEsikatselu.setCaption(basRES::Hae_teksti(809));
+  PicPreview.setPicture(QImage());
+  PicPreview.setVisible(false);
+  chkRandomSkini.setValue(0);
+  TV_Skinit.setSelectedItem(nullptr);
+}
+
 QString frmKirjautuminen::Anna_ensimmäinen_skini() {
   if (TV_Skinit.Count() == 0) SkinModule2::Hae_olemukset();
   for (int i = 1; i <= TV_Skinit.Count(); ++i) {

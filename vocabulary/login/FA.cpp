@@ -213,8 +213,7 @@ bool FA::Vain_nimi() const {
 void FA::Form_Activate() {
   // Levels beyond the edition's are neither offered nor chosen.
   for (int i = 1; i < 3; ++i) {
-    const bool ohi = (i == 1 && GLOBAL::Tuotetaso == u"1") || (i == 2 && GLOBAL::Tuotetaso != u"3");
-    if (!ohi) continue;
+    if (!Ohi_painoksen(i)) continue;
     Ch_taso(i).setValue(0);
     Ch_taso(i).setForeColor(Harmaa);
     Ch_taso(i).setVisible(false);

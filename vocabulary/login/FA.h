@@ -93,12 +93,21 @@ private:
   void Nimi_Enter();
   void Salasana_Enter();
   void Kirjaudu();
+  // Back from the topic window with "<= Edellinen".
+  void Palaa_aiheista();
   void Palaa_kirjautumiseen();
   // Mode 2 or 3 begun: the boxes' texts kept for Peru, its buttons shown.
   void Aloita_muokkaus(std::int16_t tila);
   void Otsikko(const QString& teksti);
   QString Tilan_otsikko() const;
   QString Tasot() const;
+  // A level beyond the edition's (1 Keskitaso, 2 Edistynyt): never offered.
+  static bool Ohi_painoksen(int taso);
+  // The levels a fresh start's login offers: every one of the edition.
+  static QString Aloituksen_tasot();
+  void Aseta_tasot(const QString& tasot);
+  // The levels shown were a pupil's own: the ones before her come back.
+  void Palauta_tasot();
   bool Vain_nimi() const;
   bool Oppilastiedosto_olemassa(const QString& nimi) const;
   void Piirrä_kehykset();
@@ -109,8 +118,9 @@ private:
   int puhekellon_tikit_ = 0;
   QString vanha_nimi_, vanha_salasana_;
   int kohdistin_ennen_ = 0, pituus_ennen_ = 0, korjaus_ = 0;
-  // The level boxes as they were before a matching password showed the
-  // pupil's own; they come back when the password stops matching.
+  // The level boxes as they were before they showed a pupil's own (a
+  // matching password, or a pupil back from the topic window); they come
+  // back when her name or password leaves the boxes.
   std::optional<QString> tasot_ennen_;
   bool muutos_käynnissä_ = false;
   // The name whose faulty pupil file was told: once a name, not at every

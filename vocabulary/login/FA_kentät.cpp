@@ -82,6 +82,9 @@ void FA::Nimi_Change() {
   if (Kirjautumistila == 1) {
     Salasana.setText(QString());
     Muuta.setEnabled(false);
+    // Without a password no pupil's own levels stand (also where the
+    // window takes a name only, and the box was empty already).
+    Palauta_tasot();
   } else if (Kirjautumistila == 2) {
     Tiedot_muuttuneet = true;
   }
@@ -125,10 +128,7 @@ void FA::Salasana_Change() {
         Ch_taso(i).setValue(MODULE1::Lue_asetusmerkki(static_cast<std::int16_t>(i + 1)) != 0 ? 1 : 0);
     } else {
       Oppilas_OK.setEnabled(false);
-      if (tasot_ennen_) {
-        for (int i = 0; i < 3; ++i) Ch_taso(i).setValue(tasot_ennen_->at(i) == u'1' ? 1 : 0);
-        tasot_ennen_.reset();
-      }
+      Palauta_tasot();
     }
   } else {
     Salasana_muuttunut = true;
@@ -154,10 +154,32 @@ void FA::Ch_taso_Click(int Index) {
   c.setForeColor(c.Value() == 1 ? Vihreä : 0);
   if (Ch_taso(0).Value() == 0 && Ch_taso(1).Value() == 0 && Ch_taso(2).Value() == 0)
     for (int i = 0; i < 3; ++i) Ch_taso(i).setValue(1);
-  if (GLOBAL::Tuotetaso == u"1" && Ch_taso(1).Value() != 0) Ch_taso(1).setValue(0);
-  if (GLOBAL::Tuotetaso != u"3" && Ch_taso(2).Value() != 0) Ch_taso(2).setValue(0);
-  for (int i = 1; i < 3; ++i)
-    if ((i == 1 && GLOBAL::Tuotetaso == u"1") || (i == 2 && GLOBAL::Tuotetaso != u"3")) Ch_taso(i).setForeColor(Harmaa);
+  for (int i = 1; i < 3; ++i) {
+    if (!Ohi_painoksen(i)) continue;
+    if (Ch_taso(i).Value() != 0) Ch_taso(i).setValue(0);
+    Ch_taso(i).setForeColor(Harmaa);
+  }
+}
+
+bool FA::Ohi_painoksen(int taso) {
+  return (taso == 1 && GLOBAL::Tuotetaso == u"1") || (taso == 2 && GLOBAL::Tuotetaso != u"3");
+}
+
+QString FA::Aloituksen_tasot() {
+  QString t;
+  for (int i = 0; i < 3; ++i) t += Ohi_painoksen(i) ? u'0' : u'1';
+  return t;
+}
+
+void FA::Aseta_tasot(const QString& tasot) {
+  for (int i = 0; i < 3; ++i) Ch_taso(i).setValue(tasot.at(i) == u'1' ? 1 : 0);
+}
+
+void FA::Palauta_tasot() {
+  if (!tasot_ennen_) return;
+  const QString tasot = *tasot_ennen_;
+  tasot_ennen_.reset();
+  Aseta_tasot(tasot);
 }
 
 void FA::Nimi_Enter() {

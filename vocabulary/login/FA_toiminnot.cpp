@@ -196,7 +196,7 @@ void FA::Kirjaudu() {
   }
   Aihevalinta::Avaa(true);
   if (!MODULE1::Aloitus_valittu) {
-    Oppilas_OK.setEnabled(true);
+    Palaa_aiheista();
     return;
   }
   Puhekello.setEnabled(false);
@@ -211,6 +211,22 @@ void FA::Kirjaudu() {
   platform::forms::Load<Päävalikko>();
   platform::forms::Unload(*this);
   MODULE1::Kirjautuminen_ohi = true;
+}
+
+// "<= Edellinen" ends the pupil's turn at the login: the next pupil is
+// served as the first of a run. The pupil who came back keeps the levels
+// the topic window left in the boxes while her name and password stay
+// there; without a name anyone may press OK next, so the start's come back
+// at once. A save that fails warns the next pupil too.
+void FA::Palaa_aiheista() {
+  Oppilas_OK.setEnabled(true);
+  if (Nimi.Text().isEmpty()) {
+    tasot_ennen_.reset();
+    Aseta_tasot(Aloituksen_tasot());
+  } else {
+    tasot_ennen_ = Aloituksen_tasot();
+  }
+  MODULE1::Kerro_seuraavasta_tallennusvirheestä();
 }
 
 void FA::Aloita_muokkaus(std::int16_t tila) {
