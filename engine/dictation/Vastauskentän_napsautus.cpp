@@ -9,8 +9,8 @@ void Vastauskentän_napsautus::Fokus(int k) {
   QTimer::singleShot(0, &ajoitus_, [this] { fokus_ = -1; });
 }
 
-void Vastauskentän_napsautus::Painettu(int k, int painike) {
-  painettu_ = painike == 1 && fokus_ == k ? k : -1;
+void Vastauskentän_napsautus::Painettu(int k, int painike, bool vanha_valittuna) {
+  painettu_ = painike == 1 && (fokus_ == k || vanha_valittuna) ? k : -1;
 }
 
 bool Vastauskentän_napsautus::Vapautettu(int k, int painike) {

@@ -181,7 +181,8 @@ TEST_F(Näppäimistön_paluu, lisäohjeen_tai_tekstin_napsautuksen_jälkeen_kirj
 using väärän_vastauksen_korjaus::Korjaus;
 using väärän_vastauksen_korjaus::Laatikko;
 
-// The dictation box of the row whose model is `malli`, the boxes open.
+// The dictation box of the row whose model is `malli`, the boxes open;
+// another box is the next one (the one before it for the last).
 std::optional<Laatikko> Sanelun_laatikko(platform::Form& lomake, const QString& malli) {
   auto* f = dynamic_cast<frmSanelu*>(&lomake);
   if (!f) return std::nullopt;
@@ -189,9 +190,9 @@ std::optional<Laatikko> Sanelun_laatikko(platform::Form& lomake, const QString& 
   platform::DoEvents();
   for (std::size_t k = 0; k < mSanelu::Sanelurivit.size(); ++k) {
     if (mSanelu::Sanelurivit[k].Teksti != malli || !f->Teksti.exists(int(k))) continue;
-    platform::RichTextControl* kenttä = &f->Teksti(int(k));
-    return Laatikko{[kenttä] { työpöytä::click(kenttä->widget(), {4, 4}); },
-                    [kenttä] { return kenttä->document().Text(); }, nullptr, mSanelu::Sanelurivit[k].Kohta};
+    Laatikko l = väärän_vastauksen_korjaus::Vastauslaatikko(f->Teksti(int(k)), mSanelu::Sanelurivit[k].Kohta);
+    väärän_vastauksen_korjaus::Rivin_laatikko(l, f->Teksti, int(k), [f](int i) { return f->Peli.Valmis(i); });
+    return l;
   }
   return std::nullopt;
 }
@@ -206,12 +207,25 @@ TEST_P(Väärän_vastauksen_korjaus, korjattu_vastaus_ratkaisee_kohdan) {
                  [](platform::Form& f) { väärän_vastauksen_korjaus::Korjaa(f, GetParam()); });
 }
 
+using väärän_vastauksen_korjaus::Aukon_laatikko;
+
+// Every typing window of the workbook: the dictation of sentences and of
+// words, and the gap-fill window in each mode that takes typed answers.
+// A near miss of a sentence costs a share of a wrong attempt (a tenth for
+// "bok" in place of "boken" in the dictation, 8 % for "bre" in place of
+// "brev." in a changed sentence).
 INSTANTIATE_TEST_SUITE_P(
     Pelvio3, Väärän_vastauksen_korjaus,
     testing::ValuesIn(väärän_vastauksen_korjaus::Korjaukset({
         {"lausesanelu", 7, u"Flickan läser boken."_s, u"Flickan läser bok"_s, 10.0f, false, Sanelun_laatikko},
         {"sanasanelu", 15, u"en bil"_s, u"en bi"_s, 100.0f, false, Sanelun_laatikko},
-        {"aukko", 11, u"gammalt"_s, u"gam"_s, 100.0f, true, väärän_vastauksen_korjaus::Aukon_laatikko},
+        {"aukko", 11, u"gammalt"_s, u"gam"_s, 100.0f, true, Aukon_laatikko},
+        {"aukko1", 1, u"arbetar"_s, u"arb"_s, 100.0f, true, Aukon_laatikko},
+        {"cloze1", 2, u"lyssnade"_s, u"lyss"_s, 100.0f, true, Aukon_laatikko},
+        {"muunnos", 4, u"Hon skrev ett brev."_s, u"Hon skrev ett bre"_s, 8.0f, true, Aukon_laatikko},
+        {"tripla", 10, u"mig"_s, u"m"_s, 100.0f, true, Aukon_laatikko},
+        {"cloze3", 12, u"hundar"_s, u"hun"_s, 100.0f, true, Aukon_laatikko},
+        {"saanto", 14, u"spelar"_s, u"spe"_s, 100.0f, true, Aukon_laatikko},
     })),
     väärän_vastauksen_korjaus::Nimi);
 

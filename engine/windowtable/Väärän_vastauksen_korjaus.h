@@ -2,16 +2,20 @@
 // A wrong answer corrected the ways the pupil comes back into it, with the
 // desktop's keys and clicks in an exercise window the program's wiring
 // opened: End and the missing letters, End and Backspace over the check's
-// star and the letters, the first key over the old answer shown selected,
-// a click on a gap's empty underline behind the letters. The box shows the
-// answer the check takes, Enter solves the item, and its points are its
-// share less the one wrong attempt's penalty. Shared by Pelvio3's and
-// Lindro's tables.
+// star and the letters, the first key or Backspace over the old answer shown
+// selected, a click on the answer's letters and marks or on the box's empty
+// part (a gap's empty underline), Tab and Shift+Tab back from the next box,
+// a click into another box and back. The box shows the answer the check
+// takes (the check's own marks in it are none of the pupil's), Enter solves
+// the item, and its points are its share less the one wrong attempt's
+// penalty. Shared by Pelvio3's and Lindro's tables.
 #include "engine/gapfill/run/basAukko_sanat.h"
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
+#include "platform/forms/controlarray.h"
 #include "platform/forms/twips.h"
+#include "platform/richtext/richtextcontrol.h"
 #include "platform/testsupport/desktopinput.h"
 
 #include <functional>
@@ -25,12 +29,22 @@ namespace väärän_vastauksen_korjaus {
 
 namespace työpöytä = testsupport::desktop;
 
-// The answer box of one item in the open window: a dictation box or a gap.
+// The answer box of one item in the open window: a dictation box, a gap or
+// the one answer box of a window.
 struct Laatikko {
-  std::function<void()> tule;           // the pupil clicks into it
-  std::function<QString()> näkyy;       // the answer it shows
-  std::function<void()> tyhjään;        // a click on its empty underline (gaps only)
-  std::int16_t pistepaikka = -1;        // the item's score slot
+  std::function<void()> tule;        // the pupil clicks into it
+  std::function<QString()> näkyy;    // the answer it shows
+  std::function<void()> tyhjään;     // a click on its empty part, beside the answer
+  std::function<void()> merkkeihin;  // a click on the answer's letters and marks
+  std::function<void()> toiseen;     // a click into another open box of the window
+  // Tab to the next box and Shift+Tab back, or the other way round where
+  // Tab from the box would go round to the first.
+  std::function<void()> sarkaimella = [] {
+    työpöytä::type(QStringLiteral("\t"));
+    työpöytä::key(Qt::Key_Backtab, Qt::ShiftModifier);
+  };
+  std::int16_t pistepaikka = -1;     // the item's score slot
+  QString malli;                     // the item's answer, when the window chose the item
 };
 
 // One item of a demo exercise: its model answer, the beginning the pupil
@@ -38,12 +52,19 @@ struct Laatikko {
 // its box is found in the window.
 struct Kohde {
   const char* nimi;
-  int harjoitus;  // Pelvio3's menu number, Lindro's button of section 1
-  QString malli;
-  QString alku;
+  int harjoitus;  // Pelvio3's menu number, Lindro's button of its section
+  QString malli;  // empty: the item the window offers first
+  QString alku;   // empty: the model less its last two letters
   float paino;
   bool aukko;  // a gap, with its empty underline
   std::function<std::optional<Laatikko>(platform::Form&, const QString& malli)> laatikko;
+  int jakso = 1;  // Lindro's section
+  // Another open box to go to and back: by a click, by Tab and Shift+Tab.
+  bool toinen = true;
+  bool sarkain = true;
+  // What of the shown text the check takes (a window that writes a wrong
+  // answer back without its punctuation).
+  QString (*vertailtava)(const QString&) = [](const QString& t) { return t; };
 };
 
 // A way back into the answer.
@@ -54,6 +75,8 @@ struct Tie {
   int poistetut;      // letters of the beginning the way back took away
   bool aukoille;      // there only
   std::function<void(Laatikko&)> tie;
+  bool toinen = false;   // needs another box
+  bool sarkain = false;  // needs Tab between the boxes
 };
 
 inline const std::vector<Tie>& Tiet() {
@@ -66,9 +89,19 @@ inline const std::vector<Tie>& Tiet() {
          työpöytä::type(QStringLiteral("\b\b"));
        }},
       {"ensimmainen_nappain", true, true, 0, false, [](Laatikko&) {}},
-      {"napsautus_taytteeseen", true, false, 0, true, [](Laatikko& l) { l.tyhjään(); }},
+      // BackSpace over the old answer shown selected takes it whole.
+      {"BackSpace_tyhjentaa", true, true, 0, false, [](Laatikko&) { työpöytä::type(QStringLiteral("\b")); }},
+      {"napsautus_merkkeihin", true, true, 0, false, [](Laatikko& l) { l.merkkeihin(); }},
+      {"napsautus_tyhjaan", true, true, 0, false, [](Laatikko& l) { l.tyhjään(); }},
       // The beginning not checked yet: the filler still pads the gap out.
       {"kesken_napsautus_taytteeseen", false, false, 0, true, [](Laatikko& l) { l.tyhjään(); }},
+      {"sarkain_takaisin", true, true, 0, false, [](Laatikko& l) { l.sarkaimella(); }, false, true},
+      {"napsautus_toisesta", true, true, 0, false,
+       [](Laatikko& l) {
+         l.toiseen();
+         l.tule();
+       },
+       true},
   };
   return tiet;
 }
@@ -79,12 +112,14 @@ struct Korjaus {
   friend void PrintTo(const Korjaus& k, std::ostream* os) { *os << k.kohde.nimi << " " << k.tie.nimi; }
 };
 
-// Every way back into every item, those of gaps only for gaps.
+// Every way back into every item, those of gaps only for gaps, those
+// between boxes only where there is another box.
 inline std::vector<Korjaus> Korjaukset(const std::vector<Kohde>& kohteet) {
   std::vector<Korjaus> korjaukset;
   for (const Kohde& k : kohteet)
     for (const Tie& t : Tiet())
-      if (k.aukko || !t.aukoille) korjaukset.push_back({k, t});
+      if ((k.aukko || !t.aukoille) && (k.toinen || !t.toinen) && (k.sarkain || !t.sarkain))
+        korjaukset.push_back({k, t});
   return korjaukset;
 }
 inline std::string Nimi(const testing::TestParamInfo<Korjaus>& i) {
@@ -100,18 +135,20 @@ inline void Korjaa(platform::Form& ikkuna, const Korjaus& k) {
   const std::optional<Laatikko> laatikko = k.kohde.laatikko(ikkuna, k.kohde.malli);
   ASSERT_TRUE(laatikko) << "the item " << k.kohde.malli.toStdString() << " is in the window";
   Laatikko l = *laatikko;
-  ASSERT_TRUE(k.kohde.malli.startsWith(k.kohde.alku));
+  const QString malli = l.malli.isEmpty() ? k.kohde.malli : l.malli;
+  const QString alku = k.kohde.alku.isEmpty() ? malli.chopped(2) : k.kohde.alku;
+  ASSERT_TRUE(malli.startsWith(alku));
   l.tule();
-  työpöytä::type(k.kohde.alku);
+  työpöytä::type(alku);
   if (k.tie.tarkistettu) {
     työpöytä::type(QStringLiteral("\r"));
     ASSERT_EQ(mPisteytys::Pistepaikat[std::size_t(l.pistepaikka)].Virheet, 1) << "the beginning is wrong";
   }
   k.tie.tie(l);
-  const QString loput = k.kohde.malli.mid(k.kohde.alku.size() - k.tie.poistetut);
-  työpöytä::type(k.tie.koko_vastaus ? k.kohde.malli : loput);
+  const QString loput = malli.mid(alku.size() - k.tie.poistetut);
+  työpöytä::type(k.tie.koko_vastaus ? malli : loput);
   // A star the check wrote is no part of the answer.
-  EXPECT_EQ(QString(l.näkyy()).remove(u'*'), k.kohde.malli);
+  EXPECT_EQ(k.kohde.vertailtava(QString(l.näkyy()).remove(u'*')), k.kohde.vertailtava(malli));
   työpöytä::type(QStringLiteral("\r"));
   const PistePaikkaTietue& paikka = mPisteytys::Pistepaikat[std::size_t(l.pistepaikka)];
   const float osuus = mPisteytys::Pistepaikat[0].Jäljellä;
@@ -119,6 +156,56 @@ inline void Korjaa(platform::Form& ikkuna, const Korjaus& k) {
   EXPECT_EQ(paikka.Virheet, k.tie.tarkistettu ? 1 : 0);
   EXPECT_NEAR(paikka.Ansaitut, osuus * (1.0f - Virheen_sakko(mHarjoitukset::Nykyinen_taso) * paino / 100.0f), 1e-3)
       << "a share of " << osuus << " at level " << mHarjoitukset::Nykyinen_taso;
+}
+
+// ---- the places of a text control
+
+// A click on the caret position `kohta` of a text control, just right of
+// the place's left edge.
+inline void Napsauta_kohtaan(platform::RichTextControl& c, int kohta) {
+  const QRectF paikka = c.PlaceOf(kohta);
+  työpöytä::click(c.widget(), {platform::pixelsFromTwipsX(paikka.left()) + 2, platform::pixelsFromTwipsY(paikka.center().y())});
+}
+
+// An answer box: the pupil comes to it with a click on its corner; its
+// letters are clicked in the middle of its text, its empty part at the
+// right end of its first line.
+inline Laatikko Vastauslaatikko(platform::RichTextControl& c, std::int16_t pistepaikka) {
+  platform::RichTextControl* k = &c;
+  Laatikko l;
+  l.tule = [k] { työpöytä::click(k->widget(), {4, 4}); };
+  l.näkyy = [k] { return k->document().Text(); };
+  l.merkkeihin = [k] { Napsauta_kohtaan(*k, k->document().length() / 2); };
+  l.tyhjään = [k] {
+    QWidget* w = k->widget();
+    const QRectF loppu = k->PlaceOf(k->document().length());
+    työpöytä::click(w, {w->width() - 3, platform::pixelsFromTwipsY(loppu.center().y())});
+  };
+  l.pistepaikka = pistepaikka;
+  return l;
+}
+
+// Box k of a window's boxes in a row (a dictation's): the other box is
+// the one after it, or for the last box the one before it, come to with a
+// click on its corner or by Tab and Shift+Tab.
+inline void Rivin_laatikko(Laatikko& l, platform::ControlArray<platform::RichTextControl>& kentät, int k,
+                           std::function<bool(int)> ratkaistu) {
+  const int määrä = kentät.UBound() + 1;
+  const int toinen = k + 1 < määrä ? k + 1 : k - 1;
+  platform::ControlArray<platform::RichTextControl>* k_ = &kentät;
+  l.toiseen = [k_, toinen, ratkaistu] {
+    ASSERT_TRUE(k_->exists(toinen) && !ratkaistu(toinen)) << "another open box";
+    työpöytä::click((*k_)(toinen).widget(), {4, 4});
+  };
+  l.sarkaimella = [edelle = toinen > k] {
+    if (edelle) {
+      työpöytä::type(QStringLiteral("\t"));
+      työpöytä::key(Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      työpöytä::key(Qt::Key_Backtab, Qt::ShiftModifier);
+      työpöytä::type(QStringLiteral("\t"));
+    }
+  };
 }
 
 // ---- the gap-fill window of both programs
@@ -131,25 +218,42 @@ inline QPoint Tekstin_pikseli(FrmAukko& f, int kohta) {
 }
 
 // The gap whose model answer is `malli`; the click on its empty underline
-// falls on its last character, the filler's end.
+// falls on its last character, the filler's end; another open gap is the
+// first other one in the text.
 inline std::optional<Laatikko> Aukon_laatikko(platform::Form& lomake, const QString& malli) {
   auto* f = dynamic_cast<FrmAukko*>(&lomake);
   if (!f) return std::nullopt;
   Aukkomalli& m = f->Malli();
+  const auto kenttä = [f](std::size_t g) -> const AukkokenttäTietue& { return f->Malli().Kentät[g]; };
+  const auto tule = [f, kenttä](std::size_t g) {
+    työpöytä::click(f->TXa.widget(), Tekstin_pikseli(*f, kenttä(g).Alku + 1));
+  };
   for (std::size_t g = 1; g < m.Kentät.size(); ++g) {
     if (m.Kentät[g].Ei_aukko != 0 || !m.Tehtävä.Kohdat.Onko(std::int16_t(g)) ||
         basAukko::Mallivastaus(m.Tehtävä.Kohdat[std::int16_t(g)]) != malli)
       continue;
-    const auto kenttä = [f, g]() -> const AukkokenttäTietue& { return f->Malli().Kentät[g]; };
     Laatikko l;
-    l.tule = [f, kenttä] { työpöytä::click(f->TXa.widget(), Tekstin_pikseli(*f, kenttä().Alku + 1)); };
-    l.näkyy = [f, kenttä] {
-      QString t = f->TXa.document().Text().mid(kenttä().Alku, kenttä().Loppu - kenttä().Alku);
+    l.tule = [tule, g] { tule(g); };
+    l.näkyy = [f, kenttä, g] {
+      QString t = f->TXa.document().Text().mid(kenttä(g).Alku, kenttä(g).Loppu - kenttä(g).Alku);
       while (t.startsWith(QChar(0xA0))) t.remove(0, 1);
       while (t.endsWith(QChar(0xA0))) t.chop(1);
       return t;
     };
-    l.tyhjään = [f, kenttä] { työpöytä::click(f->TXa.widget(), Tekstin_pikseli(*f, kenttä().Loppu - 1)); };
+    l.merkkeihin = [f, kenttä, g] {
+      työpöytä::click(f->TXa.widget(), Tekstin_pikseli(*f, (kenttä(g).Alku + f->Malli().Vastauksen_loppu(std::int16_t(g))) / 2));
+    };
+    l.tyhjään = [f, kenttä, g] { työpöytä::click(f->TXa.widget(), Tekstin_pikseli(*f, kenttä(g).Loppu - 1)); };
+    l.toiseen = [f, tule, g] {
+      const Aukkomalli& a = f->Malli();
+      for (std::size_t h = 1; h < a.Kentät.size(); ++h)
+        if (h != g && a.Kentät[h].Ei_aukko == 0 && a.Kentät[h].Ratkaistu == 0) {
+          tule(h);
+          EXPECT_EQ(a.Aktiivinen_aukko, std::int16_t(h)) << "the other gap is active";
+          return;
+        }
+      ADD_FAILURE() << "no other open gap";
+    };
     l.pistepaikka = m.Tehtävä.Kohdat[std::int16_t(g)].Pistenumero;
     return l;
   }

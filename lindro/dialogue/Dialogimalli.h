@@ -121,6 +121,11 @@ public:
   void Vastaus_muuttui(const QString& teksti);
   // Enter in the answer box; true when a check ran.
   bool Vastauksen_enter();
+  // The box holds the line a check found wrong, untouched since.
+  bool Vanha_vastaus() const {
+    return Vastaus.Näkyvä && !Vastaus.Lukittu && !Vastaus.Teksti.Teksti.trimmed().isEmpty() &&
+           Vastaus.Teksti.Teksti.trimmed() == Viimeksi_tarkistettu.trimmed();
+  }
 
   // Toolbar and listen buttons.
   void ppKuuntelu();

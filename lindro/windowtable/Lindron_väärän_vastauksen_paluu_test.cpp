@@ -1,7 +1,7 @@
 // A typed answer judged wrong in the big picture and in the typed dialogue
-// stays in its box, shown selected: the first key replaces it whole; End,
-// or a click into the box, lets the pupil finish it where the caret goes;
-// Backspace takes it away. The answer made right then solves the item, and
+// stays in its box, shown selected: the first key replaces it whole, also
+// after a click into the box, which keeps it selected; End lets the pupil
+// finish it where the caret goes; Backspace takes it away. The answer made right then solves the item, and
 // the item has cost one wrong answer: an Enter on the unchanged wrong
 // answer is no second one.
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
@@ -143,7 +143,7 @@ const Ikkunan_paluu Paluut[] = {
     Isokuvassa({"isokuva_ensimmainen_nappain", u"en sul"_s, Ei_mitään, u"en sol"_s}, u"en sol"_s),
     Isokuvassa({"isokuva_end", u"en so"_s, End, u"l"_s}),
     Isokuvassa({"isokuva_askelpalautin", u"en sul"_s, Askelpalautin, u"en sol"_s}, u"en sol"_s),
-    Isokuvassa({"isokuva_napsautus_laatikkoon", u"en so"_s, Napsautus, u"l"_s}),
+    Isokuvassa({"isokuva_napsautus_laatikkoon", u"en so"_s, Napsautus, u"en sol"_s}, u"en sol"_s),
     Isokuvassa({"isokuva_napsautus_merkkiin", u"en sul"_s,
                 [](platform::Form& lomake, platform::RichTextControl&) {
                   auto& f = dynamic_cast<lindro::frmIsokuva&>(lomake);
@@ -156,7 +156,8 @@ const Ikkunan_paluu Paluut[] = {
     Dialogissa({"dialogi_end", u"Hej! Jag heter"_s, End, u" Olle."_s}),
     Dialogissa({"dialogi_askelpalautin", u"Hej jag"_s, Askelpalautin, u"Hej! Jag heter Olle."_s},
                u"Hej! Jag heter Olle."_s),
-    Dialogissa({"dialogi_napsautus", u"Hej! Jag heter"_s, Napsautus, u" Olle."_s}),
+    Dialogissa({"dialogi_napsautus", u"Hej! Jag heter"_s, Napsautus, u"Hej! Jag heter Olle."_s},
+               u"Hej! Jag heter Olle."_s),
 };
 INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_väärän_vastauksen_paluu, testing::ValuesIn(Paluut),
                          [](const testing::TestParamInfo<Ikkunan_paluu>& i) { return std::string(i.param.paluu.nimi); });

@@ -43,6 +43,16 @@ void Yhdistä_aksentti(int& k) {
   }
 }
 
+// Where the letters of the box end: in front of the blanks that follow
+// them, the places of the wrong letters the pupil has yet to fill. A caret
+// sent to the end of the word stops there, as it does behind what a gap
+// holds; a letter typed behind the blanks could only make the word longer.
+int Kirjainten_loppu(const QString& teksti) {
+  int p = static_cast<int>(teksti.size());
+  while (p > 0 && teksti[p - 1] == u'_') --p;
+  return p;
+}
+
 }  // namespace
 
 std::int16_t Monivalinta::Luokittele_kirjain(const QString& kirjain) {
@@ -116,6 +126,14 @@ void Monivalinta::Form_KeyDown(int& KeyCode, int Shift) {
   if (Palauta_sana == -1) {
     OSana.setCaption(GENERAL::Merkitty_vastaus);
     Jaa_sana_kirjaimiin();
+    // The first letter after a wrong word goes into its first blank, as
+    // every letter after the wait does, rather than behind the word, where
+    // the word's length would cut it off.
+    for (int i = 0; i < OSana.Caption().size(); ++i)
+      if (OSana.Caption()[i] == u'_') {
+        Kirjainpaikka = i;
+        break;
+      }
   }
   const bool iso = (!caps && Shift == 1) || (caps && Shift == 0);
   if (KeyCode == 192) KeyCode = iso ? 214 : 246;
@@ -164,7 +182,7 @@ void Monivalinta::Form_KeyDown(int& KeyCode, int Shift) {
   } else if (KeyCode == 36) {
     Kirjainpaikka = 0;
   } else if (KeyCode == 35) {
-    Kirjainpaikka = static_cast<int>(teksti.size());
+    Kirjainpaikka = Kirjainten_loppu(teksti);
   }
   OSana.setCaption(teksti);
   Aukkosiirtymä = 0;
@@ -267,16 +285,15 @@ void Monivalinta::OSanan_Tausta_MouseDown(float X) {
     return;
   }
   const int n = static_cast<int>(OSana.Caption().size());
-  if (X >= OSana.Left() && n > 0) {
-    if (OKi(n - 1).Left() + OKi(n - 1).Width() < X) Kirjainpaikka = n;
-  } else {
-    Kirjainpaikka = 0;
-  }
+  const bool oikealla = X >= OSana.Left() && n > 0 && OKi(n - 1).Left() + OKi(n - 1).Width() < X;
+  if (X < OSana.Left() || n == 0) Kirjainpaikka = 0;
   if (Palauta_sana == -1) {
     OSana.setCaption(GENERAL::Merkitty_vastaus);
     Jaa_sana_kirjaimiin();
     Palauta_sana = 0;
   }
+  // Right of the word: in front of its blanks, as End.
+  if (oikealla) Kirjainpaikka = Kirjainten_loppu(OSana.Caption());
   Siirrä_kirjainkursori();
 }
 

@@ -163,9 +163,10 @@ TEST_F(Valintatesti, sanan_rakentaminen_näppäimillä) {
   int bs = 8;
   w.Form_KeyDown(bs, 0);
   EXPECT_EQ(w.OSana.Caption(), sana.chopped(1) + u"_"_s);
+  // End stops in front of the blank, the place left to fill.
   int loppu = 35;
   w.Form_KeyDown(loppu, 0);
-  EXPECT_EQ(w.Kirjainpaikka, sana.size());
+  EXPECT_EQ(w.Kirjainpaikka, sana.size() - 1);
   // A wrong word: the right letters stay, the wait restores them.
   Enter(w);
   EXPECT_EQ(w.Nykyinen_kysymys, 0);

@@ -187,6 +187,9 @@ struct Vastausikkuna {
   std::function<QString(platform::Form&, int)> laatikko;
   // Where the pupil clicks to come back to the item's answer.
   std::function<void(platform::Form&, int)> napsauta;
+  // The item's answer box, whose empty part (right of the answer) she
+  // clicks on too.
+  std::function<platform::Control&(platform::Form&, int)> laatikko_ohjain;
   // The item's answer typed from where the window leaves the keyboard.
   std::function<void(platform::Form&, const QString&)> kirjoita_väärin;
   // Whether an answer cut short stays as typed (a sentence gets its end mark).
@@ -195,8 +198,18 @@ struct Vastausikkuna {
   // word cover's start hint): the pupil's answer is what follows it, and
   // the start stays through every way back.
   std::function<QString(platform::Form&, int)> alku = [](platform::Form&, int) { return QString(); };
+  // A click into the box of another open item of the window (none: no
+  // other box to come back from).
+  std::function<void(platform::Form&, int)> toiseen;
   friend void PrintTo(const Vastausikkuna& v, std::ostream* os) { *os << v.nimi; }
 };
+
+// The empty part of an answer box: at the right end of its middle row,
+// where the pupil clicks to come back to the answer in it.
+void Napsauta_tyhjään(platform::Control& c) {
+  QWidget* w = c.widget();
+  testsupport::desktop::click(w, {w->width() - 3, w->height() / 2});
+}
 
 std::string Näppäimistö_nyt() {
   QWidget* w = työpöytä::keyboardWidget();
@@ -226,8 +239,17 @@ Vastausikkuna Sanelun_rivit(const char* nimi, std::int16_t tyyppi, bool muokatta
             Napsauta_keskelle(w.Palaute(i).Visible() ? static_cast<platform::Control&>(w.Palaute(i))
                                                      : static_cast<platform::Control&>(w.Teksti(i)));
           },
+          [](platform::Form& f, int i) -> platform::Control& { return static_cast<Sanelu&>(f).Teksti(i); },
           [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); },
-          muokattava};
+          muokattava,
+          [](platform::Form&, int) { return QString(); },
+          // The next row's box, the one before it for the last row.
+          [](platform::Form& f, int i) {
+            auto& w = static_cast<Sanelu&>(f);
+            const int toinen = w.Teksti.exists(i + 1) && w.Teksti(i + 1).Visible() ? i + 1 : i - 1;
+            ASSERT_TRUE(w.Teksti.exists(toinen) && !w.Ratkaistu(toinen));
+            Napsauta_keskelle(w.Teksti(toinen));
+          }};
 }
 
 const Vastausikkuna Vastausikkunat[] = {
@@ -244,6 +266,7 @@ const Vastausikkuna Vastausikkunat[] = {
        Napsauta_keskelle(w.Palaute.Visible() ? static_cast<platform::Control&>(w.Palaute)
                                              : static_cast<platform::Control&>(w.Kursori));
      },
+     [](platform::Form& f, int) -> platform::Control& { return static_cast<FAU&>(f).Kursori; },
      // The first letter starts the typing in the gap.
      [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); }},
     Sanelun_rivit("sanasanelu", 15, true),
@@ -271,6 +294,7 @@ const Vastausikkuna Vastausikkunat[] = {
        testsupport::desktop::click(w.Vieras.widget(), {w.Vieras.widget()->width() / 2,
                                                        platform::pixelsFromTwipsY((r + 0.5) * w.Rivin_korkeus)});
      },
+     [](platform::Form& f, int) -> platform::Control& { return static_cast<Sananpeitto&>(f).Anna_vastaus; },
      // Behind the start hint the box opens with.
      [](platform::Form&, const QString& t) { työpöytä::type(t + u"\r"_s); }, true,
      [](platform::Form& f, int r) {
@@ -301,6 +325,14 @@ std::vector<Paluu> Paluut() {
     p.push_back({v.nimi, [&v](platform::Form& f, const Vastausikkuna&, int) { v.tee(dynamic_cast<Kehysikkuna&>(f)); }});
   p.push_back(
       {"a click on the marked answer", [](platform::Form& f, const Vastausikkuna& v, int k) { v.napsauta(f, k); }});
+  p.push_back({"a click on the empty part of the box",
+               [](platform::Form& f, const Vastausikkuna& v, int k) { Napsauta_tyhjään(v.laatikko_ohjain(f, k)); }});
+  p.push_back({"a click into another box and back",
+               [](platform::Form& f, const Vastausikkuna& v, int k) {
+                 v.toiseen(f, k);
+                 v.napsauta(f, k);
+               },
+               vastaukset::Väärin, [](const QString& t) { return t; }, "sanasanelu lausesanelu"});
   p.push_back({"Backspace clears it", [](platform::Form&, const Vastausikkuna&, int) { työpöytä::type(u"\b"_s); }});
   p.push_back({"Tab and Shift+Tab back",
                [](platform::Form&, const Vastausikkuna&, int) {
@@ -398,5 +430,91 @@ TEST_P(Väärän_vastauksen_paluu, korjattu_vastaus_on_oikein_ja_maksaa_yhden_vi
 }
 INSTANTIATE_TEST_SUITE_P(Sorvanta3, Väärän_vastauksen_paluu, testing::ValuesIn(Vastausikkunat),
                          [](const testing::TestParamInfo<Vastausikkuna>& i) { return std::string(i.param.nimi); });
+
+}  // namespace
+
+// ---- the word built letter by letter, judged wrong, and the way back to it
+
+namespace {
+
+// After a wrong word the box shows it with its letters coloured, and then
+// its right letters kept in place with a blank for each wrong one: the
+// pupil fills the blanks. However she comes back to it, the letters she
+// types fill them, and the word is judged right at the cost of the one
+// wrong answer only.
+struct Sanan_paluu {
+  const char* nimi;
+  std::function<void(Monivalinta&)> tie;
+  friend void PrintTo(const Sanan_paluu& p, std::ostream* os) { *os << p.nimi; }
+};
+
+void Odota_loppuun(Monivalinta& w) {
+  for (int i = 0; i < 40 && w.OSana_kello.Enabled(); ++i) w.OSana_kello.fire();
+}
+
+const Sanan_paluu Sanan_paluut[] = {
+    {"the wait ends", Odota_loppuun},
+    {"the first key at once", [](Monivalinta&) {}},
+    {"a click on the letters during the wait",
+     [](Monivalinta& w) {
+       työpöytä::click(w.OKi(0).widget(), {2, 2});
+       Odota_loppuun(w);
+     }},
+    {"a click on the empty part of the box after the wait",
+     [](Monivalinta& w) {
+       Odota_loppuun(w);
+       QWidget* laatikko = w.OSanan_Tausta.widget();
+       työpöytä::click(laatikko, {laatikko->width() - 3, laatikko->height() / 2});
+     }},
+    {"End after the wait",
+     [](Monivalinta& w) {
+       Odota_loppuun(w);
+       työpöytä::key(Qt::Key_End);
+     }},
+};
+
+class Sanavalinnan_paluu : public Sorvanta3n_demokulku, public testing::WithParamInterface<Sanan_paluu> {};
+
+TEST_P(Sanavalinnan_paluu, puuttuva_kirjain_täyttää_aukon_ja_sana_on_oikein) {
+  const Sanan_paluu& p = GetParam();
+  Päävalikko* valikko = Käynnistä_ja_kirjaudu();
+  ASSERT_NE(valikko, nullptr);
+  bool ajettu = false;
+  testsupport::whenModalOpen(
+      [] { return dynamic_cast<platform::Form*>(dynamic_cast<Monivalinta*>(platform::forms::activeForm())); },
+      [&](platform::Form& f) {
+        auto& w = static_cast<Monivalinta&>(f);
+        työpöytä::activate(f.widget());
+        ASSERT_EQ(w.Tila, 1);
+        const auto& tila = GLOBAL::Harjoitustila;
+        const int oikein = int(std::nearbyint(tila.Tehtäväpisteet));
+        const int väärin = int(std::nearbyint(-(tila.Tehtäväpisteet * GLOBAL::Perusasetukset.Virhevähennys)));
+        const auto pisteitä = [&](float ennen) { return int(std::nearbyint(tila.Pisteet - ennen)); };
+        const int kysymys = w.Nykyinen_kysymys;
+        const QString oikea = Monivalintatehtävä::Kysymykset[std::size_t(w.Nykyinen_kysymys)].Tekstit[1];
+        float ennen = tila.Pisteet;
+        työpöytä::type(vastaukset::Väärin(oikea) + u"\r"_s);
+        ASSERT_EQ(w.Nykyinen_kysymys, kysymys) << "judged wrong";
+        EXPECT_EQ(pisteitä(ennen), väärin);
+        p.tie(w);
+        ennen = tila.Pisteet;
+        työpöytä::type(oikea.right(1));
+        EXPECT_EQ(w.OSana.Caption(), oikea);
+        työpöytä::type(u"\r"_s);
+        EXPECT_EQ(w.Oikein_vastattuja, 1) << "judged right";
+        EXPECT_EQ(pisteitä(ennen), oikein) << "the right answer, and no second wrong one";
+        ajettu = true;
+        w.OL_Poistu_MouseUp(1, 0, 1, 1);
+      });
+  valikko->Kuva_Click(12 - 1);
+  EXPECT_TRUE(ajettu);
+}
+INSTANTIATE_TEST_SUITE_P(Sorvanta3, Sanavalinnan_paluu, testing::ValuesIn(Sanan_paluut),
+                         [](const testing::TestParamInfo<Sanan_paluu>& i) {
+                           std::string n = i.param.nimi;
+                           for (char& c : n)
+                             if (c == ' ') c = '_';
+                           return n;
+                         });
 
 }  // namespace

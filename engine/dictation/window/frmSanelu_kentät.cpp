@@ -82,7 +82,8 @@ void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
-  Napsautus.Painettu(Index, Button);
+  Napsautus.Painettu(Index, Button,
+                     Peli.Vanha_vastaus(Index) && Teksti.exists(Index) && Teksti(Index).document().selLength() > 0);
   Hiiri_X = static_cast<std::int32_t>(std::nearbyint(X));
   Hiiri_Y = static_cast<std::int32_t>(std::nearbyint(Y));
   Hakusana.clear();
@@ -101,8 +102,9 @@ void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
   Näytä_sanavalikko(Index, true);
 }
 
-// The click that brought the focus into a field with an old answer shows
-// that answer selected, as the other ways into the field do.
+// The click that brought the focus into a field with an old answer, or
+// that came on it shown selected, shows that answer selected, as the other
+// ways into the field do.
 void frmSanelu::Teksti_MouseUp(int Index, int Button, int, float, float) {
   if (Napsautus.Vapautettu(Index, Button) && Peli.Vanha_vastaus(Index) && Teksti.exists(Index) &&
       Teksti(Index).document().selLength() == 0)

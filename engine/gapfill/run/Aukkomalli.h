@@ -269,8 +269,10 @@ public:
   QString Erikoismerkin_koodi = QStringLiteral("0");
   bool Näppäily_kesken = false;
   // The active gap when the left button went down in the text: a click
-  // that comes into another gap comes to it as Tule_aukkoon says.
+  // that comes into another gap comes to it as Tule_aukkoon says, and so
+  // does one in the gap while it showed its old answer selected.
   std::int16_t Aukko_ennen_napsautusta = 0;
+  bool Vanha_valittuna_napsautettaessa = false;
   // The gap the caret last stood in, and where, from the gap's start (the
   // gaps behind a change move, this does not).
   std::int16_t Viimeisin_aukko = 0;

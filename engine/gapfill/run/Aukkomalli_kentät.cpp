@@ -367,7 +367,9 @@ void Aukkomalli::Korosta_aktiivisena(std::int16_t g) {
 void Aukkomalli::Napsautus() {
   const std::int16_t c = basAukkoField::Aukko_kohdassa(Kentät, Doc().selStart(), Tila);
   const std::int16_t ennen = Aukko_ennen_napsautusta;
+  const bool vanha_valittuna = Vanha_valittuna_napsautettaessa;
   Aukko_ennen_napsautusta = 0;
+  Vanha_valittuna_napsautettaessa = false;
   if (c == 0) {
     Klikkausaika = 0;
     Klikkausaukko = 0;
@@ -375,8 +377,10 @@ void Aukkomalli::Napsautus() {
   }
   if (c != Aktiivinen_aukko) Vaihda_aktiivinen_aukkokohta(c);
   // A click that comes into a gap whose answer was found wrong shows that
-  // answer selected; a click in the gap it is in places the caret.
-  if (c != ennen && Doc().selLength() == 0 && Vanha_vastaus(c)) Tule_aukkoon(c);
+  // answer selected, and a click on it shown selected keeps it so: the
+  // first letter replaces it. Once an arrow, Home or End let the pupil
+  // edit it, a click in the gap places the caret.
+  if ((c != ennen || vanha_valittuna) && Doc().selLength() == 0 && Vanha_vastaus(c)) Tule_aukkoon(c);
   const std::int32_t t = Kello ? Kello() : 0;
   if (Klikkausaika != 0 && Klikkausaukko == Aktiivinen_aukko) {
     if (t - Klikkausaika <= 45 &&
@@ -401,7 +405,10 @@ void Aukkomalli::Kaksoisnapsautus() {
 
 void Aukkomalli::Hiiri_alas(int painike, std::int32_t P, int kenttä, bool testitila) {
   platform::RichDocument& doc = Doc();
-  if (painike == 1) Aukko_ennen_napsautusta = Aktiivinen_aukko;
+  if (painike == 1) {
+    Aukko_ennen_napsautusta = Aktiivinen_aukko;
+    Vanha_valittuna_napsautettaessa = Vanha_vastaus(Aktiivinen_aukko) && doc.selLength() > 0;
+  }
   if (painike == 1 && P != -1) {
     Koodimuutos_käynnissä = true;
     doc.setSelLength(0);

@@ -150,9 +150,16 @@ void frmDialogi::Kytke_tapahtumat() {
     KeyAscii = 0;
     if (!Peli.Vastauksen_enter()) return;
     Näytä_tila();
-    // A wrong line shows selected, as every wrong typed answer: the first
-    // key replaces it, End or a click lets the pupil finish it.
-    if (!Peli.Vastaus.Lukittu) rtfVastaus.document().select(0, rtfVastaus.document().length());
+    Valitse_vanha_vastaus();
+  };
+  // A click into the box, or on the wrong line shown selected, keeps it
+  // so; End or an arrow lets the pupil finish it.
+  rtfVastaus.GotFocus = [this] { napsautus_.Fokus(0); };
+  rtfVastaus.MouseDown = [this](int b, int, float, float) {
+    napsautus_.Painettu(0, b, Peli.Vanha_vastaus() && rtfVastaus.document().selLength() > 0);
+  };
+  rtfVastaus.MouseUp = [this](int b, int, float, float) {
+    if (napsautus_.Vapautettu(0, b) && rtfVastaus.document().selLength() == 0) Valitse_vanha_vastaus();
   };
   rtfVastaus.MouseMove = [this](int, int, float, float) {
     mVxPalkkiKoodi::Näytä_infoteksti(u"#c000"_s + mViestit::Hae_viesti(Dialogiviestit::Vastauskenttä_info), *this);
@@ -231,6 +238,11 @@ void frmDialogi::Form_Unload(int&) {
 
 void frmDialogi::Focus_vastaukseen() {
   if (rtfVastaus.Visible() && rtfVastaus.EditMode() == 0) rtfVastaus.SetFocus();
+}
+
+void frmDialogi::Valitse_vanha_vastaus() {
+  // As every wrong typed answer.
+  if (Peli.Vanha_vastaus()) rtfVastaus.document().select(0, rtfVastaus.document().length());
 }
 
 // --- What the model asks of the window ------------------------------------

@@ -12,6 +12,8 @@
 #include "lindro/button/Näppäin.h"
 #include "lindro/dialogue/Dialogimalli.h"
 
+#include "engine/dictation/Vastauskentän_napsautus.h"
+
 #include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
@@ -84,6 +86,8 @@ private:
   void Piirrä_erottimet();
   void Näytä_vastauskenttä();
   void Focus_vastaukseen();
+  // The line a check found wrong shown selected: the first key replaces it.
+  void Valitse_vanha_vastaus();
   platform::PictureBox& Kuva(int s) { return s == 1 ? picKuva1 : picKuva2; }
   platform::PictureBox& Ohje(int s) { return s == 1 ? picOhje1 : picOhje2; }
   platform::PictureBox& Vaihtoehdot(int s) { return s == 1 ? picVaihtoehdot1 : picVaihtoehdot2; }
@@ -94,4 +98,5 @@ private:
   bool Kirjoitetaan = false;      // the window itself changes the answer box or the scroll bar
   int Esitetty_rivi = 0;          // the line whose separators were drawn last
   std::int16_t Korostettu = -1;   // the side whose bands were drawn last
+  Vastauskentän_napsautus napsautus_;
 };

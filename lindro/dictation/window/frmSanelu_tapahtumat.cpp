@@ -87,13 +87,15 @@ void frmSanelu::Teksti_KeyPress(int Index, int& KeyAscii) {
 }
 
 void frmSanelu::Teksti_MouseDown(int Index, int Button, int, float X, float Y) {
-  napsautus_.Painettu(Index, Button);
+  napsautus_.Painettu(Index, Button,
+                      Peli.Vanha_vastaus(Index) && Teksti.exists(Index) && Teksti(Index).document().selLength() > 0);
   Peli.Kenttää_painettiin(Index, Button, static_cast<std::int32_t>(std::nearbyint(X)),
                           static_cast<std::int32_t>(std::nearbyint(Y)));
 }
 
-// The click that brought the focus into a box with an old answer shows
-// that answer selected, as the other ways into the box do.
+// The click that brought the focus into a box with an old answer, or that
+// came on it shown selected, shows that answer selected, as the other ways
+// into the box do.
 void frmSanelu::Teksti_MouseUp(int Index, int Button) {
   if (napsautus_.Vapautettu(Index, Button) && Peli.Vanha_vastaus(Index) && Teksti.exists(Index) &&
       Teksti(Index).document().selLength() == 0)

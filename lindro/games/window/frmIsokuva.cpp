@@ -100,6 +100,15 @@ void frmIsokuva::Kytke_tapahtumat() {
   rtfSana.KeyPress = [this](int& merkki) { rtfSana_KeyPress(merkki); };
   rtfSana.KeyDown = [](int&, int) {};
   rtfSana.MouseMove = [this](int, int, float, float) { rtfSana_MouseMove(); };
+  // A click into the box, or on the wrong answer shown selected, keeps it
+  // so; End or an arrow lets the pupil finish it.
+  rtfSana.GotFocus = [this] { napsautus_.Fokus(0); };
+  rtfSana.MouseDown = [this](int b, int, float, float) {
+    napsautus_.Painettu(0, b, Vanha_vastaus() && rtfSana.document().selLength() > 0);
+  };
+  rtfSana.MouseUp = [this](int b, int, float, float) {
+    if (napsautus_.Vapautettu(0, b) && rtfSana.document().selLength() == 0) Valitse_vanha_vastaus();
+  };
 }
 
 void frmIsokuva::Form_Load() {

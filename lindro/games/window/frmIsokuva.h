@@ -13,6 +13,8 @@
 #include "engine/toolbar/bars/Palkkilomake.h"
 #include "lindro/games/mIsokuva.h"
 
+#include "engine/dictation/Vastauskentän_napsautus.h"
+
 #include "platform/forms/controlarray.h"
 #include "platform/forms/label.h"
 #include "platform/forms/picturebox.h"
@@ -86,6 +88,8 @@ public:
   void picTausta_DragDrop(float X, float Y);
   void rtfSana_KeyPress(int& KeyAscii);
   void rtfSana_MouseMove();
+  // The box holds the wrong answer as the check wrote it back, untouched.
+  bool Vanha_vastaus() const;
   void Tarkista_pudotus(int kohde);
   void Oikea_vastaus(int kohde);
   void Väärä_vastaus(int kohde);
@@ -108,6 +112,9 @@ private:
   void Mittari(int paikka);
   void Soita(int kohde);
   void Näytä_info(const QString& teksti);
+  // The wrong answer shown selected: the first key replaces it.
+  void Valitse_vanha_vastaus();
+  Vastauskentän_napsautus napsautus_;
   void Näytä_viesti(std::int32_t viesti);
   bool Väri(const platform::ControlArray<platform::Label>& t, int i, std::int32_t väri) const;
   void Väritä(platform::Label& l, std::int32_t tausta, std::int32_t teksti);

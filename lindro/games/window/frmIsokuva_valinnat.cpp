@@ -237,6 +237,17 @@ void frmIsokuva::picTausta_DragDrop(float X, float Y) {
 
 // --- Typed answers (kind 1) ----------------------------------------------------
 
+bool frmIsokuva::Vanha_vastaus() const {
+  const QString T = rtfSana.document().Text();
+  return rtfSana.Visible() && !T.isEmpty() && T == Näytetty_vastaus;
+}
+
+void frmIsokuva::Valitse_vanha_vastaus() {
+  // As every wrong typed answer: the first key replaces it, End or an
+  // arrow lets the pupil finish it.
+  if (Vanha_vastaus()) rtfSana.document().select(0, rtfSana.document().length());
+}
+
 void frmIsokuva::rtfSana_KeyPress(int& KeyAscii) {
   if (KeyAscii != 13) {
     // What is typed after a coloured answer is black.
@@ -268,9 +279,7 @@ void frmIsokuva::rtfSana_KeyPress(int& KeyAscii) {
     platform::RichDocument& d = rtfSana.document();
     Kirjoita_värein(d, ik::Väärän_vastauksen_näyttö(e.Sana, T));
     Näytetty_vastaus = d.Text();
-    // Shown selected, as every wrong typed answer: the first key replaces
-    // it, End or a click lets the pupil finish it.
-    d.select(0, d.length());
+    Valitse_vanha_vastaus();
     Uusi_vastaus = false;
     rtfSana.setToolTipText(mViestit::Hae_viesti(335));
     return;

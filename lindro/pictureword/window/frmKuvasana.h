@@ -13,6 +13,8 @@
 #include "lindro/button/Näppäin.h"
 #include "lindro/pictureword/mKuvasana.h"
 
+#include "engine/dictation/Vastauskentän_napsautus.h"
+
 #include "platform/forms/controlarray.h"
 #include "platform/forms/image.h"
 #include "platform/forms/label.h"
@@ -84,6 +86,8 @@ public:
 
   // --- Typing, toolbar, timer (frmKuvasana_komennot.cpp) ---------------------
   void Palaute_KeyPress(int& KeyAscii);
+  // Kind 5's box holds a wrong answer as the check wrote it back, untouched.
+  bool Vanha_vastaus() const;
   void Lausuntakello_Timer();
   void ppPalaa() override;
   void ppKuuntelu() override;
@@ -128,7 +132,11 @@ private:
   void Siirrä_kuvaosoitin() override;
   void Harjoitus_valmis() override;
 
+  // The wrong answer shown selected: the first key replaces it.
+  void Valitse_vanha_vastaus();
+
   bool aktivoitu_ = false;
+  Vastauskentän_napsautus napsautus_;
 };
 
 }  // namespace lindro

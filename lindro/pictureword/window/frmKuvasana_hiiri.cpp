@@ -47,8 +47,24 @@ void frmKuvasana::Kytke_tapahtumat() {
     mVxPalkkiKoodi::Palkki_MouseMove(mVxPalkkiKoodi::Palkin_nimi, *this, b, s, x, y);
   };
   Palaute.Change = [this] { Vastaus_muuttunut = true; };
-  Palaute.KeyDown = [this](int&, int) { Palaute.document().formatSelection({.color = 0}); };
-  Palaute.KeyPress = [this](int& merkki) { Palaute_KeyPress(merkki); };
+  // Typing is black; an old answer shown selected keeps its marks until a
+  // letter replaces it.
+  Palaute.KeyDown = [this](int&, int) {
+    if (Palaute.document().selLength() == 0) Palaute.document().formatSelection({.color = 0});
+  };
+  Palaute.KeyPress = [this](int& merkki) {
+    if (merkki != 13) Palaute.document().formatSelection({.color = 0});
+    Palaute_KeyPress(merkki);
+  };
+  // A click into the box, or on the wrong answer shown selected, keeps it
+  // so; End or an arrow lets the pupil finish it.
+  Palaute.GotFocus = [this] { napsautus_.Fokus(0); };
+  Palaute.MouseDown = [this](int b, int, float, float) {
+    napsautus_.Painettu(0, b, Vanha_vastaus() && Palaute.document().selLength() > 0);
+  };
+  Palaute.MouseUp = [this](int b, int, float, float) {
+    if (napsautus_.Vapautettu(0, b) && Palaute.document().selLength() == 0) Valitse_vanha_vastaus();
+  };
   Lausuntakello.Timer = [this] { Lausuntakello_Timer(); };
 }
 

@@ -69,10 +69,21 @@ void frmKuvasana::Palaute_KeyPress(int& KeyAscii) {
   Kirjoita_värein(Palaute.document(), näyttö);
   KeyAscii = 0;
   Vastaus_muuttunut = false;
+  Valitse_vanha_vastaus();
   ++ks::Väärin;
   ks::Anna_pisteet(a + 1, Pistetapahtuma::Virhe);
   AsetaINFO();
   Mittari(a);
+}
+
+bool frmKuvasana::Vanha_vastaus() const {
+  return Palaute.Visible() && !Vastaus_muuttunut && !Palaute.document().Text().isEmpty();
+}
+
+void frmKuvasana::Valitse_vanha_vastaus() {
+  // As every wrong typed answer: the first key replaces it, End or an
+  // arrow lets the pupil finish it.
+  if (Vanha_vastaus()) Palaute.document().select(0, Palaute.document().length());
 }
 
 int frmKuvasana::arvoSeuraavaTehtava() {
