@@ -37,7 +37,9 @@ using demosyöte::Ladattu;
 // away early, and the start goes on to the login.
 TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
   bool suljettiin = false;
-  testsupport::whenModalOpen(
+  // The look ends with the test: a step left queued would meet the next
+  // test's splash and this test's flag gone.
+  testsupport::ModalAnswerer sulku(
       [&]() -> platform::Form* {
         frmKäynnistys* aloitus = platform::forms::Loaded<frmKäynnistys>();
         if (aloitus && aloitus->Visible() && !suljettiin) {
@@ -46,7 +48,7 @@ TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
         }
         return nullptr;
       },
-      {}, 200, 0);
+      [](platform::Form&) {}, 0);
   mMain::Main();
   platform::forms::collectUnloaded();
   EXPECT_TRUE(suljettiin);
