@@ -18,7 +18,8 @@ using Ikkunakahva = std::uint32_t;
 inline Ikkunakahva Kirjaikkuna = 0;
 // The textbook window's title without the family prefix, read once.
 inline QString Kirjaikkunan_otsikko;
-// The pupil chose not to see the not-installed notice again in this run.
+// The pupil chose not to see the not-installed notice again in her session
+// (the next pupil, who never saw it, is told why her textbook does not open).
 inline bool Ei_asennusilmoitusta = false;
 
 // Shown in the not-installed notice.
