@@ -9,7 +9,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 struct Tiedostopari {
   QString Tiedosto;  // file name; empty: the entry has no file yet
@@ -162,11 +164,16 @@ void Unohda_oppilas();
 // The end of the session of the pupil who logged out (her save done), at
 // each load of the login window: nothing of it is left for the next pupil
 // (her record and data, a login not yet counted, an unfinished run, the
-// speed game's plays she earned), and the register is as the start left it
-// (Rekisteri_alussa), so that a session without a name switches it off for
-// that session only. The next login is judged and served as the first one
-// of the run.
+// speed game's plays she earned, the test mode she chose, her voice
+// recording, the notices she was given or declined), and the register is as
+// the start left it (Rekisteri_alussa), so that a session without a name
+// switches it off for that session only. The next login is judged and
+// served as the first one of the run. docs/architecture.md lists what a
+// start keeps and what a session.
 void Päätä_istunto();
+// What the modules above the login keep of a session, each cleared by a step
+// its program's wiring adds here; Päätä_istunto runs them in their order.
+inline std::vector<std::function<void()>> Istunnon_päätökset;
 // Reads the named pupil's record into Käyttäjä with its pairs deciphered.
 // False when the file is missing, short or the code cannot be formed;
 // Käyttäjä is then unchanged. The password is checked by the login itself.

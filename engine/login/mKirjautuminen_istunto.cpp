@@ -6,6 +6,8 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/shell/mAsetukset.h"
+#include "engine/shell/mSendMessage.h"
+#include "engine/shell/mSounds.h"
 
 namespace mKirjautuminen {
 
@@ -33,6 +35,16 @@ void Päätä_istunto() {
   mHarjoitukset::Nykyinen_alityyppi = 1;
   mHarjoitukset::Tripla_osa = 0;
   mYleisetTolp::Pelikerrat = {};
+  // The test mode was her choice: the next pupil has her aids and her
+  // textbook, as at the start.
+  mAsetukset::Tuotevakiot.Testitila = 0;
+  // Her voice is hers: the next pupil's play button never plays it.
+  mSounds::Unohda_äänitys();
+  // What she was told or chose not to be told again, the next pupil is told:
+  // that her data could not be saved, that the textbook is not installed.
+  mOppilastiedot::Kerro_seuraavasta_puuttumisesta();
+  mSendMessage::Ei_asennusilmoitusta = false;
+  for (const auto& päätös : Istunnon_päätökset) päätös();
 }
 
 }  // namespace mKirjautuminen

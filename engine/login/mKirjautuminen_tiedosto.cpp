@@ -259,6 +259,7 @@ void Nollaa() {
   Valitut_olemukset = {};
   Valittu_luokka = 1;
   Rekisteri_alussa.reset();
+  Istunnon_päätökset.clear();
 }
 
 }  // namespace mKirjautuminen

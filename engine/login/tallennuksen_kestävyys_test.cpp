@@ -198,6 +198,29 @@ TEST_P(Oppilastiedostojen_kestävyys, ARegisterGoneAgainAfterASuccessfulSaveIsTo
   EXPECT_EQ(testsupport::boxes().shown().size(), 2u);
 }
 
+// The pupil was told that her data could not be saved and left before a
+// save reached the register. The pupil after her, whose save finds it gone
+// too, is told as well: the notice is each pupil's.
+TEST_P(Oppilastiedostojen_kestävyys, ThePupilAfterHerIsToldTooThoughNoSaveReachedTheRegister) {
+  const QString users = kansio.file(QStringLiteral("Users")), poissa = kansio.file(QStringLiteral("poissa"));
+  ASSERT_TRUE(QDir().rename(users, poissa));
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("oppilasrekisterin kansiota ei löydy"));
+  mOppilastiedot::Tallenna_oppilastiedot();
+  mOppilastiedot::Tallenna_oppilastiedot();  // her log-out's save
+  ASSERT_EQ(testsupport::boxes().shown().size(), 1u);
+  // Her session ends; the next pupil logged in with the record read before
+  // the share went again.
+  const KäyttäjäTietue seuraava = mKirjautuminen::Käyttäjä;
+  const OppilastuloksetTietue tulokset = mYleisetTolp::Oppilastulokset;
+  mKirjautuminen::Päätä_istunto();
+  mKirjautuminen::Käyttäjä = seuraava;
+  mYleisetTolp::Oppilastulokset = tulokset;
+  testsupport::boxes().expect(platform::msgbox::Ok, QStringLiteral("oppilasrekisterin kansiota ei löydy"));
+  mOppilastiedot::Tallenna_oppilastiedot();
+  EXPECT_EQ(testsupport::boxes().shown().size(), 2u);
+  ASSERT_TRUE(QDir().rename(poissa, users));
+}
+
 // The share comes back while the pupil reads the message: OK saves the
 // session, also at the save of a program that is closing.
 class Kansion_palauttaja : public platform::MessageBoxService {

@@ -141,6 +141,8 @@ void Lopeta_oppilaan_kirjaohjelma(const QString& lomake) {
   if (Kirjaikkuna == 0) Kirjaikkuna = Etsi_kirjaikkuna(lomake, mAsetukset::Tuotevakiot.Kohdekieli);
   if (Kirjaikkuna != 0) Lähetä(4, QString());
   Kirjaikkuna = 0;
+  // The permission was that reader's; the next pupil's reader is owed it.
+  Tulostuslupa_lähetetty = false;
 }
 
 Ikkunakahva Etsi_kirjaikkuna(const QString& lomake, const QString& kieli) {
@@ -165,6 +167,8 @@ void Käynnistä_kirjaohjelma(const QString& kieli, const QString& nimi, const Q
                                               Käynnistysrivi(nimi, salasana, dialogi, näkyvä)};
       QString virhe;
       if (!platform::startProgram(käynnistys, &virhe)) throw platform::RuntimeError(platform::InvalidCall, virhe);
+      // A reader of its own: it has not been told whether it may print.
+      Tulostuslupa_lähetetty = false;
       return;
     }
   }

@@ -18,7 +18,8 @@ using Ikkunakahva = std::uint32_t;
 inline Ikkunakahva Kirjaikkuna = 0;
 // The textbook window's title without the family prefix, read once.
 inline QString Kirjaikkunan_otsikko;
-// The pupil chose not to see the not-installed notice again in this run.
+// The pupil chose not to see the not-installed notice again in her session
+// (the next pupil, who never saw it, is told why her textbook does not open).
 inline bool Ei_asennusilmoitusta = false;
 
 // Shown in the not-installed notice.
@@ -46,14 +47,15 @@ bool Lähetä_komento(std::int16_t komento, const QString& lomake, const QString
 // At a log-out: the textbook that served the pupil who leaves is told to
 // quit, in test mode too, so that it never serves the next pupil (it saves
 // her reader data and ends); nothing while the link is off ("Tarmelo" 0).
-// The next command looks for a textbook anew.
+// The next command looks for a textbook anew, and its first section or
+// contents command brings the print permission along.
 void Lopeta_oppilaan_kirjaohjelma(const QString& lomake);
 // The window carrying the language's tag (empty language: `Kohdekieli`),
 // 0 when none. `lomake` names the calling window.
 Ikkunakahva Etsi_kirjaikkuna(const QString& lomake, const QString& kieli);
 // Starts the textbook program of the language; `hiljainen` suppresses the
 // not-installed notice. A program that exists but cannot be started raises
-// RuntimeError 5.
+// RuntimeError 5. A reader started is owed the print permission anew.
 void Käynnistä_kirjaohjelma(const QString& kieli, const QString& nimi, const QString& salasana, bool dialogi,
                             bool näkyvä, bool hiljainen);
 bool Lue_rekisteriarvo(std::uint32_t juuriavain, const QString& avainpolku, const QString& arvon_nimi,

@@ -15,6 +15,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using ipctesting::ReceiverThread;
@@ -197,6 +198,50 @@ TEST_F(TextbookLinkTest, PrintPermissionOncePerRunAsTheSettingSays) {
                            QStringLiteral("sisällys"), QStringLiteral("visible=true"), QStringLiteral("open=§2"),
                            QStringLiteral("visible=true")}));
     EXPECT_TRUE(mSendMessage::Tulostuslupa_lähetetty);
+  }
+}
+
+// The permission belongs to the reader it was sent to: a reader that
+// replaces it (the next pupil's after a log-out, one restarted after the
+// first ended) gets it with its first section or contents command.
+TEST_F(TextbookLinkTest, EachNewReaderGetsThePrintPermission) {
+  const QString lupa = QStringLiteral("enable_print=true"), näkyviin = QStringLiteral("visible=true");
+  struct Case {
+    const char* mikä;
+    std::function<void(std::unique_ptr<ReceiverThread>&)> vaihda;
+  };
+  const std::vector<Case> cases{
+      {"log-out",
+       [](std::unique_ptr<ReceiverThread>& kirja) {
+         mSendMessage::Lopeta_oppilaan_kirjaohjelma({});
+         EXPECT_EQ(textsOf(*kirja).last(), QStringLiteral("quit"));
+         kirja.reset();  // it ends
+         kirja = std::make_unique<ReceiverThread>(Ruotsi, Otsikko);
+       }},
+      {"restarted",
+       [this](std::unique_ptr<ReceiverThread>& kirja) {
+         kirja.reset();
+         boxes().expect(msgbox::Yes, QStringLiteral("Tarmelo ei ole enää käynnissä!"));
+         EXPECT_TRUE(mSendMessage::Lähetä_komento(6, {}, QStringLiteral("§2")));
+         EXPECT_FALSE(started().rivi.isEmpty());
+         kirja = std::make_unique<ReceiverThread>(Ruotsi, Otsikko);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mikä);
+    mSendMessage::Nollaa();
+    mSendMessage::Aseta_tunnusten_lähde([] {
+      return mSendMessage::Oppilaan_tunnukset{QStringLiteral("Maija"), QStringLiteral("salainen")};
+    });
+    auto kirja = std::make_unique<ReceiverThread>(Ruotsi, Otsikko);
+    ASSERT_TRUE(mSendMessage::Lähetä_komento(16, {}));
+    EXPECT_EQ(textsOf(*kirja), (QStringList{QStringLiteral("sisällys"), lupa, näkyviin}));
+    c.vaihda(kirja);
+    const auto ennen = kirja->commands().size();
+    ASSERT_TRUE(mSendMessage::Lähetä_komento(16, {}));
+    ASSERT_TRUE(mSendMessage::Lähetä_komento(6, {}, QStringLiteral("§3")));
+    EXPECT_EQ(textsOf(*kirja).mid(static_cast<int>(ennen)),
+              (QStringList{QStringLiteral("sisällys"), lupa, näkyviin, QStringLiteral("open=§3"), näkyviin}));
   }
 }
 

@@ -109,6 +109,9 @@ bool Onko_äänilaite();
 std::int16_t Tarkista_äänitys();
 bool Pysäytä_äänitys();
 void Kuuntele_äänitys();
+// The pupil's recording thrown away, its device closed: what the play button
+// plays is the pupil's own voice only, never the pupil's before her.
+void Unohda_äänitys();
 std::int32_t Avaa_äänilaite(std::int32_t& laite);
 std::int32_t Aseta_ääniformaatti(std::int32_t laite, std::int32_t bitit, std::int32_t taajuus);
 std::int32_t Aloita_äänitys(std::int32_t laite);

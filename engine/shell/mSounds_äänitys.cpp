@@ -100,6 +100,16 @@ void Kuuntele_äänitys() {
   if (Äänitys_käynnissä == 0) Soita_äänitys(Äänityslaite);
 }
 
+void Unohda_äänitys() {
+  if (Äänityslaite == 0) return;
+  if (Äänitys_käynnissä != 0) {
+    TimerÄänitys().Aseta_Enabled(false);
+    Pysäytä_äänitys();
+  }
+  Sulje_äänilaite(Äänityslaite);
+  Äänityslaite = 0;
+}
+
 void TimerÄänitys_Timer() {
   TimerÄänitys().Aseta_Enabled(false);
   Pysäytä_äänitys();

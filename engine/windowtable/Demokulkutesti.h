@@ -56,6 +56,7 @@ class Demokulku : public Valikkokulkutesti {
 protected:
   void SetUp() override {
     Valikkokulkutesti::SetUp();
+    mSääntö::Nollaa();
     sääntö_näkyi = false;
     // The clips go to the recording output, on a machine that counts one
     // sound output and no microphone.

@@ -9,6 +9,7 @@
 #include "engine/dictation/window/frmSanelu.h"
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/help/Kytkentä.h"
+#include "engine/help/rule/frmSääntö.h"
 #include "engine/login/mKirjautuminen.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/login/mKirjautuminen_olemukset.h"
@@ -208,6 +209,8 @@ void Kytke() {
   // The running exercise's topics and modes for the frame's helpers.
   Kytke_harjoitusten_tiedot();
   Kytke_asetukset_ja_kirjalinkki();
+  // The rule presentation's choices are the pupil's: her session takes them.
+  mKirjautuminen::Istunnon_päätökset.push_back(mSääntö::Unohda_valinnat);
 
   // The platform's sound devices for the whole run (once); sound and
   // recording are switched off at start when the machine has no device.

@@ -25,7 +25,6 @@
 #include "platform/testsupport/testhelpers.h"
 
 #include <QFile>
-#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -37,22 +36,22 @@ using demosyöte::Ladattu;
 // The splash has no way out of its own: a close while it loads takes it
 // away early, and the start goes on to the login.
 TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
-  // The look goes on after the test while tries are left: it keeps its
-  // flag with it, not on this test's stack.
-  const auto suljettiin = std::make_shared<bool>(false);
-  testsupport::whenModalOpen(
-      [suljettiin]() -> platform::Form* {
+  bool suljettiin = false;
+  // The look ends with the test: a step left queued would meet the next
+  // test's splash and this test's flag gone.
+  testsupport::ModalAnswerer sulku(
+      [&]() -> platform::Form* {
         frmKäynnistys* aloitus = platform::forms::Loaded<frmKäynnistys>();
-        if (aloitus && aloitus->Visible() && !*suljettiin) {
-          *suljettiin = true;
+        if (aloitus && aloitus->Visible() && !suljettiin) {
+          suljettiin = true;
           aloitus->widget()->close();
         }
         return nullptr;
       },
-      {}, 200, 0);
+      [](platform::Form&) {}, 0);
   mMain::Main();
   platform::forms::collectUnloaded();
-  EXPECT_TRUE(*suljettiin);
+  EXPECT_TRUE(suljettiin);
   EXPECT_EQ(platform::forms::Loaded<frmKäynnistys>(), nullptr);
   frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
   ASSERT_NE(kirjautuminen, nullptr);

@@ -64,13 +64,13 @@ auto Avaus_numerolla(std::int16_t& numero) {
   };
 }
 
-// Whether this run has told the pupil that the machine plays no sound, and
-// whether the window opening now tells it.
+// Whether the pupil at the machine has been told that it plays no sound,
+// and whether the window opening now tells it.
 bool Äänettömyys_kerrottu = false;
 bool Kerrotaan_avautuessa = false;
 
 // An exercise that is heard rather than read: on a machine with no sound
-// output the pupil is told once per run how the answers can still be found.
+// output each pupil is told once how the answers can still be found.
 // Told once its window is up, before its screen help (Näytön_ohje): the
 // letters the pupil types as the exercise opens are the exercise's, and a
 // window coming up over it in that moment gives them to its first box.
@@ -189,6 +189,8 @@ void Rekisteröi() {
       Sulje<FrmAukko, frmIsoristikko, Frmkummankuulet, FrmYmmärtäminen, lindro::frmKuvasana, lindro::frmPiilosana,
             lindro::frmSanelu, frmYhdistely, lindro::frmIsokuva, frmDialogi>);
 }
+
+void Unohda_äänettömyyden_ilmoitus() { Äänettömyys_kerrottu = false; }
 
 void Kirjaa_loppunut_harjoitus() {
   mYleisetTolp::Harjoitus_päättyi();

@@ -10,9 +10,11 @@
 
 namespace Lindro::Harjoitusikkunat {
 
-// Told once per run, as the first exercise that is heard opens (before its
-// screen help), when the machine has no sound output.
+// Told once per pupil's session, as her first exercise that is heard opens
+// (before its screen help), when the machine has no sound output.
 inline const QString& Äänettömän_koneen_ilmoitus = Äänetön_kone::Ilmoitus;
+// At the end of a session: the next pupil has not been told.
+void Unohda_äänettömyyden_ilmoitus();
 
 void Rekisteröi();
 void Kytke_palvelut();

@@ -1,5 +1,6 @@
 #include "lindro/windowtable/Lindron_kytkentä.h"
 
+#include "engine/login/mKirjautuminen.h"
 #include "engine/login/mOppilastiedot.h"
 #include "engine/login/mKirjautuminen_lomake.h"
 #include "engine/login/windows/Kirjautumisen_kulku.h"
@@ -34,6 +35,9 @@ void Kytke() {
   Lindro::Harjoitusikkunat::Kytke_palvelut();
   Lindro::Harjoitusikkunat::Rekisteröi();
   Lindro::Ilmoita_puuttuvat_ikkunat();
+  // A pupil who never saw the no-sound notice is given it, whoever had it
+  // before her.
+  mKirjautuminen::Istunnon_päätökset.push_back(Lindro::Harjoitusikkunat::Unohda_äänettömyyden_ilmoitus);
   // A log-out or shut-down of the desktop ends the program as the close of
   // the window on show does once answered: from the course menu the pupil's
   // data saved, a finished exercise's result with it; from the login window

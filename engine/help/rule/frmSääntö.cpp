@@ -22,10 +22,14 @@
 
 namespace mSääntö {
 
-void Nollaa() {
+void Unohda_valinnat() {
   Valinnat_asetettu = 0;
   Diaesitys_päällä = 0;
   Vieras_näkyy = Suomennos_näkyy = Taustaääni_päällä = Ääniraita_päällä = -1;
+}
+
+void Nollaa() {
+  Unohda_valinnat();
   Sääntömediakansio.clear();
 }
 

@@ -19,7 +19,8 @@
 
 namespace mSääntö {
 
-// The pupil's last choices, restored at every load (True -1).
+// The pupil's last choices, restored at every load (True -1); her session's,
+// so the next pupil starts from the window's own (Unohda_valinnat).
 inline std::int16_t Valinnat_asetettu = 0;
 inline std::int16_t Diaesitys_päällä = 0;
 inline std::int16_t Vieras_näkyy = -1;
@@ -30,6 +31,8 @@ inline std::int16_t Ääniraita_päällä = -1;
 inline QString Sääntömediakansio;
 
 void Nollaa();
+// The choices back to the window's own, as the first load finds them.
+void Unohda_valinnat();
 // The window modal (shown again as the pupil left it when it is still
 // loaded), and its unload; nothing when it is not loaded. The desktop lists
 // the window by the title given (the exercise's), else by the program's.

@@ -138,6 +138,7 @@ void Siirry_päävalikkoon() {
   mYleinen::Aseta_osoitin(0);
 }
 
+// Her session ends whole when the login window loads: mKirjautuminen::Päätä_istunto.
 void Kirjaudu_ulos() {
   mYleinen::Aseta_osoitin(11);
   Muistetut_tunnukset = {};
