@@ -380,6 +380,9 @@ bool EventRouting::keyPress(QWidget* widget, QKeyEvent* event) {
   const int original = virtualKeyOf(*event);
   int code = original;
   const int shift = shiftStateOf(event->modifiers());
+  // A key held down is one answer, however long it repeats.
+  if (event->isAutoRepeat() && original != 0)
+    if (const Form* form = formFor(owner); form && form->answersWithKey(original, shift)) return true;
   if (code != 0) raiseKeyDown(owner, code, shift);
 
   // The Delete key carries the DEL character in its text; like the other
