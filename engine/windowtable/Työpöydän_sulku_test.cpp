@@ -25,6 +25,7 @@
 #include "platform/testsupport/testhelpers.h"
 
 #include <QFile>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -36,12 +37,14 @@ using demosyöte::Ladattu;
 // The splash has no way out of its own: a close while it loads takes it
 // away early, and the start goes on to the login.
 TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
-  bool suljettiin = false;
+  // The look's tries may outlast the test (the login comes first): it keeps
+  // its flag with it, never on a stack that is gone.
+  auto suljettiin = std::make_shared<bool>(false);
   testsupport::whenModalOpen(
-      [&]() -> platform::Form* {
+      [suljettiin]() -> platform::Form* {
         frmKäynnistys* aloitus = platform::forms::Loaded<frmKäynnistys>();
-        if (aloitus && aloitus->Visible() && !suljettiin) {
-          suljettiin = true;
+        if (aloitus && aloitus->Visible() && !*suljettiin) {
+          *suljettiin = true;
           aloitus->widget()->close();
         }
         return nullptr;
@@ -49,7 +52,7 @@ TEST_F(Työpöydän_sulkutesti, aloituskuva_jatkaa_latausta) {
       {}, 200, 0);
   mMain::Main();
   platform::forms::collectUnloaded();
-  EXPECT_TRUE(suljettiin);
+  EXPECT_TRUE(*suljettiin);
   EXPECT_EQ(platform::forms::Loaded<frmKäynnistys>(), nullptr);
   frmKirjautuminen* kirjautuminen = platform::forms::Loaded<frmKirjautuminen>();
   ASSERT_NE(kirjautuminen, nullptr);
