@@ -84,7 +84,7 @@ void type(const QString& text) {
   }
 }
 
-void hold(QChar c, int repeats) {
+void hold(QChar c, int repeats, const std::function<void()>& afterPress) {
   Qt::KeyboardModifiers modifiers;
   const int k = keyOfCharacter(c, modifiers);
   const QString text(c);
@@ -93,6 +93,7 @@ void hold(QChar c, int repeats) {
     QCoreApplication::processEvents();
   };
   send(QEvent::KeyPress, false);
+  if (afterPress) afterPress();
   for (int i = 0; i < repeats; ++i) {
     send(QEvent::KeyRelease, true);
     send(QEvent::KeyPress, true);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,8 @@ void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QStr
 // The key that types `c` (keyed as type() keys it) held down: its press,
 // `repeats` key repeats (each a release and a press marked as repeats, as
 // X11 gives them) and its release, each to the window that has the
-// keyboard then.
-void hold(QChar c, int repeats);
+// keyboard then; `afterPress` runs once the press has been handled.
+void hold(QChar c, int repeats, const std::function<void()>& afterPress = {});
 
 // The widget that the next key goes to, or nullptr.
 QWidget* keyboardWidget();
