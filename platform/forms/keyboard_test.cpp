@@ -302,6 +302,28 @@ TEST_F(KeyboardTest, AWindowThatTakesTypingItselfGetsWhatWaitedWhereNoBoxHasTheK
   }
 }
 
+// X11 gives a key's repeats as a release and a press of one moment, and Qt
+// does not always mark them: a press of the moment its key came up is a
+// repeat all the same, a press of a later moment a new press.
+TEST_F(KeyboardTest, APressOfTheMomentItsKeyCameUpIsARepeat) {
+  form->setAnswerKeys([](int KeyCode, int) { return KeyCode == vk::Return; });
+  const auto lähetä = [this](QEvent::Type tyyppi, quint64 hetki) {
+    QKeyEvent e(tyyppi, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+    e.setTimestamp(hetki);
+    QCoreApplication::sendEvent(edit(), &e);
+  };
+  lähetä(QEvent::KeyPress, 1000);
+  for (quint64 hetki : {1500, 1533, 1566}) {
+    lähetä(QEvent::KeyRelease, hetki);
+    lähetä(QEvent::KeyPress, hetki);
+  }
+  lähetä(QEvent::KeyRelease, 1600);
+  EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), 1) << "held";
+  lähetä(QEvent::KeyPress, 1700);
+  lähetä(QEvent::KeyRelease, 1750);
+  EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), 2) << "pressed again";
+}
+
 // The repeats of a held key that went in behind typing still waiting for
 // the window are key repeats still when their turn comes.
 TEST_F(KeyboardTest, AHeldKeyWaitingBehindTypingKeepsItsRepeats) {
