@@ -256,10 +256,13 @@ protected:
 private:
   // X11 gives a held key's repeats as a release and a press of one moment,
   // which Qt marks as repeats only when it finds the two together; a busy
-  // program often reads the press too late. A press of the very moment its
-  // key came up is a repeat: it goes on marked as one, so that every rule
-  // after this one (a held key answers once, the type-ahead queue) knows it.
+  // program often reads the press too late. A press from the keyboard (it
+  // has a scan code) of the very moment its key came up is a repeat: it goes
+  // on marked as one, so that every rule after this one (a held key answers
+  // once, the type-ahead queue) knows it. Keys a program sends carry no
+  // scan code, and may come up and go down again within one millisecond.
   bool markRepeat(QWidget* widget, const QKeyEvent& key) {
+    if (key.nativeScanCode() == 0) return false;
     const int id = physicalKeyOf(key);
     if (key.type() == QEvent::KeyRelease) {
       releasedAt_.insert(id, key.timestamp());
