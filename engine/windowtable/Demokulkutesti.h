@@ -6,10 +6,15 @@
 #include "engine/help/rule/frmSääntö.h"
 #include "engine/login/windows/uusioppilastesti.h"
 #include "engine/menu/Valikkokulkutesti.h"
+#include "engine/menu/frmPäävalikko.h"
+#include "engine/menu/mValikkoMain_lukijat.h"
+#include "engine/menu/mValikkoMain_navigointi.h"
 #include "engine/windowtable/Demoajon_apu.h"
+#include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "platform/sound/sounddevices.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "platform/forms/formtesting.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/modalwindows.h"
 
 #include <QCoreApplication>
@@ -85,6 +90,33 @@ protected:
                                });
   }
   static inline bool sääntö_näkyi = false;
+
+  // Exercise n of the demo menu, opened from the menu after the login;
+  // `toimi` runs in its window, the window active, and the window goes
+  // back (an end feedback that comes up meanwhile is closed).
+  void Harjoituksessa(std::int16_t n, std::function<void(platform::Form&)> toimi) {
+    mMain::Main();
+    Kirjaudu();
+    frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
+    ASSERT_NE(valikko, nullptr);
+    QString polku = mValikkoMain::Valikkopolku(n);
+    while (polku.endsWith(u'.')) polku.chop(1);
+    ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(polku));
+    testsupport::ModalAnswerer palaute(näppäimistön_paluu::Loppupalaute,
+                                       [](platform::Form& f) { platform::forms::Unload(f); });
+    bool ajettu = false;
+    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
+      platform::DoEvents();
+      testsupport::desktop::activate(lomake.widget());
+      toimi(lomake);
+      ajettu = true;
+      dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
+    });
+    int enter = 13;
+    valikko->Form_KeyDown(enter, 0);
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(ajettu);
+  }
 
   static void Kirjaudu_uutena(const QString& nimi, const QString& salasana) {
     uusioppilastesti::Kirjaudu_uutena(nimi, salasana);

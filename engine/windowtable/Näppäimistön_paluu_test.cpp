@@ -19,32 +19,7 @@ namespace {
 
 using namespace näppäimistön_paluu;
 
-class Näppäimistön_paluu : public Demokulku {
-protected:
-  // Exercise n opened from the menu; `toimi` runs in its window.
-  void Harjoituksessa(std::int16_t n, std::function<void(platform::Form&)> toimi) {
-    mMain::Main();
-    Kirjaudu();
-    frmPäävalikko* valikko = platform::forms::Loaded<frmPäävalikko>();
-    ASSERT_NE(valikko, nullptr);
-    QString polku = mValikkoMain::Valikkopolku(n);
-    while (polku.endsWith(u'.')) polku.chop(1);
-    ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(polku));
-    testsupport::ModalAnswerer palaute(Loppupalaute, [](platform::Form& f) { platform::forms::Unload(f); });
-    bool ajettu = false;
-    Kun_ikkuna_on_auki([&](platform::Form& lomake) {
-      platform::DoEvents();
-      työpöytä::activate(lomake.widget());
-      toimi(lomake);
-      ajettu = true;
-      dynamic_cast<Palkki_ikkuna&>(lomake).ppPalaa();
-    });
-    int enter = 13;
-    valikko->Form_KeyDown(enter, 0);
-    platform::forms::collectUnloaded();
-    EXPECT_TRUE(ajettu);
-  }
-};
+using Näppäimistön_paluu = Demokulku;
 
 // ---- where the keys of each exercise window land
 

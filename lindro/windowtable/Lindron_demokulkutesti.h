@@ -6,10 +6,13 @@
 #include "engine/scoring/mYleisetTolp.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
 #include "engine/windowtable/Demoajon_apu.h"
+#include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "lindro/course/Kurssivalikko.h"
 #include "lindro/course/Lindrokulkutesti.h"
 #include "lindro/games/window/frmNopeuspeli.h"
 #include "platform/sound/sounddevices.h"
+#include "platform/testsupport/desktopinput.h"
+#include "platform/testsupport/modalwindows.h"
 
 #include <functional>
 
@@ -52,6 +55,58 @@ protected:
     EXPECT_EQ(mValikkoMain::Valikkotila, 2);
     EXPECT_EQ(valikko->Valittu_jakso(), jakso);
     return valikko;
+  }
+
+  // Exercise `nappi` of section `jakso` of course 1, opened from the board;
+  // `toimi` runs in its window, made active, once the screen help it opens
+  // with is closed by its arrow, and the window goes back (an end feedback
+  // that comes up meanwhile is closed).
+  static void Harjoituksessa(int jakso, int nappi, std::function<void(platform::Form&)> toimi) {
+    using namespace näppäimistön_paluu;
+    Lindro::frmPäävalikko* valikko = Avaa_jakso(jakso);
+    ASSERT_NE(valikko, nullptr);
+    bool ajettu = false;
+    testsupport::whenModalOpen(
+        [] {
+          auto* f = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
+          return f && f->isModalRunning() && !Näytön_ohje() && !mYleisetTolp::Apuikkuna_auki ? f : nullptr;
+        },
+        [&ajettu, &toimi](platform::Form& f) {
+          testsupport::desktop::activate(f.widget());
+          toimi(f);
+          ajettu = true;
+          dynamic_cast<Palkki_ikkuna&>(f).ppPalaa();
+        },
+        500, 10,
+        [&ajettu] {
+          if (platform::Form* ohje = Näytön_ohje(); ohje && !ajettu) Nuolella(*ohje);
+        });
+    testsupport::ModalAnswerer loppu(Loppupalaute, [](platform::Form& f) { platform::forms::Unload(f); });
+    Vapauta(valikko->Nappi(nappi));
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(ajettu);
+  }
+
+  // The speed game of section 1, its exercises done and three plays given,
+  // opened from the board; `toimi` runs in its window, made active.
+  static void Nopeuspelissä(std::function<void(lindro::frmNopeuspeli&)> toimi) {
+    Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+    ASSERT_NE(valikko, nullptr);
+    Tee_jakso(*valikko, 1, 3);
+    ASSERT_TRUE(valikko->nBox[2]->Visible());
+    bool ajettu = false;
+    testsupport::whenModalOpen([] { return platform::forms::Loaded<lindro::frmNopeuspeli>(); },
+                               [&ajettu, &toimi](platform::Form& lomake) {
+                                 auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
+                                 testsupport::desktop::activate(f.widget());
+                                 toimi(f);
+                                 ajettu = true;
+                               });
+    int b = 1, s = 0;
+    float x = 10, y = 10;
+    valikko->nBox[2]->MouseReleased(b, s, x, y);
+    platform::forms::collectUnloaded();
+    EXPECT_TRUE(ajettu);
   }
 
   // Marks every exercise of section `jakso` of course 1 done and gives the

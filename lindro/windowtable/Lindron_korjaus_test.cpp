@@ -8,9 +8,7 @@
 #include "lindro/dictation/mSanelu.h"
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
-#include "engine/windowtable/Näppäimistön_paluutesti.h"
 #include "engine/windowtable/Väärän_vastauksen_korjaus.h"
-#include "lindro/course/frmPäävalikko.h"
 #include "lindro/dialogue/window/frmDialogi.h"
 #include "lindro/dictation/window/frmSanelu.h"
 #include "lindro/games/window/frmIsokuva.h"
@@ -120,29 +118,8 @@ std::optional<Laatikko> Kuvasanan_laatikko(platform::Form& lomake, const QString
 class Lindron_korjaus : public Lindron_demokulku, public testing::WithParamInterface<Korjaus> {};
 
 TEST_P(Lindron_korjaus, korjattu_vastaus_ratkaisee_kohdan) {
-  using namespace näppäimistön_paluu;
-  Lindro::frmPäävalikko* valikko = Avaa_jakso(GetParam().kohde.jakso);
-  ASSERT_NE(valikko, nullptr);
-  bool ajettu = false;
-  testsupport::whenModalOpen(
-      [] {
-        auto* f = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
-        return f && f->isModalRunning() && !Näytön_ohje() && !mYleisetTolp::Apuikkuna_auki ? f : nullptr;
-      },
-      [&ajettu](platform::Form& f) {
-        työpöytä::activate(f.widget());
-        väärän_vastauksen_korjaus::Korjaa(f, GetParam());
-        ajettu = true;
-        dynamic_cast<Palkki_ikkuna&>(f).ppPalaa();
-      },
-      500, 10,
-      [&ajettu] {
-        if (platform::Form* ohje = Näytön_ohje(); ohje && !ajettu) Nuolella(*ohje);
-      });
-  testsupport::ModalAnswerer loppu(Loppupalaute, [](platform::Form& f) { platform::forms::Unload(f); });
-  Vapauta(valikko->Nappi(GetParam().kohde.harjoitus));
-  platform::forms::collectUnloaded();
-  EXPECT_TRUE(ajettu);
+  Harjoituksessa(GetParam().kohde.jakso, GetParam().kohde.harjoitus,
+                 [](platform::Form& f) { väärän_vastauksen_korjaus::Korjaa(f, GetParam()); });
 }
 
 using väärän_vastauksen_korjaus::Aukon_laatikko;

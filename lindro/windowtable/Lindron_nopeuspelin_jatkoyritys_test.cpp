@@ -29,30 +29,19 @@ class Lindron_nopeuspelin_jatkoyritys : public Lindron_demokulku,
                                         public testing::WithParamInterface<Kierroksen_loppu> {};
 
 TEST_P(Lindron_nopeuspelin_jatkoyritys, kirjoitettu_menee_ensimmäiseen_vastaukseen) {
-  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
-  ASSERT_NE(valikko, nullptr);
-  Tee_jakso(*valikko, 1, 3);
-  ASSERT_TRUE(valikko->nBox[2]->Visible());
   QString vastauksessa;
   bool jatkoyritys = false;
-  testsupport::whenModalOpen([] { return platform::forms::Loaded<lindro::frmNopeuspeli>(); },
-                             [&](platform::Form& lomake) {
-                               auto& f = dynamic_cast<lindro::frmNopeuspeli&>(lomake);
-                               työpöytä::activate(f.widget());
-                               f.btnAloita_Click();
-                               for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
-                               const int väärä = f.Peli.Syttyneet[0] == 0 ? 1 : 0;
-                               GetParam().lopeta(f, väärä);
-                               jatkoyritys = f.tbEngSana(0).Visible() && f.lblOtsikko.Caption() == u"Jatkoyritys"_s;
-                               if (GetParam().sitten) GetParam().sitten(f, väärä);
-                               työpöytä::type(u"en buss"_s);
-                               vastauksessa = f.tbEngSana(0).Text();
-                               f.ppPalaa();
-                             });
-  int b = 1, s = 0;
-  float x = 10, y = 10;
-  valikko->nBox[2]->MouseReleased(b, s, x, y);
-  platform::forms::collectUnloaded();
+  Nopeuspelissä([&](lindro::frmNopeuspeli& f) {
+    f.btnAloita_Click();
+    for (int i = 0; i < 3; ++i) f.tmrViive_Timer();
+    const int väärä = f.Peli.Syttyneet[0] == 0 ? 1 : 0;
+    GetParam().lopeta(f, väärä);
+    jatkoyritys = f.tbEngSana(0).Visible() && f.lblOtsikko.Caption() == u"Jatkoyritys"_s;
+    if (GetParam().sitten) GetParam().sitten(f, väärä);
+    työpöytä::type(u"en buss"_s);
+    vastauksessa = f.tbEngSana(0).Text();
+    f.ppPalaa();
+  });
   EXPECT_TRUE(jatkoyritys);
   EXPECT_EQ(vastauksessa, u"en buss"_s);
 }

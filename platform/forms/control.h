@@ -67,6 +67,11 @@ public:
   // The control that owns a widget (or the nearest owning ancestor).
   static Control* of(QWidget* widget);
 
+  // A control the pupil types text into (a text box, the text control),
+  // also while it is read-only: a key given to it is text for it or its
+  // handlers, never a press that acts (a button's, a list's).
+  virtual bool takesText() const { return false; }
+
   // Raised by the event routing; public so that tests and containers can
   // raise them as the window system would.
   void raiseClick() { if (Click) Click(); }

@@ -214,6 +214,7 @@ protected:
     if (typeahead::delivering(event) || event == resent || event == travelling) return false;
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
       auto* key = static_cast<QKeyEvent*>(event);
+      if (markRepeat(widget, *key)) return true;
       if (typeahead::dropsRelease(*key) || !keyOfThisWindow(widget, key)) return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -253,6 +254,28 @@ protected:
   }
 
 private:
+  // X11 gives a held key's repeats as a release and a press of one moment,
+  // which Qt marks as repeats only when it finds the two together; a busy
+  // program often reads the press too late. A press from the keyboard (it
+  // has a scan code) of the very moment its key came up is a repeat: it goes
+  // on marked as one, so that every rule after this one (a held key answers
+  // once, the type-ahead queue) knows it. Keys a program sends carry no
+  // scan code, and may come up and go down again within one millisecond.
+  bool markRepeat(QWidget* widget, const QKeyEvent& key) {
+    if (key.nativeScanCode() == 0) return false;
+    const int id = physicalKeyOf(key);
+    if (key.type() == QEvent::KeyRelease) {
+      releasedAt_.insert(id, key.timestamp());
+      return false;
+    }
+    if (key.isAutoRepeat() || key.timestamp() == 0 || releasedAt_.value(id) != key.timestamp()) return false;
+    QKeyEvent repeat(QEvent::KeyPress, key.key(), key.modifiers(), key.nativeScanCode(), key.nativeVirtualKey(),
+                     key.nativeModifiers(), key.text(), true, key.count(), key.device());
+    repeat.setTimestamp(key.timestamp());
+    QApplication::sendEvent(widget, &repeat);
+    return true;
+  }
+
   static bool holds(const QWidget* window) {
     if (auto* form = dynamic_cast<const FormWidget*>(window)) return form->form().holdsInput();
     const auto box = boxes().constFind(window);
@@ -279,6 +302,7 @@ private:
   };
   int heldPresses_ = 0;
   QHash<int, KeyDown> keysDown_;
+  QHash<int, quint64> releasedAt_;  // by physical key: the window system's time
 };
 
 }  // namespace
@@ -380,6 +404,9 @@ bool EventRouting::keyPress(QWidget* widget, QKeyEvent* event) {
   const int original = virtualKeyOf(*event);
   int code = original;
   const int shift = shiftStateOf(event->modifiers());
+  // A key held down is one answer, however long it repeats.
+  if (event->isAutoRepeat() && original != 0)
+    if (const Form* form = formFor(owner); form && form->answersWithKey(original, shift)) return true;
   if (code != 0) raiseKeyDown(owner, code, shift);
 
   // The Delete key carries the DEL character in its text; like the other

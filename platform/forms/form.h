@@ -172,6 +172,15 @@ public:
   // through the control with its keyboard as if typed there.
   void setTakesTypingItself(std::function<bool()> takes) { takesTyping_ = std::move(takes); }
   bool takesTypingItself() const { return takesTyping_ && takesTyping_(); }
+  // The keys that give an answer in this window: they check it, charge it
+  // or pick an option (Return in an answer box, an option's letter). A
+  // held one gives one answer: its key repeats reach no handler and no
+  // control, while the window's other keys (letters, Backspace, the
+  // arrows) repeat as typing does. Asked at each repeat with its key-down
+  // code and shift state, so that a window whose answering keys go with
+  // its mode answers for the mode it is in.
+  void setAnswerKeys(std::function<bool(int KeyCode, int Shift)> answers) { answerKeys_ = std::move(answers); }
+  bool answersWithKey(int KeyCode, int Shift) const { return answerKeys_ && answerKeys_(KeyCode, Shift); }
   // For the same moment after a window goes away, a click where it stood
   // (global pixels) is held back from the window it revealed: the rest of
   // the click that closed the window above (the second click of a double
@@ -260,6 +269,7 @@ private:
   std::chrono::steady_clock::time_point inputFrom_{}, upAt_{};
   bool heldUntilOpen_ = false;
   std::function<bool()> takesTyping_;
+  std::function<bool(int, int)> answerKeys_;
   QSize lastResize_;
   QSizeF minimumSize_, maximumSize_;
   QSize proportion_;

@@ -36,6 +36,19 @@ void typeKey(QWidget* widget, int qtKey, const QString& text, Qt::KeyboardModifi
   QCoreApplication::sendEvent(widget, &release);
 }
 
+void holdKey(QWidget* widget, int qtKey, int repeats, const QString& text, Qt::KeyboardModifiers modifiers) {
+  QKeyEvent press(QEvent::KeyPress, qtKey, modifiers, text);
+  QCoreApplication::sendEvent(widget, &press);
+  for (int i = 0; i < repeats; ++i) {
+    QKeyEvent up(QEvent::KeyRelease, qtKey, modifiers, text, true);
+    QCoreApplication::sendEvent(widget, &up);
+    QKeyEvent again(QEvent::KeyPress, qtKey, modifiers, text, true);
+    QCoreApplication::sendEvent(widget, &again);
+  }
+  QKeyEvent release(QEvent::KeyRelease, qtKey, modifiers, text);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
 void commitText(QWidget* widget, const QString& text) {
   QInputMethodEvent event;
   event.setCommitString(text);

@@ -17,6 +17,10 @@ void reset();
 
 // Key press and release with the text the keyboard would give.
 void typeKey(QWidget* widget, int qtKey, const QString& text = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// A key held down: its press, `repeats` key repeats (each a release and a
+// press marked as repeats, as X11 gives them) and its release.
+void holdKey(QWidget* widget, int qtKey, int repeats, const QString& text = {},
+             Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Text committed by the input method (dead keys, Compose).
 void commitText(QWidget* widget, const QString& text);
 // A left click at a pixel position of the widget.

@@ -1,6 +1,7 @@
 // Keys: virtual-key numbers (Finnish layout), cp1252 key-press codes, the
 // form's preview that rewrites or swallows them, and input-method text
 // through the same key-press handlers.
+#include "platform/forms/commandbutton.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/picturebox.h"
@@ -86,6 +87,44 @@ TEST_F(KeyboardTest, WithoutPreviewTheFormSeesNothing) {
   formtesting::typeKey(edit(), Qt::Key_B, QStringLiteral("b"));
   EXPECT_EQ(log(), (QStringList{QStringLiteral("txt.KeyDown 66 0"), QStringLiteral("txt.KeyPress 98")}));
   EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("b"));
+}
+
+// A key that gives an answer gives one however long it is held: its key
+// repeats reach neither the handlers nor the box, while letters, Backspace
+// and the other keys repeat as ever, and so does every key of a window
+// that names no answering key.
+TEST_F(KeyboardTest, AHeldKeyThatAnswersAnswersOnceWhileTypingRepeats) {
+  struct Tapaus {
+    const char* nimi;
+    bool vastaa_enterillä;
+    int näppäin;
+    QString teksti;
+    Qt::KeyboardModifiers muuntimet;
+    QString alussa, lopussa;
+    int enterit;  // the handlers' Return key-downs
+  };
+  const Tapaus tapaukset[] = {
+      {"Return", true, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, {}, {}, 1},
+      {"the keypad's Enter", true, Qt::Key_Enter, QStringLiteral("\r"), Qt::KeypadModifier, {}, {}, 1},
+      {"Return where no key answers", false, Qt::Key_Return, QStringLiteral("\r"), Qt::NoModifier, {}, {}, 4},
+      {"a letter", true, Qt::Key_A, QStringLiteral("a"), Qt::NoModifier, {}, QStringLiteral("AAAA"), 0},
+      {"Backspace", true, Qt::Key_Backspace, QStringLiteral("\b"), Qt::NoModifier, QStringLiteral("abcdef"),
+       QStringLiteral("ab"), 0},
+  };
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    form->setAnswerKeys(t.vastaa_enterillä ? std::function<bool(int, int)>([](int KeyCode, int) {
+      return KeyCode == vk::Return;
+    })
+                                           : nullptr);
+    form->txtNimi.setText(t.alussa);
+    form->txtNimi.setSelStart(int(t.alussa.size()));
+    log().clear();
+    formtesting::holdKey(edit(), t.näppäin, 3, t.teksti, t.muuntimet);
+    EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), t.enterit);
+    EXPECT_EQ(log().count(QStringLiteral("txt.KeyPress 13")), t.enterit);
+    EXPECT_EQ(form->txtNimi.Text(), t.lopussa);
+  }
 }
 
 // A key that a picture box inside a picture box leaves unused goes on to
@@ -198,22 +237,110 @@ TEST_F(KeyboardTest, TypingIntoATextBoxWaitsOutTheNewWindowsHold) {
 }
 
 // A window whose own key handlers take the letters gets what was typed
-// while it held its input also where its keyboard rests on no text box:
-// the keys go as if typed then, to the form's preview and to the control
-// with the keyboard (a choice's letters are its text control's keys).
+// while it held its input also where its keyboard rests on no text box. On
+// its text control the keys go as if typed there (a choice's letters are
+// the keys of its read-only text control); on any other control they go to
+// the form's handlers, so that a held Space never presses a button unseen.
+class frmOmaKirjoitus : public Form {
+public:
+  frmOmaKirjoitus() : Form(QStringLiteral("frmOmaKirjoitus")), txtLukittu(*this), picKenttä(*this), cmdNappi(*this) {
+    Move(0, 0, 6000, 3000);
+    txtLukittu.Move(120, 120, 3000, 300);
+    txtLukittu.setLocked(true);
+    picKenttä.Move(120, 600, 3000, 900);
+    cmdNappi.Move(120, 1700, 1500, 400);
+    for (Control* c : std::initializer_list<Control*>{&txtLukittu, &picKenttä, &cmdNappi}) {
+      c->KeyDown = [c](int& KeyCode, int) { log() << QStringLiteral("%1.KeyDown %2").arg(c->Name()).arg(KeyCode); };
+      c->KeyPress = [c](int& KeyAscii) { log() << QStringLiteral("%1.KeyPress %2").arg(c->Name()).arg(KeyAscii); };
+    }
+    txtLukittu.setName(QStringLiteral("txt"));
+    picKenttä.setName(QStringLiteral("pic"));
+    cmdNappi.setName(QStringLiteral("cmd"));
+    cmdNappi.Click = [] { log() << QStringLiteral("cmd.Click"); };
+    setKeyPreview(true);
+    setTakesTypingItself([] { return true; });
+  }
+  void Form_KeyDown(int& KeyCode, int) override { log() << QStringLiteral("form.KeyDown %1").arg(KeyCode); }
+  void Form_KeyPress(int& KeyAscii) override { log() << QStringLiteral("form.KeyPress %1").arg(KeyAscii); }
+  TextBox txtLukittu;
+  PictureBox picKenttä;
+  CommandButton cmdNappi;
+};
+
 TEST_F(KeyboardTest, AWindowThatTakesTypingItselfGetsWhatWaitedWhereNoBoxHasTheKeyboard) {
+  const QStringList lomakkeelle{QStringLiteral("form.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
+                                QStringLiteral("form.KeyDown 32"), QStringLiteral("form.KeyPress 32")};
+  struct Tapaus {
+    const char* nimi;
+    Control& (*kohde)(frmOmaKirjoitus&);
+    QStringList loki;
+  };
+  const Tapaus tapaukset[] = {
+      {"its text control, read-only",
+       [](frmOmaKirjoitus& f) -> Control& { return f.txtLukittu; },
+       {QStringLiteral("form.KeyDown 65"), QStringLiteral("txt.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
+        QStringLiteral("txt.KeyPress 97"), QStringLiteral("form.KeyDown 32"), QStringLiteral("txt.KeyDown 32"),
+        QStringLiteral("form.KeyPress 32"), QStringLiteral("txt.KeyPress 32")}},
+      {"a picture box", [](frmOmaKirjoitus& f) -> Control& { return f.picKenttä; }, lomakkeelle},
+      {"a button holding the keyboard", [](frmOmaKirjoitus& f) -> Control& { return f.cmdNappi; }, lomakkeelle},
+  };
   form->Hide();
-  form->setTakesTypingItself([] { return true; });
+  for (const Tapaus& t : tapaukset) {
+    SCOPED_TRACE(t.nimi);
+    auto& oma = forms::Load<frmOmaKirjoitus>();
+    setNewWindowInputHold(60000);
+    oma.Show();
+    Control& kohde = t.kohde(oma);
+    kohde.SetFocus();
+    formtesting::typeKey(kohde.widget(), Qt::Key_A, QStringLiteral("a"));
+    formtesting::typeKey(kohde.widget(), Qt::Key_Space, QStringLiteral(" "));
+    log().clear();
+    Päästä_odottaneet();
+    EXPECT_EQ(log(), t.loki);
+    forms::Unload(oma);
+    forms::collectUnloaded();
+  }
+}
+
+// X11 gives a key's repeats as a release and a press of one moment, and Qt
+// does not always mark them: a press of the moment its key came up is a
+// repeat all the same, a press of a later moment a new press.
+TEST_F(KeyboardTest, APressOfTheMomentItsKeyCameUpIsARepeat) {
+  form->setAnswerKeys([](int KeyCode, int) { return KeyCode == vk::Return; });
+  const auto lähetä = [this](QEvent::Type tyyppi, quint64 hetki) {
+    QKeyEvent e(tyyppi, Qt::Key_Return, Qt::NoModifier, 36, 0, 0, QStringLiteral("\r"));
+    e.setTimestamp(hetki);
+    QCoreApplication::sendEvent(edit(), &e);
+  };
+  lähetä(QEvent::KeyPress, 1000);
+  for (quint64 hetki : {1500, 1533, 1566}) {
+    lähetä(QEvent::KeyRelease, hetki);
+    lähetä(QEvent::KeyPress, hetki);
+  }
+  lähetä(QEvent::KeyRelease, 1600);
+  EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), 1) << "held";
+  lähetä(QEvent::KeyPress, 1700);
+  lähetä(QEvent::KeyRelease, 1750);
+  EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), 2) << "pressed again";
+}
+
+// The repeats of a held key that went in behind typing still waiting for
+// the window are key repeats still when their turn comes.
+TEST_F(KeyboardTest, AHeldKeyWaitingBehindTypingKeepsItsRepeats) {
+  form->setAnswerKeys([](int KeyCode, int) { return KeyCode == vk::Return; });
+  form->Hide();
+  form->txtNimi.setText(QString());
   setNewWindowInputHold(60000);
   form->Show();
-  form->picKenttä.SetFocus();
-  for (const QChar c : QStringLiteral("ab"))
-    formtesting::typeKey(form->picKenttä.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  form->txtNimi.SetFocus();
+  formtesting::typeKey(edit(), Qt::Key_A, QStringLiteral("a"));
+  setNewWindowInputHold(0);
+  formtesting::holdKey(edit(), Qt::Key_Return, 3, QStringLiteral("\r"));
+  ASSERT_TRUE(typeahead::pendingFor(form->widget())) << "the keys wait behind the letter";
   log().clear();
   Päästä_odottaneet();
-  EXPECT_EQ(log(), (QStringList{QStringLiteral("form.KeyDown 65"), QStringLiteral("form.KeyPress 97"),
-                                QStringLiteral("pic.KeyPress 65"), QStringLiteral("form.KeyDown 66"),
-                                QStringLiteral("form.KeyPress 98"), QStringLiteral("pic.KeyPress 66")}));
+  EXPECT_EQ(form->txtNimi.Text(), QStringLiteral("A"));
+  EXPECT_EQ(log().count(QStringLiteral("form.KeyDown 13")), 1);
 }
 
 // A key the window system delivers while the handling of a delivered key

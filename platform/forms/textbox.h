@@ -37,6 +37,7 @@ public:
   void setSelText(const QString& text);
 
   void copyPropertiesFrom(const Control& other) override;
+  bool takesText() const override { return true; }
 
   std::function<void()> Change;
 

@@ -1,5 +1,6 @@
 #include "platform/forms/typeahead.h"
 
+#include "platform/forms/control.h"
 #include "platform/forms/keycodes.h"
 #include "platform/forms/startwindow.h"
 
@@ -65,6 +66,13 @@ bool textBox(QWidget* widget) {
   if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) return !plain->isReadOnly();
   if (auto* rich = qobject_cast<QTextEdit*>(widget)) return !rich->isReadOnly();
   return widget->inputMethodQuery(Qt::ImEnabled).toBool();
+}
+
+// A control that is given text, whether or not it takes it now (a
+// read-only text control's keys are its handlers').
+bool textControl(QWidget* widget) {
+  const Control* control = Control::of(widget);
+  return control && control->takesText();
 }
 
 // Typing, not acting: text, the editing and moving keys of a box, Tab.
@@ -151,9 +159,11 @@ void deliver(Waiting& w) {
   // window has come to the front meanwhile.
   QWidget* target = w.window ? w.window->focusWidget() : nullptr;
   // A window whose own keys take the letters has them where no box does:
-  // through the control with its keyboard, as if typed there, else its own.
+  // through its text control with the keyboard, as if typed there, else
+  // its own. A held Space or Return never reaches a button (or a list, a
+  // scroll bar) to act on it unseen.
   const bool own = w.whileHeld && w.window && !textBox(target) && q.ownTyping && q.ownTyping(w.window);
-  if (own && !(target && target->isVisible() && target->isEnabled())) target = w.window;
+  if (own && !(target && target->isVisible() && target->isEnabled() && textControl(target))) target = w.window;
   const bool fits = target && target->isVisible() && (!w.whileHeld || own || textBox(target));
   if (!fits && handedBeneath(w)) return;
   if (stroke(k, QEvent::KeyPress)) {

@@ -7,9 +7,12 @@
 // focus, as if typed just then. A pupil who types her name as soon as the
 // login shows keeps every letter. A window whose own key handlers take the
 // letters (Form::setTakesTypingItself) gets them there where no text box
-// has its keyboard. Keys that act (Return, Escape, Alt and
-// function keys, a key on a button) and clicks are held as before: a key
-// typed for the window underneath never answers this one unseen.
+// has its keyboard: through its text control with the keyboard, else
+// through the window's own handlers, never through a button, a list or a
+// scroll bar that a Space or an arrow would work. Keys that act (Return,
+// Escape, Alt and function keys, a key on a button) and clicks are held as
+// before: a key typed for the window underneath never answers this one
+// unseen. A held key keeps its key repeats' mark through the wait.
 //
 // The keys of a window are one stream: while anything typed into it waits,
 // or is being delivered, a later key goes in behind it, also one that comes

@@ -110,6 +110,7 @@ public:
   // A control array's Load: the page layout, default look and view settings
   // (not the text).
   void copyPropertiesFrom(const Control& other) override;
+  bool takesText() const override { return true; }
 
 protected:
   int ownScaleMode() const override;

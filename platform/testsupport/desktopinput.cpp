@@ -84,6 +84,23 @@ void type(const QString& text) {
   }
 }
 
+void hold(QChar c, int repeats, const std::function<void()>& afterPress) {
+  Qt::KeyboardModifiers modifiers;
+  const int k = keyOfCharacter(c, modifiers);
+  const QString text(c);
+  const auto send = [&](QEvent::Type type, bool repeat) {
+    if (QWindow* window = keyboardWindow()) qt_handleKeyEvent(window, type, k, modifiers, text, repeat, 1);
+    QCoreApplication::processEvents();
+  };
+  send(QEvent::KeyPress, false);
+  if (afterPress) afterPress();
+  for (int i = 0; i < repeats; ++i) {
+    send(QEvent::KeyRelease, true);
+    send(QEvent::KeyPress, true);
+  }
+  send(QEvent::KeyRelease, false);
+}
+
 QWidget* keyboardWidget() {
   QWindow* window = keyboardWindow();
   if (!window) return nullptr;

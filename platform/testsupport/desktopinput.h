@@ -8,6 +8,7 @@
 #include <QString>
 #include <Qt>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,12 @@ void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 void type(const QString& text);
 // One key with its modifiers and the text it gives.
 void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
+
+// The key that types `c` (keyed as type() keys it) held down: its press,
+// `repeats` key repeats (each a release and a press marked as repeats, as
+// X11 gives them) and its release, each to the window that has the
+// keyboard then; `afterPress` runs once the press has been handled.
+void hold(QChar c, int repeats, const std::function<void()>& afterPress = {});
 
 // The widget that the next key goes to, or nullptr.
 QWidget* keyboardWidget();

@@ -14,6 +14,7 @@
 
 #include "engine/dictation/window/mSanelu_kehys.h"
 #include "engine/shell/mSounds.h"
+#include "platform/forms/keycodes.h"
 #include "platform/runtime/messagebox.h"
 
 #include <QTimer>
@@ -54,6 +55,9 @@ Kehysikkuna::Kehysikkuna(const QString& nimi, const QString& tagi)
   // Covers the screen; the desktop cannot resize it.
   makeFullScreen();
   setKeyPreview(true);
+  // Return checks or picks the answer in every exercise window: held down,
+  // it does so once.
+  setAnswerKeys([](int KeyCode, int) { return KeyCode == platform::vk::Return; });
   for (platform::Image* kuva : {&LK_Kaiutin, &LK_Vieras_Nappi, &LK_Koti_Nappi, &OL_Poistu, &OL_Apua, &OL_Ohje,
                                 &OL_Sanakirja, &OL_Lausu, &OL_Palaute, &Play, &Rec_Stop, &OL_Tausta, &LK_tausta})
     kuva->setStretch(true);

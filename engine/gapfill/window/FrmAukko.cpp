@@ -75,6 +75,12 @@ FrmAukko::FrmAukko()
   // text takes no typing but its keys pick the option a letter names: the
   // letters typed as the exercise opens pick it too.
   setTakesTypingItself([this] { return malli_ && malli_->Tila == Aukkotila::Valinta2; });
+  // Return checks a gap or takes the option picked; there the letters a to
+  // e pick the option they name. Held down, each does so once.
+  setAnswerKeys([this](int KeyCode, int) {
+    const bool valinta = malli_ && malli_->Tila == Aukkotila::Valinta2;
+    return KeyCode == platform::vk::Return || (valinta && KeyCode >= 'A' && KeyCode <= 'E');
+  });
   setShowInTaskbar(false);
   setControlBox(false);
   picCaptionBar.setBackColor(0x008080FF);

@@ -1,6 +1,7 @@
 #include "engine/toolbar/bars/Palkkilomake.h"
 
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/twips.h"
 
 namespace {
@@ -26,6 +27,9 @@ void Valmistele(platform::PictureBox& palkki, const QString& nimi, Palkki_ikkuna
 Palkkilomake::Palkkilomake(const QString& nimi) : Form(nimi), picPalkki(*this), picCaptionBar(*this) {
   Valmistele(picPalkki, mVxPalkkiKoodi::Palkin_nimi, *this);
   Valmistele(picCaptionBar, mVxPalkkiKoodi::Otsikkopalkin_nimi, *this);
+  // Return checks the answers of the exercise windows (in a menu it opens
+  // the exercise): held down, it does so once.
+  setAnswerKeys([](int KeyCode, int) { return KeyCode == platform::vk::Return; });
 }
 
 void Palkkilomake::closeFromDesktop() { mVxPalkkiKoodi::Suorita_painike(mVxPalkkiKoodi::Otsikkopalkki, 3, *this); }

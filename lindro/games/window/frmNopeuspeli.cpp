@@ -19,6 +19,7 @@
 #include "lindro/pictureword/mKuvasana.h"
 #include "platform/drawing/widgetregion.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/keycodes.h"
 #include "platform/forms/twips.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/text/random.h"
@@ -59,6 +60,18 @@ QImage Pallukkakuva() {
   return kuva;
 }
 
+// The tile a letter key presses (its character or its key code).
+int Näppäimen_pallukka(int merkki) {
+  switch (merkki) {
+    case 'h': case 'H': return 0;
+    case 't': case 'T': return 1;
+    case 'r': case 'R': return 2;
+    case 'd': case 'D': return 3;
+    case 'v': case 'V': return 4;
+    default: return -1;
+  }
+}
+
 }  // namespace
 
 frmNopeuspeli::frmNopeuspeli()
@@ -85,6 +98,11 @@ void frmNopeuspeli::Rakenna_näkymä() {
   setControlBox(false);
   setShowInTaskbar(false);
   setKeyPreview(true);
+  // Return checks the words; while the game runs a tile's letter presses
+  // the tile. Held down, each does so once.
+  setAnswerKeys([this](int KeyCode, int) {
+    return KeyCode == platform::vk::Return || (Peli.Peli_käynnissä && Näppäimen_pallukka(KeyCode) >= 0);
+  });
   setAutoRedraw(true);
   setCaption(QStringLiteral(" Nopeuspeli"));
   // Whenever the window is active again, or a click fell on a bar, the
@@ -384,19 +402,6 @@ void frmNopeuspeli::PicNappi_MouseDown(int Index, float X, float Y) {
 void frmNopeuspeli::PicNappi_MouseUp(int Index) {
   if (Peli.Peli_käynnissä) Piirrä_pallukka(Index, 1);
 }
-
-namespace {
-int Näppäimen_pallukka(int merkki) {
-  switch (merkki) {
-    case 'h': case 'H': return 0;
-    case 't': case 'T': return 1;
-    case 'r': case 'R': return 2;
-    case 'd': case 'D': return 3;
-    case 'v': case 'V': return 4;
-    default: return -1;
-  }
-}
-}  // namespace
 
 void frmNopeuspeli::Paina_pallukkaa(int KeyAscii) {
   // Lower case only: with Shift or Caps Lock nothing is pressed.
