@@ -135,8 +135,8 @@ fi
 click() { session "$work/pointer" "$@"; }
 # A keyboard and a mouse resting on the seat, as on any machine: wtype's
 # own keyboards and the clicks' pointers come and go with each call, a seat
-# left without a keyboard gives no window the keys, and one whose pointer
-# goes away after each click has Qt draw the window whole anew each time.
+# left without a keyboard gives no window the keys, and a pointer that goes
+# away after each click hid a box that showed none of its typing.
 if [ -n "$clicks" ]; then
   session wtype -s 3600000 >/dev/null 2>&1 & echo $! >"$work/keyboard.pid"
   session "$work/pointer" rest >/dev/null 2>&1 & echo $! >"$work/mouse.pid"
