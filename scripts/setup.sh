@@ -15,9 +15,11 @@ packages=(
   clang libclang-rt-14-dev
   openbox libx11-dev libxtst-dev gdb
   # a Wayland desktop for scripts/wayland-check.sh: a headless compositor
-  # with its X server, Qt's Wayland platform, keys, and the clients that
-  # click and hand out activation tokens
-  sway xwayland qt6-wayland wtype libwayland-dev wayland-protocols
+  # with its X server, Qt's Wayland platform, keys, the clients that click
+  # and hand out activation tokens, and the screen's pixels
+  sway xwayland qt6-wayland wtype libwayland-dev wayland-protocols grim
+  # Qt's hook on the window system's events (platform/forms/blockedkeys.cpp)
+  qt6-base-private-dev
   # the register share that drops mid-session (concurrency/; skipped
   # where the machine has no FUSE)
   sshfs openssh-server

@@ -17,9 +17,12 @@
 # feedback and progress report, and Lindro's screen help, stand over their
 # windows the same way, the feedback and the report again after a click on
 # the window beside them; natively the main menus are full screen again
-# after an exercise. Without sway and Xwayland it says so and skips (exit
-# 77). sway refuses root: as root the desktop and the programs run as the
-# user `nobody`.
+# after an exercise. On a desktop that only marks a window asking for the
+# keys (sway's default), Lindro's letters typed as an exercise opens stand
+# in its box once its screen help (and the no-sound notice before it) is
+# closed, and later typing shows in the box without a click. Without sway
+# and Xwayland it says so and skips (exit 77). sway refuses root: as root
+# the desktop and the programs run as the user `nobody`.
 set -uo pipefail
 dist=$(cd "${1:?dist folder}" && pwd); shift
 here=$(cd "$(dirname "$0")" && pwd)
@@ -44,7 +47,7 @@ if [ $# -ne 2 ] || ! [[ $2 =~ ^(native|xwayland)$ ]]; then
 fi
 programs=("$1"); ways=("$2")
 
-for tool in sway swaymsg Xwayland python3; do
+for tool in sway swaymsg Xwayland python3 grim; do
   command -v "$tool" >/dev/null || { echo "wayland-check: skipped, $tool is not installed (scripts/setup.sh)"; exit 77; }
 done
 [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/libqwayland-generic.so ] || ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
@@ -130,9 +133,14 @@ if command -v wayland-scanner >/dev/null && command -v cc >/dev/null && command 
     clicks=yes
 fi
 click() { session "$work/pointer" "$@"; }
-# A keyboard resting on the seat, as on any machine: wtype's own come and
-# go with each call, and a seat left without one gives no window the keys.
-if [ -n "$clicks" ]; then session wtype -s 3600000 >/dev/null 2>&1 & echo $! >"$work/keyboard.pid"; fi
+# A keyboard and a mouse resting on the seat, as on any machine: wtype's
+# own keyboards and the clicks' pointers come and go with each call, a seat
+# left without a keyboard gives no window the keys, and a pointer that goes
+# away after each click hid a box that showed none of its typing.
+if [ -n "$clicks" ]; then
+  session wtype -s 3600000 >/dev/null 2>&1 & echo $! >"$work/keyboard.pid"
+  session "$work/pointer" rest >/dev/null 2>&1 & echo $! >"$work/mouse.pid"
+fi
 # wtype's first key of a call is lost: a Shift goes first.
 type_text() { session wtype -k Shift_L "$1"; sleep 0.4; }
 press() { session wtype -k Shift_L -k "$1"; sleep 0.4; }
@@ -233,7 +241,74 @@ screen_help_over_exercise() {
   read_over_then_close "the screen help" "Näytön ohje" "$exercise_win"
   click 44 740; sleep 2
   menu_full_screen_again
+  typed_as_exercises_open
   stop_program
+}
+
+# Lindro, from its section menu, on a desktop that only marks a window that
+# asks for the keys (sway's default): natively the keys stay with the
+# full-screen exercise under its screen help and its no-sound notice.
+# Exercise 13 with "bil" typed as it opens: once the help is closed its gap
+# holds it, and the other three answers bring the end feedback. Exercise
+# 10 with "hej" typed as it opens: after the notice and the help the first
+# box shows it, and bursts typed later show without a click.
+typed_as_exercises_open() {
+  msg focus_on_window_activation urgent
+  click 600 615; type_text bil
+  if wait_named "Näytön ohje"; then
+    click 500 400 248 586; sleep 1
+    press Return
+    for word in Bilen hundar Hundarna; do type_text "$word"; press Return; done
+    for _ in $(seq 60); do windows "$app" | grep -q "Loppupalaute" && break; sleep 0.1; done
+    windows "$app" | grep -q "Loppupalaute"
+    check "exercise 13: 'bil' typed as it opened under its screen help stands in its gap (the end feedback came)" $?
+  else
+    check "exercise 13's screen help opens" 1
+  fi
+  # The exercise's back button brings the end feedback too; the feedback's
+  # own back button ends the exercise.
+  if ! windows "$app" | grep -q "Loppupalaute"; then
+    click 44 740
+    for _ in $(seq 30); do windows "$app" | grep -q "Loppupalaute" && break; sleep 0.1; done
+  fi
+  windows "$app" | grep -q "Loppupalaute" && click 600 400 248 548
+  sleep 2
+  click 967 513; type_text hej
+  if wait_named "Ilmoitus"; then click 500 380 710 424; else check "exercise 10's no-sound notice opens" 1; fi
+  if wait_named "Näytön ohje"; then
+    click 500 400 248 586; sleep 2
+    local before after burst
+    before=$(letters_in_first_box)
+    check "exercise 10: 'hej' typed as it opened stands in its first box after the notice and the help ($before)" \
+      "$([ "$before" -gt 150 ]; echo $?)"
+    for burst in abc def; do
+      sleep 2; type_text " $burst"; sleep 1
+      after=$(letters_in_first_box)
+      check "exercise 10: ' $burst' typed 2 s later shows in the box without a click ($before -> $after)" \
+        "$([ "$after" -gt $((before + 150)) ]; echo $?)"
+      before=$after
+    done
+  else
+    check "exercise 10's screen help opens" 1
+  fi
+  click 44 740; sleep 2
+  msg focus_on_window_activation focus
+}
+
+# The dark pixels in the first answer box of Lindro's dictation, as the
+# desktop shows it: the letters in it.
+letters_in_first_box() {
+  session grim -t ppm -g "380,52 620x36" - | python3 -c '
+import sys
+data = sys.stdin.buffer.read()
+fields, at = [], 0
+while len(fields) < 4:
+    while data[at:at + 1].isspace(): at += 1
+    end = at
+    while not data[end:end + 1].isspace(): end += 1
+    fields.append(data[at:end]); at = end
+pixels = data[at + 1:]
+print(sum(1 for i in range(0, len(pixels) - 2, 3) if pixels[i] + pixels[i + 1] + pixels[i + 2] < 200))'
 }
 
 # Starts the program anew, for a new pupil, and waits for its window named NAME.

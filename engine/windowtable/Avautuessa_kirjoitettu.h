@@ -110,11 +110,13 @@ inline Laatikossa Odottaneiden_jälkeen(platform::Form& f, const Ensimmäinen_la
 }
 
 // The no-sound notice as a window on the screen: the pupil types `kirjaimet`
-// into it in its first moment, then it is answered with its button.
+// into it in its first moment, then it is answered with its button. With
+// `alle` the desktop leaves the keyboard with the window under the notice
+// (natively on Wayland), and the letters are addressed to that one.
 class Kirjoitettu_ilmoitukseen : public platform::MessageBoxService {
 public:
-  explicit Kirjoitettu_ilmoitukseen(QString kirjaimet)
-      : kirjaimet_(std::move(kirjaimet)), testattu_(platform::messageBoxService()) {
+  explicit Kirjoitettu_ilmoitukseen(QString kirjaimet, bool alle = false)
+      : kirjaimet_(std::move(kirjaimet)), alle_(alle), testattu_(platform::messageBoxService()) {
     platform::setMessageBoxService(this);
   }
   ~Kirjoitettu_ilmoitukseen() override { platform::setMessageBoxService(testattu_); }
@@ -125,8 +127,12 @@ public:
     QTimer::singleShot(0, [this] {
       auto* laatikko = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (!laatikko) return;
-      testsupport::desktop::activate(laatikko);
-      testsupport::desktop::type(kirjaimet_);
+      if (alle_) {
+        testsupport::desktop::typeInto(laatikko->parentWidget(), kirjaimet_);
+      } else {
+        testsupport::desktop::activate(laatikko);
+        testsupport::desktop::type(kirjaimet_);
+      }
       laatikko->buttons().value(0)->click();
     });
     return näytöllä_.showMessage(request);
@@ -136,6 +142,7 @@ public:
 
 private:
   QString kirjaimet_;
+  bool alle_;
   platform::MessageBoxService* testattu_;
   platform::QtMessageBoxes näytöllä_;
 };

@@ -34,6 +34,9 @@ struct Avautuva {
   std::function<Ensimmäinen_laatikko()> laatikko;
   // What the box holds of "bor".
   const char* odotettu = "bor";
+  // Natively on Wayland the desktop may leave the keyboard with the exercise
+  // under the notice: the letter is addressed to it.
+  bool alla = false;
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -57,7 +60,7 @@ TEST_P(Avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(polku));
   const Ensimmäinen_laatikko laatikko = a.laatikko();
   std::optional<Kirjoitettu_ilmoitukseen> ilmoitukseen;
-  if (a.ilmoitus) ilmoitukseen.emplace(u"r"_s);
+  if (a.ilmoitus) ilmoitukseen.emplace(u"r"_s, a.alla);
   QString kentässä, ennen_avausta;
   bool auki = false;
   Kun_ikkuna_on_auki([&](platform::Form& f) {
@@ -71,6 +74,9 @@ TEST_P(Avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
     const Laatikossa l = Odottaneiden_jälkeen(f, laatikko);
     ennen_avausta = l.ennen_avausta;
     kentässä = l.avattuna;
+    // Its controls draw into its own window, also after the notice over it.
+    for (platform::Control* c : f.Controls())
+      EXPECT_FALSE(c->widget() && c->widget()->internalWinId()) << c->widget()->metaObject()->className();
     dynamic_cast<Palkki_ikkuna&>(f).ppPalaa();
   });
   // Every window that comes up holds its input until the test ends the
@@ -100,6 +106,7 @@ const Avautuva Avautuvat[] = {
     {"lausesanelu_ilmoituksen_alussa", 7, true, Sanelun_kenttä},
     {"sanasanelu", 15, false, Sanelun_kenttä},
     {"sanasanelu_ilmoituksen_alussa", 15, true, Sanelun_kenttä},
+    {"sanasanelu_ilmoituksen_alla", 15, true, Sanelun_kenttä, "bor", true},
     {"ristikko", 9, false, Ristikon_sana},
 };
 INSTANTIATE_TEST_SUITE_P(Pelvio3, Avautuessa_kirjoitettu, testing::ValuesIn(Avautuvat),

@@ -48,6 +48,9 @@ struct Avautuva {
   std::function<Ensimmäinen_laatikko()> laatikko;
   // What the box holds of "bor".
   const char* odotettu = "bor";
+  // Natively on Wayland the desktop may leave the keyboard with the exercise
+  // under the notice and the screen help: the letters are addressed to it.
+  bool alla = false;
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -64,12 +67,17 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   // moment: all that is typed meanwhile is typed in a first moment.
   Uuden_ikkunan_pito pito(60000);
   std::optional<Kirjoitettu_ilmoitukseen> ilmoitukseen;
-  if (ilmoitus) ilmoitukseen.emplace(u"b"_s);
+  if (ilmoitus) ilmoitukseen.emplace(u"b"_s, a.alla);
   const QString ohjeeseen = a.hetki == Hetki::Ruudun_ohje ? u"bor"_s : ilmoitus ? u"or"_s : QString();
-  testsupport::ModalAnswerer ohje(Näytön_ohje, [&ohjeeseen](platform::Form& f) {
+  testsupport::ModalAnswerer ohje(Näytön_ohje, [&ohjeeseen, &a](platform::Form& f) {
     if (!ohjeeseen.isEmpty()) {
-      työpöytä::activate(f.widget());
-      työpöytä::type(ohjeeseen);
+      if (a.alla) {
+        auto* harjoitus = dynamic_cast<platform::Form*>(mVxPalkkiKutsut::Aktiivinen_harjoitusformi());
+        työpöytä::typeInto(harjoitus ? harjoitus->widget() : nullptr, ohjeeseen);
+      } else {
+        työpöytä::activate(f.widget());
+        työpöytä::type(ohjeeseen);
+      }
       // Its moment passes while the exercise under it is still coming up.
       platform::setNewWindowInputHold(0);
       QDeadlineTimer raja(2000);
@@ -97,6 +105,9 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
         const avautuessa_kirjoitettu::Laatikossa l = avautuessa_kirjoitettu::Odottaneiden_jälkeen(f, laatikko);
         ennen_avausta = l.ennen_avausta;
         kentässä = l.avattuna;
+        // Its controls draw into its own window, also after the notice over it.
+        for (platform::Control* c : f.Controls())
+          EXPECT_FALSE(c->widget() && c->widget()->internalWinId()) << c->widget()->metaObject()->className();
         dynamic_cast<Palkki_ikkuna&>(f).ppPalaa();
       });
   Vapauta(valikko->Nappi(a.nappi));
@@ -159,6 +170,8 @@ const Avautuva Avautuvat[] = {
     {"ristikko_ikkunan_alussa", 1, 9, Hetki::Ikkuna, Ristikon_sana},
     {"valinta_ohjeen_alussa", 1, 14, Hetki::Ruudun_ohje, Valittu_vaihtoehto, "b"},
     {"valinta_ikkunan_alussa", 1, 14, Hetki::Ikkuna, Valittu_vaihtoehto, "b"},
+    {"taydenna_teksti_ohjeen_alla", 1, 13, Hetki::Ruudun_ohje, Ensimmäinen_aukko, "bor", true},
+    {"lausesanelu_ilmoituksen_ja_ohjeen_alla", 1, 10, Hetki::Ilmoitus_ja_ruudun_ohje, Sanelun_kenttä, "bor", true},
 };
 INSTANTIATE_TEST_SUITE_P(Lindro, Lindron_avautuessa_kirjoitettu, testing::ValuesIn(Avautuvat),
                          [](const testing::TestParamInfo<Avautuva>& i) { return std::string(i.param.nimi); });

@@ -1,8 +1,10 @@
 #include "platform/forms/blockedkeys.h"
 
+#include "platform/forms/eventrouting.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formwidget.h"
 #include "platform/forms/startwindow.h"
+#include "platform/forms/windowroles.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
@@ -134,21 +136,92 @@ BlockedKeys* filter = nullptr;
 
 }  // namespace
 
-void follow() {
-  if (filter || !qApp || QGuiApplication::platformName() != QStringLiteral("xcb")) return;
-  filter = new BlockedKeys;
-  qApp->installNativeEventFilter(filter);
-}
-
-bool pending() { return filter && filter->pending(); }
-
-}  // namespace platform::blockedkeys
-
-#else
-
-namespace platform::blockedkeys {
-void follow() {}
-bool pending() { return false; }
 }  // namespace platform::blockedkeys
 
 #endif
+
+#if defined(ORVI_HAVE_QT_WINDOW_SYSTEM_EVENTS)
+#include <QtGui/qpa/qwindowsysteminterface_p.h>
+
+#include <QHash>
+
+namespace platform::blockedkeys {
+
+namespace {
+
+using WindowSystem = QWindowSystemInterfacePrivate;
+
+// Qt drops the keys of a window that a modal one blocks before any widget
+// sees them; natively on Wayland the desktop may leave the keyboard there
+// (blockedkeys.h), and the letters typed as an exercise opened under its
+// screen help were lost. Addressed to the modal window in its first moment,
+// they wait there and go to the box they were typed for (typeahead.h).
+class KeysForTheModal : public QWindowSystemEventHandler {
+public:
+  bool sendEvent(WindowSystem::WindowSystemEvent* event) override {
+    if (event->type == WindowSystem::Key) readdress(*static_cast<WindowSystem::KeyEvent*>(event));
+    return QWindowSystemEventHandler::sendEvent(event);
+  }
+
+private:
+  void readdress(WindowSystem::KeyEvent& key) {
+    if (key.keyType != QEvent::KeyPress && key.keyType != QEvent::KeyRelease) return;
+    const quint32 id = key.nativeScanCode ? key.nativeScanCode : quint32(key.key);
+    QWindow* to = nullptr;
+    if (key.keyType == QEvent::KeyPress && !key.repeat) {
+      // A new stroke: its repeats and its release go where it went.
+      to = modalComingUpOver(key.nullWindow() ? QGuiApplication::focusWindow() : key.window.data());
+      if (to) down_.insert(id, to);
+      else down_.remove(id);
+    } else if (const auto down = down_.constFind(id); down != down_.cend()) {
+      to = down.value();
+      if (key.keyType == QEvent::KeyRelease) down_.remove(id);
+    }
+    if (!to) return;
+    key.window = to;
+    key.flags &= ~WindowSystem::WindowSystemEvent::NullWindow;
+  }
+
+  // The modal window that blocks `addressed` and still holds its input.
+  static QWindow* modalComingUpOver(QWindow* addressed) {
+    QWidget* modal = desktop::blockerOf(desktop::widgetOf(addressed));
+    if (!modal || !modal->windowHandle() || !EventRouting::holdsInput(modal)) return nullptr;
+    return modal->windowHandle();
+  }
+
+  // Where each key that went down was sent, until it comes up.
+  QHash<quint32, QPointer<QWindow>> down_;
+};
+
+}  // namespace
+
+}  // namespace platform::blockedkeys
+
+#endif
+
+namespace platform::blockedkeys {
+
+void follow() {
+  if (!qApp) return;
+#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
+  if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+    if (!filter) qApp->installNativeEventFilter(filter = new BlockedKeys);
+    return;
+  }
+#endif
+#if defined(ORVI_HAVE_QT_WINDOW_SYSTEM_EVENTS)
+  static KeysForTheModal* hook = nullptr;
+  if (!hook && QGuiApplication::platformName() != QStringLiteral("xcb"))
+    WindowSystem::installWindowSystemEventHandler(hook = new KeysForTheModal);
+#endif
+}
+
+bool pending() {
+#if defined(ORVI_HAVE_XCB) && QT_CONFIG(xcb)
+  return filter && filter->pending();
+#else
+  return false;
+#endif
+}
+
+}  // namespace platform::blockedkeys

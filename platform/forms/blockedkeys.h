@@ -1,6 +1,6 @@
 #pragma once
-// Where keys are re-addressed on X11, before Qt reads them: keys typed for
-// a modal form in its first moment, and keys addressed to a start window
+// Where keys are re-addressed before Qt reads them: keys typed for a modal
+// window in its first moment, and on X11 keys addressed to a start window
 // that has gone (startwindow.h), which go to the form it passed its typing
 // on to.
 //
@@ -12,10 +12,17 @@
 // has the keyboard and then come again, in the order typed, addressed to
 // it (where its own hold keeps them for its box, typeahead.h). Keys that
 // reach a start window still up are left to its hand-over.
+//
+// Elsewhere (Wayland) the desktop may never move the keyboard there (sway
+// only marks a window that opens over a full-screen one): a key typed in
+// the first moment of a modal form or message box, addressed to a window
+// it blocks, is addressed to it as Qt takes the key from the window
+// system's queue (Qt's hook on those events, in its private header), and
+// so are that key's repeats and its release.
 
 namespace platform::blockedkeys {
 
-// Installs the watch once; a no-op off X11.
+// Installs the watch once.
 void follow();
 
 // Keys are waiting for a form to take the keyboard (for tests).

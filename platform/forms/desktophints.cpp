@@ -1,5 +1,6 @@
 #include "platform/forms/desktophints.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
@@ -76,12 +77,19 @@ bool askFullScreenAgain(QWidget* window) {
   return true;
 }
 
+void makeNative(QWidget* window) {
+  if (!window || window->windowHandle()) return;
+  // Once set, no window of the program gives its siblings windows.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  window->winId();
+}
+
 void nameKind(QWidget* window) {
   const int kind = kindOf(window);
   QWindow* handle = window->windowHandle();
   if ((handle ? handle->property(kindProperty).toInt() : 0) == kind) return;
   if (!handle) {
-    window->winId();
+    makeNative(window);
     handle = window->windowHandle();
   }
   handle->setProperty(kindProperty, kind == 0 ? QVariant() : QVariant(kind));

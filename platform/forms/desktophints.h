@@ -27,6 +27,14 @@ namespace platform::desktop {
 // window is made with its size.
 void nameKind(QWidget* window);
 
+// Makes the window system's window of the window `window` where it has
+// none yet, and of it only. Qt would make one for every other child of the
+// window's parent as well (the controls of the form a message box opens
+// over), and natively on Wayland a control with a window of its own no
+// longer shows what changes in it: what the pupil types into an answer box
+// after a notice shows only when the whole form is drawn again (a click).
+void makeNative(QWidget* window);
+
 // Asks the desktop to show `window` full screen when it is shown, where a
 // program cannot keep a place and size of its own against the desktop
 // (Wayland): the desktop then neither moves it nor sizes it, nor draws a

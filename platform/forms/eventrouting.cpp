@@ -175,6 +175,11 @@ public:
     static QHash<const QWidget*, BoxHold> held;
     return held;
   }
+  static bool holds(const QWidget* window) {
+    if (auto* form = dynamic_cast<const FormWidget*>(window)) return form->form().holdsInput();
+    const auto box = boxes().constFind(window);
+    return box != boxes().cend() && box.value().holds();
+  }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -276,11 +281,6 @@ private:
     return true;
   }
 
-  static bool holds(const QWidget* window) {
-    if (auto* form = dynamic_cast<const FormWidget*>(window)) return form->form().holdsInput();
-    const auto box = boxes().constFind(window);
-    return box != boxes().cend() && box.value().holds();
-  }
   // A key belongs to the window it went down in until it comes up: its
   // repeats and its release elsewhere are dropped, and so are those of a
   // press that was held or not seen. Buttons act when Space or Return comes
@@ -343,6 +343,8 @@ void EventRouting::holdInputWhileAppearing(QWidget* window) {
   InputHold::boxes().insert(window, {});
   QObject::connect(window, &QObject::destroyed, [window] { InputHold::boxes().remove(window); });
 }
+
+bool EventRouting::holdsInput(const QWidget* window) { return InputHold::holds(window); }
 
 void EventRouting::detach(QWidget* widget) {
   owners().remove(widget);

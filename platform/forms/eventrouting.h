@@ -29,6 +29,8 @@ public:
   // does: a key typed ahead (the Return after the click that asked the
   // question) never answers it unseen. Before its show.
   static void holdInputWhileAppearing(QWidget* window);
+  // The window (a form or such a box) holds its input now.
+  static bool holdsInput(const QWidget* window);
 
   // Manual drag and drop.
   static void beginDrag(Control& source);

@@ -540,27 +540,46 @@ public:
   TextBox txtVastaus;
 };
 
+// Natively on Wayland the desktop may leave the keyboard with the window
+// under the instruction, which that one blocks: the letters typed in the
+// instruction's first moment go into that window's box all the same.
 TEST(TypeAhead, WhatAWindowOpeningByItselfHoldsForLackOfABoxGoesToTheWindowUnderIt) {
-  formtesting::reset();
-  const auto kirjoita = [](QWidget* w, const QString& kirjaimet) {
-    for (const QChar c : kirjaimet) formtesting::typeKey(w, Qt::Key_A + (c.unicode() - u'a'), QString(c));
+  using Kirjoitus = std::function<void(frmAvautuva&, frmOhjeikkuna&, const QString&)>;
+  struct Näppäimistö {
+    const char* missä;
+    Kirjoitus kirjoita;
   };
-  auto& ikkuna = forms::Load<frmAvautuva>();
-  ikkuna.ohjeessa = [&kirjoita](frmOhjeikkuna& ohje) {
-    ohje.picOhje.SetFocus();
-    kirjoita(ohje.picOhje.widget(), QStringLiteral("ab"));
-    // The instruction's moment passes; the window under it is still coming up.
-    setNewWindowInputHold(0);
-    QDeadlineTimer raja(3000);
-    while (typeahead::pendingFor(ohje.widget()) && !raja.hasExpired())
-      QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
-    kirjoita(ohje.picOhje.widget(), QStringLiteral("x"));
-    forms::Unload(ohje);
+  const Näppäimistö rivit[] = {
+      {"with the instruction",
+       [](frmAvautuva&, frmOhjeikkuna& ohje, const QString& kirjaimet) {
+         ohje.picOhje.SetFocus();
+         for (const QChar c : kirjaimet)
+           formtesting::typeKey(ohje.picOhje.widget(), Qt::Key_A + (c.unicode() - u'a'), QString(c));
+       }},
+      {"left with the window under it",
+       [](frmAvautuva& ikkuna, frmOhjeikkuna&, const QString& kirjaimet) {
+         testsupport::desktop::typeInto(ikkuna.widget(), kirjaimet);
+       }},
   };
-  setNewWindowInputHold(60000);
-  ikkuna.Show();
-  Päästä_odottaneet();
-  EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
+  for (const Näppäimistö& rivi : rivit) {
+    SCOPED_TRACE(rivi.missä);
+    formtesting::reset();
+    auto& ikkuna = forms::Load<frmAvautuva>();
+    ikkuna.ohjeessa = [&rivi, &ikkuna](frmOhjeikkuna& ohje) {
+      rivi.kirjoita(ikkuna, ohje, QStringLiteral("ab"));
+      // The instruction's moment passes; the window under it is still coming up.
+      setNewWindowInputHold(0);
+      QDeadlineTimer raja(3000);
+      while (typeahead::pendingFor(ohje.widget()) && !raja.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 10);
+      rivi.kirjoita(ikkuna, ohje, QStringLiteral("x"));
+      forms::Unload(ohje);
+    };
+    setNewWindowInputHold(60000);
+    ikkuna.Show();
+    Päästä_odottaneet();
+    EXPECT_EQ(ikkuna.txtVastaus.Text(), QStringLiteral("ab"));
+  }
   formtesting::reset();
 }
 

@@ -3,6 +3,9 @@
 #include "platform/forms/qtmessageboxes.h"
 
 #include "platform/forms/form.h"
+#include "platform/forms/formtesting.h"
+#include "platform/forms/picturebox.h"
+#include "platform/forms/textbox.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -160,6 +163,39 @@ TEST(QtMessageBoxHold, AReturnTypedAheadDoesNotAnswerTheQuestion) {
     EXPECT_EQ(result, row.result);
     EXPECT_EQ(stayed, row.hold != 0);
   }
+}
+
+// A box that opens over a form leaves the form's controls drawing into the
+// form's own window: a control given a window of its own (natively on
+// Wayland, a surface) shows what is typed into it only when the whole form
+// is drawn again.
+class frmBoxinAlla : public Form {
+public:
+  frmBoxinAlla() : Form(u"frmBoxinAlla"_s), txtVastaus(*this), picPaneeli(*this) {
+    Move(0, 0, 6000, 4000);
+    txtVastaus.Move(120, 120, 3000, 300);
+    picPaneeli.Move(120, 600, 3000, 1500);
+  }
+  TextBox txtVastaus;
+  PictureBox picPaneeli;
+};
+
+TEST(QtMessageBoxOverAForm, GivesNoControlOfTheFormAWindowOfItsOwn) {
+  formtesting::reset();
+  auto& alla = forms::Load<frmBoxinAlla>();
+  alla.Show();
+  QtMessageBoxes boxes;
+  QWidget* omistaja = nullptr;
+  QTimer::singleShot(0, [&omistaja] {
+    omistaja = QApplication::activeModalWidget()->parentWidget();
+    qobject_cast<QMessageBox*>(QApplication::activeModalWidget())->button(QMessageBox::Ok)->click();
+  });
+  boxes.showMessage({u"Tämä tietokone ei soita ääniä."_s, msgbox::OkOnly, u"Ilmoitus"_s});
+  QTimer::singleShot(0, [] { qobject_cast<QInputDialog*>(QApplication::activeModalWidget())->reject(); });
+  boxes.showInput({u"Anna nimesi:"_s, u"Nimi"_s, QString()});
+  EXPECT_EQ(omistaja, alla.widget());
+  for (Control* c : alla.Controls()) EXPECT_FALSE(c->widget()->internalWinId()) << c->widget()->metaObject()->className();
+  formtesting::reset();
 }
 
 }  // namespace

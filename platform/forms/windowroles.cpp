@@ -52,11 +52,11 @@ void belongTo(QWidget* window, QWidget* owner) {
   if (!window) return;
   QWidget* top = topLevel(owner);
   if (top == window) top = nullptr;
-  if (!window->windowHandle()) window->winId();
+  makeNative(window);
   QWindow* handle = window->windowHandle();
   QWindow* parent = nullptr;
   if (top) {
-    if (!top->windowHandle()) top->winId();
+    makeNative(top);
     parent = top->windowHandle();
     // A window never belongs to one that belongs to it.
     if (within(parent, handle)) parent = nullptr;

@@ -9,6 +9,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#if defined(ORVI_HAVE_QT_WINDOW_SYSTEM_EVENTS)
+#include <QtGui/qpa/qwindowsysteminterface.h>
+#endif
+
 // The window system's entry points that Qt's own test library drives
 // (exported by QtGui).
 QT_BEGIN_NAMESPACE
@@ -99,6 +103,27 @@ void hold(QChar c, int repeats, const std::function<void()>& afterPress) {
     send(QEvent::KeyPress, true);
   }
   send(QEvent::KeyRelease, false);
+}
+
+void typeInto(QWidget* window, const QString& text) {
+  QWindow* handle = window ? window->window()->windowHandle() : nullptr;
+  if (!handle) return;
+  for (const QChar c : text) {
+    Qt::KeyboardModifiers modifiers;
+    const int k = keyOfCharacter(c, modifiers);
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+#if defined(ORVI_HAVE_QT_WINDOW_SYSTEM_EVENTS)
+      // Queued as a platform queues it: the forms re-address keys as Qt
+      // takes them from the queue (qt_handleKeyEvent passes it by).
+      QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::AsynchronousDelivery>(handle, type, k, modifiers,
+                                                                                           QString(c));
+      QWindowSystemInterface::flushWindowSystemEvents();
+#else
+      qt_handleKeyEvent(handle, type, k, modifiers, QString(c), false, 1);
+#endif
+    }
+    QCoreApplication::processEvents();
+  }
 }
 
 QWidget* keyboardWidget() {

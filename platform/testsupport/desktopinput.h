@@ -27,6 +27,10 @@ void click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton);
 // Keys into the window that has the keyboard: each character of `text` is
 // a press and a release, keyed as keyburst.h keys them.
 void type(const QString& text);
+// The same keys addressed to the window of `window`, whichever window Qt
+// takes for the active one: natively on Wayland the desktop may leave the
+// keyboard with a window that a modal one blocks.
+void typeInto(QWidget* window, const QString& text);
 // One key with its modifiers and the text it gives.
 void key(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier, const QString& text = {});
 

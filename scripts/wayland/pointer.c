@@ -1,5 +1,7 @@
 /* A click of the left button at X,Y of a 1024x768 output, as a mouse gives
-   it: pointer clicks <x> <y> [<x> <y>...] (each a move, a press, a release). */
+   it: pointer clicks <x> <y> [<x> <y>...] (each a move, a press, a release).
+   pointer rest: a mouse that rests on the seat until it is ended, as on any
+   machine, so that the seat keeps a pointer between the clicks. */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -35,13 +37,17 @@ static uint32_t now(void) {
 
 int main(int argc, char **argv) {
   struct wl_display *display = wl_display_connect(NULL);
-  if (!display || argc < 3 || argc % 2 == 0) return 1;
+  const int rest = argc == 2 && !strcmp(argv[1], "rest");
+  if (!display || (!rest && (argc < 3 || argc % 2 == 0))) return 1;
   struct wl_registry *registry = wl_display_get_registry(display);
   wl_registry_add_listener(registry, &listener, NULL);
   wl_display_roundtrip(display);
   if (!manager) return 2;
   struct zwlr_virtual_pointer_v1 *pointer = zwlr_virtual_pointer_manager_v1_create_virtual_pointer(manager, seat);
   wl_display_roundtrip(display);
+  if (rest)
+    while (wl_display_dispatch(display) != -1) {
+    }
   for (int i = 1; i + 1 < argc; i += 2) {
     zwlr_virtual_pointer_v1_motion_absolute(pointer, now(), (uint32_t)atoi(argv[i]), (uint32_t)atoi(argv[i + 1]), 1024, 768);
     zwlr_virtual_pointer_v1_frame(pointer);
