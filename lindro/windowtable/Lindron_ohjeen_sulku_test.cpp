@@ -2,13 +2,18 @@
 // the pupil closes it, leaves the exercise ready: the dictation's first box
 // takes the typing, also when a help page came up before its first focus
 // (the picture-word help closed by its back arrow:
-// Lindron_osoittimen_pito_test.cpp).
+// Lindron_osoittimen_pito_test.cpp), and the keys typed at once after it
+// are the exercise's.
 #include "lindro/windowtable/Lindron_demokulkutesti.h"
 
+#include "engine/gapfill/window/FrmAukko.h"
 #include "engine/help/windows/frmApu.h"
+#include "engine/scoring/mPisteytys.h"
 #include "lindro/dictation/window/frmSanelu.h"
+#include "platform/forms/form.h"
 #include "platform/forms/formtesting.h"
 #include "platform/forms/keycodes.h"
+#include "platform/testsupport/desktopinput.h"
 #include "platform/testsupport/modalwindows.h"
 
 #include <QEventLoop>
@@ -64,6 +69,60 @@ protected:
     return fokus && (fokus == kenttä || kenttä->isAncestorOf(fokus));
   }
 };
+
+// The choice exercise (shirt 4): the pupil closes its screen help with Esc
+// and at once arrows to a wrong word of the first group and picks it with
+// Return. The exercise window stood under the help all along: the keys are
+// its own, not typed ahead into a window just come up, however long a
+// window's first moment is. The word picked turns red and is charged.
+TEST_F(Lindron_ohjeen_sulku, valinnan_nuoli_ja_enter_heti_ohjeen_jälkeen) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  struct Hetki {
+    Hetki() { platform::setNewWindowInputHold(60000); }
+    ~Hetki() { platform::setNewWindowInputHold(0); }
+  } hetki;
+  bool avattu = false;
+  std::int16_t ensin = 0, valittu = 0, virheitä = 0;
+  std::int32_t tausta = 0, ensimmäisen_tausta = 0, väärin = 0;
+  testsupport::whenModalOpen(Auki_oleva_ohje, Sulje_ohje);
+  testsupport::whenModalOpen(Modaalinen<FrmAukko>, [&](platform::Form& lomake) {
+    auto& f = dynamic_cast<FrmAukko&>(lomake);
+    const Aukkomalli& m = f.Malli();
+    avattu = true;
+    ensin = m.Aktiivinen_aukko;
+    // As many arrows as reach a wrong word of the group after the first.
+    int nuolia = 0;
+    std::int16_t g = ensin;
+    do {
+      g = basAukkoField::Seuraava_avoin_aukko(m.Kentät, g);
+      ++nuolia;
+    } while (g != 0 && g != ensin && !m.Kentät[std::size_t(g)].Koodi.startsWith(u'V'));
+    ASSERT_TRUE(g != 0 && g != ensin);
+    testsupport::desktop::activate(f.widget());
+    for (int i = 0; i < nuolia; ++i) testsupport::desktop::key(Qt::Key_Right);
+    testsupport::desktop::key(Qt::Key_Return, Qt::NoModifier, u"\r"_s);
+    valittu = m.Aktiivinen_aukko;
+    const auto taustaväri = [&f](const AukkokenttäTietue& k) {
+      return f.TXa.document().charFormat(k.Alku, k.Loppu - k.Alku).backColor.value_or(-1);
+    };
+    tausta = taustaväri(m.Kentät[std::size_t(g)]);
+    ensimmäisen_tausta = taustaväri(m.Kentät[std::size_t(ensin)]);
+    väärin = m.Värit.Väärin;
+    // Slot 0 holds the run's total.
+    if (!mPisteytys::Pistepaikat.empty()) virheitä = mPisteytys::Pistepaikat[0].Virheet;
+    // Back to the board, the window's timer with it.
+    f.SammutaAukkoTimerit();
+    platform::forms::Unload(f);
+  });
+  Vapauta(valikko->Nappi(4));
+  platform::forms::collectUnloaded();
+  ASSERT_TRUE(avattu);
+  EXPECT_NE(valittu, ensin) << "the arrows moved on from the first word";
+  EXPECT_EQ(tausta, väärin) << "the word picked is marked wrong";
+  EXPECT_NE(ensimmäisen_tausta, väärin);
+  EXPECT_EQ(virheitä, 1);
+}
 
 // The pupil reads the help longer than the half second after which the
 // first box is given the focus, then closes it with Esc.

@@ -45,6 +45,8 @@ namespace {
 // are held.
 QRect revealedPlace;
 std::chrono::steady_clock::time_point revealedClicksFrom{};
+// Modal shows of forms that have ended so far.
+unsigned modalShowsEnded = 0;
 }  // namespace
 
 Form::Form(const QString& name)
@@ -406,8 +408,18 @@ void Form::Show(int modal) {
   if (QGuiApplication::platformName() != QStringLiteral("offscreen")) window_->raise();
   desktop::activate(window_);
   if (!window_->isVisible()) return holdFromNow();  // a handler hid or unloaded it again
+  const unsigned endedBefore = modalShowsEnded;
   raiseActivate();
-  holdFromNow();
+  if (appearing && modalShowsEnded != endedBefore) {
+    // Its activation showed a window over it and waited until the pupil
+    // closed that one (an exercise's screen help): this window stood under
+    // it all that time, and what is typed once it has gone is meant for
+    // this window. No new moment begins.
+    upAt_ = std::chrono::steady_clock::now();
+    inputFrom_ = upAt_;
+  } else {
+    holdFromNow();
+  }
   if (!modal || modalLoop_) return;
   // Activate hid or unloaded it: no loop would ever end.
   if (!window_->isVisible() || unloading_) {
@@ -418,6 +430,7 @@ void Form::Show(int modal) {
   modalLoop_ = &loop;
   loop.exec(QEventLoop::DialogExec);
   modalLoop_ = nullptr;
+  ++modalShowsEnded;
   window_->setWindowModality(Qt::NonModal);
   if (unloading_) forms::detail::collectLater();
   // The window that opened this one is active again.
