@@ -11,10 +11,13 @@
 #include "engine/shell/mAsetukset.h"
 #include "engine/toolbar/bars/mVxPalkkiKoodi.h"
 #include "engine/toolbar/bars/mVxPalkkiKutsut.h"
+#include "platform/ipc/testing/privateruntime.h"
 #include "platform/richtext/richdocument.h"
 #include "platform/testsupport/modalwindows.h"
 #include "platform/testsupport/scriptedboxes.h"
 #include "printserver/Tulostustesti.h"
+
+#include <QDir>
 
 using namespace Qt::StringLiterals;
 
@@ -124,6 +127,27 @@ TEST_F(Pelvio3n_tulosteet, ReportPagesStayInsideTheirMarginsAndARefusalIsTold) {
   EXPECT_EQ(testsupport::boxes().lastPrompt(),
             u"Tulostus ei onnistunut.\r\n\r\nTulostin Luokka ei ota nyt vastaan tulosteita."_s);
   EXPECT_EQ(Palvelin().Töitä(), ennen + 1) << "nothing more printed";
+}
+
+// TMPDIR on a network share that dropped while the pupil worked: her report
+// still comes out of the queue whole, without a box.
+TEST_F(Pelvio3n_tulosteet, ReportPrintsWhileTheTemporaryFolderIsGone) {
+  OHITA_ILMAN_TULOSTUSPALVELINTA();
+  Koneen_tulostimet tulostimet;
+  mMain::Main();
+  Kirjaudu();
+  const int ennen = Palvelin().Töitä();
+  Raportti r;
+  {
+    const ipctesting::TmpdirElsewhere jaettu;
+    ASSERT_TRUE(QDir(jaettu.folder().path()).removeRecursively());
+    r = Tulosta_raportti();
+  }
+  EXPECT_TRUE(testsupport::boxes().shown().empty()) << testsupport::boxes().lastPrompt().toStdString();
+  ASSERT_GE(r.sivuja, 1);
+  const std::vector<Sivu> sivut = Tulostetut_sivut(ennen, 1);
+  EXPECT_EQ(sivut.size(), std::size_t(r.sivuja));
+  EXPECT_TRUE(Kaikki_sanat(r.teksti, sivut));
 }
 
 }  // namespace

@@ -147,9 +147,9 @@ bool Näppäinjono::eventFilter(QObject* kohde, QEvent* tapahtuma) {
   return true;
 }
 
-bool Näppäimiä_odottaa() {
+bool Nimi_vielä_tulossa(const QString& nimi) {
   const Jono& j = jono();
-  return !j.odottavat.empty() || !j.takana.empty();
+  return nimi.isEmpty() && (!j.odottavat.empty() || !j.takana.empty());
 }
 
 void Piirrä_kesken() {

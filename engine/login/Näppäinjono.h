@@ -12,6 +12,7 @@
 // Waiting keys go, in their order, to the widget that has the focus when
 // their turn comes, as if they had been typed just then.
 #include <QObject>
+#include <QString>
 
 class QWidget;
 
@@ -36,9 +37,11 @@ private:
 // wait (see above).
 void Piirrä_kesken();
 
-// Keys typed into a watched box still wait (behind a Return that is down,
-// or a repaint in the middle of a handler): what the pupil typed is not in
-// the boxes yet.
-bool Näppäimiä_odottaa();
+// The name box is empty while keys typed into the watched boxes still wait
+// (behind a Return that is down, or a repaint in the middle of a handler):
+// the name the pupil is typing has yet to reach its box. Return's release
+// acts before the letters typed while it was down, so a login's OK must
+// not log in without a name then: such a session keeps nothing of hers.
+bool Nimi_vielä_tulossa(const QString& nimi);
 
 }  // namespace mKirjautuminen

@@ -6,20 +6,19 @@
 #include "platform/files/filereads.h"
 #include "platform/files/paths.h"
 #include "platform/files/records.h"
+#include "platform/ipc/scratchfolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <memory>
 
 namespace mKuvaPaketti {
 
 namespace {
 
-// Predictable names in a folder other users can write to would let them
-// plant links there; the files go into a private folder instead.
-std::unique_ptr<QTemporaryDir>& Kansio() {
-  static std::unique_ptr<QTemporaryDir> kansio;
+// The pictures a text control takes by file stay local: a network share
+// that drops under TMPDIR would take them from the help pages and gap-fill
+// texts while the pupil works.
+platform::ScratchFolder& Kansio() {
+  static platform::ScratchFolder kansio(QStringLiteral("pelvio"));
   return kansio;
 }
 
@@ -42,13 +41,8 @@ std::vector<T> Lue_taulu(const QByteArray& tavut, int vähimmäiskoko, Lue lue) 
 }  // namespace
 
 QString Hae_temp_kansio() {
-  auto& kansio = Kansio();
-  if (!kansio) kansio = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/pelvio-XXXXXX"));
-  if (!kansio->isValid()) {
-    kansio.reset();
-    return {};
-  }
-  return kansio->path() + QStringLiteral("\\");
+  const QString kansio = Kansio().path();
+  return kansio.isEmpty() ? QString() : kansio + QStringLiteral("\\");
 }
 
 QString Seuraava_väliaikaiskuva() {
@@ -133,7 +127,7 @@ void Nollaa_väliaikaiset() {
   Metakokotaulu.clear();
   Kuvakokotaulut_luettu = false;
   Latausvirheet_piiloon = {};
-  Kansio().reset();
+  Kansio().remove();
 }
 
 }  // namespace mKuvaPaketti

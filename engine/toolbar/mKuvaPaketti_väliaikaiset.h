@@ -39,9 +39,10 @@ inline bool Kuvakokotaulut_luettu = false;
 // The fourth flag silences the picture-not-found message for the run.
 inline std::array<bool, 4> Latausvirheet_piiloon{};
 
-// The folder of the temporary pictures, ending in "\": a folder of the
-// program's own in the system's temporary folder, readable by the user
-// only, made at first use; empty when it cannot be made.
+// The folder of the temporary pictures, ending in "\": the program's
+// scratch folder (platform::ScratchFolder: local, readable by the user
+// only, made at first use and again when it has gone); empty when it
+// cannot be made.
 QString Hae_temp_kansio();
 // "temp(k).jpg" there with the smallest k from 0 whose file does not exist.
 QString Seuraava_väliaikaiskuva();

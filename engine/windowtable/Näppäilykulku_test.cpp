@@ -43,4 +43,10 @@ TEST_F(Näppäilykulku, harmaan_napin_napsautus_jättää_näppäimistön_nimike
   nopea_kirjoitus::Tarkista_harmaat_napit();
 }
 
+TEST_F(Näppäilykulku, tyhjässä_pidetyn_Returnin_aikana_kirjoitettu_nimi_ei_kirjaa_nimettömänä) {
+  Aseta_kirjalinkki("0");
+  mMain::Main();
+  nopea_kirjoitus::Tarkista_pidetty_return();
+}
+
 }  // namespace

@@ -36,4 +36,9 @@ TEST_F(Lindron_näppäilykulku, harmaan_napin_napsautus_jättää_näppäimistö
   nopea_kirjoitus::Tarkista_harmaat_napit();
 }
 
+TEST_F(Lindron_näppäilykulku, tyhjässä_pidetyn_Returnin_aikana_kirjoitettu_nimi_ei_kirjaa_nimettömänä) {
+  mMain::Main();
+  nopea_kirjoitus::Tarkista_pidetty_return();
+}
+
 }  // namespace

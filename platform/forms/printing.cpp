@@ -2,12 +2,14 @@
 
 #include "platform/forms/commondialog.h"
 #include "platform/forms/printserveranswer.h"
+#include "platform/ipc/scratchfolder.h"
 #include "platform/runtime/messagebox.h"
 #include "platform/runtime/runtimeerror.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -72,6 +74,34 @@ void askForOrientation(QPrinter& printer) {
   if (printer.pageLayout().orientation() == QPageLayout::Portrait) options << key << QStringLiteral("3");
   engine->setProperty(serverOptions, options);
 }
+
+// Qt's print plugin spools a job for the print server into a file that the
+// server's client library opens in TMPDIR as the painting begins. TMPDIR may
+// be a network share that dropped while the pupil worked, and the printout
+// would fail: the spool goes into a local scratch folder of the program's
+// instead, TMPDIR pointing there only while the painting begins. Only a set
+// TMPDIR is replaced (without one the spool is in the local /tmp), so the
+// environment's list is never rebuilt under another thread reading it.
+class LocalSpool {
+public:
+  explicit LocalSpool(bool toServer) {
+    if (!toServer || !qEnvironmentVariableIsSet("TMPDIR")) return;
+    static ScratchFolder spool(QStringLiteral("tuloste"));
+    const QString folder = spool.path();
+    if (folder.isEmpty()) return;
+    old_ = qgetenv("TMPDIR");
+    set_ = qputenv("TMPDIR", QFile::encodeName(folder));
+  }
+  ~LocalSpool() {
+    if (set_) qputenv("TMPDIR", old_);
+  }
+  LocalSpool(const LocalSpool&) = delete;
+  LocalSpool& operator=(const LocalSpool&) = delete;
+
+private:
+  QByteArray old_;
+  bool set_ = false;
+};
 
 SystemPrinters& systemPrinters() {
   static SystemPrinters printers;
@@ -142,7 +172,12 @@ QPainter* PrintRun::beginJob() {
     askForOrientation(*printer_);
     // The print server's queue lists the job by this name.
     if (printer_->docName().isEmpty()) printer_->setDocName(jobTitle());
-    if (!painter_.begin(printer_.get())) {
+    bool begun = false;
+    {
+      const LocalSpool spool(toPrintServer(*printer_));
+      begun = painter_.begin(printer_.get());
+    }
+    if (!begun) {
       fail(toFile_ ? QStringLiteral("Tiedostoon %1 ei voi kirjoittaa.")
                          .arg(QDir::toNativeSeparators(printer_->outputFileName()))
                    : QStringLiteral("Tulostinta %1 ei voi käyttää.").arg(printer_->printerName()));

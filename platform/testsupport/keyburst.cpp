@@ -123,6 +123,17 @@ void deliverQueuedKeys() {
   qApp->removeEventFilter(&counter);
 }
 
+void typeWhileReturnIsDown(const QString& keys, const std::function<void()>& onceDown) {
+  const QueuedKey down(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  down.deliver();
+  if (onceDown) onceDown();
+  queueKeys(keys);
+  deliverQueuedKeys();
+  const QueuedKey up(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  up.deliver();
+  deliverQueuedKeys();
+}
+
 bool typeAsWindowAppears(const std::function<platform::Form*()>& show, const QString& keys, int holdMs) {
   platform::setNewWindowInputHold(holdMs);
   platform::Form* window = show();

@@ -35,6 +35,13 @@ int keyOfCharacter(QChar c, Qt::KeyboardModifiers& modifiers);
 // have been handled too: until a pass of the loop handles no key.
 void deliverQueuedKeys();
 
+// Return held down while `keys` are typed: one press of Return to the
+// widget that has the focus (then `onceDown`, before any of the keys), the
+// keys queued and delivered while it is down, then its release (no
+// auto-repeat between), each key where the focus is on its turn, and what
+// waited for the release delivered too.
+void typeWhileReturnIsDown(const QString& keys, const std::function<void()>& onceDown = {});
+
 // Keys typed as soon as a window shows, while it holds its input for the
 // new-window moment (the hold on for `holdMs` while `show` brings the
 // window up and returns it): queued at once and delivered, then the moment

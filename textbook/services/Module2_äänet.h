@@ -16,9 +16,9 @@ inline QString Temppipolku;
 // The player of the last clip.
 inline std::unique_ptr<ZLTC251> Mp3soitin;
 
-// Makes Temppipolku, in the programs' private runtime folder, and makes it
-// again when the folder has gone; ends the program when no temporary folder
-// can be made.
+// Makes Temppipolku, the reader's scratch folder (platform::ScratchFolder:
+// local, and made again when it has gone); ends the program when no
+// temporary folder can be made.
 void Etsi_temppipolku();
 // For tests: the folder removed with what it holds, Temppipolku empty; the
 // next Etsi_temppipolku makes a new one.

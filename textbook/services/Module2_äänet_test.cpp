@@ -8,10 +8,10 @@
 #include "textbook/services/basTiedot_äänilinkit.h"
 
 #include "platform/ipc/runtimefolder.h"
+#include "platform/ipc/testing/privateruntime.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -58,31 +58,28 @@ TEST_F(Äänipaketti, TheLastClipIsCopiedToTheEndAndOthersWithTheNextOnesFirstBy
   EXPECT_TRUE(Module2::Mp3soitin->mp3_auki());
 }
 
-// The clip and the reader's other temporary files go into a folder in the
-// programs' private runtime folder, which is local, not where TMPDIR points
-// (a network share that may drop while the pupil reads).
+// The clip and the reader's other temporary files go into its scratch
+// folder in the programs' private runtime folder, which is local, not
+// where TMPDIR points (a network share that may drop while the pupil reads).
 TEST_F(Äänipaketti, TheTemporaryFolderIsInThePrivateRuntimeFolderNotInTmpdir) {
-  const QTemporaryDir ajonaikainen, jaettu;
-  const QByteArray xdg = qgetenv("XDG_RUNTIME_DIR"), tmpdir = qgetenv("TMPDIR");
-  qputenv("XDG_RUNTIME_DIR", ajonaikainen.path().toLocal8Bit());
-  qputenv("TMPDIR", jaettu.path().toLocal8Bit());
-  Module2::Nollaa_temppipolku();
-  Module2::Etsi_temppipolku();
-  const QString oma = platform::privateRuntimeFolder();
-  Module2::Soita_paketista(Paketti_polku(), 1);
-  const QString leike = Leiketiedosto();
-  const bool kirjoitettu = QFile::exists(leike);
-  Module2::Vapauta_mp3soitin();
-  QFile::remove(leike);
-  Module2::Nollaa_temppipolku();
-  qputenv("XDG_RUNTIME_DIR", xdg);
-  qputenv("TMPDIR", tmpdir);
+  QString oma, leike;
+  bool kirjoitettu = false;
+  {
+    const ipctesting::PrivateRuntime ajonaikainen;
+    const ipctesting::TmpdirElsewhere jaettu;
+    Module2::Nollaa_temppipolku();
+    Module2::Soita_paketista(Paketti_polku(), 1);
+    oma = platform::privateRuntimeFolder();
+    leike = Leiketiedosto();
+    kirjoitettu = QFile::exists(leike);
+    EXPECT_FALSE(leike.startsWith(jaettu.folder().path())) << leike.toStdString();
+    Module2::Vapauta_mp3soitin();
+    Module2::Nollaa_temppipolku();
+  }
   Module2::Etsi_temppipolku();
 
   ASSERT_FALSE(oma.isEmpty());
-  EXPECT_TRUE(oma.startsWith(ajonaikainen.path() + u'/')) << oma.toStdString();
-  EXPECT_TRUE(leike.startsWith(oma + u'/')) << leike.toStdString();
-  EXPECT_FALSE(leike.startsWith(jaettu.path())) << leike.toStdString();
+  EXPECT_TRUE(leike.startsWith(oma + QStringLiteral("/tarmelo4-"))) << leike.toStdString();
   EXPECT_TRUE(kirjoitettu);
 }
 

@@ -36,9 +36,8 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int, float X, float Y) {
   Module2::Vaihda_kirjautumisen_nappikuva(btnOK, 2);
   if (!Osuu(btnOK, X, Y)) return;
   // A reader without a user saves nothing: none starts while the name the
-  // pupil typed has yet to reach its box (letters typed while a Return was
-  // down wait for its release, which acts first).
-  if (txtNimi.Text().isEmpty() && mKirjautuminen::Näppäimiä_odottaa()) return;
+  // pupil typed has yet to reach its box.
+  if (mKirjautuminen::Nimi_vielä_tulossa(txtNimi.Text())) return;
   if (!SalasanaVäärin && Kirjautumistila == 3) Kirjautumistila = 1;
   switch (Kirjautumistila) {
     case 3: Uusi_käyttäjä_tai_ilman(); break;

@@ -33,7 +33,6 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QKeyEvent>
 #include <gtest/gtest.h>
 
 namespace {
@@ -319,17 +318,8 @@ TEST_F(Tarmelo4_toinen_oppilas, pidetyn_Returnin_aikana_kirjoitettu_nimi_ei_j√§√
   tarmelo::frmKirjautuminen& k = Kirjautumiseen();
   k.txtNimi.SetFocus();
   platform::DoEvents();
-  const auto returni = [](QEvent::Type tyyppi) {
-    QWidget* kohde = QApplication::focusWidget();
-    ASSERT_NE(kohde, nullptr);
-    QKeyEvent e(tyyppi, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QCoreApplication::sendEvent(kohde, &e);
-  };
-  returni(QEvent::KeyPress);
-  testsupport::queueKeys(QStringLiteral("aino korhonen"));
-  testsupport::deliverQueuedKeys();
-  returni(QEvent::KeyRelease);
-  testsupport::deliverQueuedKeys();
+  ASSERT_EQ(QApplication::focusWidget(), k.txtNimi.widget());
+  testsupport::typeWhileReturnIsDown(QStringLiteral("aino korhonen"));
   EXPECT_EQ(platform::forms::Loaded<tarmelo::FrmMain>(), nullptr) << "no reader without a user";
   ASSERT_EQ(platform::forms::Loaded<tarmelo::frmKirjautuminen>(), &k);
   EXPECT_EQ(k.txtNimi.Text(), QStringLiteral("Aino Korhonen"));

@@ -7,8 +7,10 @@
 #include "vocabulary/wiring/Sorvanta3n_demokulku.h"
 
 #include "platform/files/paths.h"
+#include "platform/testsupport/keyburst.h"
 #include "platform/testsupport/testhelpers.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -111,6 +113,27 @@ TEST_F(Sorvanta3_vuorot, nimettömän_jälkeen_oppilaat_ovat_omiaan) {
   MODULE1::Istunnon_tulokset = {};
   MODULE1::Lue_tulokset();
   EXPECT_EQ(MODULE1::Istunnon_tulokset.Tyypit[0].Määrä, 1) << "her round";
+}
+
+// Return went down on the empty login and stayed down while Aino typed her
+// name. Here Return acts as it goes down, before her first letter: with
+// both boxes empty that is the run without a pupil, as the pupil asked for
+// it. What may never come is such a run after her letters, from a Return
+// whose work waited for its release while her name waited behind it.
+TEST_F(Sorvanta3_vuorot, tyhjässä_pidetty_Return_ei_aloita_nimetöntä_kirjainten_jälkeen) {
+  platform::forms::Load<Startti::Ikkuna>();
+  ASSERT_TRUE(Odota([] { return platform::forms::Loaded<FA>() != nullptr; }));
+  FA& k = *platform::forms::Loaded<FA>();
+  Luo(k, u"Aino"_s, u"kala"_s);
+  k.Nimi.setText(QString());
+  k.Nimi.SetFocus();
+  platform::DoEvents();
+  ASSERT_EQ(QApplication::focusWidget(), k.Nimi.widget());
+  Aiheet takaisin(false);
+  int ennen_kirjaimia = -1;
+  testsupport::typeWhileReturnIsDown(u"aino"_s, [&] { ennen_kirjaimia = takaisin.vastaaja.answered(); });
+  EXPECT_EQ(takaisin.vastaaja.answered(), ennen_kirjaimia) << "a run without a pupil after her letters";
+  EXPECT_EQ(platform::forms::Loaded<FA>(), &k);
 }
 
 }  // namespace

@@ -39,6 +39,10 @@ void frmKirjautuminen::btnOK_MouseUp(int Button, int Shift, float X, float Y) {
   if (Button != platform::mousebit::Left) return;
   mKirjautuminen::Piirrä_kuvanappi(btnOK, Napin_tila::Normaali);
   if (!Osuu_nappiin(btnOK, X, Y)) return;
+  // No log-in without a name (the default pupil's, or none at all) while
+  // the name the pupil typed has yet to reach its box: nothing of hers
+  // would be kept.
+  if (mKirjautuminen::Nimi_vielä_tulossa(txtNimi.Text())) return;
 
   const QString nimi = txtNimi.Text(), salasana = txtSalasana.Text();
   if (!Käyttäjähaku && Tila == 3) Tila = 1;

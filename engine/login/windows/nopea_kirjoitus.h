@@ -17,6 +17,7 @@
 #include "platform/forms/forms.h"
 #include "platform/testsupport/keyburst.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QStringList>
 #include <functional>
@@ -212,6 +213,30 @@ inline void Tarkista_uusi_oppilas() {
     EXPECT_EQ(tiedot.Tila, mOppilastiedot::Tulostiedoston_tila::Luettu);
     EXPECT_EQ(tiedot.Tulokset.Nimi, t.nimi);
   }
+}
+
+// Return went down on the empty login and stayed down while the pupil
+// typed her name: her letters wait behind it, and its release must not log
+// in without a name (the default pupil, or no register), which would keep
+// nothing of hers. Her name comes into the box and her own password logs
+// her in. One press of Return, the letters, the release: no auto-repeat.
+inline void Tarkista_pidetty_return() {
+  Luo(QStringLiteral("Aino Korhonen"));
+  frmKirjautuminen* w = Tyhjennä();
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(mAsetukset::IniAsetukset.Rekisteri, 0);
+  ASSERT_EQ(QApplication::focusWidget(), w->txtNimi.widget());
+  testsupport::typeWhileReturnIsDown(QStringLiteral("aino korhonen"));
+  ASSERT_EQ(platform::forms::Loaded<frmKirjautuminen>(), w) << "no log-in without a name";
+  EXPECT_EQ(w->txtNimi.Text(), QStringLiteral("Aino Korhonen"));
+  EXPECT_NE(mAsetukset::IniAsetukset.Rekisteri, 0) << "the register stays on";
+  EXPECT_EQ(w->Tila, 1);
+
+  testsupport::queueKeys(QStringLiteral("\rkissa\r"));
+  testsupport::deliverQueuedKeys();
+  EXPECT_EQ(platform::forms::Loaded<frmKirjautuminen>(), nullptr) << "her own log-in";
+  EXPECT_EQ(mYleisetTolp::Oppilastulokset.Nimi, QStringLiteral("Aino Korhonen")) << "her data loaded";
+  EXPECT_NE(mAsetukset::IniAsetukset.Rekisteri, 0);
 }
 
 }  // namespace nopea_kirjoitus

@@ -6,9 +6,14 @@
 #include "engine/toolbar/mKuvaPaketti_väliaikaiset.h"
 #include "engine/toolbar/testipaketit.h"
 #include "platform/files/paths.h"
+#include "platform/ipc/runtimefolder.h"
+#include "platform/ipc/testing/privateruntime.h"
 #include "platform/forms/form.h"
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/testsupport/scriptedboxes.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +96,32 @@ TEST_F(Rikasteksti, tiedostojen_kautta_ja_poisto) {
   EXPECT_EQ(mKuvaPaketti::Väliaikaiskuvat, QStringList{QString()});
   EXPECT_TRUE(Lataa(QString(), 2));
   EXPECT_TRUE(mKuvaPaketti::Väliaikaiskuvat[1].endsWith(u"temp(0).jpg"_s));
+}
+
+// The picture files go into the program's scratch folder in the private
+// runtime folder, which is local, not where TMPDIR points (a network share
+// that may drop while the pupil works); a folder removed meanwhile is made
+// again, and the next picture still comes, without a box.
+TEST_F(Rikasteksti, tiedostot_omassa_paikallisessa_kansiossa_eivät_TMPDIRissä) {
+  const ipctesting::PrivateRuntime ajonaikainen;
+  const ipctesting::TmpdirElsewhere jaettu;
+  mKuvaPaketti::Nollaa_väliaikaiset();
+  mKuvaPaketti::Kuvat_tiedostoina = true;
+  const QString oma = platform::privateRuntimeFolder();
+  ASSERT_FALSE(oma.isEmpty());
+  for (const bool poistettu : {false, true}) {
+    SCOPED_TRACE(poistettu ? "after the folder was removed" : "first picture");
+    if (poistettu)
+      ASSERT_TRUE(QDir(QFileInfo(platform::resolvePath(mKuvaPaketti::Väliaikaiskuvat.back())).path()).removeRecursively());
+    ASSERT_TRUE(Lataa(u"WP7"_s));
+    const QString tiedosto = platform::resolvePath(mKuvaPaketti::Väliaikaiskuvat.back());
+    EXPECT_TRUE(tiedosto.startsWith(oma + u"/pelvio-"_s)) << tiedosto.toStdString();
+    EXPECT_FALSE(tiedosto.startsWith(jaettu.folder().path())) << tiedosto.toStdString();
+    EXPECT_TRUE(platform::fileExists(mKuvaPaketti::Väliaikaiskuvat.back()));
+  }
+  EXPECT_EQ(tx.document().pictures().size(), 2u);
+  EXPECT_TRUE(testsupport::boxes().shown().empty());
+  mKuvaPaketti::Nollaa_väliaikaiset();
 }
 
 TEST_F(Rikasteksti, rakennuksen_aikana_viisi_uusintaa_ja_kysymys) {
