@@ -156,8 +156,8 @@ void FrmMain::Näytä_kuva() {
   ImageOdotus.setVisible(true);
 }
 
-// Tulosta stays usable: off a section its click tells the pupil that only a
-// section prints, where a resting button would seem to do nothing.
+// Tulosta keeps its look off a section; its click does nothing there
+// (FrmMain_napit.cpp), as the palette's does.
 void FrmMain::Estä_napit() {
   for (platform::Label* n : {&Pic_Nappi1, &Pic_Scrolli_alas, &Pic_Scrolli_ylös}) n->setEnabled(false);
 }
