@@ -4,6 +4,7 @@
 // takes typing. Shared by Pelvio3's and Lindro's tables.
 #include "engine/crossword/mIsoristikko.h"
 #include "engine/gapfill/window/FrmAukko.h"
+#include "engine/windowtable/Valinnan_näkymä.h"
 #include "platform/forms/form.h"
 #include "platform/forms/qtmessageboxes.h"
 #include "platform/forms/typeahead.h"
@@ -48,14 +49,9 @@ inline Ensimmäinen_laatikko Ensimmäinen_aukko() {
 }
 
 // A choice gap: a letter names an option of the gap it stands in, and the
-// option is picked. Its letter, of the option picked; none before.
+// option is picked. Its letter, of the option shown picked.
 inline Ensimmäinen_laatikko Valittu_vaihtoehto() {
-  return {nullptr, nullptr, [](platform::Form& f) {
-            const Aukkomalli& m = dynamic_cast<FrmAukko&>(f).Malli();
-            for (const Lappu& v : m.Vaihtoehdot)
-              if (v.Näkyvä && v.Väri == m.Värit.Valittu) return v.Teksti.section(u')', 0, 0).trimmed();
-            return QString();
-          }};
+  return {nullptr, nullptr, [](platform::Form& f) { return valinnan_näkymä::Näkyvä_kirjain(dynamic_cast<FrmAukko&>(f)); }};
 }
 
 // The crossword: the letters in the cells of the cursor's word. Its layout

@@ -32,11 +32,13 @@ struct Avautuva {
   int numero;      // in the menu
   bool ilmoitus;   // on a machine with no sound: the last letter goes into the notice
   std::function<Ensimmäinen_laatikko()> laatikko;
-  // What the box holds of "bor".
+  // What the box holds of the letters typed.
   const char* odotettu = "bor";
   // Natively on Wayland the desktop may leave the keyboard with the exercise
   // under the notice: the letter is addressed to it.
   bool alla = false;
+  // The letters typed; with the notice the last goes into it.
+  const char* kirjaimet = "bor";
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -60,14 +62,15 @@ TEST_P(Avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   ASSERT_TRUE(mValikkoMain::Valitse_valikkokohta(polku));
   const Ensimmäinen_laatikko laatikko = a.laatikko();
   std::optional<Kirjoitettu_ilmoitukseen> ilmoitukseen;
-  if (a.ilmoitus) ilmoitukseen.emplace(u"r"_s, a.alla);
+  const QString kirjaimet = QString::fromUtf8(a.kirjaimet);
+  if (a.ilmoitus) ilmoitukseen.emplace(kirjaimet.right(1), a.alla);
   QString kentässä, ennen_avausta;
   bool auki = false;
   Kun_ikkuna_on_auki([&](platform::Form& f) {
     auki = true;
     if (laatikko.alku) laatikko.alku(f);
     työpöytä::activate(f.widget());
-    työpöytä::type(a.ilmoitus ? u"bo"_s : u"bor"_s);
+    työpöytä::type(a.ilmoitus ? kirjaimet.chopped(1) : kirjaimet);
     // The moment is over (the notice's is still to come); what waited goes
     // where it can.
     if (!a.ilmoitus) platform::setNewWindowInputHold(0);
@@ -102,6 +105,8 @@ const Avautuva Avautuvat[] = {
     {"substantiivit", 12, false, Ensimmäinen_aukko},
     {"saanto", 14, false, Ensimmäinen_aukko},
     {"valinta", 13, false, Valittu_vaihtoehto, "b"},
+    // The first option's own letter: the pick the window opened with, shown.
+    {"valinta_ensimmainen", 13, false, Valittu_vaihtoehto, "a", false, "a"},
     {"lausesanelu", 7, false, Sanelun_kenttä},
     {"lausesanelu_ilmoituksen_alussa", 7, true, Sanelun_kenttä},
     {"sanasanelu", 15, false, Sanelun_kenttä},

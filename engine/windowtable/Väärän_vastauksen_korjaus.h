@@ -3,7 +3,7 @@
 // desktop's keys and clicks in an exercise window the program's wiring
 // opened: End and the missing letters, End and Backspace over the check's
 // star and the letters, the first key or Backspace over the old answer shown
-// selected, a click on the answer's letters and marks or on the box's empty
+// selected (its marks still in their colours), a click on the answer's letters and marks or on the box's empty
 // part (a gap's empty underline), Tab and Shift+Tab back from the next box,
 // a click into another box and back. The box shows the answer the check
 // takes (the check's own marks in it are none of the pupil's), Enter solves
@@ -14,10 +14,15 @@
 #include "engine/scoring/mHarjoitukset.h"
 #include "engine/scoring/mPisteytys.h"
 #include "platform/forms/controlarray.h"
+#include "platform/drawing/colorvalue.h"
 #include "platform/forms/twips.h"
 #include "platform/richtext/richtextcontrol.h"
 #include "platform/testsupport/desktopinput.h"
 
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -45,7 +50,54 @@ struct Laatikko {
   };
   std::int16_t pistepaikka = -1;     // the item's score slot
   QString malli;                     // the item's answer, when the window chose the item
+  platform::RichTextControl* ohjain = nullptr;  // the text control that shows it
 };
+
+// How far a pixel leans to a mark's colour: its channels where the mark is
+// strongest over its others. The highlight, the white letters over it and
+// every blend of the two lean to blue; a mark's letter, also its softened
+// edges on the selection, to the mark's own colour.
+inline int Sävy(const QColor& pikseli, const QColor& merkki) {
+  const int m[] = {merkki.red(), merkki.green(), merkki.blue()};
+  const int p[] = {pikseli.red(), pikseli.green(), pikseli.blue()};
+  const int suurin = *std::max_element(std::begin(m), std::end(m));
+  int vahvat = 255, muut = -1;
+  for (int i = 0; i < 3; ++i) {
+    if (m[i] == suurin) vahvat = std::min(vahvat, p[i]);
+    else muut = std::max(muut, p[i]);
+  }
+  return muut < 0 ? 0 : vahvat - muut;
+}
+
+// The old answer just checked wrong, as the box shows it selected: every
+// colour the check marked its letters with is seen among the pixels of the
+// selection, not one highlight colour over all the letters.
+inline void Merkit_näkyvät_valittuina(const Laatikko& l) {
+  ASSERT_NE(l.ohjain, nullptr);
+  const platform::RichDocument& d = l.ohjain->document();
+  const int alku = d.selStart(), loppu = d.selStart() + d.selLength();
+  ASSERT_GT(loppu, alku) << "the old answer shown selected";
+  std::vector<std::int32_t> värit;
+  QRectF alue;
+  for (int i = alku; i < loppu; ++i) {
+    alue |= l.ohjain->PlaceOf(i) | l.ohjain->PlaceOf(i + 1);
+    if (d.Text().at(i).isSpace()) continue;
+    const std::int32_t v = d.charFormat(i, 1).color.value_or(0);
+    if (v != 0 && v != 0xFFFFFF && std::find(värit.begin(), värit.end(), v) == värit.end()) värit.push_back(v);
+  }
+  ASSERT_FALSE(värit.empty()) << "the check marked letters in colour";
+  const QRect pikselit(QPoint(platform::pixelsFromTwipsX(alue.left()), platform::pixelsFromTwipsY(alue.top())),
+                       QPoint(platform::pixelsFromTwipsX(alue.right()), platform::pixelsFromTwipsY(alue.bottom())));
+  const QImage kuva = l.ohjain->widget()->grab(pikselit & l.ohjain->widget()->rect()).toImage();
+  ASSERT_FALSE(kuva.isNull());
+  for (const std::int32_t v : värit) {
+    const QColor merkki = platform::colorFromRgbValue(v);
+    int sävy = 0;
+    for (int y = 0; y < kuva.height(); ++y)
+      for (int x = 0; x < kuva.width(); ++x) sävy = std::max(sävy, Sävy(kuva.pixelColor(x, y), merkki));
+    EXPECT_GT(sävy, 40) << "the mark colour " << merkki.name().toStdString() << " in the selected answer";
+  }
+}
 
 // One item of a demo exercise: its model answer, the beginning the pupil
 // types first, the weight that beginning costs as a wrong answer, and how
@@ -89,6 +141,8 @@ inline const std::vector<Tie>& Tiet() {
          työpöytä::type(QStringLiteral("\b\b"));
        }},
       {"ensimmainen_nappain", true, true, 0, false, [](Laatikko&) {}},
+      // The first key replaces the old answer, which showed its marks.
+      {"merkit_valittuina", true, true, 0, false, [](Laatikko& l) { Merkit_näkyvät_valittuina(l); }},
       // BackSpace over the old answer shown selected takes it whole.
       {"BackSpace_tyhjentaa", true, true, 0, false, [](Laatikko&) { työpöytä::type(QStringLiteral("\b")); }},
       {"napsautus_merkkeihin", true, true, 0, false, [](Laatikko& l) { l.merkkeihin(); }},
@@ -182,6 +236,7 @@ inline Laatikko Vastauslaatikko(platform::RichTextControl& c, std::int16_t piste
     työpöytä::click(w, {w->width() - 3, platform::pixelsFromTwipsY(loppu.center().y())});
   };
   l.pistepaikka = pistepaikka;
+  l.ohjain = k;
   return l;
 }
 
@@ -255,6 +310,7 @@ inline std::optional<Laatikko> Aukon_laatikko(platform::Form& lomake, const QStr
       ADD_FAILURE() << "no other open gap";
     };
     l.pistepaikka = m.Tehtävä.Kohdat[std::int16_t(g)].Pistenumero;
+    l.ohjain = &f->TXa;
     return l;
   }
   return std::nullopt;

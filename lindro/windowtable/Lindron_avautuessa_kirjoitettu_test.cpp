@@ -46,11 +46,13 @@ struct Avautuva {
   int jakso, nappi;
   Hetki hetki;
   std::function<Ensimmäinen_laatikko()> laatikko;
-  // What the box holds of "bor".
+  // What the box holds of the letters typed.
   const char* odotettu = "bor";
   // Natively on Wayland the desktop may leave the keyboard with the exercise
   // under the notice and the screen help: the letters are addressed to it.
   bool alla = false;
+  // The letters typed; with the notice the first goes into it.
+  const char* kirjaimet = "bor";
   friend void PrintTo(const Avautuva& a, std::ostream* os) { *os << a.nimi; }
 };
 
@@ -67,8 +69,9 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
   // moment: all that is typed meanwhile is typed in a first moment.
   Uuden_ikkunan_pito pito(60000);
   std::optional<Kirjoitettu_ilmoitukseen> ilmoitukseen;
-  if (ilmoitus) ilmoitukseen.emplace(u"b"_s, a.alla);
-  const QString ohjeeseen = a.hetki == Hetki::Ruudun_ohje ? u"bor"_s : ilmoitus ? u"or"_s : QString();
+  const QString kirjaimet = QString::fromUtf8(a.kirjaimet);
+  if (ilmoitus) ilmoitukseen.emplace(kirjaimet.left(1), a.alla);
+  const QString ohjeeseen = a.hetki == Hetki::Ruudun_ohje ? kirjaimet : ilmoitus ? kirjaimet.mid(1) : QString();
   testsupport::ModalAnswerer ohje(Näytön_ohje, [&ohjeeseen, &a](platform::Form& f) {
     if (!ohjeeseen.isEmpty()) {
       if (a.alla) {
@@ -98,7 +101,7 @@ TEST_P(Lindron_avautuessa_kirjoitettu, seisoo_ensimmäisessä_laatikossa) {
         if (laatikko.alku) laatikko.alku(f);
         if (a.hetki == Hetki::Ikkuna) {
           työpöytä::activate(f.widget());
-          työpöytä::type(u"bor"_s);
+          työpöytä::type(kirjaimet);
         }
         // The moment is over; what waited goes where it can.
         platform::setNewWindowInputHold(0);
@@ -170,6 +173,9 @@ const Avautuva Avautuvat[] = {
     {"ristikko_ikkunan_alussa", 1, 9, Hetki::Ikkuna, Ristikon_sana},
     {"valinta_ohjeen_alussa", 1, 14, Hetki::Ruudun_ohje, Valittu_vaihtoehto, "b"},
     {"valinta_ikkunan_alussa", 1, 14, Hetki::Ikkuna, Valittu_vaihtoehto, "b"},
+    // The first option's own letter: the pick the window opened with, shown.
+    {"valinta_ensimmainen_ohjeen_alussa", 1, 14, Hetki::Ruudun_ohje, Valittu_vaihtoehto, "a", false, "a"},
+    {"valinta_ensimmainen_ikkunan_alussa", 1, 14, Hetki::Ikkuna, Valittu_vaihtoehto, "a", false, "a"},
     {"taydenna_teksti_ohjeen_alla", 1, 13, Hetki::Ruudun_ohje, Ensimmäinen_aukko, "bor", true},
     {"lausesanelu_ilmoituksen_ja_ohjeen_alla", 1, 10, Hetki::Ilmoitus_ja_ruudun_ohje, Sanelun_kenttä, "bor", true},
 };

@@ -9,6 +9,7 @@
 #include "engine/gapfill/window/FrmAukko.h"
 #include "engine/help/windows/frmApu.h"
 #include "engine/scoring/mPisteytys.h"
+#include "engine/windowtable/Valinnan_näkymä.h"
 #include "lindro/dictation/window/frmSanelu.h"
 #include "platform/forms/form.h"
 #include "platform/forms/formtesting.h"
@@ -122,6 +123,34 @@ TEST_F(Lindron_ohjeen_sulku, valinnan_nuoli_ja_enter_heti_ohjeen_jälkeen) {
   EXPECT_EQ(tausta, väärin) << "the word picked is marked wrong";
   EXPECT_NE(ensimmäisen_tausta, väärin);
   EXPECT_EQ(virheitä, 1);
+}
+
+// The lettered options (shirt 14): closing the screen help with Esc, the
+// pupil sees the first group's first option picked, as every group's is
+// when it becomes current, and each letter she types then shows its own
+// option picked, the first "a" as well as the "a" after a "b".
+TEST_F(Lindron_ohjeen_sulku, valinnan_kirjain_näkyy_heti_ohjeen_jälkeen) {
+  Lindro::frmPäävalikko* valikko = Avaa_jakso(1);
+  ASSERT_NE(valikko, nullptr);
+  bool avattu = false;
+  QStringList näkyi;
+  testsupport::whenModalOpen(Auki_oleva_ohje, Sulje_ohje);
+  testsupport::whenModalOpen(Modaalinen<FrmAukko>, [&](platform::Form& lomake) {
+    auto& f = dynamic_cast<FrmAukko&>(lomake);
+    avattu = true;
+    testsupport::desktop::activate(f.widget());
+    näkyi << valinnan_näkymä::Näkyvä_valinta(f);
+    for (const QString& kirjain : {u"a"_s, u"b"_s, u"a"_s}) {
+      testsupport::desktop::type(kirjain);
+      näkyi << valinnan_näkymä::Näkyvä_valinta(f);
+    }
+    f.SammutaAukkoTimerit();
+    platform::forms::Unload(f);
+  });
+  Vapauta(valikko->Nappi(14));
+  platform::forms::collectUnloaded();
+  ASSERT_TRUE(avattu);
+  EXPECT_EQ(näkyi, (QStringList{u"1. a)"_s, u"1. a)"_s, u"1. b)"_s, u"1. a)"_s}));
 }
 
 // The pupil reads the help longer than the half second after which the

@@ -141,6 +141,10 @@ void Aukkomalli::Luo_vaihtoehdot_tilaan() {
       o.Fontti = QStringLiteral("Arial");
       o.Koko = S;
     }
+  // No option is picked before the first activation picks the first one:
+  // were the first taken for picked already, that pick would not colour
+  // it, nor would the pupil's "a".
+  Valittu_kohta = -1;
   ikkuna_.Laput_muuttuivat();
 }
 

@@ -74,6 +74,8 @@ frmDialogi::frmDialogi()
   }
   rtfVastaus.setVisible(false);
   rtfVastaus.setName(u"rtfVastaus"_s);
+  // A wrong line shown selected keeps its marked letters' colours.
+  rtfVastaus.setSelectionKeepsColors(true);
   // Whenever the window is active again, or a click fell on a bar or a
   // picture, the keys go into the answer box while it takes a line.
   setKeyboardHolder([this]() -> platform::Control* { return rtfVastaus.EditMode() == 0 ? &rtfVastaus : nullptr; });

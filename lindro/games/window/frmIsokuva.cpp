@@ -60,6 +60,8 @@ void frmIsokuva::Rakenna_näkymä() {
   // One line: a word longer than the box scrolls sideways to its caret,
   // never past the box's edge out of sight.
   rtfSana.setSingleLine(true);
+  // A wrong answer shown selected keeps its marked letters' colours.
+  rtfSana.setSelectionKeepsColors(true);
   platform::Label& merkki = lblSana.Add(1);
   merkki.setCaption(QStringLiteral(" 10 "));
   merkki.setFont({QStringLiteral("Arial"), 8.25, false});

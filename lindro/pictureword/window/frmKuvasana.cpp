@@ -78,6 +78,8 @@ void frmKuvasana::Rakenna_näkymä() {
   // One line: a word longer than the box scrolls sideways to its caret,
   // never past the box's edge out of sight.
   Palaute.setSingleLine(true);
+  // A wrong answer shown selected keeps its marked letters' colours.
+  Palaute.setSelectionKeepsColors(true);
   Loppukuva.setVisible(false);
   Loppukuva.setStretch(true);
   for (int i = 0; i <= 1; ++i) {
